@@ -1,0 +1,165 @@
+// The database layer against SQLite's own C API on a hospital-sized data set:
+// what the dialect layer, the caches and the recordset cost on top of the
+// query itself. Data set: WARDSTATION_BENCH_SIZE=full (default) or tiny;
+// it is generated once into WARDSTATION_BENCH_DATA (default /tmp).
+#include "localdb/generate/generator.h"
+#include "localdb/hospital.h"
+#include "platform/db/connection.h"
+#include "platform/db/sqlite/sqlite_backend.h"
+#include "platform/db/tsql/translator.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+QString benchFolder() {
+    const QByteArray size = qgetenv("WARDSTATION_BENCH_SIZE");
+    const QString base = qEnvironmentVariableIsSet("WARDSTATION_BENCH_DATA") ? qEnvironmentVariable("WARDSTATION_BENCH_DATA")
+                                                                             : QDir::tempPath();
+    return base + "/wardstation-bench-" + (size.isEmpty() ? QByteArray("full") : size);
+}
+
+// The generated hospital, opened once for all benchmarks of this process.
+db::Connection& hospital() {
+    static std::unique_ptr<db::Connection> connection = [] {
+        localdb::install();
+        const QString folder = benchFolder();
+        const bool fresh = !QFile::exists(folder + "/generated");
+        if (fresh) QDir(folder).removeRecursively();
+        auto c = db::Connection::open("Provider=Embedded;Data Source=" + folder);
+        if (fresh) {
+            const bool tiny = qgetenv("WARDSTATION_BENCH_SIZE") == "tiny";
+            localdb::generateHospital(static_cast<db::SqliteBackend&>(c->backend()),
+                                      tiny ? localdb::GeneratorSize::tiny() : localdb::GeneratorSize::full());
+            QFile marker(folder + "/generated");
+            marker.open(QIODevice::WriteOnly);
+        }
+        c->setCommandTimeout(0);
+        return c;
+    }();
+    return *connection;
+}
+
+sqlite3* nativeHandle() { return static_cast<db::SqliteBackend&>(hospital().backend()).handle(); }
+
+int admissionCount() {
+    static const int count =
+        int(hospital().execute("select count(*) as n from PATIENT_DATA..tbPatient2")[0].toInt());
+    return count;
+}
+
+QString admission(std::int64_t i) { return QStringLiteral("G%1").arg(i % admissionCount(), 8, 10, QLatin1Char('0')); }
+
+// Runs SQLite text straight through the C API, reading every value as the
+// layer does (text as text, numbers as numbers).
+std::int64_t runDirect(const QByteArray& sql) {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(nativeHandle(), sql.constData(), int(sql.size()), &stmt, nullptr) != SQLITE_OK)
+        throw std::runtime_error(sqlite3_errmsg(nativeHandle()));
+    std::int64_t rows = 0;
+    const int columns = sqlite3_column_count(stmt);
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        for (int c = 0; c < columns; ++c) {
+            switch (sqlite3_column_type(stmt, c)) {
+                case SQLITE_INTEGER: benchmark::DoNotOptimize(sqlite3_column_int64(stmt, c)); break;
+                case SQLITE_FLOAT: benchmark::DoNotOptimize(sqlite3_column_double(stmt, c)); break;
+                case SQLITE_NULL: break;
+                default:
+                    benchmark::DoNotOptimize(
+                        std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c)), sqlite3_column_bytes(stmt, c)));
+            }
+        }
+        ++rows;
+    }
+    sqlite3_finalize(stmt);
+    return rows;
+}
+
+const char* const kPatientList =
+    "Select A.IDNum, A.HospNum, B.LastName + ', ' + B.FirstName + ' ' + isnull(B.MiddleName,'') As PatientName, "
+    "A.RoomID, C.RoomClassID, A.AdmDate, D.LastName As DoctorName "
+    "From PATIENT_DATA..tbPatient A with (nolock) "
+    "Inner Join PATIENT_DATA..tbMaster B On A.HospNum = B.HospNum "
+    "Left Outer Join BUILD_FILE..tbCoRoom C On A.RoomID = C.RoomID "
+    "Left Outer Join BUILD_FILE..tbCoDoctor D On A.AttendingDr1 = D.DoctorID "
+    "Where A.StationID = 'TLM' And A.DischDate Is Null Order By B.LastName, B.FirstName";
+const char* const kPatientListDirect =
+    "SELECT A.IDNum, A.HospNum, B.LastName || ', ' || B.FirstName || ' ' || coalesce(B.MiddleName,'') AS PatientName, "
+    "A.RoomID, C.RoomClassID, A.AdmDate, D.LastName AS DoctorName "
+    "FROM PATIENT_DATA.tbPatient A "
+    "INNER JOIN PATIENT_DATA.tbMaster B ON A.HospNum = B.HospNum "
+    "LEFT OUTER JOIN BUILD_FILE.tbCoRoom C ON A.RoomID = C.RoomID "
+    "LEFT OUTER JOIN BUILD_FILE.tbCoDoctor D ON A.AttendingDr1 = D.DoctorID "
+    "WHERE A.StationID = 'TLM' COLLATE TSQL AND A.DischDate IS NULL ORDER BY B.LastName, B.FirstName";
+
+const char* const kLogBookScan =
+    "select RevenueID, count(*) as Requests, sum(Amount) as Total from STATION..tbNurseLogBook "
+    "where RequestDate >= '01/01/2026' group by RevenueID";
+const char* const kLogBookScanDirect =
+    "SELECT RevenueID, count(*) AS Requests, sum(Amount) AS Total FROM STATION.tbNurseLogBook "
+    "WHERE RequestDate >= '2026-01-01 00:00:00.000' GROUP BY RevenueID";
+
+void BM_Translate(benchmark::State& state) {
+    db::tsql::Context context;
+    std::int64_t i = 0;
+    for (auto _ : state) {
+        const QString sql = "Select A.*,Isnull(B.Package,'') AS Package from Patient_data..tbPatient2 A Left Outer "
+                            "Join Build_file..tbCoADmPackage B On A.PackageID = B.PackageID Where A.IDnum ='" +
+                            admission(i++) + "'";
+        benchmark::DoNotOptimize(db::tsql::translate(sql, context));
+    }
+}
+BENCHMARK(BM_Translate);
+
+void BM_PointLookup_Layer(benchmark::State& state) {
+    db::Connection& c = hospital();
+    std::int64_t i = 0;
+    for (auto _ : state) {
+        db::Recordset rs = c.execute("select * from PATIENT_DATA..tbPatient2 where IDNum = '" + admission(i++) + "'");
+        benchmark::DoNotOptimize(rs.recordCount());
+    }
+}
+BENCHMARK(BM_PointLookup_Layer);
+
+void BM_PointLookup_Direct(benchmark::State& state) {
+    hospital();
+    std::int64_t i = 0;
+    for (auto _ : state) {
+        const QByteArray sql =
+            ("SELECT * FROM PATIENT_DATA.tbPatient2 WHERE IDNum = '" + admission(i++) + "' COLLATE TSQL").toUtf8();
+        benchmark::DoNotOptimize(runDirect(sql));
+    }
+}
+BENCHMARK(BM_PointLookup_Direct);
+
+void BM_PatientList_Layer(benchmark::State& state) {
+    db::Connection& c = hospital();
+    for (auto _ : state) benchmark::DoNotOptimize(c.execute(kPatientList).recordCount());
+}
+BENCHMARK(BM_PatientList_Layer)->Unit(benchmark::kMillisecond);
+
+void BM_PatientList_Direct(benchmark::State& state) {
+    hospital();
+    for (auto _ : state) benchmark::DoNotOptimize(runDirect(kPatientListDirect));
+}
+BENCHMARK(BM_PatientList_Direct)->Unit(benchmark::kMillisecond);
+
+void BM_LogBookScan_Layer(benchmark::State& state) {
+    db::Connection& c = hospital();
+    for (auto _ : state) benchmark::DoNotOptimize(c.execute(kLogBookScan).recordCount());
+}
+BENCHMARK(BM_LogBookScan_Layer)->Unit(benchmark::kMillisecond);
+
+void BM_LogBookScan_Direct(benchmark::State& state) {
+    hospital();
+    for (auto _ : state) benchmark::DoNotOptimize(runDirect(kLogBookScanDirect));
+}
+BENCHMARK(BM_LogBookScan_Direct)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

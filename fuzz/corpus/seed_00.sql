@@ -1,0 +1,1 @@
+SELECT * FROM STATION..tbNurseUserRights WHERE EmployeeID = 'x'

@@ -1,0 +1,1 @@
+SELECT Isnull(OkeySU,0) as OKeySU FROM Patient_data..tbPatient2 WHERE IDNum ='id'

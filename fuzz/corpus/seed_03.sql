@@ -1,0 +1,1 @@
+SELECT TOP 1 1 FROM BUILD_FILE..tbCoDoctor WHERE DoctorID = 'd' AND ISNULL(S2Number,'') <> ''

@@ -1,0 +1,1 @@
+SELECT TOP 1 1 FROM INVENTORY..TBINVMASTER WHERE ItemID = 'i' AND ISNULL(ItemClassificationID,'') <> '' AND ISNULL(ItemClassificationID,'') = 'cls'

@@ -1,0 +1,1 @@
+Select * from BUILD_FILE..tbCoDoctorBill Where DoctorID ='d' and Status = 1 and Amount >0

@@ -1,0 +1,1 @@
+Select * from INVENTORY..tbInvPackage where packageid ='p'

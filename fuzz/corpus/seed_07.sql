@@ -1,0 +1,1 @@
+Select A.*,Isnull(B.Package,'') AS Package from Patient_data..tbPatient2 A Left Outer Join Build_file..tbCoADmPackage B On A.PackageID = B.PackageID Where A.IDnum ='id'

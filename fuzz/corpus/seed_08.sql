@@ -1,0 +1,1 @@
+Select Description,ItemID From  STATION..tbNurseUserSettings Where Status = 'A'

@@ -1,0 +1,1 @@
+Select IdNum from INVENTORY..tbInvStockCard Where CreditMemoNum = 'n'

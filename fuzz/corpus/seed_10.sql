@@ -1,0 +1,1 @@
+Select Isnull(InventoryType,'') As InventoryType From INVENTORY..tbInvLocation Where LocationID ='l'

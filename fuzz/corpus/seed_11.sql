@@ -1,0 +1,1 @@
+Select Refnum From BILLING..tbBillDailyBill Where Refnum = 'N' Union All  Select Refnum From BILLING..tbBillOPDailyOut Where Refnum = 'N' Union All  Select Refnum From BILLING..tbCashAssessment Where Refnum = 'N' Union All  Select Refnum From BILLING..tbBillOPDailyOut Where ChargeSlip = 'N' Union All  Select Refnum From INVENTORY..tbInvStockcard Where Refnum = 'N'

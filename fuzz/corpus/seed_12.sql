@@ -1,0 +1,1 @@
+Select isnull(HospNum,'') as HospNum,isnull(AccountNum,'') as AccountNum  From PATIENT_DATA..tbpatient  Where Idnum = 'id'

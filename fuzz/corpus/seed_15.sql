@@ -1,0 +1,1 @@
+Insert Into STATION..tbNurseErrLog(ModuleName,HostName,UserID,ErrMessage,Transdate,ErrSource) Values('m',Host_Name(), 'u','msg''doubled',getdate(),'src')

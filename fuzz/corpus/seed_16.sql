@@ -1,0 +1,1 @@
+SELECT 1 FROM Patient_Data..tbOutPatient WHERE IDNum = 'id' AND CONVERT(varchar(10),AdmDate,121) >= '2026-12-01'

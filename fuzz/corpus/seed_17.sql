@@ -1,0 +1,1 @@
+DELETE STATION..tbNurse_StatRequest Where UserID = 'u'

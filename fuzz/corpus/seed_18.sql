@@ -1,0 +1,1 @@
+Select ReportType,'',ReportName [Report Name] From STATION..tbReports Where RecordStatus=1 Order By ReportName

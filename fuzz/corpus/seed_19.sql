@@ -1,0 +1,1 @@
+Select isnull(okeymri,0) OkeyMRI from PATIENT_DATA..tbPatient2 where IDNum = '1'

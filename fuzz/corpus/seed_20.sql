@@ -1,0 +1,1 @@
+STATION..sp_Get_NIRA_PatientList 'C','','',''

@@ -1,0 +1,1 @@
+exec Station.dbo.sp_X @a='1', @b=2

@@ -1,0 +1,1 @@
+STATION..sp_Nurse_Update_NotificationForRoomTransfer 'h','i','u','r1','r2',15,1

@@ -1,0 +1,1 @@
+USE STATION select specific_name from information_schema.parameters where specific_name = 'sp_X'

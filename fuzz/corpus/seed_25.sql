@@ -1,0 +1,1 @@
+use Billing; select name from sys.procedures

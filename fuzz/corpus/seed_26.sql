@@ -1,0 +1,1 @@
+SET NOCOUNT ON update A set A.x = B.y from station..t A inner join station..u B on A.k = B.k where B.s = 'a'

@@ -1,0 +1,1 @@
+select top (5) a, count(*) n from t group by a having count(*) > 1 order by upper(a) desc

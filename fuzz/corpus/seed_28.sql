@@ -1,0 +1,1 @@
+select x from t where x in ('a','b') and y between 'c' and 'd' and z not in (select top 1 z from u) and exists(select 1 from #w)

@@ -1,0 +1,1 @@
+select cast(x as money), dateadd(mm, 1, d), datediff(DD, a, b), year(d) from t (nolock) where d like N'ab%' escape '!'

@@ -1,0 +1,1 @@
+create table Patient_Data..tbX (ID int identity(1,1) primary key, Name varchar(20) COLLATE TSQL not null, [When] datetime)

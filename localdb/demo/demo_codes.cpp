@@ -1,0 +1,139 @@
+// Revenue codes, exams, packages and items the demo's requests refer to.
+#include "demo_parts.h"
+
+namespace localdb::demo {
+
+namespace {
+db::Value peso(int amount) {
+    return db::Decimal(amount);
+}
+
+void seedRevenueCodes(sqlite3* db) {
+    insertRows(db, QStringLiteral("BUILD_FILE.tbCoRevenueCode"),
+               {QStringLiteral("RevenueID"), QStringLiteral("ItemName"), QStringLiteral("StockCardRevenueID"),
+                QStringLiteral("IsClinical"), QStringLiteral("IsStationCharge")},
+               {{"LB", "LABORATORY", "", true, false},
+                {"XR", "X-RAY", "", true, false},
+                {"US", "ULTRASOUND", "", true, false},
+                {"CT", "CT-SCAN", "", true, false},
+                {"HS", "HEART STATION", "", true, false},
+                {"NU", "NUCLEAR MEDICINE", "", true, false},
+                {"PT", "PHYSICAL THERAPY", "", true, false},
+                {"PA", "PULMONARY", "", true, false},
+                {"NE", "NEUROLOGY", "", true, false},
+                {"AU", "AUDIOLOGY", "", true, false},
+                {"PH", "PHARMACY", "PH", false, false},
+                {"CS", "CENTRAL SUPPLY", "CS", false, false},
+                {"DT", "DIETARY", "", false, false},
+                {"OR", "OPERATING ROOM", "", false, true},
+                {"OX", "OXYGEN", "", false, true},
+                {"MD", "MEDICAL SERVICES", "", false, true},
+                {"SU", "NURSING SERVICES", "", false, true}});
+}
+
+void seedExams(sqlite3* db) {
+    const QStringList labColumns{
+        QStringLiteral("LabexamID"),   QStringLiteral("Description"),  QStringLiteral("SectionCode"),
+        QStringLiteral("Isprocedure"), QStringLiteral("Openquantity"), QStringLiteral("MaxQty"),
+        QStringLiteral("stat"),        QStringLiteral("Status"),       QStringLiteral("Common"),
+        QStringLiteral("RateA"),       QStringLiteral("RateB"),        QStringLiteral("RateC")};
+    insertRows(
+        db, QStringLiteral("BUILD_FILE.tbCoLabExam"), labColumns,
+        {{"L001", "COMPLETE BLOOD COUNT", "HEM", false, false, 1, "Y", "A", "Y", peso(350), peso(300),
+          peso(280)},
+         {"L002", "URINALYSIS", "CM", false, false, 1, "Y", "A", "Y", peso(150), peso(130), peso(120)},
+         {"L003", "FASTING BLOOD SUGAR", "CHE", false, false, 1, "Y", "A", "Y", peso(180), peso(160),
+          peso(150)},
+         {"L004", "CREATININE", "CHE", false, false, 1, "Y", "A", "Y", peso(250), peso(220), peso(200)},
+         {"L005", "SODIUM / POTASSIUM", "CHE", false, false, 1, "Y", "A", "Y", peso(520), peso(480),
+          peso(450)},
+         {"L006", "BLOOD CULTURE AND SENSITIVITY", "MIC", false, false, 2, "N", "A", "Y", peso(1800),
+          peso(1650), peso(1500)},
+         {"L007", "DENGUE NS1 ANTIGEN", "SER", false, false, 1, "Y", "A", "Y", peso(1200), peso(1100),
+          peso(1000)},
+         {"L008", "LIPID PROFILE", "CHE", false, false, 1, "N", "A", "Y", peso(900), peso(820), peso(780)},
+         {"L009", "PLATELET COUNT", "HEM", false, true, 5, "Y", "A", "Y", peso(200), peso(180), peso(170)},
+         {"L010", "BLOOD TYPING", "BB", false, false, 1, "Y", "A", "N", peso(180), peso(160), peso(150)}});
+    insertRows(db, QStringLiteral("BUILD_FILE.tbCoLabExamSpecimen"),
+               {QStringLiteral("LabexamID"), QStringLiteral("Code"), QStringLiteral("Description")},
+               {{"L001", "WB", "WHOLE BLOOD"},
+                {"L002", "UR", "URINE"},
+                {"L006", "BL", "BLOOD"},
+                {"L006", "SP", "SPUTUM"}});
+    insertRows(db, QStringLiteral("BUILD_FILE.tbCoLabProfile"),
+               {QStringLiteral("ProfileID"), QStringLiteral("ExamID")}, {{"L008", "L003"}, {"L008", "L004"}});
+
+    const auto imaging = [&](const QString& table, const QString& idColumn, const Rows& rows) {
+        insertRows(db, table,
+                   {idColumn, QStringLiteral("Description"), QStringLiteral("Isprocedure"),
+                    QStringLiteral("Openquantity"), QStringLiteral("MaxQty"), QStringLiteral("Status"),
+                    QStringLiteral("Common"), QStringLiteral("RateA"), QStringLiteral("RateB"),
+                    QStringLiteral("RateC")},
+                   rows);
+    };
+    imaging(
+        QStringLiteral("BUILD_FILE.tbCoXrayExam"), QStringLiteral("XrayexamID"),
+        {{"X001", "CHEST PA", false, false, 1, "A", "Y", peso(450), peso(400), peso(380)},
+         {"X002", "CHEST PA AND LATERAL", false, false, 1, "A", "Y", peso(750), peso(700), peso(650)},
+         {"X003", "ABDOMEN SUPINE AND UPRIGHT", false, false, 1, "A", "Y", peso(800), peso(750), peso(700)},
+         {"X004", "SKULL APL", false, false, 1, "A", "N", peso(700), peso(650), peso(600)}});
+    imaging(QStringLiteral("BUILD_FILE.tbCoUltraExam"), QStringLiteral("UltraexamID"),
+            {{"U001", "WHOLE ABDOMEN", false, false, 1, "A", "Y", peso(2200), peso(2000), peso(1900)},
+             {"U002", "KUB", false, false, 1, "A", "Y", peso(1500), peso(1400), peso(1300)},
+             {"U003", "PELVIC (OB)", false, false, 1, "A", "Y", peso(1200), peso(1100), peso(1000)}});
+}
+
+void seedPackagesAndItems(sqlite3* db) {
+    insertRows(db, QStringLiteral("BUILD_FILE.tbCoADmPackage"),
+               {QStringLiteral("PackageID"), QStringLiteral("Package")},
+               {{"P01", "NORMAL DELIVERY PACKAGE"},
+                {"P02", "CESAREAN SECTION PACKAGE"},
+                {"P03", "APPENDECTOMY PACKAGE"}});
+    insertRows(db, QStringLiteral("BUILD_FILE.tbExecPackageCode"),
+               {QStringLiteral("PackageID"), QStringLiteral("Description")},
+               {{"E01", "EXECUTIVE CHECK-UP A"}, {"E02", "EXECUTIVE CHECK-UP B"}});
+    insertRows(db, QStringLiteral("BUILD_FILE.tbCoHospital"),
+               {QStringLiteral("HospitalID"), QStringLiteral("HospitalName")},
+               {{"H01", "EASTERN VISAYAS MEDICAL CENTER"},
+                {"H02", "DIVINE WORD HOSPITAL"},
+                {"H03", "MOTHER OF MERCY HOSPITAL"}});
+    insertRows(db, QStringLiteral("INVENTORY.tbInvMaster"),
+               {QStringLiteral("ItemID"), QStringLiteral("ItemName"), QStringLiteral("GenericID"),
+                QStringLiteral("ItemClassificationID"), QStringLiteral("UnitPrice"), QStringLiteral("IsPNF"),
+                QStringLiteral("HighAlert"), QStringLiteral("Refrigerated")},
+               {{"PH0001", "PARACETAMOL 500MG TAB", "G001", "", peso(5), true, false, false},
+                {"PH0002", "CEFUROXIME 750MG VIAL", "G002", "", peso(380), true, false, false},
+                {"PH0003", "INSULIN REGULAR 100IU/ML", "G003", "", peso(650), true, true, true},
+                {"PH0004", "TRAMADOL 50MG CAP", "G004", "REG", peso(18), true, false, false},
+                {"PH0005", "D5LR 1L", "G005", "", peso(95), true, false, false},
+                {"CS0001", "IV CANNULA G18", "", "", peso(75), false, false, false},
+                {"CS0002", "SYRINGE 5CC", "", "", peso(12), false, false, false}});
+    insertRows(db, QStringLiteral("INVENTORY.tbForGeneric"),
+               {QStringLiteral("GenericID"), QStringLiteral("GenericName")},
+               {{"G001", "PARACETAMOL"},
+                {"G002", "CEFUROXIME"},
+                {"G003", "INSULIN HUMAN REGULAR"},
+                {"G004", "TRAMADOL"},
+                {"G005", "LACTATED RINGER'S IN D5W"}});
+    insertRows(db, QStringLiteral("INVENTORY.tbInvLocation"),
+               {QStringLiteral("LocationID"), QStringLiteral("Location"), QStringLiteral("InventoryType")},
+               {{"PH", "MAIN PHARMACY", "D"}, {"CS", "CENTRAL SUPPLY", "S"}});
+    insertRows(db, QStringLiteral("SCHEDULE.tbORRoom"),
+               {QStringLiteral("RoomName"), QStringLiteral("DisplayOrder")},
+               {{"OR 1", 1}, {"OR 2", 2}, {"OR 3 (MINOR)", 3}, {"DELIVERY ROOM", 4}});
+    insertRows(db, QStringLiteral("HEMODIALYSIS.tbHDDialysisType"),
+               {QStringLiteral("DialysisID"), QStringLiteral("Description")},
+               {{"0", "NONE"}, {"HD", "HEMODIALYSIS"}, {"PD", "PERITONEAL DIALYSIS"}});
+    insertRows(db, QStringLiteral("HEMODIALYSIS.tbHDTransplantType"),
+               {QStringLiteral("TransplantID"), QStringLiteral("Description")},
+               {{"0", "NONE"}, {"KT", "KIDNEY TRANSPLANT"}});
+}
+}  // namespace
+
+void seedCodes(sqlite3* db) {
+    seedRevenueCodes(db);
+    seedExams(db);
+    seedPackagesAndItems(db);
+}
+
+}  // namespace localdb::demo

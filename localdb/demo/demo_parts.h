@@ -1,0 +1,28 @@
+// The demo hospital by area; each part inserts its own rows.
+#pragma once
+
+#include "platform/db/value.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+struct sqlite3;
+
+namespace localdb::demo {
+
+inline const QString kStationID = QStringLiteral("TLM");
+inline const QString kStationCode = QStringLiteral("TOLM");
+
+using Rows = std::vector<std::vector<db::Value>>;
+// Many rows of one table through one prepared insert.
+void insertRows(sqlite3* db, const QString& table, const QStringList& columns, const Rows& rows);
+
+void seedHospitalSettings(sqlite3* db);
+void seedWard(sqlite3* db);   // stations, room classes, rooms, doctors, diets
+void seedCodes(sqlite3* db);  // revenue codes, exams, packages, OR rooms
+void seedStaff(sqlite3* db, const QDateTime& today);
+void seedPatients(sqlite3* db, const QDateTime& today);
+
+}  // namespace localdb::demo

@@ -1,0 +1,171 @@
+#include "generator.h"
+
+#include "../demo/names.h"
+#include "../native.h"
+
+#include "platform/db/sqlite/sqlite_backend.h"
+
+#include <QDateTime>
+#include <random>
+
+namespace localdb {
+
+namespace {
+using Insert = NativeInsert;
+
+class Generator {
+public:
+    Generator(sqlite3* db, const GeneratorSize& size, const QDate& lastDay)
+        : db_(db), size_(size), lastDay_(lastDay) {}
+
+    void run() {
+        stations();
+        doctors();
+        admissions();
+        logBook();
+        labResults();
+    }
+
+private:
+    int below(int n) { return n <= 1 ? 0 : int(random_() % unsigned(n)); }
+    QString stationID(int s) const {
+        return s == 0 ? QStringLiteral("TLM") : QStringLiteral("G%1").arg(s, 3, 10, QLatin1Char('0'));
+    }
+    QString roomID(int s, int r) const {
+        return QStringLiteral("%1-%2").arg(stationID(s)).arg(r + 1, 2, 10, QLatin1Char('0'));
+    }
+    QString idNum(int a) const { return QStringLiteral("G%1").arg(a, 8, 10, QLatin1Char('0')); }
+    QString hospNum(int a) const { return QStringLiteral("GH%1").arg(a * 7 / 10, 7, 10, QLatin1Char('0')); }
+    QDateTime at(int daysBack, int minuteOfDay) const {
+        return QDateTime(lastDay_.addDays(-daysBack), QTime(0, 0)).addSecs(qint64(minuteOfDay) * 60);
+    }
+
+    void stations() {
+        Insert station(db_, QStringLiteral("BUILD_FILE.tbCoStation"),
+                       {QStringLiteral("StationID"), QStringLiteral("Station"), QStringLiteral("StationCode"),
+                        QStringLiteral("Status")},
+                       Insert::OnConflict::Ignore);
+        Insert room(db_, QStringLiteral("BUILD_FILE.tbCoRoom"),
+                    {QStringLiteral("RoomID"), QStringLiteral("StationID"), QStringLiteral("RoomClassID"),
+                     QStringLiteral("RoomRate"), QStringLiteral("Description"), QStringLiteral("Status")},
+                    Insert::OnConflict::Ignore);
+        for (int s = 0; s < size_.stations; ++s) {
+            station.run({stationID(s), QStringLiteral("STATION %1").arg(stationID(s)), stationID(s), "A"});
+            for (int r = 0; r < size_.roomsPerStation; ++r) {
+                const int roomClass = below(8);
+                room.run({roomID(s, r), stationID(s), QString(QChar('A' + roomClass)),
+                          db::Decimal(4500 - roomClass * 500), QStringLiteral("ROOM %1").arg(r + 1), "A"});
+            }
+        }
+    }
+
+    void doctors() {
+        Insert doctor(db_, QStringLiteral("BUILD_FILE.tbCoDoctor"),
+                      {QStringLiteral("DoctorID"), QStringLiteral("LastName"), QStringLiteral("FirstName"),
+                       QStringLiteral("MiddleName"), QStringLiteral("Status")},
+                      Insert::OnConflict::Ignore);
+        for (int d = 0; d < size_.doctors; ++d)
+            doctor.run({QStringLiteral("GD%1").arg(d, 4, 10, QLatin1Char('0')),
+                        names::pick(names::lastNames(), random_()),
+                        names::pick(names::maleFirstNames(), random_()),
+                        names::pick(names::lastNames(), random_()), "A"});
+    }
+
+    void admissions() {
+        Insert master(db_, QStringLiteral("PATIENT_DATA.tbMaster"),
+                      {QStringLiteral("HospNum"), QStringLiteral("LastName"), QStringLiteral("FirstName"),
+                       QStringLiteral("MiddleName"), QStringLiteral("Sex"), QStringLiteral("BirthDate"),
+                       QStringLiteral("Address")},
+                      Insert::OnConflict::Ignore);  // several admissions share a patient
+        const QStringList admissionColumns{QStringLiteral("IDNum"),   QStringLiteral("HospNum"),
+                                           QStringLiteral("AdmDate"), QStringLiteral("DischDate"),
+                                           QStringLiteral("RoomID"),  QStringLiteral("StationID")};
+        Insert patient(
+            db_, QStringLiteral("PATIENT_DATA.tbPatient"),
+            admissionColumns + QStringList{QStringLiteral("AccountNum"), QStringLiteral("BillingDate"),
+                                           QStringLiteral("AttendingDr1")});
+        Insert patient2(db_, QStringLiteral("PATIENT_DATA.tbPatient2"),
+                        admissionColumns + QStringList{QStringLiteral("OkeySU"), QStringLiteral("OkeyPH"),
+                                                       QStringLiteral("OkeyLab"), QStringLiteral("DietID")});
+        for (int a = 0; a < size_.admissions; ++a) {
+            const bool female = below(2);
+            master.run({hospNum(a), names::pick(names::lastNames(), random_()),
+                        names::pick(female ? names::femaleFirstNames() : names::maleFirstNames(), random_()),
+                        names::pick(names::lastNames(), random_()), female ? "F" : "M",
+                        at(365 * (18 + below(70)) + below(365), 0),
+                        QStringLiteral("%1 %2").arg(names::pick(names::streets(), random_()),
+                                                    names::pick(names::towns(), random_()))});
+            // Most admissions are history; the last tenth are still in.
+            const bool current = a >= size_.admissions - size_.admissions / 10;
+            const int daysBack = current ? below(14) : 15 + below(1500);
+            const QDateTime admitted = at(daysBack, below(24 * 60));
+            const db::Value discharged = current ? db::Value() : db::Value(admitted.addDays(1 + below(10)));
+            const int s = below(size_.stations);
+            const QString room = roomID(s, below(size_.roomsPerStation));
+            const bool cash = below(8) == 0;
+            const std::vector<db::Value> common{idNum(a),   hospNum(a), admitted,
+                                                discharged, room,       stationID(s)};
+            std::vector<db::Value> row = common;
+            row.insert(row.end(),
+                       {hospNum(a), current ? db::Value() : discharged,
+                        QStringLiteral("GD%1").arg(below(size_.doctors), 4, 10, QLatin1Char('0'))});
+            patient.run(row);
+            row = common;
+            row.insert(row.end(), {!cash, !cash, !cash, "DAT"});
+            patient2.run(row);
+        }
+    }
+
+    void logBook() {
+        Insert log(
+            db_, QStringLiteral("STATION.tbNurseLogBook"),
+            {QStringLiteral("RequestNum"), QStringLiteral("IdNum"), QStringLiteral("ItemID"),
+             QStringLiteral("RevenueID"), QStringLiteral("Quantity"), QStringLiteral("Amount"),
+             QStringLiteral("RequestDate"), QStringLiteral("StationID"), QStringLiteral("RecordStatus")});
+        static const char* const departments[] = {"LB", "XR", "US", "PH", "CS", "HS"};
+        static const char* const statuses[] = {"X", "X", "X", "R", ""};
+        for (int n = 0; n < size_.logBookRows; ++n) {
+            const int a = below(size_.admissions);
+            const char* dept = departments[below(6)];
+            log.run({QStringLiteral("GR%1").arg(n, 9, 10, QLatin1Char('0')), idNum(a),
+                     QStringLiteral("%1%2").arg(QLatin1String(dept)).arg(below(500), 4, 10, QLatin1Char('0')),
+                     dept, db::Decimal(1 + below(4)),
+                     db::Decimal::fromUnits(qint64(50 + below(5000)) * db::Decimal::kOne / 2),
+                     at(below(1500), below(24 * 60)), stationID(below(size_.stations)), statuses[below(5)]});
+        }
+    }
+
+    void labResults() {
+        Insert result(db_, QStringLiteral("LABORATORY.tbLabResult"),
+                      {QStringLiteral("IDNum"), QStringLiteral("RequestNum"), QStringLiteral("LabexamID"),
+                       QStringLiteral("ExamName"), QStringLiteral("Result"), QStringLiteral("Unit"),
+                       QStringLiteral("ResultDate"), QStringLiteral("Status")});
+        static const char* const exams[][3] = {
+            {"L001", "HEMOGLOBIN", "g/L"}, {"L001", "WBC COUNT", "x10^9/L"},
+            {"L003", "FBS", "mmol/L"},     {"L004", "CREATININE", "umol/L"},
+            {"L005", "SODIUM", "mmol/L"},  {"L005", "POTASSIUM", "mmol/L"}};
+        for (int n = 0; n < size_.labResultRows; ++n) {
+            const auto& exam = exams[below(6)];
+            result.run({idNum(below(size_.admissions)),
+                        QStringLiteral("GL%1").arg(n / 2, 9, 10, QLatin1Char('0')), exam[0], exam[1],
+                        QString::number(below(2000) / 10.0, 'f', 1), exam[2], at(below(1500), below(24 * 60)),
+                        "V"});
+        }
+    }
+
+    sqlite3* db_;
+    GeneratorSize size_;
+    QDate lastDay_;
+    std::mt19937 random_{7919u};
+};
+}  // namespace
+
+void generateHospital(sqlite3* db, const GeneratorSize& size, const QDate& lastDay) {
+    inSavepoint(db, QStringLiteral("localdb_generate"), [&] { Generator(db, size, lastDay).run(); });
+}
+
+void generateHospital(db::SqliteBackend& backend, const GeneratorSize& size) {
+    generateHospital(backend.handle(), size);
+}
+
+}  // namespace localdb

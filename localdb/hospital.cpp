@@ -1,0 +1,43 @@
+#include "hospital.h"
+
+#include "demo/demo_hospital.h"
+#include "schema.h"
+
+#include "platform/db/server_clock.h"
+#include "platform/db/sqlite/sqlite_backend.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+#include <mutex>
+
+namespace localdb {
+
+void install() {
+    static std::once_flag once;
+    std::call_once(once, [] { db::SqliteBackend::setInitializer(&ensureSchema); });
+}
+
+std::unique_ptr<db::Connection> openHospital(const QString& folder) {
+    install();
+    QDir().mkpath(folder);
+    auto connection = db::Connection::open(
+        QStringLiteral("Provider=Embedded;Data Source=%1;Initial Catalog=STATION").arg(folder));
+    auto* backend = dynamic_cast<db::SqliteBackend*>(&connection->backend());
+    if (backend && !isDemoSeeded(backend->handle()))
+        seedDemoHospital(backend->handle(), db::ServerClock::now());
+    return connection;
+}
+
+QString defaultDataFolder() {
+    const QString configured = qEnvironmentVariable("WARDSTATION_DATA");
+    if (!configured.isEmpty()) return configured;
+    // The folder is named after the program even when it runs under another application name (tests).
+    const QString appName = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(QStringLiteral("wardstation"));
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QCoreApplication::setApplicationName(appName);
+    return base + QStringLiteral("/hospital");
+}
+
+}  // namespace localdb

@@ -1,0 +1,61 @@
+-- BILLING: charges to accounts, out-patient charges, cash assessments, claim slips.
+
+CREATE TABLE tbBillDailyBill (
+    TransNum int IDENTITY(1,1) PRIMARY KEY,
+    Refnum varchar(15) NULL,
+    IDNum varchar(15) NULL,
+    RevenueID varchar(2) NULL,
+    ItemID varchar(15) NULL,
+    Description varchar(100) NULL,
+    Quantity decimal(12,2) NULL,
+    Amount money NULL,
+    TransDate datetime NULL,
+    UserID varchar(10) NULL,
+    StationID varchar(10) NULL
+);
+CREATE INDEX IX_tbBillDailyBill_Refnum ON tbBillDailyBill (Refnum);
+CREATE INDEX IX_tbBillDailyBill_IDNum ON tbBillDailyBill (IDNum);
+
+CREATE TABLE tbBillOPDailyOut (
+    TransNum int IDENTITY(1,1) PRIMARY KEY,
+    Refnum varchar(15) NULL,
+    ChargeSlip varchar(15) NULL,
+    IDNum varchar(15) NULL,
+    RevenueID varchar(2) NULL,
+    ItemID varchar(15) NULL,
+    Quantity decimal(12,2) NULL,
+    Amount money NULL,
+    TransDate datetime NULL,
+    UserID varchar(10) NULL
+);
+CREATE INDEX IX_tbBillOPDailyOut_Refnum ON tbBillOPDailyOut (Refnum);
+CREATE INDEX IX_tbBillOPDailyOut_IDNum ON tbBillOPDailyOut (IDNum);
+
+CREATE TABLE tbCashAssessment (
+    TransNum int IDENTITY(1,1) PRIMARY KEY,
+    Refnum varchar(15) NULL,
+    IDNum varchar(15) NULL,
+    HospNum varchar(10) NULL,
+    RevenueID varchar(2) NULL,
+    ItemID varchar(15) NULL,
+    Description varchar(100) NULL,
+    Quantity decimal(12,2) NULL,
+    Amount money NULL,
+    TransDate datetime NULL,
+    UserID varchar(10) NULL,
+    StationID varchar(10) NULL,
+    RecordStatus varchar(1) NULL
+);
+CREATE INDEX IX_tbCashAssessment_Refnum ON tbCashAssessment (Refnum);
+CREATE INDEX IX_tbCashAssessment_IDNum ON tbCashAssessment (IDNum);
+
+CREATE TABLE tbBillClaimSlip (
+    TransNum int IDENTITY(1,1) PRIMARY KEY,
+    IDNum varchar(15) NULL,
+    HospNum varchar(10) NULL,
+    StationID varchar(10) NULL,
+    SlipDate datetime NULL,
+    NurseID varchar(10) NULL,
+    status varchar(1) NULL
+);
+CREATE INDEX IX_tbBillClaimSlip_IDNum ON tbBillClaimSlip (IDNum);

@@ -1,0 +1,133 @@
+-- BUILD_FILE: the hospital's master files (stations, rooms, doctors, exams, codes).
+
+CREATE TABLE tbCoStation (
+    StationID varchar(10) NOT NULL PRIMARY KEY,
+    Station varchar(50) NULL,
+    StationCode varchar(10) NULL,
+    Status varchar(1) NULL
+);
+
+CREATE TABLE tbCoRoomClass (
+    RoomClassID varchar(1) NOT NULL PRIMARY KEY,
+    Description varchar(50) NULL,
+    RoomRate money NULL
+);
+
+CREATE TABLE tbCoRoom (
+    RoomID varchar(10) NOT NULL PRIMARY KEY,
+    StationID varchar(10) NULL,
+    RoomClassID varchar(1) NULL,
+    RoomRate money NULL,
+    Description varchar(50) NULL,
+    Beds int NULL,
+    Status varchar(1) NULL
+);
+CREATE INDEX IX_tbCoRoom_StationID ON tbCoRoom (StationID);
+
+CREATE TABLE tbCoDoctor (
+    DoctorID varchar(10) NOT NULL PRIMARY KEY,
+    LastName varchar(50) NULL,
+    FirstName varchar(50) NULL,
+    MiddleName varchar(50) NULL,
+    Specialization varchar(50) NULL,
+    S2Number varchar(20) NULL,
+    CellPhone varchar(20) NULL,
+    Resident bit NULL,
+    Status varchar(1) NULL
+);
+CREATE INDEX IX_tbCoDoctor_Name ON tbCoDoctor (LastName, FirstName);
+
+CREATE TABLE tbCoDoctorBill (
+    DoctorID varchar(10) NOT NULL,
+    RoomClassID varchar(1) NOT NULL,
+    Amount money NULL,
+    Status int NULL,
+    PRIMARY KEY (DoctorID, RoomClassID)
+);
+
+CREATE TABLE tbCoDiet (
+    DietID varchar(10) NOT NULL PRIMARY KEY,
+    Diet varchar(100) NULL
+);
+
+CREATE TABLE tbCoRevenueCode (
+    RevenueID varchar(2) NOT NULL PRIMARY KEY,
+    ItemName varchar(50) NULL,
+    StockCardRevenueID varchar(2) NULL,
+    IsClinical bit NULL,
+    IsStationCharge bit NULL
+);
+
+CREATE TABLE tbCoHospital (
+    HospitalID varchar(10) NOT NULL PRIMARY KEY,
+    HospitalName varchar(100) NULL
+);
+
+CREATE TABLE tbCoVessel (
+    vesselcode varchar(10) NOT NULL PRIMARY KEY,
+    vesselname varchar(100) NULL
+);
+
+CREATE TABLE tbCoADmPackage (
+    PackageID varchar(10) NOT NULL PRIMARY KEY,
+    Package varchar(100) NULL
+);
+
+CREATE TABLE tbExecPackageCode (
+    PackageID varchar(10) NOT NULL PRIMARY KEY,
+    Description varchar(100) NULL
+);
+
+CREATE TABLE tbCoLabExam (
+    LabexamID varchar(10) NOT NULL PRIMARY KEY,
+    Description varchar(100) NULL,
+    SectionCode varchar(3) NULL,
+    Isprocedure bit NULL,
+    Openquantity bit NULL,
+    MaxQty int NULL,
+    stat varchar(1) NULL,
+    Status varchar(1) NULL,
+    Common varchar(1) NULL,
+    RateA money NULL,
+    RateB money NULL,
+    RateC money NULL
+);
+
+CREATE TABLE tbCoLabExamSpecimen (
+    LabexamID varchar(10) NOT NULL,
+    Code varchar(10) NOT NULL,
+    Description varchar(50) NULL,
+    PRIMARY KEY (LabexamID, Code)
+);
+
+CREATE TABLE tbCoLabProfile (
+    ProfileID varchar(10) NOT NULL,
+    ExamID varchar(10) NOT NULL,
+    PRIMARY KEY (ProfileID, ExamID)
+);
+
+CREATE TABLE tbCoXrayExam (
+    XrayexamID varchar(10) NOT NULL PRIMARY KEY,
+    Description varchar(100) NULL,
+    Isprocedure bit NULL,
+    Openquantity bit NULL,
+    MaxQty int NULL,
+    Status varchar(1) NULL,
+    Common varchar(1) NULL,
+    RateA money NULL,
+    RateB money NULL,
+    RateC money NULL
+);
+
+CREATE TABLE tbCoUltraExam (
+    UltraexamID varchar(10) NOT NULL PRIMARY KEY,
+    Description varchar(100) NULL,
+    Isprocedure bit NULL,
+    Openquantity bit NULL,
+    MaxQty int NULL,
+    Status varchar(1) NULL,
+    Common varchar(1) NULL,
+    RateA money NULL,
+    RateB money NULL,
+    RateC money NULL
+);

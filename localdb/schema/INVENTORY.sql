@@ -1,0 +1,63 @@
+-- INVENTORY: items, stock movements and the pharmacy's credit-memo work lines.
+
+CREATE TABLE tbInvMaster (
+    ItemID varchar(15) NOT NULL PRIMARY KEY,
+    ItemName varchar(100) NULL,
+    GenericID varchar(10) NULL,
+    ItemClassificationID varchar(10) NULL,
+    UnitPrice money NULL,
+    IsPNF bit NULL,
+    HighAlert bit NULL,
+    Refrigerated bit NULL
+);
+
+CREATE TABLE tbForGeneric (
+    GenericID varchar(10) NOT NULL PRIMARY KEY,
+    GenericName varchar(100) NULL
+);
+
+CREATE TABLE tbInvLocation (
+    LocationID varchar(10) NOT NULL PRIMARY KEY,
+    Location varchar(50) NULL,
+    InventoryType varchar(5) NULL
+);
+
+CREATE TABLE tbInvPackage (
+    packageid varchar(10) NOT NULL PRIMARY KEY,
+    Description varchar(100) NULL,
+    RateA money NULL,
+    RateB money NULL,
+    RateC money NULL,
+    RateD money NULL,
+    RateE money NULL
+);
+
+CREATE TABLE tbInvStockCard (
+    TransNum int IDENTITY(1,1) PRIMARY KEY,
+    Refnum varchar(15) NULL,
+    CreditMemoNum varchar(15) NULL,
+    IdNum varchar(15) NULL,
+    ItemID varchar(15) NULL,
+    RevenueID varchar(2) NULL,
+    LocationID varchar(10) NULL,
+    Quantity decimal(12,2) NULL,
+    Amount money NULL,
+    TransDate datetime NULL,
+    UserID varchar(10) NULL
+);
+CREATE INDEX IX_tbInvStockCard_Refnum ON tbInvStockCard (Refnum);
+CREATE INDEX IX_tbInvStockCard_CreditMemoNum ON tbInvStockCard (CreditMemoNum);
+CREATE INDEX IX_tbInvStockCard_IdNum ON tbInvStockCard (IdNum);
+
+CREATE TABLE tbCMWork (
+    TransNum int IDENTITY(1,1) PRIMARY KEY,
+    UserID varchar(10) NULL,
+    RefNum varchar(10) NULL,
+    Description varchar(90) NULL,
+    Quantity float NULL,
+    Amount money NULL,
+    ChargeSlip varchar(10) NULL,
+    QtyIssued int NULL,
+    IdNum varchar(10) NULL
+);
+CREATE INDEX IX_tbCMWork_User ON tbCMWork (UserID, IdNum, RefNum);

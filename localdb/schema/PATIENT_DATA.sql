@@ -1,0 +1,200 @@
+-- PATIENT_DATA: the hospital's patients and their admissions.
+
+CREATE TABLE tbHospitalInfo (
+    Company varchar(100) NULL,
+    Address1 varchar(150) NULL,
+    Address2 varchar(150) NULL,
+    PhoneNum varchar(50) NULL,
+    ClientName varchar(100) NULL,
+    MTSServerName varchar(50) NULL,
+    Bygeneric bit NULL,
+    IsNursePrint bit NULL,
+    IsLBDirectCharging bit NULL,
+    IsXRDirectCharging bit NULL,
+    IsUSDirectCharging bit NULL,
+    IsCTDirectCharging bit NULL,
+    IsHSDirectCharging bit NULL,
+    IsShowAmount bit NULL,
+    IsPrintChargeSlip bit NULL,
+    IsCutoffClearance bit NULL,
+    CutoffClearanceTime varchar(20) NULL,
+    IsValidateRoomTransfer bit NULL,
+    IsAllowRoomTransferWithPendingRequest bit NULL,
+    ISAllowNursePostChargesIfCashBasis bit NULL,
+    IsAllowClinicalAssessmentWithoutValidation bit NULL,
+    IsAllowEntryOfReasonForCancellation bit NULL,
+    IsAllowByPassClinicalDepartmentCashBasis bit NULL,
+    PSIOxygenComputationType int NULL,
+    isStat bit NULL,
+    IsAllowPostReturnTOLM bit NULL,
+    IsAllowSupervisorCodeForCancellationOfCharges bit NULL,
+    AutoBillingDate bit NULL,
+    IsAllowNurseToDischarge bit NULL,
+    AllowZeroOnHand bit NULL,
+    PHQtyBaseFrequency bit NULL,
+    IsCompanyPrice bit NULL,
+    HighAlert bit NULL
+);
+
+-- The patient master: one row per person, by hospital number.
+CREATE TABLE tbMaster (
+    HospNum varchar(10) NOT NULL PRIMARY KEY,
+    LastName varchar(50) NULL,
+    FirstName varchar(50) NULL,
+    MiddleName varchar(50) NULL,
+    Sex varchar(1) NULL,
+    BirthDate datetime NULL,
+    BirthPlace varchar(100) NULL,
+    CivilStatus varchar(1) NULL,
+    Address varchar(200) NULL,
+    Nationality varchar(30) NULL,
+    Religion varchar(30) NULL,
+    SpouseName varchar(100) NULL,
+    FatherName varchar(100) NULL,
+    MotherName varchar(100) NULL,
+    AccountNum varchar(10) NULL,
+    BloodType varchar(5) NULL,
+    CellPhone varchar(20) NULL
+);
+CREATE INDEX IX_tbMaster_Name ON tbMaster (LastName, FirstName);
+
+CREATE TABLE tbMaster2 (
+    Hospnum varchar(10) NOT NULL PRIMARY KEY,
+    Philhealth varchar(1) NULL,
+    PhilhealthNum varchar(20) NULL,
+    SeniorCitizenID varchar(20) NULL
+);
+
+CREATE TABLE tbMasterAllergies (
+    Hospnum varchar(10) NOT NULL PRIMARY KEY,
+    AllergyID1 varchar(2) NULL,
+    AllergyID2 varchar(2) NULL,
+    AllergyID3 varchar(2) NULL,
+    AllergyID4 varchar(2) NULL,
+    AllergyID5 varchar(2) NULL,
+    Others varchar(200) NULL
+);
+
+-- An in-patient admission.
+CREATE TABLE tbPatient (
+    IDNum varchar(15) NOT NULL PRIMARY KEY,
+    HospNum varchar(10) NULL,
+    AccountNum varchar(10) NULL,
+    AdmDate datetime NULL,
+    DischDate datetime NULL,
+    BillingDate datetime NULL,
+    RoomID varchar(10) NULL,
+    StationID varchar(10) NULL,
+    AdmType varchar(5) NULL,
+    HowAdmitted varchar(5) NULL,
+    AdmittingDr varchar(10) NULL,
+    ReferringDr varchar(10) NULL,
+    AttendingDr1 varchar(10) NULL,
+    AttendingDr2 varchar(10) NULL,
+    AttendingDr3 varchar(10) NULL,
+    AttendingDr4 varchar(10) NULL,
+    AttendingDr5 varchar(10) NULL,
+    AttendingDr6 varchar(10) NULL,
+    AttendingDr7 varchar(10) NULL,
+    AttendingDr8 varchar(10) NULL,
+    AttendingDr9 varchar(10) NULL,
+    AttendingDr10 varchar(10) NULL,
+    AttendingDr11 varchar(10) NULL,
+    AttendingDr12 varchar(10) NULL,
+    AttendingDr13 varchar(10) NULL,
+    AttendingDr14 varchar(10) NULL,
+    AttendingDr15 varchar(10) NULL,
+    DispositionID varchar(5) NULL,
+    ResultID varchar(5) NULL,
+    ReasonReferredTo varchar(200) NULL,
+    ReferredTo varchar(100) NULL,
+    HospID varchar(10) NULL,
+    LateCharges money NULL,
+    PharmaSeniorDiscounted bit NULL,
+    Membership varchar(20) NULL,
+    AccountClass varchar(1) NULL,
+    Company varchar(100) NULL
+);
+CREATE INDEX IX_tbPatient_HospNum ON tbPatient (HospNum);
+CREATE INDEX IX_tbPatient_RoomID ON tbPatient (RoomID);
+
+-- The admission's second row: department flags, diet, packages.
+CREATE TABLE tbPatient2 (
+    IDNum varchar(15) NOT NULL PRIMARY KEY,
+    HospNum varchar(10) NULL,
+    AdmDate datetime NULL,
+    DischDate datetime NULL,
+    RoomID varchar(10) NULL,
+    StationID varchar(10) NULL,
+    OkeySU bit NULL,
+    OkeyPH bit NULL,
+    OkeyCS bit NULL,
+    OkeyLab bit NULL,
+    OkeyXray bit NULL,
+    OkeyUltra bit NULL,
+    OkeyCT bit NULL,
+    OkeyPT bit NULL,
+    OkeyHS bit NULL,
+    OkeyRTS bit NULL,
+    OkeyNU bit NULL,
+    OkeyAU bit NULL,
+    OkeyMRI bit NULL,
+    OkeyMammo bit NULL,
+    PatientsMed bit NULL,
+    PackageID varchar(10) NULL,
+    transplantID varchar(10) NULL,
+    dialysisID varchar(10) NULL,
+    VIP bit NULL,
+    DietID varchar(10) NULL,
+    DietRemarks varchar(200) NULL,
+    PatientClass varchar(5) NULL,
+    SeniorCitizen bit NULL,
+    PHICMember bit NULL,
+    isInternational varchar(1) NULL
+);
+CREATE INDEX IX_tbPatient2_HospNum ON tbPatient2 (HospNum);
+
+CREATE TABLE tbPatientHistory (
+    IDNum varchar(15) NOT NULL PRIMARY KEY,
+    ADMDiagnosis varchar(500) NULL,
+    ChiefComplaint varchar(500) NULL,
+    BriefHistory varchar(2000) NULL,
+    PhysicalExamination varchar(2000) NULL,
+    AdmittingImpression varchar(500) NULL,
+    FinalDiagnosis varchar(500) NULL,
+    Height varchar(10) NULL,
+    Weight varchar(10) NULL
+);
+
+-- Out-patient and emergency registrations (ids ending in "B").
+CREATE TABLE tbOutPatient (
+    IDNum varchar(15) NOT NULL PRIMARY KEY,
+    HospNum varchar(10) NULL,
+    AccountNum varchar(10) NULL,
+    AdmDate datetime NULL,
+    DischDate datetime NULL,
+    DoctorID varchar(10) NULL,
+    PackageID varchar(10) NULL,
+    RateType varchar(1) NULL,
+    LateCharges money NULL,
+    ChiefComplaint varchar(500) NULL,
+    Diagnosis varchar(500) NULL,
+    StationID varchar(10) NULL
+);
+CREATE INDEX IX_tbOutPatient_HospNum ON tbOutPatient (HospNum);
+
+CREATE TABLE tbRoom_Transfer_Communication (
+    TransNum int IDENTITY(1,1) PRIMARY KEY,
+    IDNum varchar(15) NULL,
+    HospNum varchar(10) NULL,
+    OriginalRoomID varchar(10) NULL,
+    DestinationRoomID varchar(10) NULL,
+    OriginalStationID varchar(10) NULL,
+    DestinationStationID varchar(10) NULL,
+    RecordStatus varchar(1) NULL,
+    RequestDate datetime NULL,
+    RequestBy varchar(10) NULL,
+    AnswerBy varchar(10) NULL,
+    AnswerDate datetime NULL
+);
+CREATE INDEX IX_tbRoom_Transfer_Communication_IDNum ON tbRoom_Transfer_Communication (IDNum);

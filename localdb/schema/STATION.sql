@@ -1,0 +1,305 @@
+-- STATION: the nursing stations' own tables: notes, requests, users and settings.
+
+CREATE TABLE tbNurseUsers (
+    EmployeeID varchar(10) NOT NULL PRIMARY KEY,
+    LastName varchar(50) NULL,
+    FirstName varchar(50) NULL,
+    MiddleName varchar(50) NULL,
+    Initial varchar(5) NULL,
+    Position varchar(50) NULL,
+    StationID varchar(10) NULL,
+    EnciphCode varchar(50) NULL,
+    Status varchar(1) NULL
+);
+
+-- Which stations a user may sign in to.
+CREATE TABLE tbNurseUserStations (
+    EmployeeID varchar(10) NOT NULL,
+    StationID varchar(10) NOT NULL,
+    PRIMARY KEY (EmployeeID, StationID)
+);
+
+CREATE TABLE tbNurseUserRights (
+    EmployeeID varchar(10) NOT NULL PRIMARY KEY,
+    EmployeeRights varchar(500) NULL,
+    UpdatedBy varchar(10) NULL,
+    UpdateDate datetime NULL
+);
+
+CREATE TABLE tbNurseUserSettings (
+    ItemID varchar(2) NOT NULL PRIMARY KEY,
+    Description varchar(100) NULL,
+    Status varchar(1) NULL
+);
+
+CREATE TABLE tbNurseSetup (
+    Field varchar(50) NOT NULL PRIMARY KEY,
+    value varchar(100) NULL,
+    status varchar(1) NULL
+);
+
+CREATE TABLE tbNursing_Settings (
+    PHICOneDay bit NULL,
+    NurseResultDispositionOnly bit NULL,
+    NoRequestingAfterFinalNotice bit NULL,
+    ValidateUnusedMedClearance bit NULL,
+    PrintPHCSRequest bit NULL,
+    AppendDrugDescCharge bit NULL
+);
+
+CREATE TABLE tbStationLogs (
+    TransNum int IDENTITY(1,1) PRIMARY KEY,
+    Idnum varchar(15) NULL,
+    Transdate datetime NULL,
+    Remarks varchar(1000) NULL,
+    UserID varchar(10) NULL,
+    Hostname varchar(50) NULL,
+    StationID varchar(10) NULL
+);
+CREATE INDEX IX_tbStationLogs_Idnum ON tbStationLogs (Idnum);
+
+CREATE TABLE tbNurseErrLog (
+    TransNum int IDENTITY(1,1) PRIMARY KEY,
+    ModuleName varchar(100) NULL,
+    HostName varchar(50) NULL,
+    UserID varchar(10) NULL,
+    ErrMessage varchar(1000) NULL,
+    Transdate datetime NULL,
+    ErrSource varchar(200) NULL
+);
+
+CREATE TABLE tbNurseNotes (
+    TransNum int IDENTITY(1,1) PRIMARY KEY,
+    IDNum varchar(15) NULL,
+    Transdate datetime NULL,
+    Dayshift varchar(20) NULL,
+    Notes text NULL,
+    UserID varchar(10) NULL,
+    StationID varchar(10) NULL
+);
+CREATE INDEX IX_tbNurseNotes_IDNum ON tbNurseNotes (IDNum);
+
+CREATE TABLE tbNurseProfile (
+    Hospnum varchar(10) NOT NULL,
+    IDNum varchar(15) NOT NULL,
+    PH1 varchar(2) NULL,
+    PH2 varchar(2) NULL,
+    PH3 varchar(2) NULL,
+    PH4 varchar(2) NULL,
+    FH1 varchar(2) NULL,
+    FH2 varchar(2) NULL,
+    FH3 varchar(2) NULL,
+    FH4 varchar(2) NULL,
+    PSH1 varchar(2) NULL,
+    PSH2 varchar(2) NULL,
+    PSH3 varchar(2) NULL,
+    BriefHistory varchar(2000) NULL,
+    PEskin varchar(500) NULL,
+    PEheadneck varchar(500) NULL,
+    PEthorax varchar(500) NULL,
+    PEabdomen varchar(500) NULL,
+    PEextremeties varchar(500) NULL,
+    PElympnodes varchar(500) NULL,
+    PEgenitalia varchar(500) NULL,
+    PErectal varchar(500) NULL,
+    PEneurological varchar(500) NULL,
+    PEOthers varchar(500) NULL,
+    Others varchar(500) NULL,
+    Transdate datetime NULL,
+    UserID varchar(10) NULL,
+    PRIMARY KEY (Hospnum, IDNum)
+);
+CREATE INDEX IX_tbNurseProfile_IDNum ON tbNurseProfile (IDNum);
+
+CREATE TABLE tbNurseVitalSigns (
+    TransNum int IDENTITY(1,1) PRIMARY KEY,
+    IDNum varchar(15) NULL,
+    Transdate datetime NULL,
+    BloodPressure varchar(20) NULL,
+    Temperature varchar(10) NULL,
+    PulseRate varchar(10) NULL,
+    RespiratoryRate varchar(10) NULL,
+    UserID varchar(10) NULL,
+    O2Saturation varchar(10) NULL,
+    ProfileText varchar(50) NULL,
+    ProfileCode varchar(2) NULL,
+    Status varchar(10) NULL
+);
+CREATE INDEX IX_tbNurseVitalSigns_IDNum ON tbNurseVitalSigns (IDNum);
+
+-- The log book of every request a station sends to a department.
+CREATE TABLE tbNurseLogBook (
+    TransNum int IDENTITY(1,1) PRIMARY KEY,
+    RequestNum varchar(15) NULL,
+    IdNum varchar(15) NULL,
+    HospNum varchar(10) NULL,
+    PatientType varchar(1) NULL,
+    ItemID varchar(15) NULL,
+    RevenueID varchar(2) NULL,
+    Description varchar(100) NULL,
+    SectionID varchar(3) NULL,
+    Quantity decimal(12,2) NULL,
+    Amount money NULL,
+    RequestDate datetime NULL,
+    RequestBy varchar(10) NULL,
+    DoctorCode varchar(10) NULL,
+    DoctorName varchar(100) NULL,
+    Remarks varchar(500) NULL,
+    StationID varchar(10) NULL,
+    Stat varchar(1) NULL,
+    SpecimenID varchar(10) NULL,
+    TransplantID varchar(10) NULL,
+    DialysisID varchar(10) NULL,
+    AMPickUp bit NULL,
+    Portable bit NULL,
+    RecordStatus varchar(1) NULL,
+    ProcessBy varchar(10) NULL,
+    ProcessDate datetime NULL,
+    RevokeBy varchar(10) NULL,
+    RevokeDate datetime NULL,
+    ResultBy varchar(10) NULL,
+    ResultDate datetime NULL,
+    ReferenceNum varchar(15) NULL,
+    ABPrintDate datetime NULL,
+    ABPrintedBy varchar(10) NULL
+);
+CREATE INDEX IX_tbNurseLogBook_IdNum ON tbNurseLogBook (IdNum);
+CREATE INDEX IX_tbNurseLogBook_RequestNum ON tbNurseLogBook (RequestNum);
+CREATE INDEX IX_tbNurseLogBook_ReferenceNum ON tbNurseLogBook (ReferenceNum);
+
+-- Requests as the departments receive them.
+CREATE TABLE tbNurseCommunicationFile (
+    RequestNum varchar(15) NOT NULL PRIMARY KEY,
+    IDNum varchar(15) NULL,
+    HospNum varchar(10) NULL,
+    RevenueID varchar(2) NULL,
+    ItemID varchar(15) NULL,
+    Description varchar(100) NULL,
+    Qty decimal(12,2) NULL,
+    Amount money NULL,
+    SectionID varchar(3) NULL,
+    Stat varchar(1) NULL,
+    Remarks varchar(500) NULL,
+    SpecimenID varchar(10) NULL,
+    RequestDate datetime NULL,
+    RequestBy varchar(10) NULL,
+    DoctorCode varchar(10) NULL,
+    StationID varchar(10) NULL,
+    RecordStatus varchar(1) NULL,
+    ProcessBy varchar(10) NULL,
+    ProcessDate datetime NULL,
+    RevokeBy varchar(10) NULL,
+    RevokeDate datetime NULL,
+    ReferenceNum varchar(15) NULL,
+    AMPickUp bit NULL,
+    Portable bit NULL
+);
+CREATE INDEX IX_tbNurseCommunicationFile_IDNum ON tbNurseCommunicationFile (IDNum);
+
+CREATE TABLE tbNursePrintLog (
+    TransNum int IDENTITY(1,1) PRIMARY KEY,
+    IDNum varchar(15) NULL,
+    RefNum varchar(15) NULL,
+    RequestNum varchar(15) NULL,
+    ItemID varchar(15) NULL,
+    RevenueID varchar(2) NULL,
+    PrintDate datetime NULL,
+    PrintedBy varchar(10) NULL,
+    Computer varchar(50) NULL
+);
+
+-- The station's charge-slip counter: one row.
+CREATE TABLE tbRUVChargeSlip (
+    ChargeSlip int NULL
+);
+
+CREATE TABLE tbNurseDischargeNotice (
+    TransNum int IDENTITY(1,1) PRIMARY KEY,
+    IDNum varchar(15) NULL,
+    RecordStatus varchar(1) NULL,
+    NoticeDate datetime NULL,
+    UserID varchar(10) NULL,
+    StationID varchar(10) NULL
+);
+CREATE INDEX IX_tbNurseDischargeNotice_IDNum ON tbNurseDischargeNotice (IDNum);
+
+CREATE TABLE tbNurse_ReportList (
+    ReportType varchar(10) NOT NULL PRIMARY KEY,
+    ReportName varchar(100) NULL,
+    RecordStatus int NULL
+);
+
+CREATE TABLE tbNurse_StatRequest (
+    TransNum int IDENTITY(1,1) PRIMARY KEY,
+    UserID varchar(10) NULL,
+    ExamID varchar(15) NULL,
+    SpecimenID varchar(10) NULL,
+    SectionID varchar(3) NULL,
+    Stat varchar(1) NULL,
+    StationID varchar(10) NULL,
+    RequestDate datetime NULL
+);
+CREATE INDEX IX_tbNurse_StatRequest_UserID ON tbNurse_StatRequest (UserID);
+
+CREATE TABLE tbNurse_DepartmentCharging (
+    TransNum int IDENTITY(1,1) PRIMARY KEY,
+    UserID varchar(10) NULL,
+    IDNum varchar(15) NULL,
+    RevenueID varchar(2) NULL,
+    ItemID varchar(15) NULL,
+    RequestNum varchar(15) NULL
+);
+CREATE INDEX IX_tbNurse_DepartmentCharging_UserID ON tbNurse_DepartmentCharging (UserID);
+
+-- Doctor-slot change dates per admission.
+CREATE TABLE tbUpdateDrLogs (
+    IDNUM varchar(15) NOT NULL PRIMARY KEY,
+    DR2 datetime NULL,
+    DR3 datetime NULL,
+    DR4 datetime NULL,
+    DR5 datetime NULL,
+    DR6 datetime NULL,
+    DR7 datetime NULL,
+    DR8 datetime NULL,
+    DR9 datetime NULL,
+    DR10 datetime NULL,
+    DR11 datetime NULL,
+    DR12 datetime NULL,
+    DR13 datetime NULL,
+    DR14 datetime NULL,
+    DR15 datetime NULL,
+    DR16 datetime NULL,
+    DR17 datetime NULL
+);
+
+-- The departments' clearance of a patient before discharge.
+CREATE TABLE tbNurseDepartmentClearance (
+    IdNum varchar(15) NOT NULL,
+    RevenueID varchar(2) NOT NULL,
+    ClearDate datetime NULL,
+    ClearedBy varchar(10) NULL,
+    PRIMARY KEY (IdNum, RevenueID)
+);
+
+CREATE TABLE tbNurseARCodes (
+    RevenueID varchar(2) NOT NULL,
+    Unit varchar(5) NOT NULL,
+    Kind varchar(1) NOT NULL,
+    ARCode varchar(10) NULL,
+    PRIMARY KEY (RevenueID, Unit, Kind)
+);
+
+CREATE TABLE tbNurseCMRemarks (
+    RemarkID varchar(5) NOT NULL PRIMARY KEY,
+    Remarks varchar(200) NULL,
+    Kind int NULL
+);
+
+CREATE TABLE tbNurseMaintainedRoom (
+    TransNum int IDENTITY(1,1) PRIMARY KEY,
+    IDNum varchar(15) NULL,
+    RoomID varchar(10) NULL,
+    Status varchar(1) NULL,
+    StartDate datetime NULL
+);
+CREATE INDEX IX_tbNurseMaintainedRoom_IDNum ON tbNurseMaintainedRoom (IDNum);

@@ -1,0 +1,39 @@
+// The one small interface behind db::Connection: the embedded SQLite
+// database (with the T-SQL dialect layer) or a SQL Server through ODBC.
+#pragma once
+
+#include "result_set.h"
+#include "value.h"
+
+#include <QString>
+#include <vector>
+
+namespace db {
+
+enum class ParamType { VarChar, Int, Double, Money, DateTime, Bit };
+
+struct Parameter {
+    QString name;  // with its @
+    ParamType type = ParamType::VarChar;
+    int size = 0;  // for VarChar: the longest text the procedure takes
+    Value value;
+};
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+    // Runs a T-SQL batch; the first result with columns comes back.
+    virtual ResultSet execute(const QString& tsql) = 0;
+    // Calls a stored procedure with named, typed parameters.
+    virtual ResultSet call(const QString& procedure, const std::vector<Parameter>& parameters) = 0;
+    virtual void beginTransaction() = 0;
+    virtual void commitTransaction() = 0;
+    virtual void rollbackTransaction() = 0;
+    virtual bool inTransaction() const = 0;
+    virtual void setTimeoutSeconds(int seconds) = 0;
+    virtual QString currentDatabase() const = 0;
+    // Shown where the program names the server it talks to.
+    virtual QString serverName() const = 0;
+};
+
+}  // namespace db

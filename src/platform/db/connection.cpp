@@ -1,0 +1,99 @@
+#include "connection.h"
+
+#include "sql_text.h"
+#include "sqlite/sqlite_backend.h"
+#include "tsql/source_table.h"
+
+#include <QHash>
+
+namespace db {
+
+namespace {
+// "Provider=Embedded;Data Source=x" -> {"provider": "Embedded", "data source": "x"}
+QHash<QString, QString> parseConnectionString(const QString& text) {
+    QHash<QString, QString> parts;
+    for (const QString& piece : text.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const int eq = piece.indexOf(QLatin1Char('='));
+        if (eq <= 0) continue;
+        parts.insert(piece.left(eq).trimmed().toLower(), piece.mid(eq + 1).trimmed());
+    }
+    return parts;
+}
+}  // namespace
+
+std::unique_ptr<Connection> Connection::open(const QString& connectionString) {
+    const auto parts = parseConnectionString(connectionString);
+    const QString provider = parts.value(QStringLiteral("provider"), QStringLiteral("Embedded"));
+    if (provider.compare(QLatin1String("Embedded"), Qt::CaseInsensitive) == 0) {
+        const QString folder = parts.value(QStringLiteral("data source"));
+        if (folder.isEmpty()) throw Error(QStringLiteral("The connection string names no Data Source."));
+        const QString catalog = parts.value(QStringLiteral("initial catalog"), QStringLiteral("STATION"));
+        return std::make_unique<Connection>(std::make_unique<SqliteBackend>(folder, catalog), connectionString);
+    }
+    throw Error(QStringLiteral("Provider cannot be found. It may not be properly installed. (%1)").arg(provider));
+}
+
+Connection::Connection(std::unique_ptr<Backend> backend, QString connectionString)
+    : backend_(std::move(backend)), connectionString_(std::move(connectionString)) {
+    backend_->setTimeoutSeconds(timeoutSeconds_);
+}
+
+Connection::~Connection() = default;
+
+void Connection::countStatement(const QString& text) {
+    log_.append(text);
+    for (auto it = faults_.begin(); it != faults_.end(); ++it) {
+        if (--it->remaining == 0) {
+            Error error = it->error;
+            faults_.erase(it);
+            throw error;
+        }
+    }
+}
+
+void Connection::failStatement(int k, const Error& error) {
+    if (k < 1) throw Error(QStringLiteral("failStatement counts from 1"));
+    faults_.push_back({k, error});
+}
+
+Recordset Connection::execute(const QString& sql, LockType lock) {
+    countStatement(sql);
+    QString table;
+    if (lock == LockType::Optimistic) {
+        table = tsql::singleSourceTable(sql);
+        if (table.isEmpty())
+            throw Error(QStringLiteral("Optimistic locking needs a SELECT of one table: %1").arg(sql));
+    }
+    Recordset recordset(backend_->execute(sql));
+    if (lock == LockType::Optimistic && recordset.isOpen()) recordset.makeUpdatable(this, table);
+    return recordset;
+}
+
+Recordset Connection::callProcedure(const QString& procedure, const std::vector<Parameter>& parameters) {
+    QStringList args;
+    for (const Parameter& p : parameters) args << p.name + QLatin1Char('=') + sqlLiteral(p.value);
+    countStatement(QStringLiteral("exec %1 %2").arg(procedure, args.join(QStringLiteral(", "))).trimmed());
+    return Recordset(backend_->call(procedure, parameters));
+}
+
+void Connection::BeginTrans() { backend_->beginTransaction(); }
+void Connection::CommitTrans() { backend_->commitTransaction(); }
+void Connection::RollbackTrans() { backend_->rollbackTransaction(); }
+bool Connection::inTransaction() const { return backend_->inTransaction(); }
+
+void Connection::setCommandTimeout(int seconds) {
+    timeoutSeconds_ = seconds;
+    backend_->setTimeoutSeconds(seconds);
+}
+
+QString Connection::currentDatabase() const { return backend_->currentDatabase(); }
+QString Connection::serverName() const { return backend_->serverName(); }
+
+Command& Command::addParameter(const QString& name, ParamType type, const Value& value, int size) {
+    parameters_.push_back({name, type, size, value});
+    return *this;
+}
+
+Recordset Command::execute() { return connection_.callProcedure(procedure_, parameters_); }
+
+}  // namespace db

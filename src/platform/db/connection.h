@@ -1,0 +1,89 @@
+// The one connection of the program (what the screens know as
+// CurrentUser.sqlConnection). Every statement goes through here, so the
+// statement log and the fault seam see all of them.
+#pragma once
+
+#include "backend.h"
+#include "error.h"
+#include "recordset.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace db {
+
+enum class LockType { ReadOnly, Optimistic };
+enum class CursorLocation { Server = 2, Client = 3 };
+
+class Connection {
+public:
+    // An ADO-style connection string. The embedded database:
+    //   "Provider=Embedded;Data Source=/path/to/folder;Initial Catalog=STATION"
+    //   "Provider=Embedded;Data Source=:memory:"  (a fresh database per connection)
+    // SQL Server through ODBC: "Provider=ODBC;Driver=FreeTDS;Server=...;..." (see docs).
+    static std::unique_ptr<Connection> open(const QString& connectionString);
+    Connection(std::unique_ptr<Backend> backend, QString connectionString);
+    ~Connection();
+
+    // Runs a T-SQL batch and returns its first result as a recordset (closed
+    // when the batch returned none). With Optimistic the batch must be one
+    // SELECT of one table; the recordset can then be changed and updated.
+    Recordset execute(const QString& sql, LockType lock = LockType::ReadOnly);
+
+    void BeginTrans();
+    void CommitTrans();
+    void RollbackTrans();
+    bool inTransaction() const;
+
+    int CommandTimeout() const { return timeoutSeconds_; }
+    void setCommandTimeout(int seconds);
+    CursorLocation cursorLocation() const { return cursorLocation_; }
+    void setCursorLocation(CursorLocation location) { cursorLocation_ = location; }
+    const QString& ConnectionString() const { return connectionString_; }
+    QString currentDatabase() const;
+    QString serverName() const;
+
+    // Stored procedure with named, typed parameters (the ADO command object's road).
+    Recordset callProcedure(const QString& procedure, const std::vector<Parameter>& parameters);
+
+    // --- seams for tests ---
+    // Every statement text sent, in order (procedure calls in their EXEC form).
+    const QStringList& statementLog() const { return log_; }
+    void clearStatementLog() { log_.clear(); }
+    // The k-th statement from now (1 = the next one) throws this error instead of running.
+    void failStatement(int k, const Error& error);
+
+    Backend& backend() { return *backend_; }
+
+private:
+    void countStatement(const QString& text);
+
+    std::unique_ptr<Backend> backend_;
+    QString connectionString_;
+    int timeoutSeconds_ = 30;
+    CursorLocation cursorLocation_ = CursorLocation::Server;
+    QStringList log_;
+    struct PlannedFault {
+        int remaining;
+        Error error;
+    };
+    std::vector<PlannedFault> faults_;
+};
+
+// A stored-procedure call with named, typed parameters, as the Parts use ADO's Command.
+class Command {
+public:
+    Command(Connection& connection, QString procedure) : connection_(connection), procedure_(std::move(procedure)) {}
+    Command& addParameter(const QString& name, ParamType type, const Value& value, int size = 0);
+    Recordset execute();
+
+private:
+    Connection& connection_;
+    QString procedure_;
+    std::vector<Parameter> parameters_;
+};
+
+}  // namespace db

@@ -1,0 +1,27 @@
+// The one error type of the database layer: a message in the server's manner,
+// plus the SQLSTATE and native code when a driver gave them.
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+
+namespace db {
+
+class Error : public std::runtime_error {
+public:
+    explicit Error(const QString& message, const QString& sqlState = {}, int nativeCode = 0)
+        : std::runtime_error(message.toStdString()), message_(message), sqlState_(sqlState),
+          nativeCode_(nativeCode) {}
+
+    // What a handler's Show_Error puts in front of the nurse.
+    const QString& description() const { return message_; }
+    const QString& sqlState() const { return sqlState_; }
+    int nativeCode() const { return nativeCode_; }
+
+private:
+    QString message_;
+    QString sqlState_;
+    int nativeCode_;
+};
+
+}  // namespace db

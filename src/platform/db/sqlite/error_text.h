@@ -1,0 +1,11 @@
+// SQLite's error texts told in SQL Server's words, so that what a nurse
+// reads (and reports) is what the hospital's server would have said.
+#pragma once
+
+#include <QString>
+
+namespace db {
+
+QString serverStyleMessage(int sqliteCode, const QString& sqliteMessage);
+
+}  // namespace db

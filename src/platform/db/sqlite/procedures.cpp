@@ -1,0 +1,47 @@
+#include "procedures.h"
+
+#include "../error.h"
+#include "sqlite_backend.h"
+
+namespace db {
+
+ProcedureRegistry& ProcedureRegistry::instance() {
+    static ProcedureRegistry registry;
+    return registry;
+}
+
+void ProcedureRegistry::add(Procedure procedure) {
+    for (Procedure& existing : procedures_) {
+        if (existing.database.compare(procedure.database, Qt::CaseInsensitive) == 0 &&
+            existing.name.compare(procedure.name, Qt::CaseInsensitive) == 0) {
+            existing = std::move(procedure);
+            ++generation_;
+            return;
+        }
+    }
+    procedures_.push_back(std::move(procedure));
+    ++generation_;
+}
+
+const Procedure* ProcedureRegistry::find(const QString& database, const QString& name) const {
+    for (const Procedure& p : procedures_)
+        if (p.database.compare(database, Qt::CaseInsensitive) == 0 && p.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &p;
+    return nullptr;
+}
+
+std::vector<const Procedure*> ProcedureRegistry::all() const {
+    std::vector<const Procedure*> list;
+    for (const Procedure& p : procedures_) list.push_back(&p);
+    return list;
+}
+
+const Value& ProcContext::arg(const QString& name) const {
+    for (std::size_t i = 0; i < params_.size(); ++i)
+        if (params_[i].name.compare(name, Qt::CaseInsensitive) == 0) return arguments_.at(i);
+    throw Error(QStringLiteral("The procedure has no parameter %1.").arg(name));
+}
+
+ResultSet ProcContext::query(const QString& tsql) { return backend_.execute(tsql); }
+
+}  // namespace db

@@ -1,0 +1,74 @@
+// Stored procedures of the embedded database: C++ functions registered under
+// their database and name with their parameter list. The same list answers
+// information_schema.parameters and sys.procedures.
+#pragma once
+
+#include "../backend.h"
+#include "../result_set.h"
+#include "../value.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace db {
+
+class SqliteBackend;
+
+struct ProcParam {
+    QString name;  // with its @
+    ParamType type = ParamType::VarChar;
+    int size = 0;
+    std::optional<Value> defaultValue;  // none: the caller must supply it
+    bool output = false;
+};
+
+// What a procedure body sees: its arguments and the database it runs in.
+class ProcContext {
+public:
+    ProcContext(SqliteBackend& backend, std::vector<Value> arguments, const std::vector<ProcParam>& params)
+        : backend_(backend), arguments_(std::move(arguments)), params_(params) {}
+
+    // Argument by parameter name ("@IdNum", case-insensitive) or position, converted to the parameter's type.
+    const Value& arg(const QString& name) const;
+    const Value& arg(int index) const { return arguments_.at(std::size_t(index)); }
+    // The argument as text ("" for NULL).
+    QString text(const QString& name) const { return arg(name).toString(); }
+
+    // T-SQL run on the same database, inside the caller's transaction.
+    ResultSet query(const QString& tsql);
+    void exec(const QString& tsql) { query(tsql); }
+
+private:
+    SqliteBackend& backend_;
+    std::vector<Value> arguments_;
+    const std::vector<ProcParam>& params_;
+};
+
+using ProcBody = std::function<ResultSet(ProcContext&)>;
+
+struct Procedure {
+    QString database;  // canonical, e.g. "STATION"
+    QString name;      // e.g. "sp_Get_NIRA_PatientList"
+    std::vector<ProcParam> params;
+    ProcBody body;
+};
+
+class ProcedureRegistry {
+public:
+    static ProcedureRegistry& instance();
+    // Registers or replaces database.name.
+    void add(Procedure procedure);
+    const Procedure* find(const QString& database, const QString& name) const;
+    std::vector<const Procedure*> all() const;
+    // Changes whenever a procedure is added, so connections know to refresh
+    // their copy of the catalogue.
+    int generation() const { return generation_; }
+
+private:
+    std::vector<Procedure> procedures_;
+    int generation_ = 0;
+};
+
+}  // namespace db

@@ -1,0 +1,286 @@
+#include "sqlite_backend.h"
+
+#include "../error.h"
+#include "../functions/server_dates.h"
+#include "../functions/tsql_functions.h"
+#include "error_text.h"
+#include "procedures.h"
+#include "value_reader.h"
+
+#include <sqlite3.h>
+
+#include <QDir>
+#include <chrono>
+
+namespace db {
+
+namespace {
+const char* const kDatabases[] = {"STATION",  "PATIENT_DATA", "BUILD_FILE", "INVENTORY",    "BILLING",
+                                  "LABORATORY", "RADIOLOGY",  "SCHEDULE",   "HEMODIALYSIS", "CAPD"};
+constexpr std::size_t kStatementCacheSize = 128;
+constexpr int kTranslationCacheSize = 4096;
+
+SqliteBackend::Initializer& initializerSlot() {
+    static SqliteBackend::Initializer initializer;
+    return initializer;
+}
+
+qint64 nowMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+// Lets a long statement be stopped when the command time-out has passed.
+int progressHandler(void* self) {
+    const qint64 deadline = *static_cast<const qint64*>(self);
+    return deadline > 0 && nowMs() > deadline ? 1 : 0;
+}
+}  // namespace
+
+void SqliteBackend::setInitializer(Initializer initializer) { initializerSlot() = std::move(initializer); }
+
+SqliteBackend::SqliteBackend(const QString& folder, const QString& initialDatabase) : folder_(folder) {
+    const bool inMemory = folder == QLatin1String(":memory:");
+    QString mainFile = QStringLiteral(":memory:");
+    if (!inMemory) {
+        if (!QDir().mkpath(folder))
+            throw Error(QStringLiteral("Cannot open the data folder %1.").arg(folder));
+        // The main file anchors the commit of a transaction that spans several
+        // databases (SQLite's super-journal needs a main database on disk).
+        mainFile = QDir(folder).filePath(QStringLiteral("wardstation.db"));
+    }
+    const int rc = sqlite3_open_v2(mainFile.toUtf8().constData(), &db_,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString message = QString::fromUtf8(db_ ? sqlite3_errmsg(db_) : "out of memory");
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw Error(QStringLiteral("Cannot open the embedded database: %1").arg(message));
+    }
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, 5000);
+    registerTsqlFunctions(db_);
+    try {
+        for (const char* name : kDatabases) {
+            const QString file =
+                inMemory ? QStringLiteral(":memory:") : QDir(folder).filePath(QString::fromLatin1(name) + ".db");
+            executeNative(QStringLiteral("ATTACH DATABASE %1 AS %2")
+                              .arg(QLatin1Char('\'') + QString(file).replace("'", "''") + QLatin1Char('\''),
+                                   QString::fromLatin1(name)));
+            if (!inMemory)
+                executeNative(QStringLiteral("PRAGMA %1.journal_mode=DELETE; PRAGMA %1.synchronous=FULL;")
+                                  .arg(QString::fromLatin1(name)));
+        }
+        if (!inMemory) executeNative(QStringLiteral("PRAGMA main.synchronous=FULL;"));
+        currentDatabase_ = tsql::canonicalDatabase(initialDatabase);
+        if (currentDatabase_.isEmpty()) currentDatabase_ = QStringLiteral("STATION");
+        sqlite3_progress_handler(db_, 1000, progressHandler, &deadlineMs_);
+        if (initializerSlot()) initializerSlot()(*this);
+    } catch (...) {
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw;
+    }
+}
+
+SqliteBackend::~SqliteBackend() {
+    for (auto& [sql, cached] : statements_) sqlite3_finalize(cached.stmt);
+    if (db_) {
+        if (transactionDepth_ > 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close_v2(db_);
+    }
+}
+
+QString SqliteBackend::serverName() const { return QStringLiteral("(local)"); }
+
+void SqliteBackend::fail(int code, const char* message) const {
+    throw Error(serverStyleMessage(code, QString::fromUtf8(message ? message : sqlite3_errmsg(db_))));
+}
+
+void SqliteBackend::executeNative(const QString& sqliteText) {
+    char* error = nullptr;
+    const int rc = sqlite3_exec(db_, sqliteText.toUtf8().constData(), nullptr, nullptr, &error);
+    if (rc != SQLITE_OK) {
+        const QString message = QString::fromUtf8(error ? error : sqlite3_errstr(rc));
+        sqlite3_free(error);
+        throw Error(serverStyleMessage(rc, message));
+    }
+    invalidateCatalog();
+}
+
+void SqliteBackend::invalidateCatalog() {
+    dateTimeColumns_.clear();
+    translations_.clear();
+}
+
+void SqliteBackend::setTimeoutSeconds(int seconds) { timeoutMs_ = seconds > 0 ? seconds * 1000 : 0; }
+
+// ---------------------------------------------------------------- catalog
+
+bool SqliteBackend::isDateTimeColumn(const QString& database, const QString& table, const QString& column) const {
+    const QString key = database.toUpper() + QLatin1Char('.') + table.toLower();
+    auto it = dateTimeColumns_.find(key);
+    if (it == dateTimeColumns_.end()) {
+        QHash<QString, bool> columns;
+        sqlite3_stmt* stmt = nullptr;
+        const QByteArray sql =
+            QStringLiteral("PRAGMA \"%1\".table_info(\"%2\")").arg(database, QString(table).replace('"', "\"\"")).toUtf8();
+        if (sqlite3_prepare_v2(db_, sql.constData(), int(sql.size()), &stmt, nullptr) == SQLITE_OK) {
+            while (sqlite3_step(stmt) == SQLITE_ROW) {
+                const QString name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1)));
+                const QString type = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 2)));
+                columns.insert(name.toLower(), kindOfDeclaredType(type.toUtf8().constData()) == Kind::DateTime);
+            }
+        }
+        sqlite3_finalize(stmt);
+        it = dateTimeColumns_.insert(key, columns);
+    }
+    return it->value(column.toLower(), false);
+}
+
+// ---------------------------------------------------------------- statements
+
+const std::vector<tsql::Statement>& SqliteBackend::translated(const QString& tsql) {
+    const QString key = currentDatabase_ + QLatin1Char('\n') + tsql;
+    auto it = translations_.find(key);
+    if (it != translations_.end()) return it->statements;
+    tsql::Context context;
+    context.currentDatabase = currentDatabase_;
+    context.catalog = this;
+    CachedTranslation entry{tsql::translate(tsql, context)};
+    if (translations_.size() >= kTranslationCacheSize) translations_.clear();
+    return translations_.insert(key, std::move(entry))->statements;
+}
+
+void SqliteBackend::armDeadline() { deadlineMs_ = timeoutMs_ > 0 ? nowMs() + timeoutMs_ : 0; }
+
+ResultSet SqliteBackend::execute(const QString& tsql) {
+    armDeadline();
+    // Copy: a USE or a DDL statement inside the batch may clear the cache.
+    const std::vector<tsql::Statement> statements = translated(tsql);
+    return run(statements);
+}
+
+ResultSet SqliteBackend::run(const std::vector<tsql::Statement>& statements) {
+    ResultSet first;
+    bool haveResult = false;
+    qint64 affected = -1;
+    for (const tsql::Statement& statement : statements) {
+        ResultSet result;
+        switch (statement.kind) {
+            case tsql::Statement::Kind::Sql: result = runSql(statement.sql); break;
+            case tsql::Statement::Kind::Use:
+                if (tsql::canonicalDatabase(statement.database).isEmpty())
+                    throw Error(QStringLiteral("Database '%1' does not exist. Make sure that the name is entered "
+                                               "correctly.")
+                                    .arg(statement.database));
+                currentDatabase_ = tsql::canonicalDatabase(statement.database);
+                continue;
+            case tsql::Statement::Kind::Call:
+                result = callProcedure(statement.database, statement.procedure, statement.args);
+                break;
+            case tsql::Statement::Kind::Nothing: continue;
+        }
+        if (result.rowsAffected >= 0) affected = result.rowsAffected;
+        if (!haveResult && !result.columns.empty()) {
+            first = std::move(result);
+            haveResult = true;
+        }
+    }
+    first.rowsAffected = affected;
+    return first;
+}
+
+sqlite3_stmt* SqliteBackend::prepare(const std::string& sql) {
+    auto it = statements_.find(sql);
+    if (it != statements_.end()) {
+        statementLru_.splice(statementLru_.begin(), statementLru_, it->second.lru);
+        return it->second.stmt;
+    }
+    sqlite3_stmt* stmt = nullptr;
+    const int rc = sqlite3_prepare_v3(db_, sql.data(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        fail(rc);
+    }
+    if (!stmt) return nullptr;  // only a comment or blanks
+    if (statements_.size() >= kStatementCacheSize) {
+        const std::string& oldest = statementLru_.back();
+        auto victim = statements_.find(oldest);
+        sqlite3_finalize(victim->second.stmt);
+        statements_.erase(victim);
+        statementLru_.pop_back();
+    }
+    statementLru_.push_front(sql);
+    statements_.emplace(sql, CachedStatement{stmt, statementLru_.begin()});
+    return stmt;
+}
+
+ResultSet SqliteBackend::runSql(const std::string& sql) {
+    refreshProcedureTables();
+    sqlite3_stmt* stmt = prepare(sql);
+    ResultSet result;
+    if (!stmt) return result;
+    struct Reset {
+        sqlite3_stmt* stmt;
+        ~Reset() { sqlite3_reset(stmt); }
+    } reset{stmt};
+
+    const int columns = sqlite3_column_count(stmt);
+    ValueReader reader(stmt, columns);
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) result.rows.push_back(reader.readRow());
+    if (rc != SQLITE_DONE) fail(rc);
+    if (columns > 0) {
+        result.columns = reader.columns();
+    } else if (!sqlite3_stmt_readonly(stmt)) {
+        result.rowsAffected = sqlite3_changes64(db_);
+        const char first = sql.empty() ? ' ' : char(std::toupper(static_cast<unsigned char>(sql.front())));
+        if (first == 'C' || first == 'A' || first == 'D') {
+            // CREATE / ALTER / DROP change what the translator knows of the tables.
+            const QString head = QString::fromUtf8(sql.data(), int(std::min<std::size_t>(sql.size(), 6))).toUpper();
+            if (head.startsWith(QLatin1String("CREATE")) || head.startsWith(QLatin1String("ALTER")) ||
+                head.startsWith(QLatin1String("DROP")))
+                invalidateCatalog();
+        }
+    }
+    return result;
+}
+
+// ---------------------------------------------------------------- transactions
+
+void SqliteBackend::beginTransaction() {
+    if (transactionDepth_ > 0)
+        throw Error(QStringLiteral("Cannot start a transaction while one is already open on this connection."));
+    executeNativeStatement("BEGIN");
+    transactionDepth_ = 1;
+}
+
+void SqliteBackend::commitTransaction() {
+    if (transactionDepth_ == 0)
+        throw Error(QStringLiteral("The COMMIT TRANSACTION request has no corresponding BEGIN TRANSACTION."));
+    executeNativeStatement("COMMIT");
+    transactionDepth_ = 0;
+}
+
+void SqliteBackend::rollbackTransaction() {
+    if (transactionDepth_ == 0)
+        throw Error(QStringLiteral("The ROLLBACK TRANSACTION request has no corresponding BEGIN TRANSACTION."));
+    transactionDepth_ = 0;
+    // SQLite may already have rolled back on its own after a severe error.
+    if (!sqlite3_get_autocommit(db_)) executeNativeStatement("ROLLBACK");
+}
+
+bool SqliteBackend::inTransaction() const { return transactionDepth_ > 0 && !sqlite3_get_autocommit(db_); }
+
+void SqliteBackend::executeNativeStatement(const char* sql) {
+    char* error = nullptr;
+    const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &error);
+    if (rc != SQLITE_OK) {
+        const QString message = QString::fromUtf8(error ? error : sqlite3_errstr(rc));
+        sqlite3_free(error);
+        throw Error(serverStyleMessage(rc, message));
+    }
+}
+
+}  // namespace db

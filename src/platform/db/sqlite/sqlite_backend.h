@@ -1,0 +1,84 @@
+// The embedded hospital: one SQLite file per database in a data folder (or
+// all in memory), attached under the databases' names, reached through the
+// T-SQL dialect layer.
+#pragma once
+
+#include "../backend.h"
+#include "../tsql/translator.h"
+
+#include <QHash>
+#include <QString>
+#include <functional>
+#include <list>
+#include <memory>
+#include <unordered_map>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace db {
+
+class SqliteBackend : public Backend, private tsql::Catalog {
+public:
+    // folder: a data folder (created when missing) or ":memory:".
+    explicit SqliteBackend(const QString& folder, const QString& initialDatabase = QStringLiteral("STATION"));
+    ~SqliteBackend() override;
+
+    // Runs once on every new embedded database right after its files are
+    // attached: the embedded hospital creates or upgrades its schema here.
+    using Initializer = std::function<void(SqliteBackend&)>;
+    static void setInitializer(Initializer initializer);
+
+    ResultSet execute(const QString& tsql) override;
+    ResultSet call(const QString& procedure, const std::vector<Parameter>& parameters) override;
+    void beginTransaction() override;
+    void commitTransaction() override;
+    void rollbackTransaction() override;
+    bool inTransaction() const override;
+    void setTimeoutSeconds(int seconds) override;
+    QString currentDatabase() const override { return currentDatabase_; }
+    QString serverName() const override;
+
+    // Plain SQLite text, not translated (schema work of the embedded hospital, bulk loads).
+    void executeNative(const QString& sqliteText);
+    sqlite3* handle() const { return db_; }
+    const QString& folder() const { return folder_; }
+    // Forget what was learnt of the tables' columns (after schema changes).
+    void invalidateCatalog();
+
+    // Runs translated statements (procedure bodies use this too).
+    ResultSet run(const std::vector<tsql::Statement>& statements);
+    ResultSet callProcedure(const QString& database, const QString& name, const std::vector<tsql::ProcArg>& args);
+
+private:
+    bool isDateTimeColumn(const QString& database, const QString& table, const QString& column) const override;
+    const std::vector<tsql::Statement>& translated(const QString& tsql);
+    ResultSet runSql(const std::string& sql);
+    sqlite3_stmt* prepare(const std::string& sql);
+    void refreshProcedureTables();
+    void armDeadline();
+    void executeNativeStatement(const char* sql);
+    [[noreturn]] void fail(int code, const char* message = nullptr) const;
+
+    sqlite3* db_ = nullptr;
+    QString folder_;
+    QString currentDatabase_;
+    int timeoutMs_ = 30000;
+    qint64 deadlineMs_ = 0;
+    int transactionDepth_ = 0;
+    int procedureTablesGeneration_ = -1;
+
+    struct CachedTranslation {
+        std::vector<tsql::Statement> statements;
+    };
+    QHash<QString, CachedTranslation> translations_;  // key: current database + '\n' + text
+    struct CachedStatement {
+        sqlite3_stmt* stmt;
+        std::list<std::string>::iterator lru;
+    };
+    std::unordered_map<std::string, CachedStatement> statements_;
+    std::list<std::string> statementLru_;
+    mutable QHash<QString, QHash<QString, bool>> dateTimeColumns_;  // "DB.table" -> column -> is datetime
+};
+
+}  // namespace db

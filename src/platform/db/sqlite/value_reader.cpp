@@ -1,0 +1,89 @@
+#include "value_reader.h"
+
+#include "../functions/server_dates.h"
+
+#include <sqlite3.h>
+
+#include <cstring>
+#include <strings.h>
+
+namespace db {
+
+Kind kindOfDeclaredType(const char* declared) {
+    if (!declared || !*declared) return Kind::Null;
+    auto startsWith = [&](const char* prefix) { return strncasecmp(declared, prefix, std::strlen(prefix)) == 0; };
+    if (startsWith("datetime") || startsWith("smalldatetime") || startsWith("date")) return Kind::DateTime;
+    if (startsWith("money") || startsWith("smallmoney") || startsWith("decimal") || startsWith("numeric"))
+        return Kind::Decimal;
+    if (startsWith("bit")) return Kind::Bit;
+    if (startsWith("int") || startsWith("bigint") || startsWith("smallint") || startsWith("tinyint") ||
+        startsWith("integer"))
+        return Kind::Int;
+    if (startsWith("float") || startsWith("real") || startsWith("double")) return Kind::Float;
+    return Kind::Text;
+}
+
+ValueReader::ValueReader(sqlite3_stmt* stmt, int columnCount)
+    : stmt_(stmt), declared_(std::size_t(columnCount)), seen_(std::size_t(columnCount), Kind::Null) {
+    for (int i = 0; i < columnCount; ++i) declared_[std::size_t(i)] = kindOfDeclaredType(sqlite3_column_decltype(stmt, i));
+}
+
+std::vector<Value> ValueReader::readRow() {
+    std::vector<Value> row;
+    row.reserve(declared_.size());
+    for (int i = 0; i < int(declared_.size()); ++i) {
+        row.push_back(read(i));
+        Kind& seen = seen_[std::size_t(i)];
+        if (seen == Kind::Null) seen = row.back().kind();
+    }
+    return row;
+}
+
+std::vector<Column> ValueReader::columns() const {
+    std::vector<Column> columns;
+    for (int i = 0; i < int(declared_.size()); ++i) {
+        Kind kind = declared_[std::size_t(i)];
+        if (kind == Kind::Null) kind = seen_[std::size_t(i)] == Kind::Null ? Kind::Text : seen_[std::size_t(i)];
+        columns.push_back({QString::fromUtf8(sqlite3_column_name(stmt_, i)), kind});
+    }
+    return columns;
+}
+
+Value ValueReader::read(int column) {
+    const Kind declared = declared_[std::size_t(column)];
+    switch (sqlite3_column_type(stmt_, column)) {
+        case SQLITE_NULL: return Value();
+        case SQLITE_INTEGER: {
+            const qint64 n = sqlite3_column_int64(stmt_, column);
+            switch (declared) {
+                case Kind::Bit: return Value(n != 0);
+                case Kind::Decimal: return Value(Decimal::fromUnits(n * Decimal::kOne));
+                case Kind::Float: return Value(double(n));
+                default: return Value(n);
+            }
+        }
+        case SQLITE_FLOAT: {
+            const double d = sqlite3_column_double(stmt_, column);
+            if (declared == Kind::Decimal) return Value(Decimal::fromDouble(d));
+            if (declared == Kind::Int) return Value(qint64(d));
+            return Value(d);
+        }
+        default: {
+            const char* bytes = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+            const int size = sqlite3_column_bytes(stmt_, column);
+            const QString text = QString::fromUtf8(bytes, size);
+            if (declared == Kind::DateTime || (declared == Kind::Null && size == 23)) {
+                QDateTime when = parseCanonicalDateTime(text);
+                if (!when.isValid() && declared == Kind::DateTime) {
+                    if (auto parsed = parseServerDateTime(text)) when = *parsed;
+                }
+                if (when.isValid()) return Value(when);
+            } else if (declared == Kind::Decimal) {
+                if (auto amount = Decimal::parse(text)) return Value(*amount);
+            }
+            return Value(text);
+        }
+    }
+}
+
+}  // namespace db

@@ -1,0 +1,167 @@
+// The recursive-descent reader behind translate(): reads one T-SQL statement
+// at a time from the tokens and writes its SQLite text as it goes.
+#pragma once
+
+#include "token.h"
+#include "translator.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace db::tsql::detail {
+
+enum class ValueType : std::uint8_t { Unknown, Number, Text, Date, Bool };
+
+// One translated expression and what the rules for +, - and comparisons
+// need to know of it.
+struct Expr {
+    std::string sql;
+    ValueType type = ValueType::Unknown;
+    bool numberLiteral = false;
+    bool stringLiteral = false;
+    std::string qualifier;  // of a plain column reference
+    std::string column;     // non-empty for a plain column reference
+};
+
+struct TableRef {
+    std::string database;  // canonical; empty for temp and derived tables
+    std::string table;     // as written, without brackets
+    std::string alias;     // empty when none
+    std::string aliasSql;  // the alias as SQLite text
+};
+
+// The tables a query's names resolve against, innermost first.
+struct Scope {
+    std::vector<TableRef> tables;
+    const Scope* outer = nullptr;
+};
+
+struct FromItem {
+    std::string join;  // "" for the first item, else ", " or " LEFT JOIN " ...
+    bool inner = true;
+    std::string source;  // table text with its alias
+    std::string on;      // join condition, may be empty
+    TableRef ref;
+};
+
+struct QuerySpec {
+    std::string sql;
+    std::string top;  // the TOP count, empty when none
+    std::unique_ptr<Scope> scope;
+};
+
+class Parser {
+public:
+    Parser(std::string_view source, std::vector<Token> tokens, const Context& context);
+
+    bool atEnd();  // skips statement separators
+    Statement parseStatement(bool firstInBatch);
+
+private:
+    friend class DepthGuard;
+
+    // Cursor (parser_cursor.cpp)
+    const Token& peek(std::size_t ahead = 0) const;
+    const Token& next();
+    std::string_view text(const Token& token) const;
+    bool isKeyword(const Token& token, std::string_view keyword) const;
+    bool isOp(const Token& token, std::string_view op) const;
+    bool acceptKeyword(std::string_view keyword);
+    void expectKeyword(std::string_view keyword);
+    bool acceptOp(std::string_view op);
+    void expectOp(std::string_view op);
+    bool isReserved(const Token& token) const;
+    bool startsStatement(const Token& token) const;
+    bool atStatementEnd() const;
+    [[noreturn]] void syntaxError(const Token& token) const;
+    [[noreturn]] void syntaxErrorHere() const { syntaxError(peek()); }
+    std::string nameOf(const Token& token) const;         // [a b] -> a b
+    std::string identifierSql(const Token& token) const;  // [a b] -> "a b"
+    std::string stringValue(const Token& token) const;    // 'it''s' -> it's
+    std::string stringSql(const Token& token) const;      // N'x' -> 'x'
+    std::size_t findClauseKeyword(std::string_view keyword) const;
+    void skipParenthesized();
+
+    // Names of tables and procedures (object_names.cpp)
+    std::vector<const Token*> parseObjectNameParts();
+    std::string databaseOf(const Token* part) const;
+    std::string tableSql(const std::vector<const Token*>& parts, TableRef& ref);
+    void skipTableHints();
+    bool parseTableAlias(TableRef& ref);
+
+    // Queries (queries.cpp)
+    std::string parseQuery(const Scope* outer);
+    QuerySpec parseQuerySpec(const Scope* outer);
+    std::string parseTop();
+    std::string parseSelectList(const Scope& scope);
+    std::vector<FromItem> parseFromClause(Scope& scope);
+    FromItem parseTableSource(Scope& scope);
+    std::string parseOrderingList(const Scope& scope);
+
+    // Expressions (expressions.cpp)
+    Expr parseExpr(const Scope& scope);
+    Expr parseAnd(const Scope& scope);
+    Expr parseNot(const Scope& scope);
+    Expr parsePredicate(const Scope& scope);
+    Expr parseAdditive(const Scope& scope);
+    Expr parseMultiplicative(const Scope& scope);
+    Expr parseUnary(const Scope& scope);
+    Expr parsePrimary(const Scope& scope);
+    Expr parseColumnReference();
+    Expr parseCase(const Scope& scope);
+    Expr compare(Expr left, std::string_view op, Expr right, const Scope& scope) const;
+    void prepareOperand(Expr& operand, bool otherIsDate) const;
+    bool isDate(const Expr& expr, const Scope& scope) const;
+    bool isDateColumn(const std::string& qualifier, const std::string& column, const Scope& scope) const;
+    bool catalogSaysDate(const TableRef& table, const std::string& column) const;
+
+    // Function calls (function_calls.cpp)
+    Expr parseFunctionCall(const Scope& scope);
+    std::string parseTypeName();
+    std::string parseDatePartUnit();
+    std::vector<Expr> parseArguments(const Scope& scope, std::string& sql);
+
+    // Statements (statements.cpp, modifications.cpp)
+    Statement parseUse();
+    Statement parseSet();
+    Statement parseCall();
+    Value parseProcedureValue();
+    Statement parseInsert();
+    Statement parseUpdate();
+    Statement parseDelete();
+    Statement parseCreate();
+    Statement parseDrop();
+    Statement parseTruncate();
+    std::string parseColumnDefinitions();
+    Statement sqlStatement(std::string sql) const;
+
+    std::string_view source_;
+    std::vector<Token> tokens_;
+    std::size_t pos_ = 0;
+    const Context& context_;
+    std::string currentDatabase_;
+    int depth_ = 0;
+};
+
+// Bounds the recursion so deep nesting ends in an error, not a stack overflow.
+class DepthGuard {
+public:
+    explicit DepthGuard(Parser& parser);
+    ~DepthGuard() { --parser_.depth_; }
+    DepthGuard(const DepthGuard&) = delete;
+    DepthGuard& operator=(const DepthGuard&) = delete;
+
+private:
+    Parser& parser_;
+};
+
+[[noreturn]] void refuse(const char* message);
+// A name as a SQLite "quoted" identifier.
+std::string quoteIdentifier(std::string_view name);
+// A table reference with its alias (aliasSql already quoted), expanding the
+// procedure registry's stand-ins for the catalog views.
+std::string renderTableSource(const std::string& sql, const TableRef& ref, const std::string& aliasSql);
+
+}  // namespace db::tsql::detail

@@ -1,0 +1,256 @@
+#include "../error.h"
+#include "parser.h"
+
+namespace db::tsql::detail {
+namespace {
+
+bool isIntegerText(std::string_view text) {
+    if (text.empty() || text.size() > 18) return false;
+    for (char c : text)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+}  // namespace
+
+// query_spec { UNION [ALL] query_spec } [ORDER BY ...]; TOP becomes LIMIT.
+std::string Parser::parseQuery(const Scope* outer) {
+    DepthGuard guard(*this);
+    std::vector<QuerySpec> specs;
+    std::vector<std::string> operators;
+    specs.push_back(parseQuerySpec(outer));
+    for (;;) {
+        std::string op;
+        if (acceptKeyword("UNION")) {
+            op = acceptKeyword("ALL") ? " UNION ALL " : " UNION ";
+        } else if (acceptKeyword("EXCEPT")) {
+            op = " EXCEPT ";
+        } else if (acceptKeyword("INTERSECT")) {
+            op = " INTERSECT ";
+        } else {
+            break;
+        }
+        operators.push_back(std::move(op));
+        specs.push_back(parseQuerySpec(outer));
+    }
+    std::string orderBy;
+    if (acceptKeyword("ORDER")) {
+        expectKeyword("BY");
+        orderBy = " ORDER BY " + parseOrderingList(*specs.front().scope);
+    }
+    if (specs.size() == 1) {
+        std::string sql = std::move(specs.front().sql);
+        sql += orderBy;
+        if (!specs.front().top.empty()) sql += " LIMIT " + specs.front().top;
+        return sql;
+    }
+    // SQLite limits a compound as a whole; a member's TOP needs its own query.
+    std::string sql;
+    for (std::size_t i = 0; i < specs.size(); ++i) {
+        if (i > 0) sql += operators[i - 1];
+        if (specs[i].top.empty()) {
+            sql += specs[i].sql;
+        } else {
+            sql += "SELECT * FROM (" + specs[i].sql + " LIMIT " + specs[i].top + ")";
+        }
+    }
+    return sql + orderBy;
+}
+
+QuerySpec Parser::parseQuerySpec(const Scope* outer) {
+    QuerySpec spec;
+    spec.scope = std::make_unique<Scope>();
+    spec.scope->outer = outer;
+    expectKeyword("SELECT");
+    std::string sql = "SELECT ";
+    if (acceptKeyword("DISTINCT")) {
+        sql += "DISTINCT ";
+    } else {
+        acceptKeyword("ALL");
+    }
+    spec.top = parseTop();
+
+    // The column list may name the FROM clause's aliases: read FROM first.
+    const std::size_t listStart = pos_;
+    const std::size_t fromAt = findClauseKeyword("FROM");
+    std::string from;
+    std::size_t afterFrom = pos_;
+    if (fromAt != std::string_view::npos) {
+        pos_ = fromAt + 1;
+        const std::vector<FromItem> items = parseFromClause(*spec.scope);
+        from = " FROM ";
+        for (const FromItem& item : items) {
+            from += item.join;
+            from += item.source;
+            if (!item.on.empty()) from += " ON " + item.on;
+        }
+        afterFrom = pos_;
+        pos_ = listStart;
+    }
+    sql += parseSelectList(*spec.scope);
+    if (fromAt != std::string_view::npos) {
+        if (pos_ != fromAt) {
+            if (isKeyword(peek(), "INTO"))
+                refuse("SELECT ... INTO is not supported by the embedded database.");
+            syntaxErrorHere();
+        }
+        pos_ = afterFrom;
+        sql += from;
+    }
+    if (acceptKeyword("WHERE")) sql += " WHERE " + parseExpr(*spec.scope).sql;
+    if (acceptKeyword("GROUP")) {
+        expectKeyword("BY");
+        sql += " GROUP BY " + parseOrderingList(*spec.scope);
+    }
+    if (acceptKeyword("HAVING")) sql += " HAVING " + parseExpr(*spec.scope).sql;
+    spec.sql = std::move(sql);
+    return spec;
+}
+
+std::string Parser::parseTop() {
+    if (!acceptKeyword("TOP")) return {};
+    const bool parenthesized = acceptOp("(");
+    const Token& count = next();
+    if (count.kind == TokenKind::Variable)
+        throw Error(
+            QStringLiteral("Must declare the scalar variable \"%1\".").arg(QString::fromUtf8(text(count))));
+    if (count.kind != TokenKind::Number || !isIntegerText(text(count))) syntaxError(count);
+    if (parenthesized) expectOp(")");
+    if (isKeyword(peek(), "PERCENT")) refuse("TOP ... PERCENT is not supported by the embedded database.");
+    if (isKeyword(peek(), "WITH") && isKeyword(peek(1), "TIES"))
+        refuse("TOP ... WITH TIES is not supported by the embedded database.");
+    return std::string(text(count));
+}
+
+std::string Parser::parseSelectList(const Scope& scope) {
+    std::string sql;
+    do {
+        if (!sql.empty()) sql += ", ";
+        const Token& first = peek();
+        const bool nameLike = first.kind == TokenKind::Word || first.kind == TokenKind::Bracketed;
+        if (isOp(first, "*")) {
+            next();
+            sql += '*';
+            continue;
+        }
+        if (nameLike && isOp(peek(1), ".") && isOp(peek(2), "*")) {
+            sql += identifierSql(next());
+            next();
+            next();
+            sql += ".*";
+            continue;
+        }
+        std::string alias;
+        Expr expr;
+        if ((nameLike || first.kind == TokenKind::String) && isOp(peek(1), "=") && !isReserved(first)) {
+            // alias = expression
+            alias = first.kind == TokenKind::String ? stringValue(next()) : nameOf(next());
+            next();
+            expr = parseExpr(scope);
+        } else {
+            expr = parseExpr(scope);
+            const Token& after = peek();
+            if (isKeyword(after, "AS")) {
+                next();
+                const Token& name = next();
+                if (name.kind == TokenKind::String) {
+                    alias = stringValue(name);
+                } else if (name.kind == TokenKind::Word || name.kind == TokenKind::Bracketed) {
+                    alias = nameOf(name);
+                } else {
+                    syntaxError(name);
+                }
+            } else if (after.kind == TokenKind::String || after.kind == TokenKind::Bracketed ||
+                       (after.kind == TokenKind::Word && !isReserved(after))) {
+                alias = after.kind == TokenKind::String ? stringValue(next()) : nameOf(next());
+            }
+        }
+        sql += expr.sql;
+        if (!alias.empty()) sql += " AS " + quoteIdentifier(alias);
+    } while (acceptOp(","));
+    return sql;
+}
+
+std::vector<FromItem> Parser::parseFromClause(Scope& scope) {
+    std::vector<FromItem> items;
+    items.push_back(parseTableSource(scope));
+    for (;;) {
+        std::string join;
+        bool needsOn = true;
+        bool inner = true;
+        if (acceptOp(",")) {
+            join = ", ";
+            needsOn = false;
+        } else if (acceptKeyword("JOIN")) {
+            join = " JOIN ";
+        } else if (acceptKeyword("INNER")) {
+            expectKeyword("JOIN");
+            join = " JOIN ";
+        } else if (acceptKeyword("LEFT")) {
+            acceptKeyword("OUTER");
+            expectKeyword("JOIN");
+            join = " LEFT JOIN ";
+            inner = false;
+        } else if (acceptKeyword("CROSS")) {
+            if (isKeyword(peek(), "APPLY")) refuse("CROSS APPLY is not supported by the embedded database.");
+            expectKeyword("JOIN");
+            join = " CROSS JOIN ";
+            needsOn = false;
+        } else if (isKeyword(peek(), "RIGHT") || isKeyword(peek(), "FULL")) {
+            refuse(
+                "RIGHT and FULL OUTER JOIN are not supported by the embedded database: write a LEFT JOIN.");
+        } else if (isKeyword(peek(), "OUTER") && isKeyword(peek(1), "APPLY")) {
+            refuse("OUTER APPLY is not supported by the embedded database.");
+        } else {
+            break;
+        }
+        FromItem item = parseTableSource(scope);
+        item.join = std::move(join);
+        item.inner = inner;
+        if (needsOn) {
+            expectKeyword("ON");
+            item.on = parseExpr(scope).sql;
+        }
+        items.push_back(std::move(item));
+    }
+    return items;
+}
+
+FromItem Parser::parseTableSource(Scope& scope) {
+    FromItem item;
+    if (isOp(peek(), "(")) {
+        next();
+        if (!isKeyword(peek(), "SELECT")) syntaxErrorHere();
+        const std::string query = parseQuery(scope.outer);
+        expectOp(")");
+        if (!parseTableAlias(item.ref)) syntaxErrorHere();  // a derived table needs its name
+        item.ref.table = item.ref.alias;
+        item.source = "(" + query + ") AS " + item.ref.aliasSql;
+    } else {
+        const std::string sql = tableSql(parseObjectNameParts(), item.ref);
+        parseTableAlias(item.ref);
+        item.source = renderTableSource(sql, item.ref, item.ref.aliasSql);
+    }
+    scope.tables.push_back(item.ref);
+    return item;
+}
+
+// ORDER BY and GROUP BY items: expressions sort under the server's collation.
+std::string Parser::parseOrderingList(const Scope& scope) {
+    std::string sql;
+    do {
+        if (!sql.empty()) sql += ", ";
+        Expr expr = parseExpr(scope);
+        sql += expr.sql;
+        const bool ordinal = expr.numberLiteral && isIntegerText(expr.sql);
+        if (expr.column.empty() && !ordinal) sql += " COLLATE TSQL";
+        if (acceptKeyword("ASC")) {
+            sql += " ASC";
+        } else if (acceptKeyword("DESC")) {
+            sql += " DESC";
+        }
+    } while (acceptOp(","));
+    return sql;
+}
+
+}  // namespace db::tsql::detail

@@ -1,0 +1,54 @@
+// One field value as the server gives it: NULL is kept apart from empty text,
+// money and decimal are exact, datetimes are dates (not text).
+#pragma once
+
+#include "decimal.h"
+
+#include <QDateTime>
+#include <QString>
+#include <variant>
+
+namespace db {
+
+enum class Kind { Null, Text, Int, Bit, Decimal, Float, DateTime };
+
+class Value {
+public:
+    Value() = default;  // NULL
+    Value(const QString& text) : data_(text) {}
+    Value(const char* text) : data_(QString::fromUtf8(text)) {}
+    Value(int number) : data_(qint64(number)) {}
+    Value(qint64 number) : data_(number) {}
+    Value(bool bit) : data_(bit) {}
+    Value(Decimal amount) : data_(amount) {}
+    Value(double number) : data_(number) {}
+    Value(const QDateTime& when) : data_(when) {}
+    static Value null() { return Value(); }
+
+    Kind kind() const { return Kind(data_.index()); }
+    bool isNull() const { return kind() == Kind::Null; }
+
+    // Conversions in the manner of VB reading an ADO field. A NULL read as
+    // text is "" (callers that care test isNull first); numbers from text
+    // follow Val-like parsing and throw db::Error when the text is not numeric.
+    QString toString() const;
+    qint64 toInt() const;
+    double toDouble() const;
+    Decimal toDecimal() const;
+    bool toBool() const;
+    QDateTime toDateTime() const;
+
+    bool operator==(const Value& other) const = default;
+
+private:
+    std::variant<std::monostate, QString, qint64, bool, Decimal, double, QDateTime> data_;
+};
+
+// The text form a datetime takes inside the embedded database and in the
+// values the dialect's functions return: sortable, exact to the millisecond.
+QString canonicalDateTimeText(const QDateTime& when);
+// Reads canonicalDateTimeText's form back (also without the milliseconds or
+// the time); an invalid QDateTime when the text is not in that form.
+QDateTime parseCanonicalDateTime(const QString& text);
+
+}  // namespace db

@@ -1,0 +1,228 @@
+#include "band_builder.h"
+
+#include "platform/db/error.h"
+#include "platform/ui/vb.h"
+
+#include <QDir>
+#include <QFontMetricsF>
+
+namespace report {
+namespace {
+
+QRectF twips(double x, double y, double w, double h) {
+    return QRectF(x * kTwipsPerMm, y * kTwipsPerMm, w * kTwipsPerMm, h * kTwipsPerMm);
+}
+
+QString formatted(const db::Value& value, const QString& format) {
+    if (value.isNull()) return {};
+    return ui::Format(value, format);
+}
+
+void sum(db::Decimal& total, const db::Value& v) {
+    if (v.isNull()) return;
+    total += v.kind() == db::Kind::Float ? db::Decimal::fromDouble(v.toDouble()) : v.toDecimal();
+}
+
+}  // namespace
+
+QFont layoutFont(const FontSpec& spec) {
+    QFont font(spec.family);
+    font.setPixelSize(qRound(spec.points * 20));
+    font.setBold(spec.bold);
+    font.setItalic(spec.italic);
+    font.setUnderline(spec.underline);
+    // Hinting would fit glyphs to a twip grid that no device has.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+BandBuilder::BandBuilder(const Template& t, const RunData& data, SubreportFlow subreport)
+    : t_(t), data_(data), subreport_(std::move(subreport)) {
+    for (const Band* band : {&t.reportHeader, &t.pageHeader, &t.detail, &t.reportFooter, &t.pageFooter})
+        compile(*band);
+    for (const Group& g : t.groups) {
+        compile(g.header);
+        compile(g.footer);
+        const int column = data.queries.empty() ? -1 : data.queries.front().column(g.keyField);
+        if (column < 0 && !data.queries.empty())
+            throw db::Error(QStringLiteral("The report %1 groups on %2, which its query does not return")
+                                .arg(t.name, g.keyField));
+        groupColumns_.push_back(column);
+    }
+}
+
+void BandBuilder::compile(const Band& band) {
+    for (const Element& e : band.elements) {
+        Compiled c;
+        if (e.kind == ElementKind::Text) {
+            c.pattern = compileText(e.content);
+            c.font = layoutFont(e.font);
+        } else if (e.kind == ElementKind::Picture) {
+            const QString path = QDir(t_.folder).filePath(e.content);
+            if (!c.picture.load(path))
+                throw db::Error(QStringLiteral("The report %1 cannot read its picture %2").arg(t_.name, path));
+        }
+        compiled_.insert(&e, c);
+    }
+}
+
+BandBuilder::Scope BandBuilder::wholeReport() const {
+    const int rows = data_.queries.empty() ? 0 : int(data_.queries.front().rows.size());
+    return Scope{rows > 0 ? 0 : -1, 0, rows};
+}
+
+Flow BandBuilder::build() {
+    Flow flow;
+    const Scope all = wholeReport();
+    emitBand(flow, t_.reportHeader, all);
+    if (all.last > 0) emitGroups(flow, 0, all.first, all.last);
+    Scope end = all;
+    end.row = all.last - 1;  // the footer reads the last row, as a paper total does
+    emitBand(flow, t_.reportFooter, end);
+    return flow;
+}
+
+void BandBuilder::emitGroups(Flow& flow, int level, int first, int last) const {
+    if (level == int(t_.groups.size())) {
+        for (int row = first; row < last; ++row) emitBand(flow, t_.detail, Scope{row, first, last});
+        return;
+    }
+    const Group& g = t_.groups[level];
+    const auto& rows = data_.queries.front().rows;
+    const int column = groupColumns_[level];
+    for (int start = first; start < last;) {
+        int end = start + 1;
+        while (end < last && rows[end][column] == rows[start][column]) ++end;
+        flow.push_back(GroupStart{level, rows[start][column].toString(), g.keepTogether, g.repeatHeader});
+        emitBand(flow, g.header, Scope{start, start, end}, true);
+        emitGroups(flow, level + 1, start, end);
+        emitBand(flow, g.footer, Scope{end - 1, start, end});
+        flow.push_back(GroupEnd{});
+        start = end;
+    }
+}
+
+void BandBuilder::emitBand(Flow& flow, const Band& band, const Scope& scope, bool keepWithNext) const {
+    if (band.elements.isEmpty() && band.height <= 0) return;
+    FlowBand evaluated = evaluate(band, scope);
+    evaluated.keepWithNext = keepWithNext;
+    flow.push_back(std::move(evaluated));
+    for (const Element& e : band.elements) {
+        if (e.kind != ElementKind::Subreport) continue;
+        // A subreport flows below the band that holds it, indented by its x.
+        for (FlowEntry& entry : subreport_(e.content)) {
+            auto* sub = std::get_if<FlowBand>(&entry);
+            if (!sub) continue;
+            for (Item& item : sub->items) translate(item, QPointF(e.x * kTwipsPerMm, 0));
+            flow.push_back(std::move(*sub));
+        }
+    }
+}
+
+FlowBand BandBuilder::evaluate(const Band& band, const Scope& scope) const {
+    FlowBand out;
+    double height = band.height * kTwipsPerMm;
+    for (const Element& e : band.elements) {
+        const Compiled& c = compiled_[&e];
+        switch (e.kind) {
+            case ElementKind::Text: {
+                TextItem item{twips(e.x, e.y, e.width, e.height), text(c.pattern, scope), c.font, int(e.align)};
+                if (e.wrap) {
+                    item.flags |= Qt::TextWordWrap;
+                    const QRectF needed = QFontMetricsF(c.font).boundingRect(
+                        QRectF(0, 0, item.rect.width(), 1e7), item.flags, item.text);
+                    item.rect.setHeight(std::max(item.rect.height(), needed.height()));
+                }
+                height = std::max(height, item.rect.bottom());
+                out.hasPageMarks |= c.pattern.hasPageTokens;
+                out.items.emplace_back(std::move(item));
+                break;
+            }
+            case ElementKind::Line:
+                out.items.emplace_back(LineItem{QLineF(twips(e.x, e.y, 0, 0).topLeft(), twips(e.width, e.height, 0, 0).topLeft()),
+                                                e.penWidth * kTwipsPerMm});
+                break;
+            case ElementKind::Box:
+                out.items.emplace_back(BoxItem{twips(e.x, e.y, e.width, e.height), e.penWidth * kTwipsPerMm,
+                                               e.fill.isEmpty() ? QColor() : QColor(e.fill)});
+                break;
+            case ElementKind::Picture:
+                out.items.emplace_back(PictureItem{twips(e.x, e.y, e.width, e.height), c.picture});
+                break;
+            case ElementKind::Subreport:
+                break;
+        }
+    }
+    out.height = height;
+    return out;
+}
+
+QString BandBuilder::text(const TextPattern& pattern, const Scope& scope) const {
+    if (pattern.segments.size() == 1) return segment(pattern.segments[0], scope);
+    QString out;
+    for (const Segment& s : pattern.segments) out += segment(s, scope);
+    return out;
+}
+
+db::Value BandBuilder::field(const QString& name, int row) const {
+    if (data_.queries.empty())
+        throw db::Error(QStringLiteral("The report %1 prints the field %2 but has no query").arg(t_.name, name));
+    const QueryData& q = data_.queries.front();
+    const int column = q.column(name);
+    if (column < 0)
+        throw db::Error(QStringLiteral("The report %1 prints the field %2, which its query does not return")
+                            .arg(t_.name, name));
+    return row < 0 ? db::Value() : q.rows[row][column];
+}
+
+QString BandBuilder::segment(const Segment& s, const Scope& scope) const {
+    switch (s.kind) {
+        case RefKind::Literal:
+            return s.text;
+        case RefKind::Field:
+            return formatted(field(s.text, scope.row), s.format);
+        case RefKind::Parameter:
+            for (int i = 0; i < t_.parameters.size(); ++i)
+                if (t_.parameters[i].name.compare(s.text, Qt::CaseInsensitive) == 0)
+                    return formatted(data_.parameters.value(i), s.format);
+            throw db::Error(QStringLiteral("The report %1 prints an unknown parameter %2").arg(t_.name, s.text));
+        case RefKind::Global:
+            return data_.globals.value(s.text.toLower());
+        case RefKind::QueryField:
+            for (const QueryData& q : data_.queries) {
+                if (q.name.compare(s.query, Qt::CaseInsensitive) != 0) continue;
+                const int column = q.column(s.text);
+                if (column < 0) break;
+                return q.rows.empty() ? QString() : formatted(q.rows.front()[column], s.format);
+            }
+            throw db::Error(QStringLiteral("The report %1 prints %2.%3, which no query returns")
+                                .arg(t_.name, s.query, s.text));
+        case RefKind::Sum: {
+            field(s.text, -1);  // an unknown field is an error even over no rows
+            const int column = data_.queries.front().column(s.text);
+            db::Decimal total;
+            for (int row = scope.first; row < scope.last; ++row) sum(total, data_.queries.front().rows[row][column]);
+            return ui::Format(total, s.format.isEmpty() ? QStringLiteral("#,##0.00") : s.format);
+        }
+        case RefKind::Count: {
+            qint64 count = scope.last - scope.first;
+            if (!s.text.isEmpty()) {
+                field(s.text, -1);
+                const int column = data_.queries.front().column(s.text);
+                count = 0;
+                for (int row = scope.first; row < scope.last; ++row)
+                    count += data_.queries.front().rows[row][column].isNull() ? 0 : 1;
+            }
+            return s.format.isEmpty() ? QString::number(count) : ui::Format(count, s.format);
+        }
+        case RefKind::PageNumber:
+            return QString(kPageMark);
+        case RefKind::PageCount:
+            return QString(kPagesMark);
+        case RefKind::Now:
+            return ui::Format(data_.now, s.format.isEmpty() ? QStringLiteral("mm/dd/yyyy hh:mm AM/PM") : s.format);
+    }
+    return {};
+}
+
+}  // namespace report

@@ -1,0 +1,57 @@
+// Evaluates a template's bands against its data: one band per detail row,
+// group headers and footers around runs of equal keys, sums and counts.
+#pragma once
+
+#include "flow.h"
+#include "run_data.h"
+#include "template.h"
+#include "text_pattern.h"
+
+#include <QHash>
+#include <functional>
+
+namespace report {
+
+class BandBuilder {
+public:
+    // The flow of a named subreport, run by the caller with its own parameters.
+    using SubreportFlow = std::function<Flow(const QString& name)>;
+
+    BandBuilder(const Template& t, const RunData& data, SubreportFlow subreport);
+
+    // Report header, groups and details, report footer.
+    Flow build();
+    FlowBand pageHeader() const { return evaluate(t_.pageHeader, wholeReport()); }
+    FlowBand pageFooter() const { return evaluate(t_.pageFooter, wholeReport()); }
+
+private:
+    struct Scope {
+        int row = -1;  // the current row of the main query, -1 when none
+        int first = 0, last = 0;  // the rows that sums and counts cover
+    };
+    struct Compiled {
+        TextPattern pattern;
+        QFont font;
+        QImage picture;
+    };
+
+    Scope wholeReport() const;
+    void emitGroups(Flow& flow, int level, int first, int last) const;
+    void emitBand(Flow& flow, const Band& band, const Scope& scope, bool keepWithNext = false) const;
+    FlowBand evaluate(const Band& band, const Scope& scope) const;
+    QString text(const TextPattern& pattern, const Scope& scope) const;
+    QString segment(const Segment& s, const Scope& scope) const;
+    db::Value field(const QString& name, int row) const;
+    void compile(const Band& band);
+
+    const Template& t_;
+    const RunData& data_;
+    SubreportFlow subreport_;
+    QHash<const Element*, Compiled> compiled_;
+    std::vector<int> groupColumns_;
+};
+
+// The font a template names, sized in twips so that layout is the same on every device.
+QFont layoutFont(const FontSpec& spec);
+
+}  // namespace report

@@ -1,0 +1,109 @@
+#include "renderer.h"
+
+#include "platform/db/error.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinterInfo>
+
+namespace report {
+namespace {
+
+QPageLayout pageLayout(const Document& document) {
+    const QSizeF points = document.pageSize / 20.0;
+    const bool landscape = points.width() > points.height();
+    const QPageSize size(landscape ? points.transposed() : points, QPageSize::Point, QString(),
+                         QPageSize::ExactMatch);
+    return QPageLayout(size, landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
+}
+
+// Pages of one size go to any paged device (QPdfWriter, QPrinter) the same way.
+template <typename Device>
+void paintPages(const Document& document, Device& device, int from, int to, const QString& failure) {
+    QPainter painter;
+    if (!painter.begin(&device)) throw db::Error(failure);
+    for (int i = from; i < to; ++i) {
+        if (i > from) device.newPage();
+        painter.save();
+        beginTwips(painter, device.logicalDpiX(), device.logicalDpiY());
+        paintPage(painter, document.pages[i]);
+        painter.restore();
+    }
+    painter.end();
+}
+
+std::unique_ptr<QPrinter> defaultPrinter() {
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull())
+        throw db::Error(QStringLiteral("No printer is installed. Add a printer to this computer to print the report."));
+    return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+}
+
+PrinterFactory& printerFactory() {
+    static PrinterFactory factory = defaultPrinter;
+    return factory;
+}
+
+}  // namespace
+
+void beginTwips(QPainter& painter, double deviceDpiX, double deviceDpiY) {
+    painter.scale(deviceDpiX / 1440.0, deviceDpiY / 1440.0);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+}
+
+void paintPage(QPainter& painter, const Page& page) {
+    for (const Item& item : page.items) {
+        if (const auto* text = std::get_if<TextItem>(&item)) {
+            painter.setFont(text->font);
+            painter.setPen(Qt::black);
+            painter.drawText(text->rect, text->flags, text->text);
+        } else if (const auto* line = std::get_if<LineItem>(&item)) {
+            painter.setPen(QPen(Qt::black, line->pen));
+            painter.drawLine(line->line);
+        } else if (const auto* box = std::get_if<BoxItem>(&item)) {
+            painter.setPen(box->pen > 0 ? QPen(Qt::black, box->pen) : QPen(Qt::NoPen));
+            painter.setBrush(box->fill.isValid() ? QBrush(box->fill) : QBrush(Qt::NoBrush));
+            painter.drawRect(box->rect);
+            painter.setBrush(Qt::NoBrush);
+        } else if (const auto* picture = std::get_if<PictureItem>(&item)) {
+            painter.drawImage(picture->rect, picture->image);
+        }
+    }
+}
+
+void exportPdf(const Document& document, const QString& path) {
+    QPdfWriter writer(path);
+    writer.setTitle(document.title);
+    writer.setCreator(QStringLiteral("wardstation"));
+    writer.setResolution(1200);
+    writer.setPageLayout(pageLayout(document));
+    paintPages(document, writer, 0, document.pageCount(),
+               QStringLiteral("The report could not be written to %1").arg(path));
+}
+
+void printDocument(const Document& document, QPrinter& printer, int fromPage, int toPage) {
+    printer.setDocName(document.title);
+    printer.setFullPage(true);
+    printer.setPageLayout(pageLayout(document));
+    const int from = fromPage > 0 ? fromPage - 1 : 0;
+    const int to = toPage > 0 ? std::min(toPage, document.pageCount()) : document.pageCount();
+    paintPages(document, printer, from, to,
+               QStringLiteral("The report could not be sent to the printer %1").arg(printer.printerName()));
+}
+
+PrinterFactory setPrinterFactory(PrinterFactory factory) {
+    PrinterFactory previous = std::move(printerFactory());
+    printerFactory() = factory ? std::move(factory) : PrinterFactory(defaultPrinter);
+    return previous;
+}
+
+void printDirect(const Document& document) {
+    std::unique_ptr<QPrinter> printer = printerFactory()();
+    printDocument(document, *printer);
+}
+
+}  // namespace report

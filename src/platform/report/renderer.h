@@ -1,0 +1,33 @@
+// Paints laid-out pages: the same pages on the screen, a printer or a PDF.
+#pragma once
+
+#include "document.h"
+
+#include <QPrinter>
+#include <functional>
+#include <memory>
+
+class QPainter;
+
+namespace report {
+
+// Paints one page with the painter's origin at the page's top left and
+// scale units of twips (see beginTwips).
+void paintPage(QPainter& painter, const Page& page);
+// Scales the painter so that one unit is one twip on its device.
+void beginTwips(QPainter& painter, double deviceDpiX, double deviceDpiY);
+
+// Writes every page to a PDF with its fonts embedded. Throws db::Error when
+// the file cannot be written.
+void exportPdf(const Document& document, const QString& path);
+
+// Prints the pages 1-based from..to (0 for all) on a printer already set up.
+void printDocument(const Document& document, QPrinter& printer, int fromPage = 0, int toPage = 0);
+
+// The default printer, without a dialog. Tests replace it (a PDF file stands
+// in for the printer); with no printer installed it throws db::Error.
+using PrinterFactory = std::function<std::unique_ptr<QPrinter>()>;
+PrinterFactory setPrinterFactory(PrinterFactory factory);  // returns the one it replaced
+void printDirect(const Document& document);
+
+}  // namespace report

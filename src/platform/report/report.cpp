@@ -1,0 +1,121 @@
+#include "report.h"
+
+#include "band_builder.h"
+#include "paginator.h"
+#include "parameters.h"
+#include "platform/db/connection.h"
+#include "platform/db/error.h"
+#include "platform/ui/fonts.h"
+#include "template_parser.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace report {
+namespace {
+
+QString& folderSetting() {
+    static QString folder;
+    return folder;
+}
+
+std::vector<QueryData> runQueries(const Template& t, const QVector<db::Value>& parameters,
+                                  const QHash<QString, QString>& globals, db::Connection& connection) {
+    std::vector<QueryData> out;
+    for (const Query& q : t.queries) {
+        const db::Recordset rs = connection.execute(bindQuery(q.sql, t.parameters, parameters, globals));
+        QueryData data;
+        data.name = q.name;
+        if (rs.isOpen()) {
+            const db::ResultSet& result = rs.result();
+            for (int i = 0; i < int(result.columns.size()); ++i) data.columns.insert(result.columns[i].name.toLower(), i);
+            data.rows = result.rows;
+        }
+        out.push_back(std::move(data));
+    }
+    return out;
+}
+
+}  // namespace
+
+QString findTemplateFile(const QString& nameOrPath, const QString& defaultFolder) {
+    QString path = nameOrPath;
+    path.replace(u'\\', u'/');
+    const int slash = path.lastIndexOf(u'/');
+    const QString fileName = path.mid(slash + 1);
+    QStringList folders;
+    if (slash >= 0) folders << path.left(slash);
+    folders << defaultFolder;  // a Windows path of the program's folder lands here
+    for (const QString& folder : folders) {
+        const QDir dir(folder);
+        if (QFileInfo(dir.filePath(fileName)).isFile()) return dir.filePath(fileName);
+        for (const QString& entry : dir.entryList(QDir::Files))
+            if (entry.compare(fileName, Qt::CaseInsensitive) == 0) return dir.filePath(entry);
+    }
+    return {};
+}
+
+QString Report::reportsFolder() {
+    if (!folderSetting().isEmpty()) return folderSetting();
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Reports"));
+}
+
+void Report::setReportsFolder(const QString& folder) { folderSetting() = folder; }
+
+Report::Report(std::shared_ptr<const Template> t) : template_(std::move(t)) {
+    parameters_.resize(template_->parameters.size());
+    for (auto it = template_->subreports.begin(); it != template_->subreports.end(); ++it)
+        subreports_.insert(it.key(), std::shared_ptr<Report>(new Report(it.value())));
+}
+
+Report Report::load(const QString& nameOrPath) {
+    const QString file = findTemplateFile(nameOrPath, reportsFolder());
+    if (file.isEmpty()) throw db::Error(QStringLiteral("The report template %1 was not found").arg(nameOrPath));
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        throw db::Error(QStringLiteral("The report template %1 could not be read: %2").arg(file, in.errorString()));
+    return fromText(QString::fromUtf8(in.readAll()), QFileInfo(file).fileName(), QFileInfo(file).absolutePath());
+}
+
+Report Report::fromText(const QString& text, const QString& name, const QString& folder) {
+    return Report(parseTemplate(text, name, folder));
+}
+
+void Report::setParameters(const QVector<db::Value>& values) {
+    parameters_ = assignParameters(template_->parameters, values);
+}
+
+void Report::setGlobal(const QString& name, const QString& text) {
+    globals_.insert(name.toLower(), text);
+    for (auto& sub : subreports_) sub->setGlobal(name, text);
+}
+
+Report& Report::subreport(const QString& name) {
+    auto it = subreports_.find(name.toLower());
+    if (it == subreports_.end())
+        throw db::Error(QStringLiteral("The report %1 has no subreport %2").arg(template_->name, name));
+    return **it;
+}
+
+Document Report::run(db::Connection& connection) const {
+    static const bool fontsMapped = (ui::installFontSubstitutions(), true);
+    (void)fontsMapped;
+    RunData data{runQueries(*template_, parameters_, globals_, connection), parameters_, globals_,
+                 QDateTime::currentDateTime()};
+    // Subreports run on the same connection when their band is reached.
+    BandBuilder builder(*template_, data, [&](const QString& name) -> Flow {
+        const auto found = subreports_.constFind(name.toLower());
+        if (found == subreports_.constEnd())
+            throw db::Error(QStringLiteral("The report %1 has no subreport %2").arg(template_->name, name));
+        const Report& sub = **found;
+        RunData subRun{runQueries(*sub.template_, sub.parameters_, sub.globals_, connection), sub.parameters_,
+                       sub.globals_, data.now};
+        return BandBuilder(*sub.template_, subRun, [](const QString&) { return Flow(); }).build();
+    });
+    const Flow flow = builder.build();
+    return paginate(flow, builder.pageHeader(), builder.pageFooter(), template_->page, template_->name);
+}
+
+}  // namespace report

@@ -1,0 +1,284 @@
+#include "report_view.h"
+
+#include "page_area.h"
+#include "platform/db/error.h"
+#include "platform/ui/modal.h"
+#include "renderer.h"
+
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace report {
+namespace {
+
+constexpr int kZoomSteps[] = {25, 50, 75, 100, 125, 150, 200, 300, 400};
+
+bool showPrintDialog(QPrinter& printer, int pageCount, QWidget* parent) {
+    QPrintDialog dialog(&printer, parent);
+    dialog.setMinMax(1, std::max(1, pageCount));
+    return ui::showModal(dialog) == QDialog::Accepted;
+}
+
+QString showSaveDialog(QWidget* parent, const QString& suggestedName) {
+    QFileDialog dialog(parent, QObject::tr("Export Report"), suggestedName, QObject::tr("PDF files (*.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    if (ui::showModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().first();
+}
+
+ReportView::PrintDialogHook& printHook() {
+    static ReportView::PrintDialogHook hook = showPrintDialog;
+    return hook;
+}
+ReportView::SaveDialogHook& saveHook() {
+    static ReportView::SaveDialogHook hook = showSaveDialog;
+    return hook;
+}
+
+QToolButton* toolButton(QWidget* parent, const QString& text, const QString& tip) {
+    auto* button = new QToolButton(parent);
+    button->setText(text);
+    button->setToolTip(tip);
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+}  // namespace
+
+ReportView::ReportView(QWidget* parent) : QWidget(parent), document_(std::make_shared<Document>()) {
+    first_ = toolButton(this, QStringLiteral("|<"), tr("First page"));
+    previous_ = toolButton(this, QStringLiteral("<"), tr("Previous page (PgUp)"));
+    pageNumber_ = new QSpinBox(this);
+    pageNumber_->setRange(0, 0);
+    pageNumber_->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    pageTotal_ = new QLabel(this);
+    next_ = toolButton(this, QStringLiteral(">"), tr("Next page (PgDn)"));
+    last_ = toolButton(this, QStringLiteral(">|"), tr("Last page"));
+    zoomOut_ = toolButton(this, QStringLiteral("-"), tr("Zoom out (Ctrl+-)"));
+    zoomPercent_ = new QSpinBox(this);
+    zoomPercent_->setRange(10, 400);
+    zoomPercent_->setSuffix(QStringLiteral("%"));
+    zoomIn_ = toolButton(this, QStringLiteral("+"), tr("Zoom in (Ctrl++)"));
+    fitWidth_ = toolButton(this, tr("Fit Width"), tr("Fit the page width"));
+    groupTreeToggle_ = toolButton(this, tr("Group Tree"), tr("Show or hide the group tree"));
+    groupTreeToggle_->setCheckable(true);
+    print_ = toolButton(this, tr("Print"), tr("Print (Ctrl+P)"));
+    export_ = toolButton(this, tr("Export"), tr("Export to PDF"));
+
+    auto* bar = new QHBoxLayout;
+    bar->setContentsMargins(4, 2, 4, 2);
+    for (QWidget* w : std::initializer_list<QWidget*>{print_, export_, groupTreeToggle_, first_, previous_, pageNumber_,
+                                                      pageTotal_, next_, last_, zoomOut_, zoomPercent_, zoomIn_, fitWidth_})
+        bar->addWidget(w);
+    bar->addStretch();
+
+    splitter_ = new QSplitter(this);
+    groupTree_ = new QTreeWidget(splitter_);
+    groupTree_->setHeaderHidden(true);
+    pages_ = new PageArea(splitter_);
+    splitter_->setStretchFactor(1, 1);
+    splitter_->setSizes({180, 800});
+    groupTree_->hide();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addLayout(bar);
+    layout->addWidget(splitter_, 1);
+
+    pages_->installEventFilter(this);
+    pages_->viewport()->installEventFilter(this);
+    pages_->setFocusPolicy(Qt::StrongFocus);
+    setFocusProxy(pages_);
+
+    connect(first_, &QToolButton::clicked, this, &ReportView::firstPage);
+    connect(previous_, &QToolButton::clicked, this, &ReportView::previousPage);
+    connect(next_, &QToolButton::clicked, this, &ReportView::nextPage);
+    connect(last_, &QToolButton::clicked, this, &ReportView::lastPage);
+    connect(pageNumber_, &QSpinBox::editingFinished, this, [this] { goToPage(pageNumber_->value()); });
+    connect(zoomIn_, &QToolButton::clicked, this, &ReportView::zoomIn);
+    connect(zoomOut_, &QToolButton::clicked, this, &ReportView::zoomOut);
+    connect(fitWidth_, &QToolButton::clicked, this, &ReportView::fitWidth);
+    connect(zoomPercent_, &QSpinBox::valueChanged, this, [this](int percent) {
+        if (percent != pages_->zoom()) setZoom(percent);
+    });
+    connect(groupTreeToggle_, &QToolButton::toggled, groupTree_, &QWidget::setVisible);
+    connect(print_, &QToolButton::clicked, this, [this] { runGuarded([this] { print(); }); });
+    connect(export_, &QToolButton::clicked, this, [this] { runGuarded([this] { exportToPdf(); }); });
+    connect(pages_, &PageArea::currentPageChanged, this, [this](int) {
+        refreshNavigation();
+        Q_EMIT pageChanged(currentPage());
+    });
+    connect(groupTree_, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* item) { goToPage(item->data(0, Qt::UserRole).toInt() + 1); });
+    connect(groupTree_, &QTreeWidget::itemActivated, this,
+            [this](QTreeWidgetItem* item) { goToPage(item->data(0, Qt::UserRole).toInt() + 1); });
+
+    setZoom(100);
+    refreshNavigation();
+}
+
+void ReportView::setDocument(Document document) {
+    document_ = std::make_shared<Document>(std::move(document));
+    pages_->setDocument(document_);
+    fillGroupTree();
+    refreshNavigation();
+}
+
+int ReportView::currentPage() const { return pageCount() == 0 ? 0 : pages_->currentPage() + 1; }
+
+void ReportView::goToPage(int page) {
+    pages_->scrollToPage(page - 1);
+    refreshNavigation();
+}
+void ReportView::firstPage() { goToPage(1); }
+void ReportView::previousPage() { goToPage(currentPage() - 1); }
+void ReportView::nextPage() { goToPage(currentPage() + 1); }
+void ReportView::lastPage() { goToPage(pageCount()); }
+
+int ReportView::zoom() const { return pages_->zoom(); }
+
+void ReportView::setZoom(int percent) {
+    pages_->setZoom(percent);
+    const QSignalBlocker quiet(zoomPercent_);
+    zoomPercent_->setValue(pages_->zoom());
+    Q_EMIT zoomChanged(pages_->zoom());
+}
+
+void ReportView::zoomIn() {
+    for (int step : kZoomSteps)
+        if (step > zoom()) return setZoom(step);
+}
+
+void ReportView::zoomOut() {
+    for (auto it = std::rbegin(kZoomSteps); it != std::rend(kZoomSteps); ++it)
+        if (*it < zoom()) return setZoom(*it);
+}
+
+void ReportView::fitWidth() { setZoom(pages_->fitWidthZoom()); }
+
+void ReportView::setGroupTreeVisible(bool visible) {
+    groupTreeToggle_->setChecked(visible);
+    groupTree_->setVisible(visible);
+}
+bool ReportView::isGroupTreeVisible() const { return !groupTree_->isHidden(); }
+
+void ReportView::setPrintEnabled(bool enabled) { print_->setEnabled(enabled); }
+bool ReportView::isPrintEnabled() const { return print_->isEnabled(); }
+void ReportView::setExportEnabled(bool enabled) { export_->setEnabled(enabled); }
+bool ReportView::isExportEnabled() const { return export_->isEnabled(); }
+
+bool ReportView::print() {
+    Q_EMIT printClicked();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(document_->title);
+    if (!printHook()(printer, pageCount(), this)) return false;
+    const bool range = printer.printRange() == QPrinter::PageRange;
+    printDocument(*document_, printer, range ? printer.fromPage() : 0, range ? printer.toPage() : 0);
+    return true;
+}
+
+bool ReportView::exportToPdf() {
+    const QString path = saveHook()(this, document_->title.section(u'.', 0, 0) + QStringLiteral(".pdf"));
+    if (path.isEmpty()) return false;
+    exportPdf(*document_, path);
+    return true;
+}
+
+ReportView::PrintDialogHook ReportView::setPrintDialogHook(PrintDialogHook hook) {
+    PrintDialogHook previous = std::move(printHook());
+    printHook() = hook ? std::move(hook) : PrintDialogHook(showPrintDialog);
+    return previous;
+}
+
+ReportView::SaveDialogHook ReportView::setSaveDialogHook(SaveDialogHook hook) {
+    SaveDialogHook previous = std::move(saveHook());
+    saveHook() = hook ? std::move(hook) : SaveDialogHook(showSaveDialog);
+    return previous;
+}
+
+void ReportView::runGuarded(const std::function<void()>& action) {
+    // A button's slot has no caller to throw to: the window shows what failed.
+    try {
+        action();
+    } catch (const db::Error& e) {
+        Q_EMIT failed(e.description());
+    } catch (const std::exception& e) {
+        Q_EMIT failed(QString::fromUtf8(e.what()));
+    }
+}
+
+void ReportView::fillGroupTree() {
+    groupTree_->clear();
+    std::vector<QTreeWidgetItem*> parents;
+    for (const GroupEntry& g : document_->groups) {
+        parents.resize(std::min<size_t>(parents.size(), g.level));
+        auto* item = parents.empty() ? new QTreeWidgetItem(groupTree_) : new QTreeWidgetItem(parents.back());
+        item->setText(0, g.title);
+        item->setData(0, Qt::UserRole, g.page);
+        parents.push_back(item);
+    }
+}
+
+void ReportView::refreshNavigation() {
+    const int pages = pageCount(), page = currentPage();
+    const QSignalBlocker quiet(pageNumber_);
+    pageNumber_->setRange(pages > 0 ? 1 : 0, pages);
+    pageNumber_->setValue(page);
+    pageTotal_->setText(tr("of %1").arg(pages));
+    first_->setEnabled(page > 1);
+    previous_->setEnabled(page > 1);
+    next_->setEnabled(page < pages);
+    last_->setEnabled(page < pages);
+}
+
+bool ReportView::handleKey(QKeyEvent* event) {
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    switch (event->key()) {
+        case Qt::Key_PageUp:
+            previousPage();
+            return true;
+        case Qt::Key_PageDown:
+            nextPage();
+            return true;
+        case Qt::Key_Escape:
+            window()->close();
+            return true;
+        case Qt::Key_P:
+            if (!ctrl) return false;
+            if (isPrintEnabled()) runGuarded([this] { print(); });
+            return true;
+        case Qt::Key_Plus:
+        case Qt::Key_Equal:
+            if (!ctrl) return false;
+            zoomIn();
+            return true;
+        case Qt::Key_Minus:
+            if (!ctrl) return false;
+            zoomOut();
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool ReportView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && handleKey(static_cast<QKeyEvent*>(event))) return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+void ReportView::keyPressEvent(QKeyEvent* event) {
+    if (!handleKey(event)) QWidget::keyPressEvent(event);
+}
+
+}  // namespace report

@@ -1,0 +1,98 @@
+// The print preview: pages, navigation, zoom, a group tree, print and export.
+// The viewer windows embed it; its dialogs go through hooks so the window
+// seam (and tests) can answer them.
+#pragma once
+
+#include "document.h"
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QPrinter;
+class QSpinBox;
+class QSplitter;
+class QToolButton;
+class QTreeWidget;
+
+namespace report {
+
+class PageArea;
+
+class ReportView : public QWidget {
+    Q_OBJECT
+public:
+    explicit ReportView(QWidget* parent = nullptr);
+
+    void setDocument(Document document);
+    const Document& document() const { return *document_; }
+
+    int pageCount() const { return document_->pageCount(); }
+    int currentPage() const;  // 1-based; 0 when there are no pages
+    void goToPage(int page);  // 1-based, clamped
+    void firstPage();
+    void previousPage();
+    void nextPage();
+    void lastPage();
+
+    int zoom() const;
+    void setZoom(int percent);
+    void zoomIn();
+    void zoomOut();
+    void fitWidth();
+
+    void setGroupTreeVisible(bool visible);
+    bool isGroupTreeVisible() const;
+    void setPrintEnabled(bool enabled);
+    bool isPrintEnabled() const;
+    void setExportEnabled(bool enabled);
+    bool isExportEnabled() const;
+
+    // Through the print dialog hook; false when the user cancelled. Throws db::Error.
+    bool print();
+    // Through the save dialog hook; false when no file was chosen. Throws db::Error.
+    bool exportToPdf();
+
+    // Shows the print dialog for the printer; true to print.
+    using PrintDialogHook = std::function<bool(QPrinter& printer, int pageCount, QWidget* parent)>;
+    // Asks where to save a PDF; the path, or empty when cancelled.
+    using SaveDialogHook = std::function<QString(QWidget* parent, const QString& suggestedName)>;
+    static PrintDialogHook setPrintDialogHook(PrintDialogHook hook);  // each returns the hook it replaced
+    static SaveDialogHook setSaveDialogHook(SaveDialogHook hook);
+
+    QToolButton* printButton() const { return print_; }
+    QToolButton* exportButton() const { return export_; }
+    QToolButton* groupTreeButton() const { return groupTreeToggle_; }
+    QTreeWidget* groupTree() const { return groupTree_; }
+    PageArea* pageArea() const { return pages_; }
+
+Q_SIGNALS:
+    void printClicked();  // before the dialog: the window may stamp the print
+    void pageChanged(int page);
+    void zoomChanged(int percent);
+    void failed(const QString& message);  // a print or export from a button or key failed
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool handleKey(QKeyEvent* event);
+    void fillGroupTree();
+    void refreshNavigation();
+    void runGuarded(const std::function<void()>& action);
+
+    std::shared_ptr<Document> document_;
+    PageArea* pages_;
+    QSplitter* splitter_;
+    QTreeWidget* groupTree_;
+    QToolButton *first_, *previous_, *next_, *last_;
+    QSpinBox* pageNumber_;
+    QLabel* pageTotal_;
+    QToolButton *zoomOut_, *zoomIn_, *fitWidth_;
+    QSpinBox* zoomPercent_;
+    QToolButton *groupTreeToggle_, *print_, *export_;
+};
+
+}  // namespace report

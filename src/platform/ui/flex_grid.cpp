@@ -1,0 +1,180 @@
+#include "flex_grid.h"
+
+#include "units.h"
+#include "vb_error.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+namespace ui {
+
+FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent) {
+    setModel(&model_);
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(twipsToPixels(240));
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setSectionsClickable(true);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setWordWrap(false);
+
+    connect(&model_, &FlexGridModel::modelReset, this, [this] {
+        applyAllColumns();
+        showCurrentCell(model_.Row(), model_.Col());
+    });
+    connect(&model_, &FlexGridModel::columnsReshaped, this, &FlexGrid::applyAllColumns);
+    connect(&model_, &FlexGridModel::columnWidthChanged, this, &FlexGrid::applyColumnWidth);
+    connect(&model_, &FlexGridModel::currentCellChanged, this, &FlexGrid::showCurrentCell);
+    connect(&model_, &FlexGridModel::selectionRangeChanged, this, [this] {
+        const int fixed = model_.FixedRows();
+        if (model_.Row() < fixed || model_.RowSel() < fixed) return;
+        const QItemSelection range(model_.index(model_.Row() - fixed, model_.Col()),
+                                   model_.index(model_.RowSel() - fixed, model_.ColSel()));
+        selectionModel()->select(range, QItemSelectionModel::ClearAndSelect);
+    });
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) { takeCurrentFromView(current); });
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (syncing_) return;
+        const QModelIndexList selected = selectionModel()->selectedIndexes();
+        if (selected.isEmpty()) return;
+        // RowSel/ColSel are the corner of the selection away from the current cell.
+        const QModelIndex current = currentIndex();
+        int rowSel = current.row(), colSel = current.column();
+        for (const QModelIndex& index : selected) {
+            if (std::abs(index.row() - current.row()) > std::abs(rowSel - current.row()))
+                rowSel = index.row();
+            if (std::abs(index.column() - current.column()) > std::abs(colSel - current.column()))
+                colSel = index.column();
+        }
+        syncing_ = true;
+        model_.setRowSel(rowSel + model_.FixedRows());
+        model_.setColSel(colSel);
+        syncing_ = false;
+    });
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
+        mouseRow_ = 0;
+        mouseCol_ = section;
+        Q_EMIT Click();
+    });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &FlexGrid::Scroll);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &FlexGrid::Scroll);
+    applyAllColumns();
+}
+
+void FlexGrid::applyColumnWidth(int col) {
+    const int twips = model_.ColWidth(col);
+    const int pixels = twips < 0 ? -1 : twipsToPixels(twips);
+    setColumnHidden(col, pixels == 0);
+    if (pixels > 0) {
+        setColumnWidth(col, pixels);
+    } else if (pixels < 0) {
+        // Never sized: as wide as its heading, as VB sizes a FormatString column.
+        const int heading = horizontalHeader()->sectionSizeHint(col);
+        setColumnWidth(col, qMax(heading, horizontalHeader()->defaultSectionSize()));
+    }
+}
+
+void FlexGrid::applyAllColumns() {
+    horizontalHeader()->setVisible(model_.FixedRows() > 0);
+    for (int col = 0; col < model_.Cols(); ++col) applyColumnWidth(col);
+}
+
+int FlexGrid::ColWidth(int col) const {
+    const int twips = model_.ColWidth(col);
+    if (twips >= 0) return twips;
+    return pixelsToTwips(columnWidth(col));
+}
+
+void FlexGrid::showCurrentCell(int row, int col) {
+    if (syncing_) return;
+    const int dataRow = row - model_.FixedRows();
+    if (dataRow < 0 || dataRow >= model_.rowCount() || col < 0 || col >= model_.Cols()) return;
+    syncing_ = true;
+    selectionModel()->setCurrentIndex(model_.index(dataRow, col), QItemSelectionModel::ClearAndSelect);
+    syncing_ = false;
+}
+
+void FlexGrid::takeCurrentFromView(const QModelIndex& current) {
+    if (syncing_ || !current.isValid()) return;
+    Q_EMIT LeaveCell();
+    syncing_ = true;
+    model_.setRow(current.row() + model_.FixedRows());
+    model_.setCol(current.column());
+    syncing_ = false;
+    Q_EMIT EnterCell();
+    Q_EMIT RowColChange();
+}
+
+int FlexGrid::TopRow() const {
+    const int dataRow = rowAt(0);
+    return (dataRow < 0 ? 0 : dataRow) + model_.FixedRows();
+}
+
+void FlexGrid::setTopRow(int row) {
+    const int dataRow = row - model_.FixedRows();
+    if (dataRow < 0 || dataRow >= model_.rowCount())
+        throw VbError(30009, QStringLiteral("Invalid Row value"));
+    verticalScrollBar()->setValue(dataRow);  // per-item scrolling: the value is the top row
+}
+
+void FlexGrid::setSelectionByRow(bool byRow) {
+    setSelectionBehavior(byRow ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+    setSelectionMode(byRow ? QAbstractItemView::SingleSelection : QAbstractItemView::ContiguousSelection);
+}
+
+QRect FlexGrid::currentCellRect() const {
+    const int dataRow = model_.Row() - model_.FixedRows();
+    if (dataRow < 0) return {};
+    const QRect inViewport = visualRect(model_.index(dataRow, model_.Col()));
+    return inViewport.translated(viewport()->geometry().topLeft());
+}
+
+int FlexGrid::CellLeft() const {
+    return pixelsToTwips(currentCellRect().left());
+}
+int FlexGrid::CellTop() const {
+    return pixelsToTwips(currentCellRect().top());
+}
+int FlexGrid::CellWidth() const {
+    return pixelsToTwips(currentCellRect().width());
+}
+int FlexGrid::CellHeight() const {
+    return pixelsToTwips(currentCellRect().height());
+}
+
+void FlexGrid::keyPressEvent(QKeyEvent* event) {
+    Q_EMIT KeyDown(event->key(), event->modifiers());
+    QTableView::keyPressEvent(event);
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        Q_EMIT KeyPress(13);
+    else if (event->key() == Qt::Key_Escape)
+        Q_EMIT KeyPress(27);
+    else if (event->key() == Qt::Key_Backspace)
+        Q_EMIT KeyPress(8);
+    else if (!event->text().isEmpty() && event->text().at(0).isPrint())
+        Q_EMIT KeyPress(event->text().at(0).unicode());
+}
+
+void FlexGrid::mousePressEvent(QMouseEvent* event) {
+    const QModelIndex at = indexAt(event->position().toPoint());
+    mouseRow_ = at.isValid() ? at.row() + model_.FixedRows() : -1;
+    mouseCol_ = at.isValid() ? at.column() : -1;
+    QTableView::mousePressEvent(event);
+}
+
+void FlexGrid::mouseReleaseEvent(QMouseEvent* event) {
+    QTableView::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton) Q_EMIT Click();
+    if (event->button() == Qt::RightButton) Q_EMIT RightClick(event->globalPosition().toPoint());
+}
+
+void FlexGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+    QTableView::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton) Q_EMIT DblClick();
+}
+
+}  // namespace ui

@@ -1,0 +1,371 @@
+#include "flex_grid_model.h"
+
+#include "platform/db/recordset.h"
+#include "units.h"
+#include "vb.h"
+
+#include <QFont>
+
+namespace ui {
+
+FlexGridModel::FlexGridModel(QObject* parent) : QAbstractTableModel(parent) {
+    // VB's new grid: two rows and two columns, one of each fixed.
+    cells_.assign(2, blankRow());
+    colWidths_.assign(std::size_t(cols_), -1);
+    colAlignments_.assign(std::size_t(cols_), flexAlignGeneral);
+}
+
+// ---- Shape ----------------------------------------------------------------
+
+void FlexGridModel::resizeRows(int rows) {
+    rows = qMax(0, rows);
+    cells_.resize(std::size_t(rows), blankRow());
+    fixedRows_ = qMin(fixedRows_, rows);
+}
+
+void FlexGridModel::setRows(int rows) {
+    beginResetModel();
+    resizeRows(rows);
+    clampCurrent();
+    endResetModel();
+}
+
+void FlexGridModel::setCols(int cols) {
+    beginResetModel();
+    cols_ = qMax(0, cols);
+    for (GridRow& row : cells_) {
+        row.texts.resize(std::size_t(cols_));
+        std::erase_if(row.styles, [this](const auto& entry) { return entry.first >= cols_; });
+    }
+    colWidths_.resize(std::size_t(cols_), -1);
+    colAlignments_.resize(std::size_t(cols_), flexAlignGeneral);
+    fixedCols_ = qMin(fixedCols_, cols_);
+    clampCurrent();
+    endResetModel();
+    Q_EMIT columnsReshaped();
+}
+
+void FlexGridModel::setFixedRows(int rows) {
+    if (rows < 0 || rows > Rows()) throw VbError(30009, QStringLiteral("Invalid Row value"));
+    beginResetModel();
+    fixedRows_ = rows;
+    clampCurrent();
+    endResetModel();
+}
+
+void FlexGridModel::setFixedCols(int cols) {
+    if (cols < 0 || cols > cols_) throw VbError(30010, QStringLiteral("Invalid Col value"));
+    beginResetModel();
+    fixedCols_ = cols;
+    clampCurrent();
+    endResetModel();
+    Q_EMIT columnsReshaped();
+}
+
+void FlexGridModel::clampCurrent() {
+    const int lastRow = qMax(0, Rows() - 1), lastCol = qMax(0, cols_ - 1);
+    const auto clampTo = [](int value, int low, int high) { return qBound(qMin(low, high), value, high); };
+    row_ = clampTo(row_, fixedRows_, lastRow);
+    col_ = clampTo(col_, fixedCols_, lastCol);
+    rowSel_ = clampTo(rowSel_, fixedRows_, lastRow);
+    colSel_ = clampTo(colSel_, fixedCols_, lastCol);
+}
+
+// ---- Cells ------------------------------------------------------------------
+
+void FlexGridModel::checkCell(int row, int col) const {
+    if (row < 0 || row >= Rows() || col < 0 || col >= cols_)
+        throw VbError(381, QStringLiteral("Subscript out of range"));
+}
+
+QString FlexGridModel::TextMatrix(int row, int col) const {
+    checkCell(row, col);
+    return cells_[std::size_t(row)].texts[std::size_t(col)];
+}
+
+void FlexGridModel::setTextMatrix(int row, int col, const QString& text) {
+    checkCell(row, col);
+    cells_[std::size_t(row)].texts[std::size_t(col)] = text;
+    cellChanged(row, col);
+}
+
+QString FlexGridModel::TextArray(int index) const {
+    if (cols_ == 0) throw VbError(381, QStringLiteral("Subscript out of range"));
+    return TextMatrix(index / cols_, index % cols_);
+}
+
+void FlexGridModel::setTextArray(int index, const QString& text) {
+    if (cols_ == 0) throw VbError(381, QStringLiteral("Subscript out of range"));
+    setTextMatrix(index / cols_, index % cols_, text);
+}
+
+void FlexGridModel::cellChanged(int row, int col) {
+    if (row < fixedRows_) {
+        Q_EMIT headerDataChanged(Qt::Horizontal, col, col);
+    } else {
+        const QModelIndex at = index(row - fixedRows_, col);
+        Q_EMIT dataChanged(at, at);
+    }
+}
+
+const FlexGridModel::CellStyle* FlexGridModel::styleOf(int row, int col) const {
+    checkCell(row, col);
+    const auto& styles = cells_[std::size_t(row)].styles;
+    const auto found = styles.find(col);
+    return found == styles.end() ? nullptr : &found->second;
+}
+
+FlexGridModel::CellStyle& FlexGridModel::editStyle(int row, int col) {
+    checkCell(row, col);
+    return cells_[std::size_t(row)].styles[col];
+}
+
+QColor FlexGridModel::CellBackColor(int row, int col) const {
+    const CellStyle* style = styleOf(row, col);
+    return style ? style->back : QColor();
+}
+
+void FlexGridModel::setCellBackColor(int row, int col, const QColor& color) {
+    editStyle(row, col).back = color;
+    cellChanged(row, col);
+}
+
+QColor FlexGridModel::CellForeColor(int row, int col) const {
+    const CellStyle* style = styleOf(row, col);
+    return style ? style->fore : QColor();
+}
+
+void FlexGridModel::setCellForeColor(int row, int col, const QColor& color) {
+    editStyle(row, col).fore = color;
+    cellChanged(row, col);
+}
+
+bool FlexGridModel::CellFontBold(int row, int col) const {
+    const CellStyle* style = styleOf(row, col);
+    return style && style->bold;
+}
+
+void FlexGridModel::setCellFontBold(int row, int col, bool bold) {
+    editStyle(row, col).bold = bold;
+    cellChanged(row, col);
+}
+
+// ---- Columns ------------------------------------------------------------------
+
+int FlexGridModel::ColWidth(int col) const {
+    if (col < 0 || col >= cols_) throw VbError(381, QStringLiteral("Subscript out of range"));
+    return colWidths_[std::size_t(col)];
+}
+
+void FlexGridModel::setColWidth(int col, int twips) {
+    if (col < 0 || col >= cols_) throw VbError(381, QStringLiteral("Subscript out of range"));
+    colWidths_[std::size_t(col)] = twips;
+    Q_EMIT columnWidthChanged(col);
+}
+
+int FlexGridModel::ColAlignment(int col) const {
+    if (col < 0 || col >= cols_) throw VbError(381, QStringLiteral("Subscript out of range"));
+    return colAlignments_[std::size_t(col)];
+}
+
+void FlexGridModel::setColAlignment(int col, int alignment) {
+    if (col < 0 || col >= cols_) throw VbError(381, QStringLiteral("Subscript out of range"));
+    colAlignments_[std::size_t(col)] = alignment;
+    if (rowCount() > 0) Q_EMIT dataChanged(index(0, col), index(rowCount() - 1, col));
+    Q_EMIT headerDataChanged(Qt::Horizontal, col, col);
+}
+
+void FlexGridModel::setFormatString(const QString& format) {
+    formatString_ = format;
+    const QStringList parts = format.section(QLatin1Char(';'), 0, 0).split(QLatin1Char('|'));
+    setCols(int(parts.size()));
+    for (int col = 0; col < parts.size(); ++col) {
+        QString text = parts[col];
+        int alignment = flexAlignLeftCenter;
+        if (text.startsWith(QLatin1Char('<')) || text.startsWith(QLatin1Char('^')) ||
+            text.startsWith(QLatin1Char('>'))) {
+            alignment = text[0] == QLatin1Char('<')   ? flexAlignLeftCenter
+                        : text[0] == QLatin1Char('^') ? flexAlignCenterCenter
+                                                      : flexAlignRightCenter;
+            text.remove(0, 1);
+        }
+        colAlignments_[std::size_t(col)] = alignment;
+        colWidths_[std::size_t(col)] = -1;
+        if (fixedRows_ > 0) cells_[0].texts[std::size_t(col)] = text;
+    }
+    Q_EMIT headerDataChanged(Qt::Horizontal, 0, qMax(0, cols_ - 1));
+    Q_EMIT columnsReshaped();
+}
+
+// ---- Current cell -------------------------------------------------------------
+
+void FlexGridModel::setRow(int row) {
+    if (row < 0 || row >= Rows()) throw VbError(30009, QStringLiteral("Invalid Row value"));
+    row_ = rowSel_ = row;
+    Q_EMIT currentCellChanged(row_, col_);
+}
+
+void FlexGridModel::setCol(int col) {
+    if (col < 0 || col >= cols_) throw VbError(30010, QStringLiteral("Invalid Col value"));
+    col_ = colSel_ = col;
+    Q_EMIT currentCellChanged(row_, col_);
+}
+
+void FlexGridModel::setRowSel(int row) {
+    if (row < 0 || row >= Rows()) throw VbError(30009, QStringLiteral("Invalid Row value"));
+    rowSel_ = row;
+    Q_EMIT selectionRangeChanged();
+}
+
+void FlexGridModel::setColSel(int col) {
+    if (col < 0 || col >= cols_) throw VbError(30010, QStringLiteral("Invalid Col value"));
+    colSel_ = col;
+    Q_EMIT selectionRangeChanged();
+}
+
+// ---- Rows ----------------------------------------------------------------------
+
+void FlexGridModel::AddItem(const QString& tabbedText, int index) {
+    if (index > Rows()) throw VbError(381, QStringLiteral("Subscript out of range"));
+    const int at = index < 0 ? Rows() : index;
+    GridRow row = blankRow();
+    const QStringList texts = tabbedText.split(QLatin1Char('\t'));
+    for (int col = 0; col < qMin(int(texts.size()), cols_); ++col) row.texts[std::size_t(col)] = texts[col];
+    const bool intoData = at >= fixedRows_;
+    if (intoData)
+        beginInsertRows({}, at - fixedRows_, at - fixedRows_);
+    else
+        beginResetModel();
+    cells_.insert(cells_.begin() + at, std::move(row));
+    if (intoData)
+        endInsertRows();
+    else
+        endResetModel();
+}
+
+void FlexGridModel::RemoveItem(int row) {
+    if (row < 0 || row >= Rows()) throw VbError(381, QStringLiteral("Subscript out of range"));
+    if (row < fixedRows_) throw VbError(30015, QStringLiteral("Cannot remove a fixed row"));
+    if (Rows() - fixedRows_ == 1) {
+        cells_[std::size_t(row)] = blankRow();
+        if (cols_ > 0) Q_EMIT dataChanged(index(0, 0), index(0, cols_ - 1));
+        return;
+    }
+    beginRemoveRows({}, row - fixedRows_, row - fixedRows_);
+    cells_.erase(cells_.begin() + row);
+    clampCurrent();
+    endRemoveRows();
+}
+
+void FlexGridModel::Clear() {
+    beginResetModel();
+    for (GridRow& row : cells_) row = blankRow();
+    endResetModel();
+}
+
+void FlexGridModel::clearData() {
+    beginResetModel();
+    cells_.resize(std::size_t(fixedRows_));
+    cells_.push_back(blankRow());
+    for (GridRow& row : cells_) row.styles.clear();
+    row_ = rowSel_ = fixedRows_;
+    clampCurrent();
+    endResetModel();
+}
+
+void FlexGridModel::bindRecordset(const db::Recordset& records) {
+    if (!records.isOpen()) {
+        clearData();
+        return;
+    }
+    bindResult(records.result());
+}
+
+void FlexGridModel::bindResult(const db::ResultSet& result) {
+    beginResetModel();
+    const int fields = int(result.columns.size());
+    cols_ = fixedCols_ + fields;
+    colWidths_.resize(std::size_t(cols_), -1);
+    colAlignments_.resize(std::size_t(cols_), flexAlignGeneral);
+    const int fixedRows = qMax(fixedRows_, 1);
+    cells_.assign(std::size_t(fixedRows) + qMax<std::size_t>(result.rows.size(), 1), blankRow());
+    fixedRows_ = fixedRows;
+    std::vector<QString>& header = cells_[std::size_t(fixedRows - 1)].texts;
+    for (int f = 0; f < fields; ++f)
+        header[std::size_t(fixedCols_ + f)] = result.columns[std::size_t(f)].name;
+    for (std::size_t r = 0; r < result.rows.size(); ++r) {
+        std::vector<QString>& texts = cells_[std::size_t(fixedRows) + r].texts;
+        const std::vector<db::Value>& values = result.rows[r];
+        for (int f = 0; f < fields && f < int(values.size()); ++f)
+            texts[std::size_t(fixedCols_ + f)] = values[std::size_t(f)].toString();
+    }
+    row_ = rowSel_ = fixedRows_;
+    col_ = colSel_ = fixedCols_;
+    clampCurrent();
+    endResetModel();
+    Q_EMIT columnsReshaped();
+}
+
+// ---- Qt model ----------------------------------------------------------------------
+
+int FlexGridModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : Rows() - fixedRows_;
+}
+
+int FlexGridModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : cols_;
+}
+
+Qt::Alignment FlexGridModel::alignmentOf(int row, int col) const {
+    int alignment = colAlignments_[std::size_t(col)];
+    if (alignment == flexAlignGeneral)
+        alignment = IsNumeric(cells_[std::size_t(row)].texts[std::size_t(col)]) ? flexAlignRightCenter
+                                                                                : flexAlignLeftCenter;
+    const Qt::Alignment horizontal[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+    const Qt::Alignment vertical[] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
+    return horizontal[qBound(0, alignment / 3, 2)] | vertical[alignment % 3];
+}
+
+QVariant FlexGridModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) return {};
+    const int row = index.row() + fixedRows_, col = index.column();
+    if (row >= Rows() || col >= cols_) return {};
+    switch (role) {
+        case Qt::DisplayRole:
+            return cells_[std::size_t(row)].texts[std::size_t(col)];
+        case Qt::TextAlignmentRole:
+            return QVariant::fromValue(alignmentOf(row, col));
+        default:
+            break;
+    }
+    const CellStyle* style = styleOf(row, col);
+    if (role == Qt::BackgroundRole && style && style->back.isValid()) return style->back;
+    if (role == Qt::BackgroundRole && col < fixedCols_) return vbColor(vbButtonFace);
+    if (role == Qt::ForegroundRole && style && style->fore.isValid()) return style->fore;
+    if (role == Qt::FontRole && style && style->bold) {
+        QFont font;
+        font.setBold(true);
+        return font;
+    }
+    return {};
+}
+
+QVariant FlexGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section < 0 || section >= cols_ || fixedRows_ == 0) return {};
+    if (role == Qt::DisplayRole) {
+        QStringList lines;
+        for (int row = 0; row < fixedRows_; ++row)
+            lines << cells_[std::size_t(row)].texts[std::size_t(section)];
+        return lines.join(QLatin1Char('\n'));
+    }
+    if (role == Qt::TextAlignmentRole) return QVariant::fromValue(alignmentOf(fixedRows_ - 1, section));
+    return {};
+}
+
+Qt::ItemFlags FlexGridModel::flags(const QModelIndex& index) const {
+    if (!index.isValid()) return Qt::NoItemFlags;
+    if (index.column() < fixedCols_) return Qt::ItemIsEnabled;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+}
+
+}  // namespace ui

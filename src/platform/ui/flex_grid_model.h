@@ -1,0 +1,140 @@
+// The content and state of a flex grid (VB's MSFlexGrid / MSHFlexGrid),
+// kept apart from the widget so it can be tested and filled fast. Rows and
+// columns are numbered as VB numbers them: the fixed (header) rows and
+// columns come first. As a Qt model it shows the fixed rows as the header
+// and one model row per data row.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QString>
+#include <unordered_map>
+#include <vector>
+
+namespace db {
+class Recordset;
+struct ResultSet;
+}  // namespace db
+
+namespace ui {
+
+enum FlexAlignment {
+    flexAlignLeftTop = 0,
+    flexAlignLeftCenter = 1,
+    flexAlignLeftBottom = 2,
+    flexAlignCenterTop = 3,
+    flexAlignCenterCenter = 4,
+    flexAlignCenterBottom = 5,
+    flexAlignRightTop = 6,
+    flexAlignRightCenter = 7,
+    flexAlignRightBottom = 8,
+    flexAlignGeneral = 9,  // text left, numbers right
+};
+
+class FlexGridModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit FlexGridModel(QObject* parent = nullptr);
+
+    // ---- Shape: setting keeps what still fits -------------------------------
+    int Rows() const { return int(cells_.size()); }
+    int Cols() const { return cols_; }
+    void setRows(int rows);
+    void setCols(int cols);
+    int FixedRows() const { return fixedRows_; }
+    int FixedCols() const { return fixedCols_; }
+    void setFixedRows(int rows);
+    void setFixedCols(int cols);
+
+    // ---- Cells (throw VbError "Subscript out of range" outside the grid) ----
+    QString TextMatrix(int row, int col) const;
+    void setTextMatrix(int row, int col, const QString& text);
+    QString TextArray(int index) const;  // row * Cols + col
+    void setTextArray(int index, const QString& text);
+
+    QColor CellBackColor(int row, int col) const;  // invalid when the grid's own colour is used
+    void setCellBackColor(int row, int col, const QColor& color);
+    QColor CellForeColor(int row, int col) const;
+    void setCellForeColor(int row, int col, const QColor& color);
+    bool CellFontBold(int row, int col) const;
+    void setCellFontBold(int row, int col, bool bold);
+
+    // ---- Columns -------------------------------------------------------------
+    // Twips; -1 until set (the widget then sizes the column). 0 hides it.
+    int ColWidth(int col) const;
+    void setColWidth(int col, int twips);
+    int ColAlignment(int col) const;
+    void setColAlignment(int col, int alignment);
+    // "<Code|^Date|>Amount": one column per '|' part, '<' left, '^' centre,
+    // '>' right; the texts go to the header row. The row part after ';' is ignored.
+    void setFormatString(const QString& format);
+    QString FormatString() const { return formatString_; }
+
+    // ---- Current cell and selection ------------------------------------------
+    int Row() const { return row_; }
+    int Col() const { return col_; }
+    void setRow(int row);  // also moves RowSel, as VB does
+    void setCol(int col);
+    int RowSel() const { return rowSel_; }
+    int ColSel() const { return colSel_; }
+    void setRowSel(int row);
+    void setColSel(int col);
+
+    // ---- Rows ------------------------------------------------------------------
+    // Tab-separated texts from column 0; at the end, or before row `index`.
+    void AddItem(const QString& tabbedText, int index = -1);
+    // The last data row is cleared, not removed (VB refuses to remove it).
+    void RemoveItem(int row);
+    // Every text (header too) and cell colour; the shape stays.
+    void Clear();
+    // Data rows go; the header stays, and one blank data row (Rows = FixedRows + 1).
+    void clearData();
+
+    // Header row from the field names, one row per record from column FixedCols
+    // on, values as VB shows them (dates as the caller formats them later).
+    void bindRecordset(const db::Recordset& records);
+    void bindResult(const db::ResultSet& result);
+
+    // ---- Qt model: model row r is grid row FixedRows + r ---------------------
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+Q_SIGNALS:
+    void columnWidthChanged(int col);
+    void columnsReshaped();  // column count, widths or fixed columns changed
+    void currentCellChanged(int row, int col);
+    void selectionRangeChanged();
+
+private:
+    struct CellStyle {
+        QColor back, fore;
+        bool bold = false;
+    };
+    // A row's styles travel with it when rows are added or removed.
+    struct GridRow {
+        std::vector<QString> texts;  // Cols wide
+        std::unordered_map<int, CellStyle> styles;
+    };
+    void checkCell(int row, int col) const;
+    const CellStyle* styleOf(int row, int col) const;
+    CellStyle& editStyle(int row, int col);
+    void resizeRows(int rows);
+    void cellChanged(int row, int col);
+    void clampCurrent();
+    Qt::Alignment alignmentOf(int row, int col) const;
+    GridRow blankRow() const { return GridRow{std::vector<QString>(std::size_t(cols_)), {}}; }
+
+    std::vector<GridRow> cells_;
+    int cols_ = 2;
+    int fixedRows_ = 1;
+    int fixedCols_ = 1;
+    int row_ = 1, col_ = 1, rowSel_ = 1, colSel_ = 1;
+    std::vector<int> colWidths_;
+    std::vector<int> colAlignments_;
+    QString formatString_;
+};
+
+}  // namespace ui

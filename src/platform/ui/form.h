@@ -1,0 +1,104 @@
+// Window lifecycle in VB's manner: a window class has one instance, made at
+// its first reference (its Form_Load runs then, before the opener sets its
+// fields), and Unload destroys it so the next reference makes a fresh one.
+#pragma once
+
+#include <QDialog>
+#include <QWidget>
+#include <typeindex>
+#include <vector>
+
+class QCloseEvent;
+
+namespace ui {
+
+// What Form and DialogForm share; the registry deals in these.
+class FormBase {
+public:
+    virtual ~FormBase();
+    virtual void Form_Load() {}
+    // Set cancel to non-zero to keep the window open.
+    virtual void Form_Unload(int& cancel) { (void)cancel; }
+
+    virtual QWidget* widget() = 0;
+    bool isUnloading() const { return unloading_; }
+
+protected:
+    // The closeEvent both window kinds share: closing by the title bar unloads.
+    void closeAsUnload(QCloseEvent* event);
+
+private:
+    friend bool Unload(FormBase* form);
+    bool unloading_ = false;
+};
+
+class Form : public QWidget, public FormBase {
+    Q_OBJECT
+public:
+    explicit Form(QWidget* parent = nullptr) : QWidget(parent) {}
+    QWidget* widget() override { return this; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override { closeAsUnload(event); }
+};
+
+class DialogForm : public QDialog, public FormBase {
+    Q_OBJECT
+public:
+    explicit DialogForm(QWidget* parent = nullptr) : QDialog(parent) {}
+    QWidget* widget() override { return this; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override { closeAsUnload(event); }
+};
+
+// The loaded windows, one per class.
+class Forms {
+public:
+    template <class T>
+    T* get() {
+        if (FormBase* existing = find(typeid(T))) return static_cast<T*>(existing);
+        T* form = new T();
+        add(typeid(T), form);
+        form->Form_Load();
+        return form;
+    }
+
+    template <class T>
+    bool isLoaded() const {
+        return find(typeid(T)) != nullptr;
+    }
+
+    // Newest first, as VB's Forms collection is walked when unloading all.
+    std::vector<FormBase*> loaded() const;
+
+    // Used by FormBase and Unload; screens use get/isLoaded.
+    void forget(const FormBase* form);
+
+private:
+    struct Loaded {
+        std::type_index type;
+        FormBase* form;
+    };
+    FormBase* find(std::type_index type) const;
+    void add(std::type_index type, FormBase* form);
+
+    std::vector<Loaded> loaded_;  // oldest first
+};
+
+Forms& forms();
+
+template <class T>
+bool isLoaded() {
+    return forms().isLoaded<T>();
+}
+
+// Runs Form_Unload; unless it cancels, hides the window and destroys it once
+// control is back in the event loop (so a handler may unload its own window).
+// Returns false when the window cancelled.
+bool Unload(FormBase* form);
+
+// Unloads every loaded window but `except`, newest first. False when one cancelled.
+bool UnloadAllForms(const FormBase* except = nullptr);
+
+}  // namespace ui

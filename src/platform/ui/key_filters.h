@@ -1,0 +1,22 @@
+// What the windows' KeyPress handlers did to keys: upper-casing letters,
+// refusing non-digits, and a whole window refusing the apostrophe (which
+// would otherwise end up inside the SQL text the window composes).
+#pragma once
+
+class QLineEdit;
+class QWidget;
+
+namespace ui {
+
+// Typed letters become capitals; text set by code is left alone.
+void upperCaseKeys(QLineEdit* edit);
+
+// Only digits may be typed (and, when allowed, one decimal point); editing
+// keys (Backspace, arrows, Ctrl shortcuts) still work.
+void digitsOnlyKeys(QLineEdit* edit, bool allowDecimalPoint = false);
+
+// Swallows the apostrophe key in the window and every child, including
+// children added later. The filter goes away with the window.
+void dropApostropheKeys(QWidget* window);
+
+}  // namespace ui

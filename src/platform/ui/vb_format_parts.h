@@ -1,0 +1,20 @@
+// The two halves of Format: dates and numbers. vb_format.cpp decides which
+// one a value and pattern go to.
+#pragma once
+
+#include "vb_digits.h"
+
+#include <QDateTime>
+#include <QString>
+
+namespace ui::detail {
+
+// Named number formats resolve to their patterns; Yes/No and the like are
+// answered directly through `named`.
+QString formatNumber(const Digits& number, const QString& pattern);
+QString formatDate(const QDateTime& when, const QString& pattern);
+
+bool isNumberPattern(const QString& pattern);
+bool isDatePattern(const QString& pattern);
+
+}  // namespace ui::detail

@@ -1,0 +1,105 @@
+#include "raw_hospital_helpers.h"
+
+#include "localdb/demo/demo_hospital.h"
+#include "localdb/native.h"
+#include "localdb/schema.h"
+
+#include <gtest/gtest.h>
+#include <QRegularExpression>
+
+namespace {
+
+const QDateTime kSeedDay(QDate(2026, 12, 12), QTime(9, 30));
+
+class DemoHospital : public ::testing::Test {
+protected:
+    void SetUp() override {
+        localdb::applyHospitalSchema(hospital.db());
+        localdb::seedDemoHospital(hospital.db(), kSeedDay);
+    }
+    qint64 count(const char* table, const char* where = "") { return hospital.count(table, where); }
+    RawHospital hospital;
+};
+
+TEST_F(DemoHospital, SameDaySameHospital) {
+    RawHospital again;
+    localdb::applyHospitalSchema(again.db());
+    localdb::seedDemoHospital(again.db(), kSeedDay);
+    EXPECT_EQ(again.dump(), hospital.dump());
+}
+
+TEST_F(DemoHospital, TheStationHasItsPatientsInAllTheirStates) {
+    const qint64 admitted = count("PATIENT_DATA.tbPatient", "StationID = 'TLM' AND DischDate IS NULL");
+    EXPECT_GE(admitted, 40);
+    EXPECT_LE(admitted, 60);
+    EXPECT_GT(count("PATIENT_DATA.tbPatient", "StationID = 'TLM' AND DischDate IS NOT NULL"), 0);
+    EXPECT_GT(count("PATIENT_DATA.tbPatient", "DischDate IS NULL AND BillingDate IS NOT NULL"), 0);
+    EXPECT_GT(count("PATIENT_DATA.tbPatient2", "DischDate IS NULL AND OkeySU = 0"), 0);
+    EXPECT_GT(count("PATIENT_DATA.tbOutPatient", "IDNum LIKE '%B' AND StationID = 'TLM'"), 0);
+    EXPECT_EQ(count("PATIENT_DATA.tbPatient", "IDNum LIKE '%B'"), 0);  // "B" ids are out-patients only
+}
+
+TEST_F(DemoHospital, RowsReferToEachOther) {
+    EXPECT_EQ(
+        count("PATIENT_DATA.tbPatient p",
+              "NOT EXISTS (SELECT 1 FROM BUILD_FILE.tbCoRoom r WHERE r.RoomID = p.RoomID AND r.StationID = "
+              "p.StationID)"),
+        0);
+    EXPECT_EQ(count("PATIENT_DATA.tbPatient p",
+                    "NOT EXISTS (SELECT 1 FROM PATIENT_DATA.tbMaster m WHERE m.HospNum = p.HospNum)"),
+              0);
+    EXPECT_EQ(count("PATIENT_DATA.tbPatient p",
+                    "NOT EXISTS (SELECT 1 FROM PATIENT_DATA.tbPatient2 q WHERE q.IDNum = p.IDNum AND "
+                    "q.RoomID = p.RoomID AND q.AdmDate = p.AdmDate)"),
+              0);
+    EXPECT_EQ(count("PATIENT_DATA.tbPatient p",
+                    "NOT EXISTS (SELECT 1 FROM BUILD_FILE.tbCoDoctor d WHERE d.DoctorID = p.AttendingDr1)"),
+              0);
+    EXPECT_EQ(count("BUILD_FILE.tbCoStation", "StationID = 'TLM' AND StationCode = 'TOLM'"), 1);
+    EXPECT_EQ(count("PATIENT_DATA.tbHospitalInfo"), 1);
+}
+
+TEST_F(DemoHospital, RoomClassesAThroughHWithRates) {
+    EXPECT_EQ(hospital
+                  .scalar("SELECT group_concat(RoomClassID, '') FROM (SELECT RoomClassID FROM "
+                          "BUILD_FILE.tbCoRoomClass ORDER BY RoomClassID)")
+                  .toString(),
+              "ABCDEFGH");
+    EXPECT_EQ(count("BUILD_FILE.tbCoRoom", "RoomRate IS NULL OR RoomRate <= 0"), 0);
+}
+
+TEST_F(DemoHospital, UsersHaveRightsInTheStoredFormAndNoAccessCode) {
+    const QRegularExpression form(QStringLiteral(R"(^(\|\d{1,2})+\|$)"));
+    const QStringList rights =
+        hospital.scalar("SELECT group_concat(EmployeeRights, ' ') FROM STATION.tbNurseUserRights")
+            .toString()
+            .split(' ');
+    ASSERT_FALSE(rights.isEmpty());
+    for (const QString& r : rights) EXPECT_TRUE(form.match(r).hasMatch()) << r.toStdString();
+    EXPECT_EQ(count("STATION.tbNurseUsers", "EnciphCode IS NOT NULL"), 0);
+    EXPECT_GT(count("STATION.tbNurseUserRights", "EmployeeRights LIKE '%|29|%'"), 0);
+}
+
+TEST_F(DemoHospital, DatesCountFromTheSeedDay) {
+    EXPECT_EQ(count("PATIENT_DATA.tbPatient", "AdmDate > '2026-12-12 23:59:59.999'"), 0);
+    EXPECT_EQ(count("PATIENT_DATA.tbPatient", "AdmDate < '2026-11-01'"), 0);
+    EXPECT_EQ(count("PATIENT_DATA.tbPatient", "AdmDate NOT LIKE '____-__-__ __:__:__.___'"), 0);
+}
+
+TEST(DemoSeeding, MarksTheFolderOnlyWhenEverythingWentIn) {
+    RawHospital hospital;
+    localdb::applyHospitalSchema(hospital.db());
+    EXPECT_FALSE(localdb::isDemoSeeded(hospital.db()));
+    // A row in the way makes the seeding fail half-way: nothing of it stays.
+    localdb::execNative(hospital.db(), "INSERT INTO BUILD_FILE.tbCoDoctor (DoctorID) VALUES ('D005')");
+    EXPECT_ANY_THROW(localdb::seedDemoHospital(hospital.db(), kSeedDay));
+    EXPECT_FALSE(localdb::isDemoSeeded(hospital.db()));
+    EXPECT_EQ(hospital.count("PATIENT_DATA.tbHospitalInfo"), 0);
+    EXPECT_EQ(hospital.count("BUILD_FILE.tbCoStation"), 0);
+
+    localdb::execNative(hospital.db(), "DELETE FROM BUILD_FILE.tbCoDoctor");
+    localdb::seedDemoHospital(hospital.db(), kSeedDay);
+    EXPECT_TRUE(localdb::isDemoSeeded(hospital.db()));
+}
+
+}  // namespace

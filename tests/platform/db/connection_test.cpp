@@ -1,0 +1,158 @@
+#include "embedded_connection.h"
+#include "platform/db/sql_text.h"
+
+#include <QTemporaryDir>
+
+using db::Value;
+
+class ConnectionTest : public EmbeddedConnectionTest {
+protected:
+    void SetUp() override {
+        EmbeddedConnectionTest::SetUp();
+        createTable(QStringLiteral(
+            "CREATE TABLE STATION.tbNurseErrLog (ModuleName varchar(50) COLLATE TSQL, HostName varchar(50) COLLATE "
+            "TSQL, UserID varchar(10) COLLATE TSQL, ErrMessage varchar(500) COLLATE TSQL, Transdate datetime, "
+            "ErrSource varchar(100) COLLATE TSQL);"
+            "CREATE TABLE PATIENT_DATA.tbPatient2 (IDNum varchar(10) COLLATE TSQL PRIMARY KEY, HospNum varchar(10) "
+            "COLLATE TSQL, RoomRate money, Deposit decimal(18,2), IsBilled bit, Days int, Weight float, AdmDate "
+            "datetime);"));
+    }
+};
+
+TEST_F(ConnectionTest, LogsEveryStatementTextAsSent) {
+    const QString insert = QStringLiteral(
+        "Insert Into STATION..tbNurseErrLog(ModuleName,HostName,UserID,ErrMessage,Transdate,ErrSource) "
+        "Values('frmCharge',Host_Name(), 'U01','can''t save',getdate(),'cmdSave_Click')");
+    run(insert);
+    run(QStringLiteral("select * from STATION..tbNurseErrLog"));
+    ASSERT_EQ(connection->statementLog().size(), 2);
+    EXPECT_EQ(connection->statementLog().first(), insert);
+    db::Recordset rs = run(QStringLiteral("select ErrMessage, Transdate from STATION..tbNurseErrLog"));
+    EXPECT_EQ(rs[QStringLiteral("errmessage")].toString(), QStringLiteral("can't save"));
+    EXPECT_EQ(rs[QStringLiteral("Transdate")].toDateTime(), QDateTime(QDate(2026, 12, 12), QTime(9, 30)));
+}
+
+TEST_F(ConnectionTest, FaultSeamFailsTheKthStatementFromNow) {
+    connection->failStatement(2, db::Error(QStringLiteral("General network error.")));
+    run(QStringLiteral("insert into PATIENT_DATA..tbPatient2 (IDNum) values ('A1')"));
+    try {
+        run(QStringLiteral("insert into PATIENT_DATA..tbPatient2 (IDNum) values ('A2')"));
+        FAIL() << "the second statement should fail";
+    } catch (const db::Error& e) {
+        EXPECT_EQ(e.description(), QStringLiteral("General network error."));
+    }
+    run(QStringLiteral("insert into PATIENT_DATA..tbPatient2 (IDNum) values ('A3')"));
+    EXPECT_EQ(run(QStringLiteral("select count(*) as n from PATIENT_DATA..tbPatient2"))[0].toInt(), 2);
+}
+
+TEST_F(ConnectionTest, RollbackLeavesNothingOfTheTransaction) {
+    connection->BeginTrans();
+    run(QStringLiteral("insert into PATIENT_DATA..tbPatient2 (IDNum) values ('A1')"));
+    connection->failStatement(1, db::Error(QStringLiteral("boom")));
+    EXPECT_THROW(run(QStringLiteral("insert into PATIENT_DATA..tbPatient2 (IDNum) values ('A2')")), db::Error);
+    connection->RollbackTrans();
+    EXPECT_EQ(run(QStringLiteral("select count(*) as n from PATIENT_DATA..tbPatient2"))[0].toInt(), 0);
+
+    connection->BeginTrans();
+    run(QStringLiteral("insert into PATIENT_DATA..tbPatient2 (IDNum) values ('A1')"));
+    connection->CommitTrans();
+    EXPECT_EQ(run(QStringLiteral("select count(*) as n from PATIENT_DATA..tbPatient2"))[0].toInt(), 1);
+    EXPECT_THROW(connection->CommitTrans(), db::Error);
+}
+
+TEST_F(ConnectionTest, ValuesComeBackInTheServersKinds) {
+    run(QStringLiteral("insert into PATIENT_DATA..tbPatient2 (IDNum, HospNum, RoomRate, Deposit, IsBilled, Days, "
+                       "Weight, AdmDate) values ('A1', '', 1500.25, 0.1, 1, 3, 55.5, '12/01/2026 08:15:00 PM')"));
+    run(QStringLiteral("insert into PATIENT_DATA..tbPatient2 (IDNum) values ('A2')"));
+    db::Recordset rs = run(QStringLiteral("select * from PATIENT_DATA..tbPatient2 order by IDNum"));
+    ASSERT_EQ(rs.recordCount(), 2);
+    EXPECT_EQ(rs[QStringLiteral("HospNum")], Value(QString()));
+    EXPECT_EQ(rs[QStringLiteral("RoomRate")], Value(*db::Decimal::parse(QStringLiteral("1500.25"))));
+    EXPECT_EQ(rs[QStringLiteral("Deposit")].kind(), db::Kind::Decimal);
+    EXPECT_EQ(rs[QStringLiteral("IsBilled")], Value(true));
+    EXPECT_EQ(rs[QStringLiteral("Days")], Value(3));
+    EXPECT_EQ(rs[QStringLiteral("Weight")], Value(55.5));
+    EXPECT_EQ(rs[QStringLiteral("AdmDate")], Value(QDateTime(QDate(2026, 12, 1), QTime(20, 15))));
+    rs.moveNext();
+    EXPECT_TRUE(rs[QStringLiteral("HospNum")].isNull());
+    EXPECT_TRUE(rs[QStringLiteral("RoomRate")].isNull());
+    rs.moveNext();
+    EXPECT_TRUE(rs.eof());
+    EXPECT_THROW(rs[QStringLiteral("IDNum")], db::Error);
+    EXPECT_THROW(rs.moveNext(), db::Error);
+    rs.moveFirst();
+    EXPECT_THROW(rs[QStringLiteral("NoSuchField")], db::Error);
+    EXPECT_EQ(rs.fieldIndex(QStringLiteral("idnum")), 0);
+}
+
+TEST_F(ConnectionTest, ErrorsSpeakTheServersLanguage) {
+    struct Case {
+        const char* sql;
+        const char* message;
+    } cases[] = {
+        {"select * from STATION..tbNoSuch", "Invalid object name 'STATION..tbNoSuch'."},
+        {"select NoSuchColumn from PATIENT_DATA..tbPatient2", "Invalid column name 'NoSuchColumn'."},
+        {"exec STATION..sp_NoSuch 'x'", "Could not find stored procedure 'sp_NoSuch'."},
+        {"use NoSuchDb", "Database 'NoSuchDb' does not exist. Make sure that the name is entered correctly."},
+    };
+    for (const Case& c : cases) {
+        try {
+            run(QString::fromUtf8(c.sql));
+            ADD_FAILURE() << c.sql << " did not fail";
+        } catch (const db::Error& e) {
+            EXPECT_EQ(e.description(), QString::fromUtf8(c.message)) << c.sql;
+        }
+    }
+}
+
+TEST_F(ConnectionTest, UseChangesWhereUnqualifiedNamesResolve) {
+    run(QStringLiteral("insert into PATIENT_DATA..tbPatient2 (IDNum) values ('A1')"));
+    EXPECT_THROW(run(QStringLiteral("select IDNum from tbPatient2")), db::Error);
+    run(QStringLiteral("USE PATIENT_DATA"));
+    EXPECT_EQ(connection->currentDatabase(), QStringLiteral("PATIENT_DATA"));
+    EXPECT_EQ(run(QStringLiteral("select IDNum from tbPatient2"))[0].toString(), QStringLiteral("A1"));
+}
+
+TEST_F(ConnectionTest, CommandTimeoutStopsALongStatement) {
+    createTable(QStringLiteral("CREATE TABLE STATION.tbBig (n int)"));
+    native().executeNative(QStringLiteral(
+        "WITH RECURSIVE c(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM c WHERE n < 2000) "
+        "INSERT INTO STATION.tbBig SELECT n FROM c"));
+    connection->setCommandTimeout(1);
+    try {
+        run(QStringLiteral("select count(*) from STATION..tbBig a, STATION..tbBig b, STATION..tbBig c"));
+        FAIL() << "should time out";
+    } catch (const db::Error& e) {
+        EXPECT_EQ(e.description(), QStringLiteral("Query timeout expired"));
+    }
+}
+
+// Two stations read the same counter row; the second one's write must fail
+// rather than hand out the same number twice.
+TEST(OptimisticUpdate, RefusesToOverwriteAnotherStationsChange) {
+    QTemporaryDir folder;
+    const QString connectionString = QStringLiteral("Provider=Embedded;Data Source=") + folder.path();
+    auto first = db::Connection::open(connectionString);
+    static_cast<db::SqliteBackend&>(first->backend())
+        .executeNative(QStringLiteral("CREATE TABLE STATION.tbRUVChargeSlip (ChargeSlip int, StationID varchar(5) "
+                                      "COLLATE TSQL); INSERT INTO STATION.tbRUVChargeSlip VALUES (100, 'TLM');"));
+    auto second = db::Connection::open(connectionString);
+
+    const QString sql = QStringLiteral("Select * from STATION..tbRUVChargeSlip");
+    db::Recordset mine = first->execute(sql, db::LockType::Optimistic);
+    db::Recordset theirs = second->execute(sql, db::LockType::Optimistic);
+    theirs.setField(QStringLiteral("ChargeSlip"), theirs[QStringLiteral("ChargeSlip")].toInt() + 1);
+    theirs.update();
+    mine.setField(QStringLiteral("ChargeSlip"), mine[QStringLiteral("ChargeSlip")].toInt() + 1);
+    EXPECT_THROW(mine.update(), db::Error);
+    EXPECT_EQ(first->execute(sql)[QStringLiteral("ChargeSlip")].toInt(), 101);
+
+    db::Recordset fresh = first->execute(sql, db::LockType::Optimistic);
+    fresh.setField(QStringLiteral("chargeslip"), 102);
+    fresh.update();
+    EXPECT_EQ(second->execute(sql)[QStringLiteral("ChargeSlip")].toInt(), 102);
+    EXPECT_THROW(first->execute(QStringLiteral("Select a.* from STATION..tbRUVChargeSlip a, STATION..tbRUVChargeSlip b"),
+                                db::LockType::Optimistic),
+                 db::Error);
+    EXPECT_THROW(first->execute(sql).setField(QStringLiteral("ChargeSlip"), 1), db::Error);
+}

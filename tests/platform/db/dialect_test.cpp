@@ -1,0 +1,94 @@
+// The dialect end to end: T-SQL through the embedded connection, rows back.
+#include "embedded_connection.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class DialectTest : public EmbeddedConnectionTest {
+protected:
+    void SetUp() override {
+        EmbeddedConnectionTest::SetUp();
+        for (const char* statement : {
+                 "CREATE TABLE PATIENT_DATA..tbPatient (IDNum varchar(10) COLLATE TSQL, Name varchar(30) "
+                 "COLLATE "
+                 "TSQL, AdmDate datetime, Deposit money)",
+                 "CREATE TABLE STATION..tbNotes (IDNum varchar(10) COLLATE TSQL, Notes varchar(50) COLLATE "
+                 "TSQL)",
+                 "INSERT INTO Patient_Data..tbPatient (IDNum, Name, AdmDate, Deposit) VALUES ('A1', 'Ana', "
+                 "'12/01/2026', 100.25), ('A2', 'bert', '2026-12-05 08:00', 50), ('A3', 'Cy', '12/10/2026 "
+                 "3:00 PM', "
+                 "NULL)",
+                 "INSERT STATION..tbNotes (IDNum, Notes) VALUES ('A1', 'first'), ('a1', 'second'), ('A2', "
+                 "'third')",
+             })
+            run(QString::fromUtf8(statement));
+    }
+
+    // Each row as its fields' texts joined by "|".
+    std::vector<std::string> rowsOf(const std::string& tsql) {
+        std::vector<std::string> rows;
+        for (db::Recordset rs = run(QString::fromStdString(tsql)); !rs.eof(); rs.moveNext()) {
+            std::string row;
+            for (int i = 0; i < rs.fieldCount(); ++i) {
+                if (i > 0) row += '|';
+                row += rs[i].isNull() ? "NULL" : rs[i].toString().toStdString();
+            }
+            rows.push_back(row);
+        }
+        return rows;
+    }
+};
+
+TEST_F(DialectTest, QueriesReturnTheRowsTheServerWould) {
+    struct {
+        const char* tsql;
+        std::vector<std::string> rows;
+    } const cases[] = {
+        {"select IDNum from PATIENT_DATA..TBPATIENT where Name = 'ANA  '", {"A1"}},
+        {"select Name from Patient_data..tbPatient where Name like 'B%'", {"bert"}},
+        {"select Name + ' (' + IDNum + ')' from Patient_Data.dbo.tbPatient where IDNum = 'a2'",
+         {"bert (A2)"}},
+        {"select top 2 Name from PATIENT_DATA..tbPatient order by Name desc", {"Cy", "bert"}},
+        {"select IDNum from PATIENT_DATA..tbPatient where AdmDate >= '12/05/2026' order by 1", {"A2", "A3"}},
+        {"select convert(varchar(10), AdmDate, 101) from PATIENT_DATA..tbPatient where IDNum = 'A3'",
+         {"12/10/2026"}},
+        {"select isnull(Deposit, 0) from PATIENT_DATA..tbPatient where IDNum = 'A3'", {"0"}},
+        {"select count(*) from STATION..tbNotes N inner join PATIENT_DATA..tbPatient P on P.IDNum = N.IDNum "
+         "where P.Name = 'ana'",
+         {"2"}},
+        {"select top 1 Notes from STATION..tbNotes where IDNum = 'A1' union all select Name from "
+         "PATIENT_DATA..tbPatient where IDNum = 'A3'",
+         {"first", "Cy"}},
+        {"select IDNum from PATIENT_DATA..tbPatient P where exists (select 1 from STATION..tbNotes N with "
+         "(nolock) "
+         "where N.IDNum = P.IDNum) order by IDNum",
+         {"A1", "A2"}},
+        {"use Patient_Data select count(*) from tbPatient where IDNum in ('a1', 'A3')", {"2"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(rowsOf(c.tsql), c.rows) << c.tsql;
+}
+
+TEST_F(DialectTest, ColumnNamesComeOutAsWritten) {
+    db::Recordset rs =
+        run(QStringLiteral("select Name [Report Name], IDNum AS 'AFter5', 1 Flag from "
+                           "PATIENT_DATA..tbPatient where IDNum = 'A1'"));
+    ASSERT_EQ(rs.fieldCount(), 3);
+    EXPECT_EQ(rs.fieldName(0), QStringLiteral("Report Name"));
+    EXPECT_EQ(rs.fieldName(1), QStringLiteral("AFter5"));
+    EXPECT_EQ(rs.fieldName(2), QStringLiteral("Flag"));
+}
+
+TEST_F(DialectTest, ModificationsReachTheRightRows) {
+    run(QStringLiteral(
+        "update N set N.Notes = P.Name from STATION..tbNotes N inner join PATIENT_DATA..tbPatient P "
+        "on P.IDNum = N.IDNum where P.IDNum = 'A2'"));
+    EXPECT_EQ(rowsOf("select Notes from STATION..tbNotes where IDNum = 'A2'"),
+              std::vector<std::string>{"bert"});
+    run(QStringLiteral(
+        "DELETE STATION..tbNotes Where IDNum = 'A1'; delete from Station..TBNOTES where Notes = 'BERT'"));
+    EXPECT_EQ(rowsOf("select count(*) from STATION..tbNotes"), std::vector<std::string>{"0"});
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+#include "embedded_connection.h"
+#include "platform/db/sqlite/procedures.h"
+
+using db::ParamType;
+using db::ProcParam;
+using db::Value;
+
+namespace {
+// A procedure that hands its arguments back, so a test sees how a call was bound.
+void registerEcho() {
+    db::ProcedureRegistry::instance().add(
+        {QStringLiteral("STATION"),
+         QStringLiteral("sp_Test_Echo"),
+         {ProcParam{QStringLiteral("@IdNum"), ParamType::VarChar, 10, {}, false},
+          ProcParam{QStringLiteral("@Qty"), ParamType::Int, 0, Value(1), false},
+          ProcParam{QStringLiteral("@Amount"), ParamType::Money, 0, Value(), false}},
+         [](db::ProcContext& p) {
+             db::ResultSet r;
+             r.columns = {{QStringLiteral("IdNum"), db::Kind::Text},
+                          {QStringLiteral("Qty"), db::Kind::Int},
+                          {QStringLiteral("Amount"), db::Kind::Decimal},
+                          {QStringLiteral("Db"), db::Kind::Text}};
+             const Value db = p.query(QStringLiteral("select 'x' as x")).rows.empty() ? Value() : Value(QStringLiteral("ok"));
+             r.rows.push_back({p.arg(QStringLiteral("@IdNum")), p.arg(QStringLiteral("@qty")),
+                               p.arg(QStringLiteral("@Amount")), db});
+             return r;
+         }});
+}
+}  // namespace
+
+class ProcedureTest : public EmbeddedConnectionTest {
+protected:
+    void SetUp() override {
+        registerEcho();
+        EmbeddedConnectionTest::SetUp();
+    }
+};
+
+TEST_F(ProcedureTest, BindsPositionalNamedAndDefaultArguments) {
+    struct Case {
+        const char* call;
+        const char* idNum;
+        qint64 qty;
+        const char* amount;  // null: NULL
+    } cases[] = {
+        {"STATION..sp_Test_Echo 'A0001'", "A0001", 1, nullptr},
+        {"exec Station.dbo.sp_Test_Echo 'A0001', 5, 12.5", "A0001", 5, "12.50"},
+        {"EXECUTE station..SP_TEST_ECHO @Qty = '7', @IdNum = 'B2'", "B2", 7, nullptr},
+        {"STATION..sp_Test_Echo 'A0001-TOO-LONG-ID'", "A0001-TOO-", 1, nullptr},
+        {"STATION..sp_Test_Echo Null, 2", "", 2, nullptr},
+    };
+    for (const Case& c : cases) {
+        db::Recordset rs = run(QString::fromUtf8(c.call));
+        ASSERT_EQ(rs.recordCount(), 1) << c.call;
+        EXPECT_EQ(rs[QStringLiteral("IdNum")].toString(), QString::fromUtf8(c.idNum)) << c.call;
+        EXPECT_EQ(rs[QStringLiteral("Qty")].toInt(), c.qty) << c.call;
+        if (c.amount)
+            EXPECT_EQ(rs[QStringLiteral("Amount")].toDecimal().toString(2), QString::fromUtf8(c.amount)) << c.call;
+        else
+            EXPECT_TRUE(rs[QStringLiteral("Amount")].isNull()) << c.call;
+    }
+}
+
+TEST_F(ProcedureTest, RefusesCallsTheServerWouldRefuse) {
+    struct Case {
+        const char* call;
+        const char* message;
+    } cases[] = {
+        {"STATION..sp_Test_Echo", "Procedure or function 'sp_Test_Echo' expects parameter '@IdNum', which was not supplied."},
+        {"STATION..sp_Test_Echo 'a', 1, 2, 3", "Procedure or function sp_Test_Echo has too many arguments specified."},
+        {"STATION..sp_Test_Echo @Nope = 1", "@Nope is not a parameter for procedure sp_Test_Echo."},
+        {"PATIENT_DATA..sp_Test_Echo 'a'", "Could not find stored procedure 'sp_Test_Echo'."},
+    };
+    for (const Case& c : cases) {
+        try {
+            run(QString::fromUtf8(c.call));
+            ADD_FAILURE() << c.call << " did not fail";
+        } catch (const db::Error& e) {
+            EXPECT_EQ(e.description(), QString::fromUtf8(c.message)) << c.call;
+        }
+    }
+}
+
+TEST_F(ProcedureTest, CommandObjectPassesTypedNamedParameters) {
+    db::Command command(*connection, QStringLiteral("Station.dbo.sp_Test_Echo"));
+    command.addParameter(QStringLiteral("@IdNum"), ParamType::VarChar, QStringLiteral("O'Neil"), 10)
+        .addParameter(QStringLiteral("@Amount"), ParamType::Money, Value(*db::Decimal::parse(QStringLiteral("99.95"))));
+    db::Recordset rs = command.execute();
+    EXPECT_EQ(rs[QStringLiteral("IdNum")].toString(), QStringLiteral("O'Neil"));
+    EXPECT_EQ(rs[QStringLiteral("Amount")].toDecimal().toString(2), QStringLiteral("99.95"));
+    EXPECT_EQ(connection->statementLog().last(),
+              QStringLiteral("exec Station.dbo.sp_Test_Echo @IdNum='O''Neil', @Amount=99.9500"));
+}
+
+TEST_F(ProcedureTest, IntrospectionAnswersFromTheRegistry) {
+    run(QStringLiteral("USE STATION"));
+    EXPECT_EQ(run(QStringLiteral("select COUNT(1) as ParamCount from information_schema.parameters "
+                                 "where specific_name='sp_Test_Echo'"))[QStringLiteral("ParamCount")]
+                  .toInt(),
+              3);
+    EXPECT_EQ(run(QStringLiteral("select COUNT(1) as ParamCount from information_schema.parameters "
+                                 "where specific_name='sp_NoSuch'"))[QStringLiteral("ParamCount")]
+                  .toInt(),
+              0);
+    EXPECT_EQ(run(QStringLiteral("select 1 from sys.procedures where name='sp_test_echo'")).recordCount(), 1);
+    run(QStringLiteral("USE PATIENT_DATA"));
+    EXPECT_EQ(run(QStringLiteral("select 1 from sys.procedures where name='sp_Test_Echo'")).recordCount(), 0);
+}

@@ -1,0 +1,80 @@
+#include "platform/db/decimal.h"
+#include "platform/db/error.h"
+#include "platform/db/sql_text.h"
+#include "platform/db/value.h"
+
+#include <gtest/gtest.h>
+
+using db::Decimal;
+using db::Value;
+
+TEST(Decimal, ParsesAndPrintsExactly) {
+    struct Case {
+        const char* text;
+        const char* printed;  // two places
+    } cases[] = {
+        {"0", "0.00"},          {"12", "12.00"},       {"1,234.5", "1234.50"}, {"-0.25", "-0.25"},
+        {" 3.14159 ", "3.14"},  {"0.005", "0.01"},     {"-0.005", "-0.01"},    {"99999999999.9999", "100000000000.00"},
+        {"+7.1", "7.10"},       {".5", "0.50"},
+    };
+    for (const Case& c : cases) {
+        auto d = Decimal::parse(QString::fromUtf8(c.text));
+        ASSERT_TRUE(d) << c.text;
+        EXPECT_EQ(d->toString(2), QString::fromUtf8(c.printed)) << c.text;
+    }
+    for (const char* bad : {"", "abc", "1.2.3", "-", "12a", "."}) EXPECT_FALSE(Decimal::parse(QString::fromUtf8(bad))) << bad;
+}
+
+TEST(Decimal, SumsWithoutBinaryDrift) {
+    Decimal total;
+    for (int i = 0; i < 1000; ++i) total += *Decimal::parse(QStringLiteral("0.10"));
+    EXPECT_EQ(total, Decimal(100));
+    EXPECT_EQ((Decimal::fromDouble(0.1) + Decimal::fromDouble(0.2)).toString(4), QStringLiteral("0.3000"));
+}
+
+TEST(Decimal, MultipliesAndDividesRoundingHalfAwayFromZero) {
+    const Decimal price = *Decimal::parse(QStringLiteral("33.3333"));
+    EXPECT_EQ((price * Decimal(3)).toString(4), QStringLiteral("99.9999"));
+    EXPECT_EQ((Decimal(10) / Decimal(3)).toString(4), QStringLiteral("3.3333"));
+    EXPECT_EQ((Decimal(-2) / Decimal(3)).toString(4), QStringLiteral("-0.6667"));
+    EXPECT_EQ((*Decimal::parse("0.0001") * *Decimal::parse("0.5")).toString(4), QStringLiteral("0.0001"));
+    EXPECT_THROW(Decimal(1) / Decimal(0), db::Error);
+}
+
+TEST(Value, KeepsNullApartFromEmptyText) {
+    EXPECT_TRUE(Value().isNull());
+    EXPECT_FALSE(Value(QString()).isNull());
+    EXPECT_EQ(Value().toString(), QString());
+    EXPECT_THROW(Value().toInt(), db::Error);
+    EXPECT_EQ(Value(QStringLiteral("")).kind(), db::Kind::Text);
+}
+
+TEST(Value, ConvertsAsVbReadsAnAdoField) {
+    EXPECT_EQ(Value(QStringLiteral(" 42 ")).toInt(), 42);
+    EXPECT_EQ(Value(Decimal::fromUnits(123450)).toString(), QStringLiteral("12.345"));
+    EXPECT_EQ(Value(Decimal(5)).toString(), QStringLiteral("5"));
+    EXPECT_EQ(Value(true).toString(), QStringLiteral("True"));
+    EXPECT_EQ(Value(QStringLiteral("1,250.75")).toDecimal().toString(2), QStringLiteral("1250.75"));
+    EXPECT_EQ(Value(QDateTime(QDate(2026, 12, 1), QTime(15, 4, 5))).toString(), QStringLiteral("12/1/2026 3:04:05 PM"));
+    EXPECT_EQ(Value(QDateTime(QDate(2026, 12, 1), QTime(0, 0))).toString(), QStringLiteral("12/1/2026"));
+    EXPECT_THROW(Value(QStringLiteral("abc")).toDouble(), db::Error);
+    EXPECT_EQ(Value(QStringLiteral("12/01/2026")).toDateTime().date(), QDate(2026, 12, 1));
+}
+
+TEST(Value, CanonicalDateTimeTextRoundTrips) {
+    const QDateTime when(QDate(2026, 2, 28), QTime(23, 59, 58, 997));
+    EXPECT_EQ(db::canonicalDateTimeText(when), QStringLiteral("2026-02-28 23:59:58.997"));
+    EXPECT_EQ(db::parseCanonicalDateTime(db::canonicalDateTimeText(when)), when);
+    EXPECT_EQ(db::parseCanonicalDateTime(QStringLiteral("2026-02-28")), QDateTime(QDate(2026, 2, 28), QTime(0, 0)));
+    for (const char* bad : {"2026-02-30", "2026-13-01 00:00:00", "12/01/2026", "2026-02-28T10:00:00", ""})
+        EXPECT_FALSE(db::parseCanonicalDateTime(QString::fromUtf8(bad)).isValid()) << bad;
+}
+
+TEST(SqlText, QuotesEveryValueSafely) {
+    EXPECT_EQ(db::quote(QStringLiteral("O'Brien")), QStringLiteral("'O''Brien'"));
+    EXPECT_EQ(db::quote(QStringLiteral("'; DROP TABLE x; --")), QStringLiteral("'''; DROP TABLE x; --'"));
+    EXPECT_EQ(db::sqlLiteral(Value()), QStringLiteral("NULL"));
+    EXPECT_EQ(db::sqlLiteral(Value(Decimal::fromUnits(15))), QStringLiteral("0.0015"));
+    EXPECT_EQ(db::sqlDateTime(QDateTime(QDate(2026, 12, 1), QTime(7, 5))), QStringLiteral("'2026-12-01T07:05:00.000'"));
+    EXPECT_EQ(db::sqlDate(QDate(2026, 12, 1)), QStringLiteral("'20261201'"));
+}

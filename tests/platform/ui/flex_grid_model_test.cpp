@@ -1,0 +1,220 @@
+#include "platform/ui/flex_grid_model.h"
+#include "platform/db/recordset.h"
+#include "platform/ui/vb_error.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class FlexGridModelTest : public ::testing::Test {
+protected:
+    // A header and three data rows: "r1c0".."r3c2".
+    void SetUp() override {
+        grid.setCols(3);
+        grid.setRows(4);
+        for (int r = 0; r < 4; ++r)
+            for (int c = 0; c < 3; ++c) grid.setTextMatrix(r, c, QStringLiteral("r%1c%2").arg(r).arg(c));
+    }
+    ui::FlexGridModel grid;
+};
+
+TEST(FlexGridModelNew, StartsAsVbsNewGrid) {
+    ui::FlexGridModel grid;
+    EXPECT_EQ(grid.Rows(), 2);
+    EXPECT_EQ(grid.Cols(), 2);
+    EXPECT_EQ(grid.FixedRows(), 1);
+    EXPECT_EQ(grid.Row(), 1);
+    EXPECT_EQ(grid.Col(), 1);
+}
+
+TEST_F(FlexGridModelTest, GrowingKeepsTheContentShrinkingDropsTheRest) {
+    grid.setRows(6);
+    grid.setCols(5);
+    EXPECT_EQ(grid.TextMatrix(3, 2), "r3c2");
+    EXPECT_EQ(grid.TextMatrix(5, 4), "");
+    grid.setRows(2);
+    EXPECT_EQ(grid.Rows(), 2);
+    grid.setRows(4);
+    EXPECT_EQ(grid.TextMatrix(3, 2), "");
+}
+
+TEST_F(FlexGridModelTest, OutsideTheGridIsSubscriptOutOfRange) {
+    for (auto [r, c] : {std::pair{4, 0}, {0, 3}, {-1, 0}, {0, -1}}) {
+        try {
+            grid.TextMatrix(r, c);
+            ADD_FAILURE() << r << "," << c;
+        } catch (const ui::VbError& e) {
+            EXPECT_EQ(e.number(), 381);
+        }
+    }
+    EXPECT_THROW(grid.setColWidth(3, 100), ui::VbError);
+}
+
+TEST_F(FlexGridModelTest, TextArrayRunsRowByRow) {
+    EXPECT_EQ(grid.TextArray(4), "r1c1");
+    grid.setTextArray(5, "x");
+    EXPECT_EQ(grid.TextMatrix(1, 2), "x");
+}
+
+TEST_F(FlexGridModelTest, AddItemSplitsTabsFromColumnZero) {
+    grid.AddItem("a\tb\tc\td");  // the extra text is dropped
+    EXPECT_EQ(grid.Rows(), 5);
+    EXPECT_EQ(grid.TextMatrix(4, 0), "a");
+    EXPECT_EQ(grid.TextMatrix(4, 2), "c");
+    grid.AddItem("\tz", 2);
+    EXPECT_EQ(grid.TextMatrix(2, 1), "z");
+    EXPECT_EQ(grid.TextMatrix(3, 0), "r2c0");
+    EXPECT_EQ(grid.rowCount(), 5);
+}
+
+TEST_F(FlexGridModelTest, RemoveItemKeepsCellColoursWithTheirRows) {
+    grid.setCellBackColor(3, 1, Qt::red);
+    grid.RemoveItem(1);
+    EXPECT_EQ(grid.Rows(), 3);
+    EXPECT_EQ(grid.TextMatrix(1, 0), "r2c0");
+    EXPECT_EQ(grid.CellBackColor(2, 1), QColor(Qt::red));
+    EXPECT_FALSE(grid.CellBackColor(1, 1).isValid());
+}
+
+TEST_F(FlexGridModelTest, RemovingTheLastDataRowClearsIt) {
+    grid.RemoveItem(3);
+    grid.RemoveItem(2);
+    grid.RemoveItem(1);
+    EXPECT_EQ(grid.Rows(), 2);
+    EXPECT_EQ(grid.TextMatrix(1, 0), "");
+    EXPECT_EQ(grid.TextMatrix(0, 0), "r0c0");
+    EXPECT_THROW(grid.RemoveItem(0), ui::VbError);
+}
+
+TEST_F(FlexGridModelTest, ClearDataKeepsTheHeaderAndOneBlankRow) {
+    grid.setCellForeColor(2, 2, Qt::blue);
+    grid.setRow(3);
+    grid.clearData();
+    EXPECT_EQ(grid.Rows(), grid.FixedRows() + 1);
+    EXPECT_EQ(grid.TextMatrix(0, 1), "r0c1");
+    EXPECT_EQ(grid.TextMatrix(1, 1), "");
+    EXPECT_EQ(grid.Row(), 1);
+    grid.setRows(3);
+    EXPECT_FALSE(grid.CellForeColor(2, 2).isValid());
+}
+
+TEST_F(FlexGridModelTest, ClearEmptiesEveryTextButKeepsTheShape) {
+    grid.Clear();
+    EXPECT_EQ(grid.Rows(), 4);
+    EXPECT_EQ(grid.TextMatrix(0, 0), "");
+    EXPECT_EQ(grid.TextMatrix(3, 2), "");
+}
+
+TEST_F(FlexGridModelTest, FixedRowsAreTheHeaderNotData) {
+    EXPECT_EQ(grid.rowCount(), 3);
+    EXPECT_EQ(grid.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), "r0c1");
+    EXPECT_EQ(grid.data(grid.index(0, 1), Qt::DisplayRole).toString(), "r1c1");
+    EXPECT_FALSE(grid.flags(grid.index(0, 0)) & Qt::ItemIsSelectable);  // the fixed column
+    EXPECT_TRUE(grid.flags(grid.index(0, 1)) & Qt::ItemIsSelectable);
+    grid.setFixedRows(2);
+    EXPECT_EQ(grid.rowCount(), 2);
+    EXPECT_EQ(grid.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), "r0c1\nr1c1");
+}
+
+TEST_F(FlexGridModelTest, SettingRowMovesRowSel) {
+    grid.setRowSel(3);
+    grid.setRow(2);
+    EXPECT_EQ(grid.RowSel(), 2);
+    EXPECT_THROW(grid.setRow(4), ui::VbError);
+    grid.setRows(2);
+    EXPECT_EQ(grid.Row(), 1);  // kept inside the grid
+}
+
+struct FormatCase {
+    const char* format;
+    std::vector<const char*> headers;
+    std::vector<int> alignments;
+};
+
+class FormatStringTest : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(FormatStringTest, SetsColumnsHeadersAndAlignment) {
+    ui::FlexGridModel grid;
+    grid.setFormatString(GetParam().format);
+    ASSERT_EQ(grid.Cols(), int(GetParam().headers.size()));
+    for (int c = 0; c < grid.Cols(); ++c) {
+        EXPECT_EQ(grid.TextMatrix(0, c), GetParam().headers[std::size_t(c)]);
+        EXPECT_EQ(grid.ColAlignment(c), GetParam().alignments[std::size_t(c)]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, FormatStringTest,
+    ::testing::Values(FormatCase{"<Code|^Date|>Amount", {"Code", "Date", "Amount"}, {1, 4, 7}},
+                      FormatCase{"|<Name", {"", "Name"}, {1, 1}},
+                      FormatCase{"Plain|>Qty;Row1|Row2", {"Plain", "Qty"}, {1, 7}}));
+
+TEST(FlexGridModelAlignment, GeneralPutsNumbersRight) {
+    ui::FlexGridModel grid;
+    grid.setTextMatrix(1, 0, "12.50");
+    grid.setTextMatrix(1, 1, "abc");
+    const auto align = [&](int c) {
+        return grid.data(grid.index(0, c), Qt::TextAlignmentRole).value<Qt::Alignment>() &
+               Qt::AlignHorizontal_Mask;
+    };
+    EXPECT_EQ(align(0), Qt::AlignRight);
+    EXPECT_EQ(align(1), Qt::AlignLeft);
+    grid.setColAlignment(0, ui::flexAlignCenterCenter);
+    EXPECT_EQ(align(0), Qt::AlignHCenter);
+}
+
+db::ResultSet patients(int rows) {
+    db::ResultSet result;
+    result.columns = {
+        {"Hospital #", db::Kind::Text}, {"Admitted", db::Kind::DateTime}, {"Balance", db::Kind::Decimal}};
+    for (int r = 0; r < rows; ++r)
+        result.rows.push_back({db::Value(QStringLiteral("H%1").arg(r)),
+                               db::Value(QDateTime(QDate(2026, 1, 2), QTime(0, 0))), db::Value()});
+    return result;
+}
+
+TEST(FlexGridModelBind, FieldsStartAfterTheFixedColumns) {
+    ui::FlexGridModel grid;
+    grid.setCols(12);
+    grid.bindRecordset(db::Recordset(patients(2)));
+    EXPECT_EQ(grid.Cols(), 4);
+    EXPECT_EQ(grid.Rows(), 3);
+    EXPECT_EQ(grid.TextMatrix(0, 1), "Hospital #");
+    EXPECT_EQ(grid.TextMatrix(0, 0), "");
+    EXPECT_EQ(grid.TextMatrix(2, 1), "H1");
+    EXPECT_EQ(grid.TextMatrix(1, 2), "1/2/2026");
+    EXPECT_EQ(grid.TextMatrix(1, 3), "");  // NULL
+
+    grid.setFixedCols(0);
+    grid.bindRecordset(db::Recordset(patients(1)));
+    EXPECT_EQ(grid.Cols(), 3);
+    EXPECT_EQ(grid.TextMatrix(1, 0), "H0");
+}
+
+TEST(FlexGridModelBind, AnEmptyResultLeavesOneBlankRow) {
+    ui::FlexGridModel grid;
+    grid.bindRecordset(db::Recordset(patients(0)));
+    EXPECT_EQ(grid.Rows(), 2);
+    EXPECT_EQ(grid.TextMatrix(0, 1), "Hospital #");
+    EXPECT_EQ(grid.TextMatrix(1, 1), "");
+}
+
+TEST(FlexGridModelSignals, ACellChangeRepaintsOnlyThatCell) {
+    ui::FlexGridModel grid;
+    grid.setRows(3);
+    std::vector<std::pair<QModelIndex, QModelIndex>> changed;
+    int headerChanges = 0;
+    QObject::connect(&grid, &QAbstractItemModel::dataChanged,
+                     [&](const QModelIndex& from, const QModelIndex& to) {
+                         changed.push_back({from, to});
+                     });
+    QObject::connect(&grid, &QAbstractItemModel::headerDataChanged, [&] { ++headerChanges; });
+    grid.setTextMatrix(2, 1, "x");
+    grid.setTextMatrix(0, 1, "Heading");
+    ASSERT_EQ(changed.size(), 1u);
+    EXPECT_EQ(changed[0].first, grid.index(1, 1));
+    EXPECT_EQ(changed[0].second, grid.index(1, 1));
+    EXPECT_EQ(headerChanges, 1);
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+#include "platform/ui/flex_grid.h"
+#include "platform/ui/vb_error.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace {
+
+class FlexGridTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        grid.resize(600, 300);
+        grid.setFormatString("|<Code|>Amount");
+        grid.setRows(4);
+        for (int r = 1; r < 4; ++r) grid.setTextMatrix(r, 1, QStringLiteral("C%1").arg(r));
+        grid.show();
+    }
+    void click(int row, int col, Qt::MouseButton button = Qt::LeftButton) {
+        const QPoint at = grid.visualRect(grid.grid().index(row - grid.FixedRows(), col)).center();
+        QMouseEvent press(QEvent::MouseButtonPress, at, grid.viewport()->mapToGlobal(at), button, button,
+                          Qt::NoModifier);
+        QApplication::sendEvent(grid.viewport(), &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, grid.viewport()->mapToGlobal(at), button,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(grid.viewport(), &release);
+    }
+    ui::FlexGrid grid;
+};
+
+TEST_F(FlexGridTest, ColumnWidthsInTwipsAndZeroHides) {
+    grid.setColWidth(1, 1500);
+    grid.setColWidth(0, 1);
+    EXPECT_EQ(grid.columnWidth(1), 100);
+    EXPECT_TRUE(grid.isColumnHidden(0));
+    EXPECT_EQ(grid.ColWidth(1), 1500);
+    grid.setColWidth(0, 300);
+    EXPECT_FALSE(grid.isColumnHidden(0));
+}
+
+TEST_F(FlexGridTest, HeaderShowsTheFixedRow) {
+    EXPECT_TRUE(grid.horizontalHeader()->isVisibleTo(&grid));
+    EXPECT_EQ(grid.model()->headerData(2, Qt::Horizontal).toString(), "Amount");
+    grid.setFixedRows(0);
+    EXPECT_FALSE(grid.horizontalHeader()->isVisibleTo(&grid));
+}
+
+TEST_F(FlexGridTest, ClickMovesTheCurrentCellBeforeClickFires) {
+    int clickedRow = -1, enterCells = 0;
+    QObject::connect(&grid, &ui::FlexGrid::Click, [&] { clickedRow = grid.Row(); });
+    QObject::connect(&grid, &ui::FlexGrid::EnterCell, [&] { ++enterCells; });
+    click(3, 2);
+    EXPECT_EQ(clickedRow, 3);
+    EXPECT_EQ(grid.Col(), 2);
+    EXPECT_EQ(grid.MouseRow(), 3);
+    EXPECT_EQ(enterCells, 1);
+}
+
+TEST_F(FlexGridTest, RightClickIsItsOwnSignal) {
+    int rightClicks = 0;
+    QObject::connect(&grid, &ui::FlexGrid::RightClick, [&] { ++rightClicks; });
+    click(2, 1, Qt::RightButton);
+    EXPECT_EQ(rightClicks, 1);
+}
+
+TEST_F(FlexGridTest, CodeSettingRowMovesTheViewsCurrentCell) {
+    grid.setRow(2);
+    grid.setCol(1);
+    EXPECT_EQ(grid.currentIndex(), grid.grid().index(1, 1));
+}
+
+TEST_F(FlexGridTest, EnterGivesKeyAscii13) {
+    std::vector<int> keys;
+    QObject::connect(&grid, &ui::FlexGrid::KeyPress, [&](int key) { keys.push_back(key); });
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(&grid, &enter);
+    QKeyEvent a(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QApplication::sendEvent(&grid, &a);
+    EXPECT_EQ(keys, (std::vector<int>{13, 'a'}));
+}
+
+TEST_F(FlexGridTest, TopRowScrollsTheData) {
+    grid.setRows(200);
+    grid.setTopRow(50);
+    EXPECT_EQ(grid.TopRow(), 50);
+    EXPECT_THROW(grid.setTopRow(0), ui::VbError);
+}
+
+}  // namespace
