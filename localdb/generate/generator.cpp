@@ -19,6 +19,7 @@ public:
         : db_(db), size_(size), lastDay_(lastDay) {}
 
     void run() {
+        if (size_.admissions <= 0) return;
         stations();
         doctors();
         admissions();
@@ -113,7 +114,16 @@ private:
             row = common;
             row.insert(row.end(), {!cash, !cash, !cash, "DAT"});
             patient2.run(row);
+            stays_.push_back({admitted, current ? daysBack + 1 : 2 + below(9), s});
         }
+    }
+
+    // Rows of an admission come together and fall within its stay, so the
+    // IdNum indexes grow at their end, as a hospital's tables do.
+    int admissionOfRow(qint64 n, qint64 rows) const { return int(n * size_.admissions / rows); }
+    QDateTime duringStay(int a) {
+        const Stay& stay = stays_[std::size_t(a)];
+        return stay.admitted.addSecs(qint64(below(stay.days * 24 * 60)) * 60);
     }
 
     void logBook() {
@@ -125,13 +135,13 @@ private:
         static const char* const departments[] = {"LB", "XR", "US", "PH", "CS", "HS"};
         static const char* const statuses[] = {"X", "X", "X", "R", ""};
         for (int n = 0; n < size_.logBookRows; ++n) {
-            const int a = below(size_.admissions);
+            const int a = admissionOfRow(n, size_.logBookRows);
             const char* dept = departments[below(6)];
             log.run({QStringLiteral("GR%1").arg(n, 9, 10, QLatin1Char('0')), idNum(a),
                      QStringLiteral("%1%2").arg(QLatin1String(dept)).arg(below(500), 4, 10, QLatin1Char('0')),
                      dept, db::Decimal(1 + below(4)),
                      db::Decimal::fromUnits(qint64(50 + below(5000)) * db::Decimal::kOne / 2),
-                     at(below(1500), below(24 * 60)), stationID(below(size_.stations)), statuses[below(5)]});
+                     duringStay(a), stationID(stays_[std::size_t(a)].station), statuses[below(5)]});
         }
     }
 
@@ -146,9 +156,10 @@ private:
             {"L005", "SODIUM", "mmol/L"},  {"L005", "POTASSIUM", "mmol/L"}};
         for (int n = 0; n < size_.labResultRows; ++n) {
             const auto& exam = exams[below(6)];
-            result.run({idNum(below(size_.admissions)),
+            const int a = admissionOfRow(n, size_.labResultRows);
+            result.run({idNum(a),
                         QStringLiteral("GL%1").arg(n / 2, 9, 10, QLatin1Char('0')), exam[0], exam[1],
-                        QString::number(below(2000) / 10.0, 'f', 1), exam[2], at(below(1500), below(24 * 60)),
+                        QString::number(below(2000) / 10.0, 'f', 1), exam[2], duringStay(a),
                         "V"});
         }
     }
@@ -157,11 +168,32 @@ private:
     GeneratorSize size_;
     QDate lastDay_;
     std::mt19937 random_{7919u};
+    struct Stay {
+        QDateTime admitted;
+        int days;
+        int station;
+    };
+    std::vector<Stay> stays_;
 };
 }  // namespace
 
 void generateHospital(sqlite3* db, const GeneratorSize& size, const QDate& lastDay) {
-    inSavepoint(db, QStringLiteral("localdb_generate"), [&] { Generator(db, size, lastDay).run(); });
+    // A page cache that holds the whole load keeps SQLite from spilling into
+    // the journal (and syncing it) again and again before the one commit.
+    const QStringList bulkDatabases{QStringLiteral("STATION"), QStringLiteral("PATIENT_DATA"),
+                                    QStringLiteral("LABORATORY")};
+    const auto setCache = [&](const QString& pages) {
+        for (const QString& database : bulkDatabases)
+            execNative(db, QStringLiteral("PRAGMA %1.cache_size = %2").arg(database, pages));
+    };
+    setCache(QStringLiteral("-262144"));
+    try {
+        inSavepoint(db, QStringLiteral("localdb_generate"), [&] { Generator(db, size, lastDay).run(); });
+    } catch (...) {
+        setCache(QStringLiteral("-2000"));
+        throw;
+    }
+    setCache(QStringLiteral("-2000"));
 }
 
 void generateHospital(db::SqliteBackend& backend, const GeneratorSize& size) {

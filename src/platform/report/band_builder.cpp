@@ -23,6 +23,13 @@ void sum(db::Decimal& total, const db::Value& v) {
     total += v.kind() == db::Kind::Float ? db::Decimal::fromDouble(v.toDouble()) : v.toDecimal();
 }
 
+// Group keys compare as the server sorts them: text without regard to case.
+bool sameKey(const db::Value& a, const db::Value& b) {
+    if (a.kind() == db::Kind::Text && b.kind() == db::Kind::Text)
+        return a.toString().compare(b.toString(), Qt::CaseInsensitive) == 0;
+    return a == b;
+}
+
 }  // namespace
 
 QFont layoutFont(const FontSpec& spec) {
@@ -60,7 +67,8 @@ void BandBuilder::compile(const Band& band) {
         } else if (e.kind == ElementKind::Picture) {
             const QString path = QDir(t_.folder).filePath(e.content);
             if (!c.picture.load(path))
-                throw db::Error(QStringLiteral("The report %1 cannot read its picture %2").arg(t_.name, path));
+                throw db::Error(
+                    QStringLiteral("The report %1 cannot read its picture %2").arg(t_.name, path));
         }
         compiled_.insert(&e, c);
     }
@@ -75,6 +83,7 @@ Flow BandBuilder::build() {
     Flow flow;
     const Scope all = wholeReport();
     emitBand(flow, t_.reportHeader, all);
+    flow.push_back(PageHeaderSlot{});
     if (all.last > 0) emitGroups(flow, 0, all.first, all.last);
     Scope end = all;
     end.row = all.last - 1;  // the footer reads the last row, as a paper total does
@@ -92,7 +101,7 @@ void BandBuilder::emitGroups(Flow& flow, int level, int first, int last) const {
     const int column = groupColumns_[level];
     for (int start = first; start < last;) {
         int end = start + 1;
-        while (end < last && rows[end][column] == rows[start][column]) ++end;
+        while (end < last && sameKey(rows[end][column], rows[start][column])) ++end;
         flow.push_back(GroupStart{level, rows[start][column].toString(), g.keepTogether, g.repeatHeader});
         emitBand(flow, g.header, Scope{start, start, end}, true);
         emitGroups(flow, level + 1, start, end);
@@ -126,12 +135,16 @@ FlowBand BandBuilder::evaluate(const Band& band, const Scope& scope) const {
         const Compiled& c = compiled_[&e];
         switch (e.kind) {
             case ElementKind::Text: {
-                TextItem item{twips(e.x, e.y, e.width, e.height), text(c.pattern, scope), c.font, int(e.align)};
+                TextItem item{twips(e.x, e.y, e.width, e.height), text(c.pattern, scope), c.font,
+                              int(e.align)};
                 if (e.wrap) {
                     item.flags |= Qt::TextWordWrap;
                     const QRectF needed = QFontMetricsF(c.font).boundingRect(
                         QRectF(0, 0, item.rect.width(), 1e7), item.flags, item.text);
-                    item.rect.setHeight(std::max(item.rect.height(), needed.height()));
+                    // The band grows by what the text grew, keeping the space the template left below it.
+                    const double growth = std::max(0.0, needed.height() - item.rect.height());
+                    item.rect.setHeight(item.rect.height() + growth);
+                    height = std::max(height, band.height * kTwipsPerMm + growth);
                 }
                 height = std::max(height, item.rect.bottom());
                 out.hasPageMarks |= c.pattern.hasPageTokens;
@@ -139,8 +152,9 @@ FlowBand BandBuilder::evaluate(const Band& band, const Scope& scope) const {
                 break;
             }
             case ElementKind::Line:
-                out.items.emplace_back(LineItem{QLineF(twips(e.x, e.y, 0, 0).topLeft(), twips(e.width, e.height, 0, 0).topLeft()),
-                                                e.penWidth * kTwipsPerMm});
+                out.items.emplace_back(LineItem{
+                    QLineF(twips(e.x, e.y, 0, 0).topLeft(), twips(e.width, e.height, 0, 0).topLeft()),
+                    e.penWidth * kTwipsPerMm});
                 break;
             case ElementKind::Box:
                 out.items.emplace_back(BoxItem{twips(e.x, e.y, e.width, e.height), e.penWidth * kTwipsPerMm,
@@ -166,7 +180,8 @@ QString BandBuilder::text(const TextPattern& pattern, const Scope& scope) const 
 
 db::Value BandBuilder::field(const QString& name, int row) const {
     if (data_.queries.empty())
-        throw db::Error(QStringLiteral("The report %1 prints the field %2 but has no query").arg(t_.name, name));
+        throw db::Error(
+            QStringLiteral("The report %1 prints the field %2 but has no query").arg(t_.name, name));
     const QueryData& q = data_.queries.front();
     const int column = q.column(name);
     if (column < 0)
@@ -185,7 +200,8 @@ QString BandBuilder::segment(const Segment& s, const Scope& scope) const {
             for (int i = 0; i < t_.parameters.size(); ++i)
                 if (t_.parameters[i].name.compare(s.text, Qt::CaseInsensitive) == 0)
                     return formatted(data_.parameters.value(i), s.format);
-            throw db::Error(QStringLiteral("The report %1 prints an unknown parameter %2").arg(t_.name, s.text));
+            throw db::Error(
+                QStringLiteral("The report %1 prints an unknown parameter %2").arg(t_.name, s.text));
         case RefKind::Global:
             return data_.globals.value(s.text.toLower());
         case RefKind::QueryField:
@@ -201,7 +217,8 @@ QString BandBuilder::segment(const Segment& s, const Scope& scope) const {
             field(s.text, -1);  // an unknown field is an error even over no rows
             const int column = data_.queries.front().column(s.text);
             db::Decimal total;
-            for (int row = scope.first; row < scope.last; ++row) sum(total, data_.queries.front().rows[row][column]);
+            for (int row = scope.first; row < scope.last; ++row)
+                sum(total, data_.queries.front().rows[row][column]);
             return ui::Format(total, s.format.isEmpty() ? QStringLiteral("#,##0.00") : s.format);
         }
         case RefKind::Count: {
@@ -220,7 +237,8 @@ QString BandBuilder::segment(const Segment& s, const Scope& scope) const {
         case RefKind::PageCount:
             return QString(kPagesMark);
         case RefKind::Now:
-            return ui::Format(data_.now, s.format.isEmpty() ? QStringLiteral("mm/dd/yyyy hh:mm AM/PM") : s.format);
+            return ui::Format(data_.now,
+                              s.format.isEmpty() ? QStringLiteral("mm/dd/yyyy hh:mm AM/PM") : s.format);
     }
     return {};
 }

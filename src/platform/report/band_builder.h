@@ -26,7 +26,7 @@ public:
 
 private:
     struct Scope {
-        int row = -1;  // the current row of the main query, -1 when none
+        int row = -1;             // the current row of the main query, -1 when none
         int first = 0, last = 0;  // the rows that sums and counts cover
     };
     struct Compiled {

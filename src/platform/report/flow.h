@@ -23,8 +23,10 @@ struct GroupStart {
     bool repeatHeader = false;
 };
 struct GroupEnd {};
+// The report header comes first on paper; the page header follows it here on the first page.
+struct PageHeaderSlot {};
 
-using FlowEntry = std::variant<FlowBand, GroupStart, GroupEnd>;
+using FlowEntry = std::variant<FlowBand, GroupStart, GroupEnd, PageHeaderSlot>;
 using Flow = std::vector<FlowEntry>;
 
 }  // namespace report

@@ -44,7 +44,8 @@ void PageArea::setZoom(int percent) {
 QSizeF PageArea::pageSizePixels() const {
     if (!document_) return {};
     const double scale = zoom_ / 100.0 / 1440.0;
-    return QSizeF(document_->pageSize.width() * scale * logicalDpiX(), document_->pageSize.height() * scale * logicalDpiY());
+    return QSizeF(document_->pageSize.width() * scale * logicalDpiX(),
+                  document_->pageSize.height() * scale * logicalDpiY());
 }
 
 int PageArea::fitWidthZoom() const {
@@ -54,7 +55,9 @@ int PageArea::fitWidthZoom() const {
     return std::clamp(int(available * 100.0 / pageAt100), 10, 400);
 }
 
-double PageArea::pageStride() const { return pageSizePixels().height() + kGap; }
+double PageArea::pageStride() const {
+    return pageSizePixels().height() + kGap;
+}
 
 void PageArea::updateScrollBars() {
     const QSizeF page = pageSizePixels();
@@ -82,7 +85,8 @@ void PageArea::scrollToPage(int page) {
 
 QRect PageArea::pageRect(int page) const {
     const QSizeF size = pageSizePixels();
-    const int x = std::max(kGap, int((viewport()->width() - size.width()) / 2)) - horizontalScrollBar()->value();
+    const int x =
+        std::max(kGap, int((viewport()->width() - size.width()) / 2)) - horizontalScrollBar()->value();
     const int y = int(kGap + page * pageStride()) - verticalScrollBar()->value();
     return QRect(x, y, int(size.width()), int(size.height()));
 }
@@ -91,7 +95,8 @@ void PageArea::paintEvent(QPaintEvent* event) {
     painted_.clear();
     if (!document_ || document_->pageCount() == 0) return;
     QPainter painter(viewport());
-    const int first = std::max(0, int((verticalScrollBar()->value() + event->rect().top() - kGap) / pageStride()));
+    const int first =
+        std::max(0, int((verticalScrollBar()->value() + event->rect().top() - kGap) / pageStride()));
     for (int page = first; page < document_->pageCount(); ++page) {
         const QRect rect = pageRect(page);
         if (rect.top() > event->rect().bottom()) break;

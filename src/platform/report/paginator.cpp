@@ -2,6 +2,8 @@
 
 #include "text_pattern.h"
 
+#include <algorithm>
+
 namespace report {
 namespace {
 
@@ -17,6 +19,9 @@ public:
 
     Document run(const QString& title) {
         doc_.title = title;
+        headerDeferred_ = std::any_of(flow_.begin(), flow_.end(), [](const FlowEntry& e) {
+            return std::holds_alternative<PageHeaderSlot>(e);
+        });
         newPage();
         for (size_t i = 0; i < flow_.size(); ++i) {
             if (const auto* band = std::get_if<FlowBand>(&flow_[i])) {
@@ -34,6 +39,12 @@ public:
                 open_.push_back(OpenGroup{i, start->repeatHeader});
                 doc_.groups.push_back(GroupEntry{start->title, start->level, -1});
                 pendingGroups_.push_back(doc_.groups.size() - 1);
+            } else if (std::holds_alternative<PageHeaderSlot>(flow_[i])) {
+                if (headerDeferred_) {
+                    headerDeferred_ = false;
+                    place(header_);
+                    pageContentTop_ = y_;
+                }
             } else {
                 open_.pop_back();
             }
@@ -63,9 +74,12 @@ private:
         double h = 0;
         int depth = 0;
         for (size_t j = start; j < flow_.size(); ++j) {
-            if (const auto* band = std::get_if<FlowBand>(&flow_[j])) h += band->height;
-            else if (std::holds_alternative<GroupStart>(flow_[j])) ++depth;
-            else if (--depth == 0) break;
+            if (const auto* band = std::get_if<FlowBand>(&flow_[j]))
+                h += band->height;
+            else if (std::holds_alternative<GroupStart>(flow_[j]))
+                ++depth;
+            else if (std::holds_alternative<GroupEnd>(flow_[j]) && --depth == 0)
+                break;
         }
         return h;
     }
@@ -89,8 +103,9 @@ private:
     void newPage(size_t before = size_t(-1)) {
         if (!doc_.pages.empty()) finishPage();
         doc_.pages.emplace_back();
-        place(header_, top_);
-        y_ = contentTop();
+        y_ = top_;
+        if (doc_.pages.size() > 1) headerDeferred_ = false;  // a report header that ran over a page
+        if (!headerDeferred_) place(header_);
         for (const OpenGroup& g : open_) {
             if (!g.repeatHeader || g.start + 1 == before) continue;
             const auto* header = std::get_if<FlowBand>(&flow_[g.start + 1]);
@@ -114,6 +129,7 @@ private:
     const FlowBand& footer_;
     double left_ = 0, top_ = 0, bottom_ = 0;
     double y_ = 0, pageContentTop_ = 0;
+    bool headerDeferred_ = false;
     Document doc_;
     std::vector<OpenGroup> open_;
     std::vector<size_t> pendingGroups_;
@@ -122,8 +138,8 @@ private:
 
 }  // namespace
 
-Document paginate(const Flow& flow, const FlowBand& pageHeader, const FlowBand& pageFooter, const PageSetup& page,
-                  const QString& title) {
+Document paginate(const Flow& flow, const FlowBand& pageHeader, const FlowBand& pageFooter,
+                  const PageSetup& page, const QString& title) {
     return Paginator(flow, pageHeader, pageFooter, page).run(title);
 }
 

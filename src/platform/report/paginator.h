@@ -9,7 +9,7 @@
 
 namespace report {
 
-Document paginate(const Flow& flow, const FlowBand& pageHeader, const FlowBand& pageFooter, const PageSetup& page,
-                  const QString& title);
+Document paginate(const Flow& flow, const FlowBand& pageHeader, const FlowBand& pageFooter,
+                  const PageSetup& page, const QString& title);
 
 }  // namespace report

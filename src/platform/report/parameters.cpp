@@ -27,7 +27,8 @@ db::Value coerce(const ParameterField& field, const db::Value& value) {
             refuse(field, value);
         case ParameterType::Date:
             if (kind == db::Kind::DateTime) return value;
-            if (kind == db::Kind::Text && ui::IsDate(value.toString())) return db::Value(ui::CDate(value.toString()));
+            if (kind == db::Kind::Text && ui::IsDate(value.toString()))
+                return db::Value(ui::CDate(value.toString()));
             refuse(field, value);
         case ParameterType::Bit:
             if (kind == db::Kind::Bit) return value;
@@ -61,7 +62,8 @@ QString bindQuery(const QString& sql, const QVector<ParameterField>& fields, con
             int index = -1;
             for (int i = 0; i < fields.size() && index < 0; ++i)
                 if (fields[i].name.compare(s.text, Qt::CaseInsensitive) == 0) index = i;
-            if (index < 0) throw db::Error(QStringLiteral("The report query names an unknown parameter %1").arg(s.text));
+            if (index < 0)
+                throw db::Error(QStringLiteral("The report query names an unknown parameter %1").arg(s.text));
             bound += db::sqlLiteral(values.value(index));
         } else if (s.kind == RefKind::Global) {
             bound += db::quote(globals.value(s.text.toLower()));

@@ -37,7 +37,8 @@ void paintPages(const Document& document, Device& device, int from, int to, cons
 std::unique_ptr<QPrinter> defaultPrinter() {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull())
-        throw db::Error(QStringLiteral("No printer is installed. Add a printer to this computer to print the report."));
+        throw db::Error(
+            QStringLiteral("No printer is installed. Add a printer to this computer to print the report."));
     return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
 }
 

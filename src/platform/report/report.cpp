@@ -30,7 +30,8 @@ std::vector<QueryData> runQueries(const Template& t, const QVector<db::Value>& p
         data.name = q.name;
         if (rs.isOpen()) {
             const db::ResultSet& result = rs.result();
-            for (int i = 0; i < int(result.columns.size()); ++i) data.columns.insert(result.columns[i].name.toLower(), i);
+            for (int i = 0; i < int(result.columns.size()); ++i)
+                data.columns.insert(result.columns[i].name.toLower(), i);
             data.rows = result.rows;
         }
         out.push_back(std::move(data));
@@ -62,7 +63,9 @@ QString Report::reportsFolder() {
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Reports"));
 }
 
-void Report::setReportsFolder(const QString& folder) { folderSetting() = folder; }
+void Report::setReportsFolder(const QString& folder) {
+    folderSetting() = folder;
+}
 
 Report::Report(std::shared_ptr<const Template> t) : template_(std::move(t)) {
     parameters_.resize(template_->parameters.size());
@@ -72,11 +75,14 @@ Report::Report(std::shared_ptr<const Template> t) : template_(std::move(t)) {
 
 Report Report::load(const QString& nameOrPath) {
     const QString file = findTemplateFile(nameOrPath, reportsFolder());
-    if (file.isEmpty()) throw db::Error(QStringLiteral("The report template %1 was not found").arg(nameOrPath));
+    if (file.isEmpty())
+        throw db::Error(QStringLiteral("The report template %1 was not found").arg(nameOrPath));
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly))
-        throw db::Error(QStringLiteral("The report template %1 could not be read: %2").arg(file, in.errorString()));
-    return fromText(QString::fromUtf8(in.readAll()), QFileInfo(file).fileName(), QFileInfo(file).absolutePath());
+        throw db::Error(
+            QStringLiteral("The report template %1 could not be read: %2").arg(file, in.errorString()));
+    return fromText(QString::fromUtf8(in.readAll()), QFileInfo(file).fileName(),
+                    QFileInfo(file).absolutePath());
 }
 
 Report Report::fromText(const QString& text, const QString& name, const QString& folder) {

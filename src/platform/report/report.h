@@ -53,7 +53,8 @@ private:
     std::shared_ptr<const Template> template_;
     QVector<db::Value> parameters_;
     QHash<QString, QString> globals_;
-    QHash<QString, std::shared_ptr<Report>> subreports_;  // by lower-case name
+    // By lower-case name; a copied Report shares its subreports' parameters with the original.
+    QHash<QString, std::shared_ptr<Report>> subreports_;
 };
 
 // The file of a template within its folder, whatever the case of either; empty when none.

@@ -61,6 +61,8 @@ ReportView::ReportView(QWidget* parent) : QWidget(parent), document_(std::make_s
     pageNumber_ = new QSpinBox(this);
     pageNumber_->setRange(0, 0);
     pageNumber_->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    pageNumber_->setAlignment(Qt::AlignRight);
+    pageNumber_->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
     pageTotal_ = new QLabel(this);
     next_ = toolButton(this, QStringLiteral(">"), tr("Next page (PgDn)"));
     last_ = toolButton(this, QStringLiteral(">|"), tr("Last page"));
@@ -77,8 +79,9 @@ ReportView::ReportView(QWidget* parent) : QWidget(parent), document_(std::make_s
 
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(4, 2, 4, 2);
-    for (QWidget* w : std::initializer_list<QWidget*>{print_, export_, groupTreeToggle_, first_, previous_, pageNumber_,
-                                                      pageTotal_, next_, last_, zoomOut_, zoomPercent_, zoomIn_, fitWidth_})
+    for (QWidget* w : std::initializer_list<QWidget*>{print_, export_, groupTreeToggle_, first_, previous_,
+                                                      pageNumber_, pageTotal_, next_, last_, zoomOut_,
+                                                      zoomPercent_, zoomIn_, fitWidth_})
         bar->addWidget(w);
     bar->addStretch();
 
@@ -135,18 +138,30 @@ void ReportView::setDocument(Document document) {
     refreshNavigation();
 }
 
-int ReportView::currentPage() const { return pageCount() == 0 ? 0 : pages_->currentPage() + 1; }
+int ReportView::currentPage() const {
+    return pageCount() == 0 ? 0 : pages_->currentPage() + 1;
+}
 
 void ReportView::goToPage(int page) {
     pages_->scrollToPage(page - 1);
     refreshNavigation();
 }
-void ReportView::firstPage() { goToPage(1); }
-void ReportView::previousPage() { goToPage(currentPage() - 1); }
-void ReportView::nextPage() { goToPage(currentPage() + 1); }
-void ReportView::lastPage() { goToPage(pageCount()); }
+void ReportView::firstPage() {
+    goToPage(1);
+}
+void ReportView::previousPage() {
+    goToPage(currentPage() - 1);
+}
+void ReportView::nextPage() {
+    goToPage(currentPage() + 1);
+}
+void ReportView::lastPage() {
+    goToPage(pageCount());
+}
 
-int ReportView::zoom() const { return pages_->zoom(); }
+int ReportView::zoom() const {
+    return pages_->zoom();
+}
 
 void ReportView::setZoom(int percent) {
     pages_->setZoom(percent);
@@ -165,18 +180,30 @@ void ReportView::zoomOut() {
         if (*it < zoom()) return setZoom(*it);
 }
 
-void ReportView::fitWidth() { setZoom(pages_->fitWidthZoom()); }
+void ReportView::fitWidth() {
+    setZoom(pages_->fitWidthZoom());
+}
 
 void ReportView::setGroupTreeVisible(bool visible) {
     groupTreeToggle_->setChecked(visible);
     groupTree_->setVisible(visible);
 }
-bool ReportView::isGroupTreeVisible() const { return !groupTree_->isHidden(); }
+bool ReportView::isGroupTreeVisible() const {
+    return !groupTree_->isHidden();
+}
 
-void ReportView::setPrintEnabled(bool enabled) { print_->setEnabled(enabled); }
-bool ReportView::isPrintEnabled() const { return print_->isEnabled(); }
-void ReportView::setExportEnabled(bool enabled) { export_->setEnabled(enabled); }
-bool ReportView::isExportEnabled() const { return export_->isEnabled(); }
+void ReportView::setPrintEnabled(bool enabled) {
+    print_->setEnabled(enabled);
+}
+bool ReportView::isPrintEnabled() const {
+    return print_->isEnabled();
+}
+void ReportView::setExportEnabled(bool enabled) {
+    export_->setEnabled(enabled);
+}
+bool ReportView::isExportEnabled() const {
+    return export_->isEnabled();
+}
 
 bool ReportView::print() {
     Q_EMIT printClicked();

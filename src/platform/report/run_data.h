@@ -20,8 +20,8 @@ struct QueryData {
 };
 
 struct RunData {
-    std::vector<QueryData> queries;  // in the template's order; the first feeds the detail band
-    QVector<db::Value> parameters;   // one per parameter field, NULL where unset
+    std::vector<QueryData> queries;   // in the template's order; the first feeds the detail band
+    QVector<db::Value> parameters;    // one per parameter field, NULL where unset
     QHash<QString, QString> globals;  // lower-case name -> text
     QDateTime now;
 };

@@ -41,8 +41,12 @@ struct Cursor {
     QString current() const { return lines[index].trimmed(); }
 };
 
-bool isBlankOrComment(const QString& line) { return line.isEmpty() || line.startsWith(u'#'); }
-bool isSectionLine(const QString& line) { return line.startsWith(u'[') && line.endsWith(u']'); }
+bool isBlankOrComment(const QString& line) {
+    return line.isEmpty() || line.startsWith(u'#');
+}
+bool isSectionLine(const QString& line) {
+    return line.startsWith(u'[') && line.endsWith(u']');
+}
 
 double number(const Cursor& at, const QString& word) {
     bool ok = false;
@@ -58,8 +62,10 @@ struct Options {
     Options(const QStringList& words) {
         for (const QString& w : words) {
             const int eq = w.indexOf(u'=');
-            if (eq > 0) values.insert(w.left(eq).toLower(), w.mid(eq + 1));
-            else flags << w.toLower();
+            if (eq > 0)
+                values.insert(w.left(eq).toLower(), w.mid(eq + 1));
+            else
+                flags << w.toLower();
         }
     }
     bool has(const char* flag) const { return flags.contains(QLatin1String(flag)); }
@@ -71,12 +77,18 @@ FontSpec parseFont(const Cursor& at, const QStringList& words, FontSpec font) {
         const QString lower = w.toLower();
         bool isNumber = false;
         const double size = w.toDouble(&isNumber);
-        if (isNumber) font.points = size;
-        else if (lower == u"bold") font.bold = true;
-        else if (lower == u"italic") font.italic = true;
-        else if (lower == u"underline") font.underline = true;
-        else if (lower == u"regular") font.bold = font.italic = font.underline = false;
-        else font.family = w;
+        if (isNumber)
+            font.points = size;
+        else if (lower == u"bold")
+            font.bold = true;
+        else if (lower == u"italic")
+            font.italic = true;
+        else if (lower == u"underline")
+            font.underline = true;
+        else if (lower == u"regular")
+            font.bold = font.italic = font.underline = false;
+        else
+            font.family = w;
     }
     if (font.points <= 0) at.fail(QStringLiteral("a font needs a size above zero"));
     return font;
@@ -86,17 +98,23 @@ PageSetup parsePage(const Cursor& at, const QStringList& words, PageSetup page) 
     bool landscape = false;
     for (const QString& w : words) {
         const QString lower = w.toLower();
-        if (lower == u"letter") page.widthMm = 215.9, page.heightMm = 279.4;
-        else if (lower == u"legal") page.widthMm = 215.9, page.heightMm = 355.6;
-        else if (lower == u"a4") page.widthMm = 210, page.heightMm = 297;
-        else if (lower == u"landscape") landscape = true;
-        else if (lower == u"portrait") landscape = false;
+        if (lower == u"letter")
+            page.widthMm = 215.9, page.heightMm = 279.4;
+        else if (lower == u"legal")
+            page.widthMm = 215.9, page.heightMm = 355.6;
+        else if (lower == u"a4")
+            page.widthMm = 210, page.heightMm = 297;
+        else if (lower == u"landscape")
+            landscape = true;
+        else if (lower == u"portrait")
+            landscape = false;
         else if (lower.contains(u'x')) {
             const QStringList wh = lower.split(u'x');
             if (wh.size() != 2) at.fail(QStringLiteral("page size \"%1\" is not WIDTHxHEIGHT").arg(w));
             page.widthMm = number(at, wh[0]);
             page.heightMm = number(at, wh[1]);
-        } else at.fail(QStringLiteral("unknown page word \"%1\"").arg(w));
+        } else
+            at.fail(QStringLiteral("unknown page word \"%1\"").arg(w));
     }
     if (landscape != (page.widthMm > page.heightMm)) std::swap(page.widthMm, page.heightMm);
     return page;
@@ -105,11 +123,15 @@ PageSetup parsePage(const Cursor& at, const QStringList& words, PageSetup page) 
 void parseMargins(const Cursor& at, const QStringList& words, PageSetup& page) {
     QVector<double> m;
     for (const QString& w : words) m << number(at, w);
-    if (m.size() == 1) m = {m[0], m[0], m[0], m[0]};
-    else if (m.size() == 2) m = {m[0], m[1], m[0], m[1]};
-    else if (m.size() != 4) at.fail(QStringLiteral("margins take 1, 2 or 4 numbers (top right bottom left)"));
+    if (m.size() == 1)
+        m = {m[0], m[0], m[0], m[0]};
+    else if (m.size() == 2)
+        m = {m[0], m[1], m[0], m[1]};
+    else if (m.size() != 4)
+        at.fail(QStringLiteral("margins take 1, 2 or 4 numbers (top right bottom left)"));
     page.top = m[0], page.right = m[1], page.bottom = m[2], page.left = m[3];
-    if (page.contentWidth() <= 0 || page.contentHeight() <= 0) at.fail(QStringLiteral("margins leave no room"));
+    if (page.contentWidth() <= 0 || page.contentHeight() <= 0)
+        at.fail(QStringLiteral("margins leave no room"));
 }
 
 ParameterType parameterType(const Cursor& at, const QString& word) {
@@ -218,7 +240,8 @@ private:
 
     Band band(const Options& options, const FontSpec& font) {
         Band b;
-        b.height = options.values.contains(QStringLiteral("height")) ? number(at_, options.value("height")) : 0;
+        b.height =
+            options.values.contains(QStringLiteral("height")) ? number(at_, options.value("height")) : 0;
         while (!at_.atEnd() && !isSectionLine(at_.current())) {
             const QString line = at_.current();
             if (!isBlankOrComment(line)) b.elements << parseElement(at_, line, font);
@@ -237,19 +260,27 @@ private:
 
     void section(Template& t, const QString& kind, const QStringList& words) {
         const Options options(words);
-        if (kind == u"report") settings(t);
-        else if (kind == u"parameters") parameters(t);
+        if (kind == u"report")
+            settings(t);
+        else if (kind == u"parameters")
+            parameters(t);
         else if (kind == u"query") {
             const QString sql = body(true).join(u'\n').trimmed();
             if (sql.isEmpty()) at_.fail(QStringLiteral("an empty query"));
             t.queries << Query{words.value(0, QStringLiteral("main")), sql};
-        } else if (kind == u"report-header") t.reportHeader = band(options, t.font);
-        else if (kind == u"page-header") t.pageHeader = band(options, t.font);
-        else if (kind == u"detail") t.detail = band(options, t.font);
-        else if (kind == u"report-footer") t.reportFooter = band(options, t.font);
-        else if (kind == u"page-footer") t.pageFooter = band(options, t.font);
+        } else if (kind == u"report-header")
+            t.reportHeader = band(options, t.font);
+        else if (kind == u"page-header")
+            t.pageHeader = band(options, t.font);
+        else if (kind == u"detail")
+            t.detail = band(options, t.font);
+        else if (kind == u"report-footer")
+            t.reportFooter = band(options, t.font);
+        else if (kind == u"page-footer")
+            t.pageFooter = band(options, t.font);
         else if (kind == u"group-header" || kind == u"group-footer") {
-            if (words.isEmpty() || words[0].contains(u'=')) at_.fail(QStringLiteral("a group band names its group"));
+            if (words.isEmpty() || words[0].contains(u'='))
+                at_.fail(QStringLiteral("a group band names its group"));
             Group& g = group(t, words[0]);
             if (kind == u"group-header") {
                 g.keyField = options.value("key");
@@ -257,7 +288,8 @@ private:
                 g.keepTogether = options.has("keep-together");
                 g.repeatHeader = options.has("repeat");
                 g.header = band(options, t.font);
-            } else g.footer = band(options, t.font);
+            } else
+                g.footer = band(options, t.font);
         } else if (kind == u"subreport") {
             if (words.isEmpty()) at_.fail(QStringLiteral("a subreport needs a name"));
             Parser inner(*this);
@@ -266,7 +298,8 @@ private:
             sub->page = t.page;
             at_.index = inner.at_.index;
             t.subreports.insert(words[0].toLower(), sub);
-        } else at_.fail(QStringLiteral("unknown section [%1]").arg(kind));
+        } else
+            at_.fail(QStringLiteral("unknown section [%1]").arg(kind));
     }
 
     void settings(Template& t) {
@@ -275,11 +308,16 @@ private:
             if (eq < 0) at_.fail(QStringLiteral("expected key = value"));
             const QString key = line.left(eq).trimmed().toLower();
             const QStringList value = splitWords(line.mid(eq + 1));
-            if (key == u"page") t.page = parsePage(at_, value, t.page);
-            else if (key == u"margins") parseMargins(at_, value, t.page);
-            else if (key == u"font") t.font = parseFont(at_, value, t.font);
-            else if (key == u"title") t.name = line.mid(eq + 1).trimmed();
-            else at_.fail(QStringLiteral("unknown setting \"%1\"").arg(key));
+            if (key == u"page")
+                t.page = parsePage(at_, value, t.page);
+            else if (key == u"margins")
+                parseMargins(at_, value, t.page);
+            else if (key == u"font")
+                t.font = parseFont(at_, value, t.font);
+            else if (key == u"title")
+                t.name = line.mid(eq + 1).trimmed();
+            else
+                at_.fail(QStringLiteral("unknown setting \"%1\"").arg(key));
         }
     }
 

@@ -19,17 +19,26 @@ Segment reference(const QString& inside, const QString& whole) {
         if (!lower.startsWith(prefix) || !lower.endsWith(u')')) return std::nullopt;
         return name.mid(prefix.size(), name.size() - prefix.size() - 1).trimmed();
     };
-    if (name.startsWith(u'?')) s.kind = RefKind::Parameter, s.text = name.mid(1);
-    else if (name.startsWith(u'@')) s.kind = RefKind::Global, s.text = name.mid(1);
-    else if (lower == u"#page") s.kind = RefKind::PageNumber;
-    else if (lower == u"#pages") s.kind = RefKind::PageCount;
-    else if (lower == u"#now") s.kind = RefKind::Now;
-    else if (lower == u"count") s.kind = RefKind::Count;
-    else if (auto field = argumentOf("count")) s.kind = RefKind::Count, s.text = *field;
-    else if (auto field = argumentOf("sum")) s.kind = RefKind::Sum, s.text = *field;
+    if (name.startsWith(u'?'))
+        s.kind = RefKind::Parameter, s.text = name.mid(1);
+    else if (name.startsWith(u'@'))
+        s.kind = RefKind::Global, s.text = name.mid(1);
+    else if (lower == u"#page")
+        s.kind = RefKind::PageNumber;
+    else if (lower == u"#pages")
+        s.kind = RefKind::PageCount;
+    else if (lower == u"#now")
+        s.kind = RefKind::Now;
+    else if (lower == u"count")
+        s.kind = RefKind::Count;
+    else if (auto field = argumentOf("count"))
+        s.kind = RefKind::Count, s.text = *field;
+    else if (auto field = argumentOf("sum"))
+        s.kind = RefKind::Sum, s.text = *field;
     else if (const int dot = name.indexOf(u'.'); dot > 0)
         s.kind = RefKind::QueryField, s.query = name.left(dot), s.text = name.mid(dot + 1);
-    else s.kind = RefKind::Field, s.text = name;
+    else
+        s.kind = RefKind::Field, s.text = name;
     return s;
 }
 
@@ -55,7 +64,8 @@ TextPattern compileText(const QString& text) {
             const RefKind kind = pattern.segments.last().kind;
             pattern.hasPageTokens |= kind == RefKind::PageNumber || kind == RefKind::PageCount;
             i = close;
-        } else literal += c;
+        } else
+            literal += c;
     }
     flushLiteral();
     return pattern;

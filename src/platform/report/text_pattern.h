@@ -20,7 +20,9 @@ struct Segment {
 struct TextPattern {
     QVector<Segment> segments;
     bool hasPageTokens = false;
-    bool isLiteral() const { return segments.size() <= 1 && (segments.isEmpty() || segments[0].kind == RefKind::Literal); }
+    bool isLiteral() const {
+        return segments.size() <= 1 && (segments.isEmpty() || segments[0].kind == RefKind::Literal);
+    }
 };
 
 // Throws db::Error for an unclosed or empty placeholder.

@@ -9,8 +9,7 @@
 
 namespace ui::detail {
 
-// Named number formats resolve to their patterns; Yes/No and the like are
-// answered directly through `named`.
+// Named formats (Standard, Long Date, Yes/No ...) are resolved inside.
 QString formatNumber(const Digits& number, const QString& pattern);
 QString formatDate(const QDateTime& when, const QString& pattern);
 

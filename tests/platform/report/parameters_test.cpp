@@ -1,5 +1,5 @@
-#include "platform/db/error.h"
 #include "platform/report/parameters.h"
+#include "platform/db/error.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,8 @@ TEST(ParameterRule, FewerValuesLeaveLaterFieldsUnset) {
 
 TEST(ParameterRule, ExtraValuesAreIgnoredAndNoneSetsNothing) {
     const QVector<ParameterField> two = kThreeFields.mid(0, 2);
-    const auto v = assignParameters(two, {db::Value("A1"), db::Value(5), db::Value("x"), db::Value(7), db::Value(8)});
+    const auto v =
+        assignParameters(two, {db::Value("A1"), db::Value(5), db::Value("x"), db::Value(7), db::Value(8)});
     EXPECT_EQ(v.size(), 2);
     const auto none = assignParameters(kThreeFields, {});
     EXPECT_EQ(none.size(), 3);
@@ -52,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ParameterCoercion,
     ::testing::Values(Coercion{ParameterType::Text, db::Value(12), db::Value("12"), false},
                       Coercion{ParameterType::Text, db::Value(kDay), {}, true},
-                      Coercion{ParameterType::Number, db::Value("1,234.50"), db::Value(db::Decimal::fromUnits(12345000)), false},
+                      Coercion{ParameterType::Number, db::Value("1,234.50"),
+                               db::Value(db::Decimal::fromUnits(12345000)), false},
                       Coercion{ParameterType::Number, db::Value("abc"), {}, true},
                       Coercion{ParameterType::Number, db::Value(true), {}, true},
                       Coercion{ParameterType::Date, db::Value(kDay), db::Value(kDay), false},
@@ -67,10 +69,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(BindQuery, QuotesParametersAndGlobals) {
     const QVector<ParameterField> fields{{QStringLiteral("Name"), ParameterType::Text},
                                          {QStringLiteral("Amount"), ParameterType::Number}};
-    const QString sql = bindQuery(QStringLiteral("SELECT * FROM T WHERE Name = {?name} AND Amt > {?Amount} AND H = {@Company}"),
-                                  fields, {db::Value("O'Brien"), db::Value()},
-                                  {{QStringLiteral("company"), QStringLiteral("St. Luke's")}});
-    EXPECT_EQ(sql, QStringLiteral("SELECT * FROM T WHERE Name = 'O''Brien' AND Amt > NULL AND H = 'St. Luke''s'"));
+    const QString sql = bindQuery(
+        QStringLiteral("SELECT * FROM T WHERE Name = {?name} AND Amt > {?Amount} AND H = {@Company}"), fields,
+        {db::Value("O'Brien"), db::Value()}, {{QStringLiteral("company"), QStringLiteral("St. Luke's")}});
+    EXPECT_EQ(sql,
+              QStringLiteral("SELECT * FROM T WHERE Name = 'O''Brien' AND Amt > NULL AND H = 'St. Luke''s'"));
 }
 
 TEST(BindQuery, RefusesUnknownNamesAndRowReferences) {

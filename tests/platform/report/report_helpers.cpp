@@ -13,7 +13,9 @@ ReportFixture::ReportFixture() {
     Report::setReportsFolder(folder.path());
 }
 
-ReportFixture::~ReportFixture() { Report::setReportsFolder({}); }
+ReportFixture::~ReportFixture() {
+    Report::setReportsFolder({});
+}
 
 void ReportFixture::native(const QString& sqliteText) {
     static_cast<db::SqliteBackend&>(conn->backend()).executeNative(sqliteText);

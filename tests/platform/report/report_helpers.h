@@ -6,9 +6,9 @@
 #include "platform/report/document.h"
 #include "platform/report/report.h"
 
+#include <gtest/gtest.h>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <memory>
 
 namespace report::testing {

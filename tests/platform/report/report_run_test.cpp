@@ -1,7 +1,10 @@
 #include "platform/db/error.h"
+#include "platform/db/sql_text.h"
 #include "platform/report/renderer.h"
+#include "platform/report/report_view.h"
 #include "report_helpers.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPrinterInfo>
@@ -58,17 +61,18 @@ text 0 0 195 5 right : Page {#page} of {#pages}
 class ReportRun : public ReportFixture {
 protected:
     ReportRun() {
-        native(QStringLiteral("CREATE TABLE STATION.tbCensus (Station varchar(20) COLLATE TSQL, "
-                              "Patient varchar(50) COLLATE TSQL, Amount money, Admitted datetime)"));
+        native(
+            QStringLiteral("CREATE TABLE STATION.tbCensus (Station varchar(20) COLLATE TSQL, "
+                           "Patient varchar(50) COLLATE TSQL, Amount money, Admitted datetime)"));
         writeTemplate(QStringLiteral("Census.rpt"), QString::fromUtf8(kCensus));
     }
     // count rows for the station, amounts 1,000.25 apiece.
     void admit(const QString& station, int count) {
         for (int i = 0; i < count; ++i)
             exec(QStringLiteral("INSERT INTO STATION..tbCensus (Station, Patient, Amount, Admitted) "
-                                "VALUES ('%1', 'Patient %1%2', 1000.25, '2026-03-09T14:05:00')")
-                     .arg(station)
-                     .arg(i, 3, 10, QChar(u'0')));
+                                "VALUES (%1, %2, 1000.25, '2026-03-09T14:05:00')")
+                     .arg(db::quote(station),
+                          db::quote(QStringLiteral("Patient %1%2").arg(station).arg(i, 3, 10, QChar(u'0')))));
     }
     Report census(const QVector<db::Value>& parameters = {}) {
         Report r = Report::load(QStringLiteral("Census.rpt"));
@@ -94,7 +98,8 @@ TEST_F(ReportRun, GroupsSumsAndPagesReadBackFromThePdf) {
     EXPECT_TRUE(all.contains(QRegularExpression(QStringLiteral("Total for A: 30 patients\\s+30,007.50"))));
     EXPECT_TRUE(all.contains(QRegularExpression(QStringLiteral("Total for B: 20 patients\\s+20,005.00"))));
     EXPECT_TRUE(all.contains(QRegularExpression(QStringLiteral("Grand total\\s+50,012.50"))));
-    EXPECT_TRUE(all.contains(QRegularExpression(QStringLiteral("Patient A000\\s+1,000.25\\s+03/09/2026 02:05 PM"))));
+    EXPECT_TRUE(
+        all.contains(QRegularExpression(QStringLiteral("Patient A000\\s+1,000.25\\s+03/09/2026 02:05 PM"))));
 }
 
 TEST_F(ReportRun, AGroupRunningOntoANewPageRepeatsItsHeader) {
@@ -110,7 +115,8 @@ TEST_F(ReportRun, AGroupRunningOntoANewPageRepeatsItsHeader) {
 
 TEST_F(ReportRun, AKeptTogetherGroupStartsOnTheNextPage) {
     QString text = QString::fromUtf8(kCensus);
-    text.replace(QStringLiteral("key=Station height=6 repeat"), QStringLiteral("key=Station height=6 keep-together"));
+    text.replace(QStringLiteral("key=Station height=6 repeat"),
+                 QStringLiteral("key=Station height=6 keep-together"));
     writeTemplate(QStringLiteral("Census.rpt"), text);
     admit(QStringLiteral("A"), 15);
     admit(QStringLiteral("B"), 10);  // fits on a page, but not below A
@@ -127,21 +133,23 @@ TEST_F(ReportRun, ParametersFillTheQueryAndTheTextInOrder) {
     admit(QStringLiteral("O'B"), 3);
     struct Case {
         QVector<db::Value> values;
-        int patients;
+        qsizetype patients;
         QString heading;
     };
     const QDateTime day(QDate(2026, 3, 9), QTime(0, 0));
     const Case cases[] = {
-        {{}, 5, QStringLiteral("Census as of  by []")},
-        {{db::Value("O'B")}, 3, QStringLiteral("Census as of  by []")},
+        {{}, 5, QStringLiteral("Census as of by []")},
+        {{db::Value("O'B")}, 3, QStringLiteral("Census as of by []")},
         {{db::Value("A"), db::Value(day)}, 2, QStringLiteral("Census as of 03/09/2026 by []")},
-        {{db::Value("A"), db::Value(day), db::Value("RN Cruz"), db::Value("extra"), db::Value(9)}, 2,
+        {{db::Value("A"), db::Value(day), db::Value("RN Cruz"), db::Value("extra"), db::Value(9)},
+         2,
          QStringLiteral("Census as of 03/09/2026 by [RN Cruz]")},
     };
     for (const Case& c : cases) {
         const QString all = pdfPages(census(c.values).run(*conn)).join(u'\n');
-        EXPECT_TRUE(all.contains(c.heading)) << c.heading.toStdString();
-        EXPECT_TRUE(all.contains(QStringLiteral(": %1 patients").arg(c.patients))) << c.patients;
+        EXPECT_TRUE(all.contains(c.heading)) << all.toStdString();
+        EXPECT_EQ(all.count(QRegularExpression(QStringLiteral("Patient \\S+\\d{3}"))), c.patients)
+            << all.toStdString();
     }
     EXPECT_TRUE(conn->statementLog().last().contains(QStringLiteral("Station = 'A'")));
 }
@@ -167,7 +175,8 @@ TEST_F(ReportRun, TemplatesAreFoundWithoutRegardToCaseOrTheWindowsFolder) {
     EXPECT_EQ(Report::load(QStringLiteral("CENSUS.RPT")).name(), QStringLiteral("Test Census"));
     const QString windowsPath = QStringLiteral("C:\\Ward\\Reports\\census.Rpt");
     EXPECT_EQ(Report::load(windowsPath).name(), QStringLiteral("Test Census"));
-    EXPECT_EQ(Report::load(folder.filePath(QStringLiteral("census.rpt"))).name(), QStringLiteral("Test Census"));
+    EXPECT_EQ(Report::load(folder.filePath(QStringLiteral("census.rpt"))).name(),
+              QStringLiteral("Test Census"));
 }
 
 TEST_F(ReportRun, AnEmptyResultStillPrintsItsHeadingsOnOnePage) {
@@ -223,9 +232,9 @@ text 0 0 40 5 : Fees {sum(Amount)}
     bill.subreport(QStringLiteral("fees")).setParameters({db::Value("B")});
     EXPECT_THROW(bill.subreport(QStringLiteral("Nope")), db::Error);
     const QString text = pdfPages(bill.run(*conn)).join(u'\n');
-    const QRegularExpression order(QStringLiteral(
-        "Patients 2.*Patient B000\\s+1,000.25.*Patient B002.*Fees 3,000.75.*End of bill"),
-                                   QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpression order(
+        QStringLiteral("Patients 2.*Patient B000\\s+1,000.25.*Patient B002.*Fees 3,000.75.*End of bill"),
+        QRegularExpression::DotMatchesEverythingOption);
     EXPECT_TRUE(text.contains(order)) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("Patient A000")));
 }
@@ -263,15 +272,18 @@ TEST_F(PrinterSeam, WithNoPrinterInstalledDirectPrintSaysSo) {
 
 // The shipped sample shows every kind of section against its own tables.
 TEST_F(ReportRun, TheSampleCensusRendersEverySection) {
-    const QString reports = QFileInfo(QStringLiteral(__FILE__)).dir().absoluteFilePath(QStringLiteral("../../../Reports"));
+    const QString reports =
+        QFileInfo(QStringLiteral(__FILE__)).dir().absoluteFilePath(QStringLiteral("../../../Reports"));
     Report::setReportsFolder(reports);
-    native(QStringLiteral("CREATE TABLE STATION.tbSampleCensus (Station varchar(20) COLLATE TSQL, RoomNo varchar(10) "
-                          "COLLATE TSQL, PatientName varchar(60) COLLATE TSQL, Diagnosis varchar(200) COLLATE TSQL, "
-                          "Admitted datetime, Deposit money, Balance money)"));
+    native(QStringLiteral(
+        "CREATE TABLE STATION.tbSampleCensus (Station varchar(20) COLLATE TSQL, RoomNo varchar(10) "
+        "COLLATE TSQL, PatientName varchar(60) COLLATE TSQL, Diagnosis varchar(200) COLLATE TSQL, "
+        "Admitted datetime, Deposit money, Balance money)"));
     for (int i = 0; i < 70; ++i)
-        exec(QStringLiteral("INSERT INTO STATION..tbSampleCensus VALUES ('%1', '%2', 'DELA CRUZ, JUAN %3', "
-                            "'Community-acquired pneumonia, moderate risk, for chest x-ray and sputum culture', "
-                            "'2026-03-0%4T08:30:00', 5000, %5)")
+        exec(QStringLiteral(
+                 "INSERT INTO STATION..tbSampleCensus VALUES ('%1', '%2', 'DELA CRUZ, JUAN %3', "
+                 "'Community-acquired pneumonia, moderate risk, for chest x-ray and sputum culture', "
+                 "'2026-03-0%4T08:30:00', 5000, %5)")
                  .arg(i < 40 ? QStringLiteral("2ND FLOOR") : QStringLiteral("3RD FLOOR"))
                  .arg(200 + i)
                  .arg(i)
@@ -286,9 +298,23 @@ TEST_F(ReportRun, TheSampleCensusRendersEverySection) {
     ASSERT_GE(pages.size(), 2);
     const QString all = pages.join(u'\n');
     EXPECT_TRUE(all.contains(QStringLiteral("279 E. Rodriguez Sr. Ave., Quezon City")));
+    EXPECT_TRUE(all.contains(
+        QRegularExpression(QStringLiteral("Patients in 2ND FLOOR: 40\\s+200,000.00\\s+50,160.00"))));
+    EXPECT_TRUE(
+        all.contains(QRegularExpression(QStringLiteral("Total patients: 70\\s+350,000.00\\s+88,830.00"))));
     EXPECT_TRUE(pages.last().contains(QStringLiteral("Page %1 of %1").arg(pages.size())));
     // Set to look at the sample as a nurse would see it on paper.
     if (qEnvironmentVariableIsSet("WARD_SAMPLE_PDF")) exportPdf(doc, qEnvironmentVariable("WARD_SAMPLE_PDF"));
+    if (qEnvironmentVariableIsSet("WARD_SAMPLE_VIEW_PNG")) {
+        ReportView view;
+        view.resize(1000, 760);
+        view.setDocument(doc);
+        view.setGroupTreeVisible(true);
+        view.setZoom(125);
+        view.show();
+        QApplication::processEvents();
+        view.grab().save(qEnvironmentVariable("WARD_SAMPLE_VIEW_PNG"));
+    }
 }
 
 }  // namespace

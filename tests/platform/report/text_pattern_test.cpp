@@ -1,5 +1,5 @@
-#include "platform/db/error.h"
 #include "platform/report/text_pattern.h"
+#include "platform/db/error.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, TextPatternReads,
     ::testing::Values(PatternCase{"{Name}", RefKind::Field, "Name", "", ""},
                       // only the first colon ends the name: times keep theirs
-                      PatternCase{"{When:mm/dd/yyyy hh:mm AM/PM}", RefKind::Field, "When", "", "mm/dd/yyyy hh:mm AM/PM"},
+                      PatternCase{"{When:mm/dd/yyyy hh:mm AM/PM}", RefKind::Field, "When", "",
+                                  "mm/dd/yyyy hh:mm AM/PM"},
                       PatternCase{"{?AsOf:mm/dd/yyyy}", RefKind::Parameter, "AsOf", "", "mm/dd/yyyy"},
                       PatternCase{"{@Company}", RefKind::Global, "Company", "", ""},
                       PatternCase{"{totals.N:#,##0}", RefKind::QueryField, "N", "totals", "#,##0"},
@@ -46,8 +47,9 @@ TEST(TextPattern, MixesLiteralsAndMarksPageTokens) {
     ASSERT_EQ(p.segments.size(), 4);
     EXPECT_TRUE(p.hasPageTokens);
     EXPECT_FALSE(compileText(QStringLiteral("{Name}")).hasPageTokens);
-    EXPECT_EQ(resolvePageMarks(QStringLiteral("Page ") + kPageMark + QStringLiteral(" of ") + kPagesMark, 2, 3),
-              QStringLiteral("Page 2 of 3"));
+    EXPECT_EQ(
+        resolvePageMarks(QStringLiteral("Page ") + kPageMark + QStringLiteral(" of ") + kPagesMark, 2, 3),
+        QStringLiteral("Page 2 of 3"));
 }
 
 TEST(TextPattern, RefusesBrokenPlaceholders) {
