@@ -162,4 +162,32 @@ BENCHMARK(BM_LogBookScan_Direct)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
+
+namespace {
+// The same text again and again: both caches hit, so this is the cost of
+// running the prepared statement and building the recordset.
+void BM_PointLookup_LayerCached(benchmark::State& state) {
+    db::Connection& c = hospital();
+    const QString sql = "select * from PATIENT_DATA..tbPatient2 where IDNum = '" + admission(7) + "'";
+    for (auto _ : state) benchmark::DoNotOptimize(c.execute(sql).recordCount());
+}
+BENCHMARK(BM_PointLookup_LayerCached);
+}  // namespace
+
+namespace {
+void BM_PointLookup_DirectCached(benchmark::State& state) {
+    hospital();
+    const QByteArray sql = ("SELECT * FROM PATIENT_DATA.tbPatient2 WHERE IDNum = '" + admission(7) + "' COLLATE TSQL").toUtf8();
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(nativeHandle(), sql.constData(), int(sql.size()), &stmt, nullptr);
+    for (auto _ : state) {
+        while (sqlite3_step(stmt) == SQLITE_ROW)
+            for (int c = 0; c < sqlite3_column_count(stmt); ++c) benchmark::DoNotOptimize(sqlite3_column_text(stmt, c));
+        sqlite3_reset(stmt);
+    }
+    sqlite3_finalize(stmt);
+}
+BENCHMARK(BM_PointLookup_DirectCached);
+}  // namespace
+
 BENCHMARK_MAIN();

@@ -283,11 +283,11 @@ QString ColumnSpec::sqliteAddDefinition() const {
 }
 
 QString TableSpec::sqliteCreate(const QString& database) const {
-    QStringList parts;
-    for (const ColumnSpec& c : columns) parts << c.sqliteDefinition();
-    if (!primaryKey.isEmpty()) parts << QStringLiteral("PRIMARY KEY (%1)").arg(nameList(primaryKey));
+    QStringList definitions;
+    for (const ColumnSpec& c : columns) definitions << c.sqliteDefinition();
+    if (!primaryKey.isEmpty()) definitions << QStringLiteral("PRIMARY KEY (%1)").arg(nameList(primaryKey));
     return QStringLiteral("CREATE TABLE IF NOT EXISTS %1.%2 (%3)")
-        .arg(sqliteName(database), sqliteName(name), parts.join(QStringLiteral(", ")));
+        .arg(sqliteName(database), sqliteName(name), definitions.join(QStringLiteral(", ")));
 }
 
 QString IndexSpec::sqliteCreate(const QString& database) const {

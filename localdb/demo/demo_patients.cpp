@@ -4,6 +4,7 @@
 
 #include "names.h"
 
+#include <algorithm>
 #include <random>
 
 namespace localdb::demo {
@@ -32,6 +33,11 @@ public:
 
 private:
     unsigned roll(unsigned below) { return unsigned(random_() % below); }
+
+    // Nothing happens after the moment of seeding.
+    QDateTime later(const QDateTime& from, int seconds) const {
+        return std::min(from.addSecs(seconds), today_.addSecs(-60));
+    }
 
     QDateTime daysAgo(int days, int hour, int minute) const {
         return QDateTime(today_.date().addDays(-days), QTime(hour, minute));
@@ -70,10 +76,12 @@ private:
         const bool cashBasis = i % 7 == 3;
         const bool billed = i % 9 == 4 || discharged;
         const QString room = QString::number(301 + (i * 5) % 24);
-        const QDateTime admitted = daysAgo(discharged ? 8 + i % 5 : i % 12, 6 + int(roll(15)), int(roll(60)));
+        const QDateTime admitted =
+            discharged ? daysAgo(8 + i % 5, 6 + int(roll(15)), int(roll(60)))
+                       : today_.addSecs(-(i % 12 * 86400 + 3600 * (4 + int(roll(14))) + 60 * int(roll(60))));
         const db::Value discharge = discharged ? db::Value(daysAgo(1, 10, 30)) : db::Value();
         const db::Value billing =
-            billed ? db::Value(discharged ? daysAgo(1, 9, 0) : daysAgo(0, 8, 15)) : db::Value();
+            billed ? db::Value(discharged ? daysAgo(1, 9, 0) : today_.addSecs(-3600)) : db::Value();
         const QString doctor = QStringLiteral("D%1").arg(1 + i % 9, 3, 10, QLatin1Char('0'));
         const QString account = i % 11 == 5 ? QStringLiteral("C0042") : p.hospNum;  // a company pays a few
         const QString diagnosis = names::pick(names::diagnoses(), i);
@@ -124,21 +132,21 @@ private:
 
     void addNotesAndRequests(int i, const QString& idNum, const QString& hospNum, const QDateTime& admitted) {
         const QString nurse = QStringLiteral("N01%1").arg(3 + i % 6, 2, 10, QLatin1Char('0'));
-        notes_.push_back({idNum, admitted.addSecs(3600), "6AM-2PM",
+        notes_.push_back({idNum, later(admitted, 3600), "6AM-2PM",
                           "Received patient from ER, awake, IVF infusing well.", nurse, kStationID});
         if (i % 3 == 0)
-            notes_.push_back({idNum, admitted.addSecs(9 * 3600), "2PM-10PM",
+            notes_.push_back({idNum, later(admitted, 9 * 3600), "2PM-10PM",
                               "Vital signs taken, afebrile. Due meds given.", nurse, kStationID});
         // A complete blood count for everyone, done; a chest x-ray for some, still pending.
         const QString cbc = QStringLiteral("R%1").arg(500001 + i * 2);
         logBook_.push_back({cbc, idNum, hospNum, "L001", "LB", "COMPLETE BLOOD COUNT", "HEM", db::Decimal(1),
-                            db::Decimal(350), admitted.addSecs(1800), nurse, kStationID, "X",
-                            admitted.addSecs(5400)});
+                            db::Decimal(350), later(admitted, 1800), nurse, kStationID, "X",
+                            later(admitted, 5400)});
         labResults_.push_back({idNum, hospNum, cbc, "L001", "HEMOGLOBIN", "HEM",
                                QString::number(110 + i % 40), "g/L", "120 - 160",
-                               (110 + i % 40) < 120 ? "L" : "", admitted.addSecs(3 * 3600), "V"});
+                               (110 + i % 40) < 120 ? "L" : "", later(admitted, 3 * 3600), "V"});
         labResults_.push_back({idNum, hospNum, cbc, "L001", "WBC COUNT", "HEM", QString::number(5 + i % 10),
-                               "x10^9/L", "5 - 10", "", admitted.addSecs(3 * 3600), "V"});
+                               "x10^9/L", "5 - 10", "", later(admitted, 3 * 3600), "V"});
         if (i % 4 == 2)
             logBook_.push_back({QStringLiteral("R%1").arg(500002 + i * 2), idNum, hospNum, "X001", "XR",
                                 "CHEST PA", "", db::Decimal(1), db::Decimal(450), today_.addSecs(-3600),
@@ -148,7 +156,7 @@ private:
     void registerOutPatient(int i) {
         const Person p = person(kAdmitted + kDischarged + i);
         const QString idNum = QStringLiteral("%1B").arg(45120 + i * 11, 7, 10, QLatin1Char('0'));
-        outPatients_.push_back({idNum, p.hospNum, p.hospNum, daysAgo(0, 7 + i, 10 * i), db::Value(),
+        outPatients_.push_back({idNum, p.hospNum, p.hospNum, today_.addSecs(-(i + 1) * 1500), db::Value(),
                                 QStringLiteral("D%1").arg(1 + i, 3, 10, QLatin1Char('0')),
                                 QString(QChar('A' + i % 3)), names::pick(names::diagnoses(), 3 + i),
                                 kStationID});

@@ -38,7 +38,8 @@ private:
     QString idNum(int a) const { return QStringLiteral("G%1").arg(a, 8, 10, QLatin1Char('0')); }
     QString hospNum(int a) const { return QStringLiteral("GH%1").arg(a * 7 / 10, 7, 10, QLatin1Char('0')); }
     QDateTime at(int daysBack, int minuteOfDay) const {
-        return QDateTime(lastDay_.addDays(-daysBack), QTime(0, 0)).addSecs(qint64(minuteOfDay) * 60);
+        // UTC only to spare a time-zone lookup per row; the stored text is the same wall-clock time.
+        return QDateTime(lastDay_.addDays(-daysBack), QTime(0, 0), Qt::UTC).addSecs(qint64(minuteOfDay) * 60);
     }
 
     void stations() {
@@ -140,8 +141,8 @@ private:
             log.run({QStringLiteral("GR%1").arg(n, 9, 10, QLatin1Char('0')), idNum(a),
                      QStringLiteral("%1%2").arg(QLatin1String(dept)).arg(below(500), 4, 10, QLatin1Char('0')),
                      dept, db::Decimal(1 + below(4)),
-                     db::Decimal::fromUnits(qint64(50 + below(5000)) * db::Decimal::kOne / 2),
-                     duringStay(a), stationID(stays_[std::size_t(a)].station), statuses[below(5)]});
+                     db::Decimal::fromUnits(qint64(50 + below(5000)) * db::Decimal::kOne / 2), duringStay(a),
+                     stationID(stays_[std::size_t(a)].station), statuses[below(5)]});
         }
     }
 
@@ -157,10 +158,8 @@ private:
         for (int n = 0; n < size_.labResultRows; ++n) {
             const auto& exam = exams[below(6)];
             const int a = admissionOfRow(n, size_.labResultRows);
-            result.run({idNum(a),
-                        QStringLiteral("GL%1").arg(n / 2, 9, 10, QLatin1Char('0')), exam[0], exam[1],
-                        QString::number(below(2000) / 10.0, 'f', 1), exam[2], duringStay(a),
-                        "V"});
+            result.run({idNum(a), QStringLiteral("GL%1").arg(n / 2, 9, 10, QLatin1Char('0')), exam[0],
+                        exam[1], QString::number(below(2000) / 10.0, 'f', 1), exam[2], duringStay(a), "V"});
         }
     }
 

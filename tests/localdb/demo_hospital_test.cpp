@@ -80,8 +80,17 @@ TEST_F(DemoHospital, UsersHaveRightsInTheStoredFormAndNoAccessCode) {
     EXPECT_GT(count("STATION.tbNurseUserRights", "EmployeeRights LIKE '%|29|%'"), 0);
 }
 
-TEST_F(DemoHospital, DatesCountFromTheSeedDay) {
-    EXPECT_EQ(count("PATIENT_DATA.tbPatient", "AdmDate > '2026-12-12 23:59:59.999'"), 0);
+TEST_F(DemoHospital, NothingHappensAfterTheMomentOfSeeding) {
+    const char* const dated[][2] = {
+        {"PATIENT_DATA.tbPatient", "AdmDate"},     {"PATIENT_DATA.tbPatient", "BillingDate"},
+        {"PATIENT_DATA.tbPatient", "DischDate"},   {"PATIENT_DATA.tbOutPatient", "AdmDate"},
+        {"STATION.tbNurseNotes", "Transdate"},     {"STATION.tbNurseLogBook", "RequestDate"},
+        {"STATION.tbNurseLogBook", "ProcessDate"}, {"LABORATORY.tbLabResult", "ResultDate"}};
+    for (const auto& [table, column] : dated)
+        EXPECT_EQ(
+            count(table, QStringLiteral("%1 > '2026-12-12 09:30:00.000'").arg(column).toUtf8().constData()),
+            0)
+            << table << "." << column;
     EXPECT_EQ(count("PATIENT_DATA.tbPatient", "AdmDate < '2026-11-01'"), 0);
     EXPECT_EQ(count("PATIENT_DATA.tbPatient", "AdmDate NOT LIKE '____-__-__ __:__:__.___'"), 0);
 }

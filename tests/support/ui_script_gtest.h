@@ -5,6 +5,8 @@
 #include "platform/ui/msgbox.h"
 #include "platform/ui/script.h"
 
+#include "qt_printers.h"
+
 #include <gtest/gtest.h>
 
 namespace ui::testing {

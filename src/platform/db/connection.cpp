@@ -41,6 +41,8 @@ Connection::Connection(std::unique_ptr<Backend> backend, QString connectionStrin
 Connection::~Connection() = default;
 
 void Connection::countStatement(const QString& text) {
+    // A whole shift's statements would only cost memory: keep the recent ones.
+    if (log_.size() >= kStatementLogLimit) log_.erase(log_.begin(), log_.begin() + kStatementLogLimit / 2);
     log_.append(text);
     for (auto it = faults_.begin(); it != faults_.end(); ++it) {
         if (--it->remaining == 0) {

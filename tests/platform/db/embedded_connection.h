@@ -6,6 +6,8 @@
 #include "platform/db/server_clock.h"
 #include "platform/db/sqlite/sqlite_backend.h"
 
+#include "../../support/qt_printers.h"
+
 #include <gtest/gtest.h>
 
 class EmbeddedConnectionTest : public ::testing::Test {

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <chrono>
+#include <ctime>
 
 namespace db {
 
@@ -37,9 +38,22 @@ int progressHandler(void* self) {
 }
 }  // namespace
 
+// glibc re-reads /etc/localtime (a stat per call) on every local-time
+// conversion while TZ is unset, and every datetime value read becomes a local
+// QDateTime. Naming the zone file once keeps that to the first conversion.
+static void pinTimeZoneFile() {
+    static const bool pinned = [] {
+        if (!qEnvironmentVariableIsSet("TZ")) qputenv("TZ", ":/etc/localtime");
+        tzset();
+        return true;
+    }();
+    (void)pinned;
+}
+
 void SqliteBackend::setInitializer(Initializer initializer) { initializerSlot() = std::move(initializer); }
 
 SqliteBackend::SqliteBackend(const QString& folder, const QString& initialDatabase) : folder_(folder) {
+    pinTimeZoneFile();
     const bool inMemory = folder == QLatin1String(":memory:");
     QString mainFile = QStringLiteral(":memory:");
     if (!inMemory) {
@@ -191,11 +205,11 @@ ResultSet SqliteBackend::run(const std::vector<tsql::Statement>& statements) {
     return first;
 }
 
-sqlite3_stmt* SqliteBackend::prepare(const std::string& sql) {
+SqliteBackend::Prepared SqliteBackend::prepare(const std::string& sql) {
     auto it = statements_.find(sql);
     if (it != statements_.end()) {
         statementLru_.splice(statementLru_.begin(), statementLru_, it->second.lru);
-        return it->second.stmt;
+        return {it->second.stmt, &it->second.declaredKinds};
     }
     sqlite3_stmt* stmt = nullptr;
     const int rc = sqlite3_prepare_v3(db_, sql.data(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
@@ -203,7 +217,7 @@ sqlite3_stmt* SqliteBackend::prepare(const std::string& sql) {
         sqlite3_finalize(stmt);
         fail(rc);
     }
-    if (!stmt) return nullptr;  // only a comment or blanks
+    if (!stmt) return {};  // only a comment or blanks
     if (statements_.size() >= kStatementCacheSize) {
         const std::string& oldest = statementLru_.back();
         auto victim = statements_.find(oldest);
@@ -212,13 +226,15 @@ sqlite3_stmt* SqliteBackend::prepare(const std::string& sql) {
         statementLru_.pop_back();
     }
     statementLru_.push_front(sql);
-    statements_.emplace(sql, CachedStatement{stmt, statementLru_.begin()});
-    return stmt;
+    auto& entry = statements_.emplace(sql, CachedStatement{stmt, declaredKinds(stmt), statementLru_.begin()})
+                      .first->second;
+    return {stmt, &entry.declaredKinds};
 }
 
 ResultSet SqliteBackend::runSql(const std::string& sql) {
     refreshProcedureTables();
-    sqlite3_stmt* stmt = prepare(sql);
+    const Prepared prepared = prepare(sql);
+    sqlite3_stmt* stmt = prepared.stmt;
     ResultSet result;
     if (!stmt) return result;
     struct Reset {
@@ -227,7 +243,7 @@ ResultSet SqliteBackend::runSql(const std::string& sql) {
     } reset{stmt};
 
     const int columns = sqlite3_column_count(stmt);
-    ValueReader reader(stmt, columns);
+    ValueReader reader(stmt, *prepared.declaredKinds);
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) result.rows.push_back(reader.readRow());
     if (rc != SQLITE_DONE) fail(rc);

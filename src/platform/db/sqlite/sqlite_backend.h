@@ -54,7 +54,11 @@ private:
     bool isDateTimeColumn(const QString& database, const QString& table, const QString& column) const override;
     const std::vector<tsql::Statement>& translated(const QString& tsql);
     ResultSet runSql(const std::string& sql);
-    sqlite3_stmt* prepare(const std::string& sql);
+    struct Prepared {
+        sqlite3_stmt* stmt = nullptr;
+        const std::vector<Kind>* declaredKinds = nullptr;  // per column, worked out once
+    };
+    Prepared prepare(const std::string& sql);
     void refreshProcedureTables();
     void armDeadline();
     void executeNativeStatement(const char* sql);
@@ -74,6 +78,7 @@ private:
     QHash<QString, CachedTranslation> translations_;  // key: current database + '\n' + text
     struct CachedStatement {
         sqlite3_stmt* stmt;
+        std::vector<Kind> declaredKinds;
         std::list<std::string>::iterator lru;
     };
     std::unordered_map<std::string, CachedStatement> statements_;

@@ -23,10 +23,14 @@ Kind kindOfDeclaredType(const char* declared) {
     return Kind::Text;
 }
 
-ValueReader::ValueReader(sqlite3_stmt* stmt, int columnCount)
-    : stmt_(stmt), declared_(std::size_t(columnCount)), seen_(std::size_t(columnCount), Kind::Null) {
-    for (int i = 0; i < columnCount; ++i) declared_[std::size_t(i)] = kindOfDeclaredType(sqlite3_column_decltype(stmt, i));
+std::vector<Kind> declaredKinds(sqlite3_stmt* stmt) {
+    std::vector<Kind> kinds(std::size_t(sqlite3_column_count(stmt)));
+    for (std::size_t i = 0; i < kinds.size(); ++i) kinds[i] = kindOfDeclaredType(sqlite3_column_decltype(stmt, int(i)));
+    return kinds;
 }
+
+ValueReader::ValueReader(sqlite3_stmt* stmt, const std::vector<Kind>& declaredKinds)
+    : stmt_(stmt), declared_(declaredKinds), seen_(declaredKinds.size(), Kind::Null) {}
 
 std::vector<Value> ValueReader::readRow() {
     std::vector<Value> row;

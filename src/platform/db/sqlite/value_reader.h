@@ -12,10 +12,12 @@ namespace db {
 
 // "money", "DECIMAL(18,2)", "datetime", "bit", "int", "varchar(10)"... -> Kind; Text when unknown.
 Kind kindOfDeclaredType(const char* declared);
+// The declared kind of each result column of a prepared statement (Kind::Null: none declared).
+std::vector<Kind> declaredKinds(sqlite3_stmt* stmt);
 
 class ValueReader {
 public:
-    ValueReader(sqlite3_stmt* stmt, int columnCount);
+    ValueReader(sqlite3_stmt* stmt, const std::vector<Kind>& declaredKinds);
     std::vector<Value> readRow();
     // Column names and kinds; a column without a declared type takes the kind
     // of its first non-NULL value.
@@ -25,7 +27,7 @@ private:
     Value read(int column);
 
     sqlite3_stmt* stmt_;
-    std::vector<Kind> declared_;  // Kind::Null when the column has no declared type
+    const std::vector<Kind>& declared_;  // Kind::Null when the column has no declared type
     mutable std::vector<Kind> seen_;
 };
 
