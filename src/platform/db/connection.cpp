@@ -1,5 +1,7 @@
 #include "connection.h"
 
+#include "odbc/connection_text.h"
+#include "odbc/odbc_backend.h"
 #include "sql_text.h"
 #include "sqlite/sqlite_backend.h"
 #include "tsql/source_table.h"
@@ -29,6 +31,14 @@ std::unique_ptr<Connection> Connection::open(const QString& connectionString) {
         if (folder.isEmpty()) throw Error(QStringLiteral("The connection string names no Data Source."));
         const QString catalog = parts.value(QStringLiteral("initial catalog"), QStringLiteral("STATION"));
         return std::make_unique<Connection>(std::make_unique<SqliteBackend>(folder, catalog), connectionString);
+    }
+    if (provider.compare(QLatin1String("ODBC"), Qt::CaseInsensitive) == 0) {
+        bool numeric = false;
+        int loginTimeout = parts.value(QStringLiteral("connect timeout")).toInt(&numeric);
+        if (!numeric) loginTimeout = OdbcSettings::kDefaultLoginTimeoutSeconds;
+        auto backend = std::make_unique<OdbcBackend>(odbc::driverPart(connectionString), loginTimeout);
+        // As ADO keeps it once open: the password is not kept, so it cannot end up in a log.
+        return std::make_unique<Connection>(std::move(backend), odbc::withoutPassword(connectionString));
     }
     throw Error(QStringLiteral("Provider cannot be found. It may not be properly installed. (%1)").arg(provider));
 }

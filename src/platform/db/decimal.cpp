@@ -3,6 +3,7 @@
 #include "error.h"
 
 #include <cmath>
+#include <limits>
 
 namespace db {
 
@@ -47,12 +48,13 @@ std::optional<Decimal> Decimal::parse(const QString& input) {
             continue;
         }
         units = units * 10 + d;
-        if (units > (__int128(1) << 62)) return std::nullopt;
+        if (units > __int128(1) << 100) return std::nullopt;  // far beyond money's range; checked exactly below
         if (places >= 0) ++places;
     }
     if (!digits) return std::nullopt;
     for (int p = std::max(places, 0); p < kScale; ++p) units *= 10;
     if (roundUp) units += 1;
+    if (units > __int128(std::numeric_limits<std::int64_t>::max())) return std::nullopt;
     return fromUnits(std::int64_t(negative ? -units : units));
 }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using db::Decimal;
 using db::Value;
 
@@ -22,6 +24,10 @@ TEST(Decimal, ParsesAndPrintsExactly) {
         ASSERT_TRUE(d) << c.text;
         EXPECT_EQ(d->toString(2), QString::fromUtf8(c.printed)) << c.text;
     }
+    // money's whole range reads; one unit more does not
+    EXPECT_EQ(Decimal::parse(QStringLiteral("922,337,203,685,477.5807"))->units(), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(Decimal::parse(QStringLiteral("-922337203685477.5807"))->units(), -std::numeric_limits<std::int64_t>::max());
+    EXPECT_FALSE(Decimal::parse(QStringLiteral("922337203685477.5808")));
     for (const char* bad : {"", "abc", "1.2.3", "-", "12a", "."}) EXPECT_FALSE(Decimal::parse(QString::fromUtf8(bad))) << bad;
 }
 

@@ -1,0 +1,84 @@
+#include "diagnostics.h"
+
+#include <sqlext.h>
+
+namespace db::odbc {
+
+namespace {
+bool isWarning(const QString& state) {
+    return state.startsWith(QLatin1String("01"));
+}
+
+// The record that says what went wrong: warnings such as "Changed database
+// context" may come before it.
+const Diagnostic* mainRecord(const std::vector<Diagnostic>& records) {
+    for (const Diagnostic& d : records)
+        if (!isWarning(d.state)) return &d;
+    return records.empty() ? nullptr : &records.front();
+}
+
+bool isLostConnection(const QString& state) {
+    return state == QLatin1String("08S01") || state == QLatin1String("08003") ||
+           state == QLatin1String("08007");
+}
+
+QString describe(const Diagnostic& d, Stage stage) {
+    const QString words = withoutDriverPrefixes(d.message);
+    if (d.state == QLatin1String("HYT00"))
+        return stage == Stage::Connect ? QStringLiteral("Login timeout expired")
+                                       : QStringLiteral("Query timeout expired");
+    if (d.state == QLatin1String("HYT01")) return QStringLiteral("Connection timeout expired");
+    if (isLostConnection(d.state))
+        return QStringLiteral("The connection to the database server was lost (%1). Sign in again.")
+            .arg(words);
+    if (stage == Stage::Connect && d.state != QLatin1String("28000"))
+        return QStringLiteral("Connection failed: %1").arg(words);
+    return words;
+}
+}  // namespace
+
+QString withoutDriverPrefixes(const QString& message) {
+    qsizetype start = 0;
+    while (start < message.size() && message[start] == QLatin1Char('[')) {
+        const qsizetype close = message.indexOf(QLatin1Char(']'), start);
+        if (close < 0) break;
+        start = close + 1;
+    }
+    return message.mid(start).trimmed();
+}
+
+std::vector<Diagnostic> diagnosticsOf(SQLSMALLINT handleType, SQLHANDLE handle) {
+    std::vector<Diagnostic> records;
+    for (SQLSMALLINT i = 1;; ++i) {
+        SQLCHAR state[6] = {};
+        SQLINTEGER native = 0;
+        SQLSMALLINT length = 0;
+        // Measure first: a server message can be long (several lines of a procedure's RAISERROR).
+        SQLRETURN rc = SQLGetDiagRec(handleType, handle, i, state, &native, nullptr, 0, &length);
+        if (!SQL_SUCCEEDED(rc)) break;
+        QByteArray text(length + 1, '\0');
+        rc = SQLGetDiagRec(handleType, handle, i, state, &native, reinterpret_cast<SQLCHAR*>(text.data()),
+                           SQLSMALLINT(text.size()), &length);
+        if (!SQL_SUCCEEDED(rc)) break;
+        text.truncate(std::min<qsizetype>(length, text.size() - 1));
+        records.push_back({QString::fromLatin1(reinterpret_cast<const char*>(state)), int(native),
+                           QString::fromUtf8(text)});
+    }
+    return records;
+}
+
+Error errorFrom(const std::vector<Diagnostic>& records, Stage stage) {
+    const Diagnostic* main = mainRecord(records);
+    if (!main) return Error(QStringLiteral("The ODBC driver failed without saying why."));
+    return Error(describe(*main, stage), main->state, main->nativeCode);
+}
+
+Error queryTimeoutError() {
+    return Error(QStringLiteral("Query timeout expired"), QStringLiteral("HYT00"));
+}
+
+void throwDiagnostics(SQLSMALLINT handleType, SQLHANDLE handle, Stage stage) {
+    throw errorFrom(diagnosticsOf(handleType, handle), stage);
+}
+
+}  // namespace db::odbc

@@ -1,0 +1,134 @@
+#include "odbc_backend.h"
+
+#include "connection_text.h"
+#include "diagnostics.h"
+#include "parameters.h"
+#include "statement.h"
+
+#include <sqlext.h>
+
+// Text crosses the driver manager in its narrow (UTF-8) form: unixODBC turns
+// wide calls into the driver's narrow ones without UTF-8, which mangles
+// accents. FreeTDS takes UTF-8 with ClientCharset=UTF-8; field values are read
+// as UTF-16, which no driver manager touches.
+
+namespace db {
+
+using odbc::check;
+using odbc::Stage;
+
+namespace {
+SQLPOINTER integerAttribute(int value) {
+    return SQLPOINTER(SQLULEN(std::max(value, 0)));
+}
+}  // namespace
+
+OdbcBackend::OdbcBackend(const QString& odbcConnectionString, int loginTimeoutSeconds)
+    : environment_(SQL_NULL_HANDLE) {
+    if (!environment_)
+        throw Error(QStringLiteral("Connection failed: the ODBC driver manager could not start."));
+    check(SQLSetEnvAttr(environment_.get(), SQL_ATTR_ODBC_VERSION, SQLPOINTER(SQL_OV_ODBC3), 0),
+          SQL_HANDLE_ENV, environment_.get(), Stage::Connect);
+    connection_ = odbc::ConnectionHandle(environment_.get());
+    if (!connection_) odbc::throwDiagnostics(SQL_HANDLE_ENV, environment_.get(), Stage::Connect);
+    SQLHDBC dbc = connection_.get();
+    // Either may be unsupported (a warning): the statement time-out still applies.
+    SQLSetConnectAttr(dbc, SQL_ATTR_LOGIN_TIMEOUT, integerAttribute(loginTimeoutSeconds), 0);
+    const QByteArray text = odbcConnectionString.toUtf8();
+    check(SQLDriverConnect(dbc, nullptr, reinterpret_cast<SQLCHAR*>(const_cast<char*>(text.constData())),
+                           SQLSMALLINT(text.size()), nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT),
+          SQL_HANDLE_DBC, dbc, Stage::Connect);
+    connected_ = true;
+    SQLSetConnectAttr(dbc, SQL_ATTR_CONNECTION_TIMEOUT, integerAttribute(loginTimeoutSeconds), 0);
+    server_ = odbc::attribute(odbcConnectionString, QStringLiteral("Server"));
+}
+
+OdbcBackend::~OdbcBackend() {
+    if (!connected_) return;
+    if (inTransaction_) SQLEndTran(SQL_HANDLE_DBC, connection_.get(), SQL_ROLLBACK);
+    SQLDisconnect(connection_.get());
+}
+
+ResultSet OdbcBackend::execute(const QString& tsql) {
+    return run(tsql, {});
+}
+
+ResultSet OdbcBackend::executeWithParameters(const QString& sql, const std::vector<Parameter>& parameters) {
+    return run(sql, parameters);
+}
+
+ResultSet OdbcBackend::call(const QString& procedure, const std::vector<Parameter>& parameters) {
+    return run(odbc::procedureCallText(procedure, parameters.size()), parameters);
+}
+
+ResultSet OdbcBackend::run(const QString& sql, const std::vector<Parameter>& parameters) {
+    odbc::Statement statement(connection_.get(), timeoutSeconds_);
+    odbc::ParameterBinding binding(statement.get(), parameters);
+    const auto watch = watchdog_.watch(statement.get(), timeoutSeconds_);
+    try {
+        statement.execute(sql.toUtf8());
+        return odbc::readBatch(statement);
+    } catch (const Error&) {
+        // A cancelled statement fails with whatever the driver says of a cancel.
+        if (watch.fired()) throw odbc::queryTimeoutError();
+        throw;
+    }
+}
+
+// ---------------------------------------------------------------- transactions
+
+void OdbcBackend::beginTransaction() {
+    if (inTransaction_)
+        throw Error(
+            QStringLiteral("Cannot start a transaction while one is already open on this connection."));
+    check(SQLSetConnectAttr(connection_.get(), SQL_ATTR_AUTOCOMMIT, SQLPOINTER(SQL_AUTOCOMMIT_OFF), 0),
+          SQL_HANDLE_DBC, connection_.get());
+    inTransaction_ = true;
+}
+
+void OdbcBackend::commitTransaction() {
+    if (!inTransaction_)
+        throw Error(QStringLiteral("The COMMIT TRANSACTION request has no corresponding BEGIN TRANSACTION."));
+    endTransaction(SQL_COMMIT);
+}
+
+void OdbcBackend::rollbackTransaction() {
+    if (!inTransaction_)
+        throw Error(
+            QStringLiteral("The ROLLBACK TRANSACTION request has no corresponding BEGIN TRANSACTION."));
+    endTransaction(SQL_ROLLBACK);
+}
+
+void OdbcBackend::endTransaction(SQLSMALLINT completion) {
+    SQLHDBC dbc = connection_.get();
+    // The transaction is over either way: a failed commit is rolled back by the server.
+    inTransaction_ = false;
+    const SQLRETURN ended = SQLEndTran(SQL_HANDLE_DBC, dbc, completion);
+    if (!SQL_SUCCEEDED(ended)) {
+        const Error error = odbc::errorFrom(odbc::diagnosticsOf(SQL_HANDLE_DBC, dbc), Stage::Statement);
+        SQLSetConnectAttr(dbc, SQL_ATTR_AUTOCOMMIT, SQLPOINTER(SQL_AUTOCOMMIT_ON), 0);
+        throw error;
+    }
+    check(SQLSetConnectAttr(dbc, SQL_ATTR_AUTOCOMMIT, SQLPOINTER(SQL_AUTOCOMMIT_ON), 0), SQL_HANDLE_DBC, dbc);
+}
+
+// ---------------------------------------------------------------- names
+
+QString OdbcBackend::info(SQLUSMALLINT what) const {
+    char buffer[512] = {};
+    SQLSMALLINT length = 0;
+    check(SQLGetInfo(connection_.get(), what, buffer, sizeof buffer, &length), SQL_HANDLE_DBC,
+          connection_.get());
+    return QString::fromUtf8(buffer);
+}
+
+// The driver follows USE statements (the server reports each change of database).
+QString OdbcBackend::currentDatabase() const {
+    return info(SQL_DATABASE_NAME);
+}
+
+QString OdbcBackend::serverName() const {
+    return server_.isEmpty() ? info(SQL_SERVER_NAME) : server_;
+}
+
+}  // namespace db

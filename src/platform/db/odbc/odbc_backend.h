@@ -1,0 +1,48 @@
+// The hospital's SQL Server through unixODBC (FreeTDS as its driver). The
+// T-SQL text goes to the server unchanged: no dialect layer, no procedure
+// registry; the server has its own.
+#pragma once
+
+#include "../backend.h"
+#include "cancel_watchdog.h"
+#include "handle.h"
+#include "odbc_settings.h"
+
+#include <QByteArray>
+
+namespace db {
+
+class OdbcBackend : public Backend {
+public:
+    // odbcConnectionString: what SQLDriverConnect takes ("Driver=FreeTDS;Server=...").
+    explicit OdbcBackend(const QString& odbcConnectionString,
+                         int loginTimeoutSeconds = OdbcSettings::kDefaultLoginTimeoutSeconds);
+    ~OdbcBackend() override;
+
+    ResultSet execute(const QString& tsql) override;
+    // A statement with '?' markers and its parameters bound by type, in order.
+    ResultSet executeWithParameters(const QString& sql, const std::vector<Parameter>& parameters);
+    ResultSet call(const QString& procedure, const std::vector<Parameter>& parameters) override;
+    void beginTransaction() override;
+    void commitTransaction() override;
+    void rollbackTransaction() override;
+    bool inTransaction() const override { return inTransaction_; }
+    void setTimeoutSeconds(int seconds) override { timeoutSeconds_ = seconds; }
+    QString currentDatabase() const override;
+    QString serverName() const override;
+
+private:
+    ResultSet run(const QString& sql, const std::vector<Parameter>& parameters);
+    void endTransaction(SQLSMALLINT completion);
+    QString info(SQLUSMALLINT what) const;
+
+    odbc::EnvironmentHandle environment_;
+    odbc::ConnectionHandle connection_;
+    bool connected_ = false;
+    QString server_;
+    int timeoutSeconds_ = 30;
+    bool inTransaction_ = false;
+    odbc::CancelWatchdog watchdog_;  // declared last: stopped before the handles are freed
+};
+
+}  // namespace db

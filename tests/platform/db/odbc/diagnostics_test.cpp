@@ -1,0 +1,74 @@
+#include "platform/db/odbc/diagnostics.h"
+
+#include "../../../support/qt_printers.h"
+
+#include <gtest/gtest.h>
+
+using namespace db::odbc;
+
+TEST(OdbcDiagnostics, StripsTheDriversPrefixesToTheServersWords) {
+    const struct {
+        const char* raw;
+        const char* words;
+    } cases[] = {
+        {"[unixODBC][FreeTDS][SQL Server]Invalid object name 'tbX'.", "Invalid object name 'tbX'."},
+        {"[SQLite]no such table: t (1)", "no such table: t (1)"},
+        {"Plain words [with brackets] inside", "Plain words [with brackets] inside"},
+        {"[unclosed prefix", "[unclosed prefix"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(withoutDriverPrefixes(QString::fromUtf8(c.raw)), QString::fromUtf8(c.words));
+}
+
+TEST(OdbcDiagnostics, TellsTheFailuresANurseMustTellApart) {
+    const struct {
+        const char* state;
+        Stage stage;
+        const char* raw;
+        const char* expected;
+    } cases[] = {
+        {"HYT00", Stage::Statement, "[unixODBC][FreeTDS][SQL Server]Timeout expired",
+         "Query timeout expired"},
+        {"HYT00", Stage::Connect, "[unixODBC][FreeTDS][SQL Server]Timeout expired", "Login timeout expired"},
+        {"08S01", Stage::Statement, "[unixODBC][FreeTDS][SQL Server]Write to the server failed",
+         "The connection to the database server was lost (Write to the server failed). Sign in again."},
+        {"08003", Stage::Statement, "[unixODBC][Driver Manager]Connection not open",
+         "The connection to the database server was lost (Connection not open). Sign in again."},
+        {"28000", Stage::Connect, "[unixODBC][FreeTDS][SQL Server]Login failed for user 'sa'.",
+         "Login failed for user 'sa'."},
+        {"08001", Stage::Connect, "[unixODBC][FreeTDS][SQL Server]Unable to connect to data source",
+         "Connection failed: Unable to connect to data source"},
+        {"42S02", Stage::Statement, "[unixODBC][FreeTDS][SQL Server]Invalid object name 'tbX'.",
+         "Invalid object name 'tbX'."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.raw);
+        const db::Error error =
+            errorFrom({{QString::fromLatin1(c.state), 4060, QString::fromUtf8(c.raw)}}, c.stage);
+        EXPECT_EQ(error.description(), QString::fromUtf8(c.expected));
+        EXPECT_EQ(error.sqlState(), QString::fromLatin1(c.state));
+        EXPECT_EQ(error.nativeCode(), 4060);
+    }
+}
+
+TEST(OdbcDiagnostics, ReportsTheErrorNotTheWarningsBeforeIt) {
+    const db::Error error =
+        errorFrom({{QStringLiteral("01000"), 5701,
+                    QStringLiteral("[FreeTDS][SQL Server]Changed database context to 'STATION'.")},
+                   {QStringLiteral("42000"), 102,
+                    QStringLiteral("[FreeTDS][SQL Server]Incorrect syntax near 'form'.")}},
+                  Stage::Statement);
+    EXPECT_EQ(error.description(), QStringLiteral("Incorrect syntax near 'form'."));
+    EXPECT_EQ(error.nativeCode(), 102);
+}
+
+TEST(OdbcDiagnostics, AWarningAloneStillSaysWhatHappened) {
+    // unixODBC reports a driver library it cannot load as a warning.
+    const db::Error error =
+        errorFrom({{QStringLiteral("01000"), 0,
+                    QStringLiteral("[unixODBC][Driver Manager]Can't open lib 'X' : file not found")}},
+                  Stage::Connect);
+    EXPECT_EQ(error.description(), QStringLiteral("Connection failed: Can't open lib 'X' : file not found"));
+    EXPECT_FALSE(errorFrom({}, Stage::Statement).description().isEmpty());
+}

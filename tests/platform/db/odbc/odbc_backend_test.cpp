@@ -1,0 +1,170 @@
+#include "odbc_fixture.h"
+
+#include "platform/db/connection.h"
+
+#include <QElapsedTimer>
+
+using db::Value;
+
+namespace {
+db::Error openingError(const QString& connectionString) {
+    try {
+        db::OdbcBackend backend(connectionString);
+    } catch (const db::Error& e) {
+        return e;
+    }
+    return db::Error(QStringLiteral("opened"));
+}
+
+// Runs well past a second on either dialect.
+QString longStatement(bool onSqlServer) {
+    if (onSqlServer) return QStringLiteral("waitfor delay '00:00:10'; select 1");
+    return QStringLiteral(
+        "with recursive c(x) as (select 1 union all select x + 1 from c where x < 1000000000) select "
+        "count(*) from c");
+}
+}  // namespace
+
+TEST_F(OdbcDriverTest, NamesTheServerAndTheDatabase) {
+    EXPECT_FALSE(backend->serverName().isEmpty());
+    EXPECT_FALSE(backend->currentDatabase().isEmpty());
+    if (!onSqlServer()) EXPECT_TRUE(backend->currentDatabase().endsWith(QLatin1String("odbc.db")));
+}
+
+TEST_F(OdbcDriverTest, RefusesWhatItCannotOpen) {
+    const db::Error noDriver = openingError(QStringLiteral("Driver=NoSuchOdbcDriver;Server=ward-db"));
+    EXPECT_TRUE(noDriver.description().startsWith(QLatin1String("Connection failed: "))) << noDriver.what();
+    EXPECT_TRUE(noDriver.description().contains(QLatin1String("NoSuchOdbcDriver"))) << noDriver.what();
+
+    const db::Error noFolder =
+        openingError(QStringLiteral("Driver=%1;Database=/no/such/folder/odbc.db").arg(sqliteDriver()));
+    EXPECT_TRUE(noFolder.description().startsWith(QLatin1String("Connection failed: "))) << noFolder.what();
+    EXPECT_FALSE(noFolder.sqlState().isEmpty());
+}
+
+TEST_F(OdbcDriverTest, AFileThatIsNoDatabaseFailsAtItsFirstStatement) {
+    // SQLite opens lazily: the driver connects and the first read finds out.
+    const QString path = folder.filePath(QStringLiteral("notes.txt"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(4096, 'x'));
+    file.close();
+    db::OdbcBackend notADatabase(QStringLiteral("Driver=%1;Database=%2").arg(sqliteDriver(), path));
+    EXPECT_THROW(notADatabase.execute(QStringLiteral("select count(*) from odbc_x")), db::Error);
+}
+
+TEST_F(OdbcDriverTest, AFailingStatementCarriesTheServersWordsAndState) {
+    const QString statements[] = {QStringLiteral("select * from odbc_no_such_table"),
+                                  QStringLiteral("selec 1 from odbc_no_such_table")};
+    for (const QString& sql : statements) {
+        SCOPED_TRACE(sql.toStdString());
+        try {
+            run(sql);
+            ADD_FAILURE() << "the statement ran";
+        } catch (const db::Error& e) {
+            EXPECT_FALSE(e.description().startsWith(QLatin1Char('['))) << e.what();
+            EXPECT_FALSE(e.description().isEmpty());
+            EXPECT_EQ(e.sqlState().size(), 5) << e.sqlState().toStdString();
+        }
+    }
+    try {
+        run(QStringLiteral("select * from odbc_no_such_table"));
+    } catch (const db::Error& e) {
+        EXPECT_TRUE(e.description().contains(QLatin1String("odbc_no_such_table"))) << e.what();
+    }
+    EXPECT_EQ(single(QStringLiteral("select 1 + 1")).toInt(), 2);  // the connection is still good
+}
+
+TEST_F(OdbcDriverTest, TransactionsCommitAndRollBack) {
+    recreate(QStringLiteral("odbc_tx"), QStringLiteral("id INTEGER"));
+    const QString count = QStringLiteral("select count(*) from odbc_tx");
+
+    backend->beginTransaction();
+    EXPECT_TRUE(backend->inTransaction());
+    run(QStringLiteral("insert into odbc_tx (id) values (1)"));
+    EXPECT_THROW(backend->beginTransaction(), db::Error);
+    backend->rollbackTransaction();
+    EXPECT_FALSE(backend->inTransaction());
+    EXPECT_EQ(single(count).toInt(), 0);
+
+    backend->beginTransaction();
+    run(QStringLiteral("insert into odbc_tx (id) values (2)"));
+    backend->commitTransaction();
+    // Back in autocommit: this row is kept without a commit.
+    run(QStringLiteral("insert into odbc_tx (id) values (3)"));
+    backend.reset();
+
+    backend = open();
+    EXPECT_EQ(single(QStringLiteral("select sum(id) from odbc_tx")).toInt(), 5);
+    EXPECT_THROW(backend->commitTransaction(), db::Error);
+    EXPECT_THROW(backend->rollbackTransaction(), db::Error);
+}
+
+TEST_F(OdbcDriverTest, AnOpenTransactionIsRolledBackWhenTheConnectionCloses) {
+    recreate(QStringLiteral("odbc_tx"), QStringLiteral("id INTEGER"));
+    backend->beginTransaction();
+    run(QStringLiteral("insert into odbc_tx (id) values (1)"));
+    backend = open();
+    EXPECT_EQ(single(QStringLiteral("select count(*) from odbc_tx")).toInt(), 0);
+}
+
+TEST_F(OdbcDriverTest, AStatementPastTheTimeoutIsStoppedWithTheServersMessage) {
+    backend->setTimeoutSeconds(1);
+    QElapsedTimer clock;
+    clock.start();
+    try {
+        run(longStatement(onSqlServer()));
+        FAIL() << "the statement finished";
+    } catch (const db::Error& e) {
+        EXPECT_EQ(e.description(), QStringLiteral("Query timeout expired"));
+        EXPECT_EQ(e.sqlState(), QStringLiteral("HYT00"));
+    }
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_EQ(single(QStringLiteral("select 7")).toInt(), 7);
+}
+
+TEST_F(OdbcDriverTest, ATimeoutOfZeroWaitsAsLongAsItTakes) {
+    backend->setTimeoutSeconds(0);
+    const QString sql = onSqlServer() ? QStringLiteral("waitfor delay '00:00:01'; select 1")
+                                      : QStringLiteral(
+                                            "with recursive c(x) as (select 1 union all select x + 1 from c "
+                                            "where x < 2000000) select count(*) from c");
+    EXPECT_NO_THROW(run(sql));
+}
+
+TEST_F(OdbcDriverTest, ABatchGivesItsFirstResultAfterTheLeadingRowCounts) {
+    if (!onSqlServer()) GTEST_SKIP() << "SQLite's ODBC driver runs one statement at a time";
+    recreate(QStringLiteral("odbc_batch"), QStringLiteral("id INTEGER"));
+    const db::ResultSet rs =
+        run(QStringLiteral("set nocount off; insert into odbc_batch (id) values (1); insert into odbc_batch "
+                           "(id) values (2), (3); "
+                           "select id from odbc_batch order by id; select 'second'; update odbc_batch set id "
+                           "= id where id > 1"));
+    ASSERT_EQ(rs.columns.size(), 1u);
+    ASSERT_EQ(rs.rows.size(), 3u);
+    EXPECT_EQ(rs.rows[2][0].toInt(), 3);
+    EXPECT_EQ(rs.rowsAffected, 2);
+}
+
+TEST_F(OdbcDriverTest, AProcedureTakesItsParametersByName) {
+    if (!onSqlServer()) GTEST_SKIP() << "SQLite has no stored procedures";
+    run(
+        QStringLiteral("create or alter procedure odbc_echo @name varchar(20), @amount money as "
+                       "select @name as name, @amount as amount"));
+    const db::ResultSet rs = backend->call(
+        QStringLiteral("odbc_echo"),
+        {{QStringLiteral("@amount"), db::ParamType::Money, 0, Value(db::Decimal::fromUnits(12345))},
+         {QStringLiteral("@name"), db::ParamType::VarChar, 20, Value(QStringLiteral("Muñoz"))}});
+    ASSERT_EQ(rs.rows.size(), 1u);
+    EXPECT_EQ(rs.rows[0][0].toString(), QStringLiteral("Muñoz"));
+    EXPECT_EQ(rs.rows[0][1], Value(db::Decimal::fromUnits(12345)));
+}
+
+TEST_F(OdbcDriverTest, ConnectionOpensTheBackendAndKeepsNoPassword) {
+    const auto connection = db::Connection::open(QStringLiteral("Provider=ODBC;") + connectionString() +
+                                                 QStringLiteral(";PWD={not;kept};Connect Timeout=5"));
+    EXPECT_FALSE(connection->ConnectionString().contains(QLatin1String("not;kept")));
+    EXPECT_TRUE(connection->ConnectionString().startsWith(QLatin1String("Provider=ODBC;")));
+    EXPECT_EQ(connection->execute(QStringLiteral("select 'ok' as answer"))[0].toString(),
+              QStringLiteral("ok"));
+}
