@@ -27,9 +27,20 @@ constexpr std::array<std::string_view, 43> kReservedWords = {
 constexpr std::array<std::string_view, 6> kMoreReservedWords = {"TOP",  "UNION", "VALUES",
                                                                 "WHEN", "WHERE", "WITH"};
 
+// The lists hold upper-case words; every token is looked up in them, so the
+// word is folded once and compared by length first.
 bool containsWord(const auto& words, std::string_view word) {
-    return std::any_of(std::begin(words), std::end(words),
-                       [&](std::string_view w) { return equalsIgnoreCase(w, word); });
+    constexpr std::size_t kLongest = 16;
+    if (word.empty() || word.size() > kLongest) return false;
+    char folded[kLongest];
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        const char c = word[i];
+        folded[i] = c >= 'a' && c <= 'z' ? char(c - 32) : c;
+    }
+    const std::string_view key(folded, word.size());
+    for (std::string_view w : words)
+        if (w.size() == key.size() && w == key) return true;
+    return false;
 }
 
 }  // namespace
