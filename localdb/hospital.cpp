@@ -1,6 +1,7 @@
 #include "hospital.h"
 
 #include "demo/demo_hospital.h"
+#include "procedures/procedures.h"
 #include "schema.h"
 
 #include "platform/db/server_clock.h"
@@ -15,7 +16,10 @@ namespace localdb {
 
 void install() {
     static std::once_flag once;
-    std::call_once(once, [] { db::SqliteBackend::setInitializer(&ensureSchema); });
+    std::call_once(once, [] {
+        db::SqliteBackend::setInitializer(&ensureSchema);
+        registerProcedures();
+    });
 }
 
 std::unique_ptr<db::Connection> openHospital(const QString& folder) {

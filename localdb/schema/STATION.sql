@@ -32,8 +32,9 @@ CREATE TABLE tbNurseUserSettings (
     Status varchar(1) NULL
 );
 
+-- No key on Field: a site may keep two rows of one field (the later non-empty value wins).
 CREATE TABLE tbNurseSetup (
-    Field varchar(50) NOT NULL PRIMARY KEY,
+    Field varchar(50) NOT NULL,
     value varchar(100) NULL,
     status varchar(1) NULL
 );

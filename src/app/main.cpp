@@ -1,24 +1,39 @@
 // Starts the station client on the hospital's databases (the embedded demo
-// hospital unless told otherwise).
+// hospital unless the user object's settings say otherwise).
 #include "localdb/hospital.h"
+#include "platform/ui/fonts.h"
+#include "shell/mdi_or_menu.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QTextStream>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("wardstation"));
-    QTextStream out(stdout);
+    ui::installFontSubstitutions();
     try {
         localdb::install();
-        const QString folder = localdb::defaultDataFolder();
-        auto connection = localdb::openHospital(folder);
-        // The main window arrives with the start-up work; until then the
-        // program prepares the embedded hospital and says where it is.
-        out << "Embedded hospital ready in " << folder << Qt::endl;
+        // A first start seeds the demo hospital, so the login has someone to know.
+        localdb::openHospital(localdb::defaultDataFolder());
     } catch (const std::exception& e) {
         QTextStream(stderr) << "wardstation: " << e.what() << Qt::endl;
         return 1;
     }
-    return 0;
+
+    mdiOrMenu window;
+    switch (window.MDIForm_Load()) {
+        case mdiOrMenu::Startup::Closed:
+            return 0;
+        case mdiOrMenu::Startup::Failed:
+            return 1;
+        case mdiOrMenu::Startup::Running:
+            break;
+    }
+    // Without a window manager a maximised window keeps its own size; start
+    // on the whole work area so it fills the screen either way.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        window.setGeometry(screen->availableGeometry());
+    window.showMaximized();
+    return app.exec();
 }

@@ -68,7 +68,7 @@ TEST_F(DemoHospital, RoomClassesAThroughHWithRates) {
     EXPECT_EQ(count("BUILD_FILE.tbCoRoom", "RoomRate IS NULL OR RoomRate <= 0"), 0);
 }
 
-TEST_F(DemoHospital, UsersHaveRightsInTheStoredFormAndNoAccessCode) {
+TEST_F(DemoHospital, UsersHaveRightsInTheStoredFormAndAnAccessCode) {
     const QRegularExpression form(QStringLiteral(R"(^(\|\d{1,2})+\|$)"));
     const QStringList rights =
         hospital.scalar("SELECT group_concat(EmployeeRights, ' ') FROM STATION.tbNurseUserRights")
@@ -76,7 +76,7 @@ TEST_F(DemoHospital, UsersHaveRightsInTheStoredFormAndNoAccessCode) {
             .split(' ');
     ASSERT_FALSE(rights.isEmpty());
     for (const QString& r : rights) EXPECT_TRUE(form.match(r).hasMatch()) << r.toStdString();
-    EXPECT_EQ(count("STATION.tbNurseUsers", "EnciphCode IS NOT NULL"), 0);
+    EXPECT_EQ(count("STATION.tbNurseUsers", "EnciphCode IS NULL OR EnciphCode = ''"), 0);
     EXPECT_GT(count("STATION.tbNurseUserRights", "EmployeeRights LIKE '%|29|%'"), 0);
 }
 

@@ -1,0 +1,15 @@
+#include "procedures.h"
+
+#include <mutex>
+
+namespace localdb {
+
+void registerProcedures() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        registerStationAccessProcedures();
+        registerPatientCheckProcedures();
+    });
+}
+
+}  // namespace localdb

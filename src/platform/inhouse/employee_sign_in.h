@@ -1,0 +1,53 @@
+// Who may sign in at a station: an active employee of the hospital whose
+// enciphered access code matches and who has access to the station.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace db {
+class Connection;
+}
+
+namespace inhouse {
+
+struct Employee {
+    QString EmployeeID;
+    QString LastName;
+    QString FirstName;
+    QString MiddleName;
+    QString Initial;
+    // "FirstName MiddleInitial. LastName", as the status bar shows it.
+    QString displayName() const;
+};
+
+enum class SignInResult {
+    Accepted,
+    UnknownUser,
+    WrongPassword,
+    NoStationAccess,
+    NoRight,  // signed in, but without the right asked for
+    MissingEntry,
+    DatabaseError
+};
+
+struct SignInAnswer {
+    SignInResult result = SignInResult::UnknownUser;
+    std::optional<Employee> employee;
+    QString detail;  // the database's text when it failed
+    bool accepted() const { return result == SignInResult::Accepted; }
+    // The sentence the login window shows.
+    QString message() const;
+};
+
+// The station code (e.g. "TOLM") and the station id ("TLM") name one station.
+SignInAnswer signIn(db::Connection& connection, const QString& userID, const QString& password,
+                    const QString& station);
+
+// True when the employee's rights text (|1|2|...) holds the right.
+bool holdsRight(db::Connection& connection, const QString& employeeID, const QString& right);
+
+// The right that opens the user-rights screen: the supervisory one.
+inline const QString kUserRightsScreenRight = QStringLiteral("29");
+
+}  // namespace inhouse

@@ -1,0 +1,69 @@
+// The records the patient object answers with: a patient, a doctor, a room,
+// an account and the admission's history, as its members name them.
+#pragma once
+
+#include "platform/db/decimal.h"
+
+#include <QDateTime>
+#include <QString>
+
+namespace inhouse {
+
+struct CivilStatusRecord {
+    QString Description;
+};
+
+struct PatientRecord {
+    QString Lastname;
+    QString FirstName;
+    QString MiddleName;
+    QString Sex;  // "M" or "F"
+    QDateTime BirthDate;
+    CivilStatusRecord CivilStatus;
+};
+
+struct AddressRecord {
+    QString CompleteAddress;
+};
+
+struct AccountRecord {
+    QString AccountNumber;
+    QString Company;
+};
+
+struct PatientMasterRecord {
+    QString Lastname;
+    QString FirstName;
+    QString MiddleName;
+    AddressRecord Address;
+    AccountRecord Account;
+};
+
+struct DoctorRecord {
+    QString CompleteName;  // "Dr. First Middle Last", "" when none
+};
+
+struct RoomRecord {
+    QString RoomID;
+    QString RoomClassID;
+    db::Decimal RoomRate;
+    // What the room reads as text: its id.
+    QString text() const { return RoomID; }
+};
+
+struct HistoryRecord {
+    QString AdmittingDiagnosis;
+    QString ChiefComplaint;
+    QString FinalDiagnosis;
+};
+
+struct DiagnosisRecord {
+    QString Description;
+};
+
+struct OPDHistoryRecord {
+    QString ChiefComplaint;
+    DiagnosisRecord Diagnosis1;
+};
+
+}  // namespace inhouse

@@ -1,0 +1,179 @@
+#include "patient_search.h"
+
+#include "platform/db/connection.h"
+#include "platform/db/sql_text.h"
+
+namespace inhouse {
+
+namespace {
+
+// A date the database left empty is the object's 0.
+QDateTime dateOrZero(const db::Value& value) {
+    return value.isNull() ? QDateTime() : value.toDateTime();
+}
+
+// "FIRST M. LAST", the way the hospital writes a person's complete name.
+QString completeName(const db::Recordset& rs, const QString& prefix) {
+    const QString first = rs[prefix + QStringLiteral("FirstName")].toString().trimmed();
+    const QString middle = rs[prefix + QStringLiteral("MiddleName")].toString().trimmed();
+    const QString last = rs[prefix + QStringLiteral("LastName")].toString().trimmed();
+    QStringList parts;
+    if (!first.isEmpty()) parts << first;
+    if (!middle.isEmpty()) parts << middle.left(1) + QLatin1Char('.');
+    if (!last.isEmpty()) parts << last;
+    return parts.join(QLatin1Char(' '));
+}
+
+DoctorRecord doctor(const db::Recordset& rs, const QString& prefix) {
+    const QString name = completeName(rs, prefix);
+    return {name.isEmpty() ? QString() : QStringLiteral("Dr. ") + name};
+}
+
+QString civilStatusDescription(const QString& code) {
+    static const QList<std::pair<QString, QString>> kStatuses = {
+        {QStringLiteral("S"), QStringLiteral("SINGLE")},   {QStringLiteral("M"), QStringLiteral("MARRIED")},
+        {QStringLiteral("W"), QStringLiteral("WIDOWED")},  {QStringLiteral("X"), QStringLiteral("SEPARATED")},
+        {QStringLiteral("D"), QStringLiteral("DIVORCED")}, {QStringLiteral("A"), QStringLiteral("ANNULLED")},
+    };
+    for (const auto& [letter, description] : kStatuses)
+        if (code.trimmed().compare(letter, Qt::CaseInsensitive) == 0) return description;
+    return code.trimmed();
+}
+
+// The patient's columns, read under the alias M of PATIENT_DATA..tbMaster.
+const QString kPatientColumns = QStringLiteral(
+    "M.LastName AS PxLastName, M.FirstName AS PxFirstName, M.MiddleName AS PxMiddleName, M.Sex AS PxSex, "
+    "M.BirthDate AS PxBirthDate, M.CivilStatus AS PxCivilStatus");
+
+PatientRecord patient(const db::Recordset& rs) {
+    PatientRecord p;
+    p.Lastname = rs["PxLastName"].toString().trimmed();
+    p.FirstName = rs["PxFirstName"].toString().trimmed();
+    p.MiddleName = rs["PxMiddleName"].toString().trimmed();
+    p.Sex = rs["PxSex"].toString().trimmed();
+    p.BirthDate = dateOrZero(rs["PxBirthDate"]);
+    p.CivilStatus.Description = civilStatusDescription(rs["PxCivilStatus"].toString());
+    return p;
+}
+
+// The doctor's name columns under a prefix (A for D1, B for D2...).
+QString doctorColumns(const QString& alias) {
+    return QStringLiteral(
+               "%1.LastName AS %1LastName, %1.FirstName AS %1FirstName, %1.MiddleName AS %1MiddleName")
+        .arg(alias);
+}
+
+}  // namespace
+
+bool clsPatientSearch::InitConnection(db::Connection& connection, const QString& MTSServerName) {
+    (void)MTSServerName;
+    try {
+        connection.execute(QStringLiteral("SELECT TOP 1 1 AS Ready FROM PATIENT_DATA..tbMaster"));
+    } catch (const std::exception&) {
+        return false;
+    }
+    connection_ = &connection;
+    Admission.connection_ = connection_;
+    PatientClass.clsOutPatient.connection_ = connection_;
+    return true;
+}
+
+db::Connection& clsPatientSearch::connection() const {
+    if (connection_ == nullptr) throw db::Error(QStringLiteral("The patient object has no connection."));
+    return *connection_;
+}
+
+bool clsPatientSearch::ValidatePatient(const QString& hospNum) {
+    const db::Recordset rs = connection().execute(
+        QStringLiteral("SELECT HospNum, LastName, FirstName, MiddleName, Address, AccountNum "
+                       "FROM PATIENT_DATA..tbMaster WHERE HospNum = %1")
+            .arg(db::quote(hospNum.trimmed())));
+    if (rs.eof()) return false;
+    PatientMaster.Lastname = rs["LastName"].toString().trimmed();
+    PatientMaster.FirstName = rs["FirstName"].toString().trimmed();
+    PatientMaster.MiddleName = rs["MiddleName"].toString().trimmed();
+    PatientMaster.Address.CompleteAddress = rs["Address"].toString().trimmed();
+    // A patient without an account of a company pays on his own.
+    const QString account = rs["AccountNum"].toString().trimmed();
+    PatientMaster.Account.AccountNumber = account.isEmpty() ? rs["HospNum"].toString().trimmed() : account;
+    PatientMaster.Account.Company = QStringLiteral("PERSONAL");
+    return true;
+}
+
+bool clsPatientSearch::ValidateAdmission(const QString& idNum) {
+    return Admission.load(connection(), idNum);
+}
+
+void clsAdmission::Refresh() {
+    if (connection_ == nullptr || IDNumber.isEmpty()) return;
+    load(*connection_, IDNumber);
+}
+
+bool clsAdmission::load(db::Connection& connection, const QString& idNum) {
+    const db::Recordset rs = connection.execute(
+        QStringLiteral(
+            "SELECT P.IDNum, P.HospNum, P.AccountNum, P.Company, P.AdmDate, P.DischDate, P.BillingDate, "
+            "P.RoomID, R.RoomClassID, isnull(R.RoomRate, C.RoomRate) AS RoomRate, %1, %2, %3, "
+            "H.ADMDiagnosis, H.ChiefComplaint, H.FinalDiagnosis, isnull(P2.OkeyPH, 0) AS OkeyPH "
+            "FROM PATIENT_DATA..tbPatient P "
+            "LEFT OUTER JOIN PATIENT_DATA..tbMaster M ON M.HospNum = P.HospNum "
+            "LEFT OUTER JOIN PATIENT_DATA..tbPatient2 P2 ON P2.IDNum = P.IDNum "
+            "LEFT OUTER JOIN PATIENT_DATA..tbPatientHistory H ON H.IDNum = P.IDNum "
+            "LEFT OUTER JOIN BUILD_FILE..tbCoRoom R ON R.RoomID = P.RoomID "
+            "LEFT OUTER JOIN BUILD_FILE..tbCoRoomClass C ON C.RoomClassID = R.RoomClassID "
+            "LEFT OUTER JOIN BUILD_FILE..tbCoDoctor A ON A.DoctorID = P.AttendingDr1 "
+            "LEFT OUTER JOIN BUILD_FILE..tbCoDoctor D ON D.DoctorID = P.AdmittingDr "
+            "WHERE P.IDNum = %4")
+            .arg(kPatientColumns, doctorColumns(QStringLiteral("A")), doctorColumns(QStringLiteral("D")),
+                 db::quote(idNum.trimmed())));
+    if (rs.eof()) return false;
+    connection_ = &connection;
+    IDNumber = rs["IDNum"].toString().trimmed();
+    HospitalNumber = rs["HospNum"].toString().trimmed();
+    AdmissionDate = dateOrZero(rs["AdmDate"]);
+    DischargeDate = dateOrZero(rs["DischDate"]);
+    BillingDate = dateOrZero(rs["BillingDate"]);
+    Room.RoomID = rs["RoomID"].toString().trimmed();
+    Room.RoomClassID = rs["RoomClassID"].toString().trimmed();
+    Room.RoomRate = rs["RoomRate"].isNull() ? db::Decimal() : rs["RoomRate"].toDecimal();
+    const QString account = rs["AccountNum"].toString().trimmed();
+    const QString company = rs["Company"].toString().trimmed();
+    Account.AccountNumber = account.isEmpty() ? HospitalNumber : account;
+    Account.Company = company.isEmpty() ? QStringLiteral("PERSONAL") : company;
+    Patient = patient(rs);
+    AttendingDoctor1 = doctor(rs, QStringLiteral("A"));
+    AdmittingDoctor = doctor(rs, QStringLiteral("D"));
+    History.AdmittingDiagnosis = rs["ADMDiagnosis"].toString().trimmed();
+    History.ChiefComplaint = rs["ChiefComplaint"].toString().trimmed();
+    History.FinalDiagnosis = rs["FinalDiagnosis"].toString().trimmed();
+    OkeyPH = rs["OkeyPH"].toBool();
+    return true;
+}
+
+bool clsOutPatient::OpenOutPatient(const QString& idNum, const QString& hospNum) {
+    const QString id = idNum.trimmed();
+    if (!id.endsWith(QLatin1Char('B'), Qt::CaseInsensitive)) return false;
+    if (connection_ == nullptr) throw db::Error(QStringLiteral("The patient object has no connection."));
+    QString sql = QStringLiteral(
+                      "SELECT O.IDNum, O.HospNum, O.AdmDate, O.DischDate, O.ChiefComplaint, O.Diagnosis, "
+                      "%1, %2 FROM PATIENT_DATA..tbOutPatient O "
+                      "LEFT OUTER JOIN PATIENT_DATA..tbMaster M ON M.HospNum = O.HospNum "
+                      "LEFT OUTER JOIN BUILD_FILE..tbCoDoctor D ON D.DoctorID = O.DoctorID "
+                      "WHERE O.IDNum = %3")
+                      .arg(kPatientColumns, doctorColumns(QStringLiteral("D")), db::quote(id));
+    if (!hospNum.trimmed().isEmpty())
+        sql += QStringLiteral(" AND O.HospNum = ") + db::quote(hospNum.trimmed());
+    const db::Recordset rs = connection_->execute(sql);
+    if (rs.eof()) return false;
+    IDNumber = rs["IDNum"].toString().trimmed();
+    HospitalNumber = rs["HospNum"].toString().trimmed();
+    AdmissionDate = dateOrZero(rs["AdmDate"]);
+    DischargeDate = dateOrZero(rs["DischDate"]);
+    Patient = patient(rs);
+    Doctor1 = doctor(rs, QStringLiteral("D"));
+    OPDHistory.ChiefComplaint = rs["ChiefComplaint"].toString().trimmed();
+    OPDHistory.Diagnosis1.Description = rs["Diagnosis"].toString().trimmed();
+    return true;
+}
+
+}  // namespace inhouse

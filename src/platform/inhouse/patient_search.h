@@ -1,0 +1,86 @@
+// The maker's patient and admission object (Quenta.clsPatientSearch),
+// rebuilt over PATIENT_DATA: one current patient and one current admission
+// that the patient list points and every screen reads.
+#pragma once
+
+#include "create_component.h"
+#include "patient_records.h"
+
+#include <QString>
+
+namespace db {
+class Connection;
+}
+
+namespace inhouse {
+
+// The current in-patient admission. Dates that are not set are null
+// QDateTimes (the object's "0": not discharged, account not closed).
+class clsAdmission {
+public:
+    // Re-reads the current admission (Billing may have closed it meanwhile).
+    void Refresh();
+
+    QDateTime AdmissionDate;
+    QDateTime DischargeDate;
+    QDateTime BillingDate;
+    QString IDNumber;
+    QString HospitalNumber;
+    RoomRecord Room;
+    AccountRecord Account;
+    PatientRecord Patient;
+    DoctorRecord AttendingDoctor1;
+    DoctorRecord AdmittingDoctor;
+    HistoryRecord History;
+    bool OkeyPH = false;  // False: the pharmacy is on cash basis for this admission
+
+private:
+    friend class clsPatientSearch;
+    bool load(db::Connection& connection, const QString& idNum);
+    db::Connection* connection_ = nullptr;
+};
+
+// An out-patient or emergency registration (its id ends in "B").
+class clsOutPatient {
+public:
+    bool OpenOutPatient(const QString& idNum, const QString& hospNum);
+
+    QDateTime AdmissionDate;
+    QDateTime DischargeDate;
+    QString IDNumber;
+    QString HospitalNumber;
+    PatientRecord Patient;
+    DoctorRecord Doctor1;
+    OPDHistoryRecord OPDHistory;
+
+private:
+    friend class clsPatientSearch;
+    db::Connection* connection_ = nullptr;
+};
+
+struct PatientClassMembers {
+    inhouse::clsOutPatient clsOutPatient;
+};
+
+class clsPatientSearch : public Component {
+public:
+    // The program's connection (kept, not owned) and the MTS server, which has no effect.
+    virtual bool InitConnection(db::Connection& connection, const QString& MTSServerName);
+
+    // True: PatientMaster is the patient of that hospital number.
+    bool ValidatePatient(const QString& hospNum);
+    // True: Admission is that admission; False: not found (Admission keeps the previous one).
+    bool ValidateAdmission(const QString& idNum);
+
+    PatientMasterRecord PatientMaster;
+    clsAdmission Admission;
+    PatientClassMembers PatientClass;
+
+    bool isConnected() const { return connection_ != nullptr; }
+
+private:
+    db::Connection& connection() const;  // throws db::Error before InitConnection
+    db::Connection* connection_ = nullptr;
+};
+
+}  // namespace inhouse

@@ -1,0 +1,39 @@
+// The user object's class collection: the switch the start-up turns on and
+// the claim-form object (CF4) it hands out.
+#pragma once
+
+#include <QString>
+#include <memory>
+
+namespace inhouse {
+
+// The claim form of the national insurance (CF4) for one admission. Its entry
+// window comes with the menu that opens it.
+class clsCF4 {
+public:
+    virtual ~clsCF4();
+    QString IdNum;
+    QString StationID;
+    QString Title;
+    bool ShowPrint = false;
+    QString HospitalName;
+    QString HospitalAddress;
+    QString ReportPath;
+    QString EmployeeCode;
+    virtual void ShowEntry();
+};
+
+class clsPELMARClasses {
+public:
+    bool UseClasses = false;
+    // Readies the classes on the user object's connection (needs UseClasses).
+    void initwithdb();
+    bool isInitialised() const { return initialised_; }
+    // A new claim-form object each time it is asked for; the caller owns it.
+    std::unique_ptr<inhouse::clsCF4> clsCF4() const;
+
+private:
+    bool initialised_ = false;
+};
+
+}  // namespace inhouse

@@ -1,0 +1,43 @@
+#include "errors.h"
+
+#include "globals.h"
+#include "platform/db/error.h"
+#include "platform/db/sql_text.h"
+#include "platform/inhouse/current_user.h"
+#include "platform/ui/msgbox.h"
+
+void Show_Error(const QString& description) {
+    ui::MsgBox(description + QStringLiteral("\n\nPlease notify your IT department."), ui::vbInformation,
+               QStringLiteral("Notification"));
+}
+
+QString ErrorDescription(const std::exception& error) {
+    if (const auto* dbError = dynamic_cast<const db::Error*>(&error)) return dbError->description();
+    return QString::fromUtf8(error.what());
+}
+
+void Show_Error(const std::exception& error) {
+    Show_Error(ErrorDescription(error));
+}
+
+void Save_ErrorLog(const QString& moduleName, const QString& userID, const QString& message,
+                   const QString& source) {
+    CurrentUser->sqlConnection().execute(
+        QStringLiteral(
+            "Insert Into STATION..tbNurseErrLog(ModuleName,HostName,UserID,ErrMessage,Transdate,ErrSource) "
+            "Values(%1,Host_Name(), %2,%3,getdate(),%4)")
+            .arg(db::quote(moduleName), db::quote(userID), db::quote(message), db::quote(source)));
+}
+
+void Save_StationLog(const QString& idNum, const QString& remarks, const QString& userID,
+                     const QString& stationID) {
+    try {
+        CurrentUser->sqlConnection().execute(
+            QStringLiteral(
+                "Insert Into STATION..tbStationLogs(Idnum,Transdate,Remarks,UserID,Hostname,StationID) "
+                "Values(%1,GetDate(), %2,%3,Host_Name(),%4)")
+                .arg(db::quote(idNum), db::quote(remarks), db::quote(userID), db::quote(stationID)));
+    } catch (const std::exception&) {
+        // An audit row that cannot be written must not stop the work it records.
+    }
+}

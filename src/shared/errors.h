@@ -1,0 +1,27 @@
+// The standard error message that ends every error trap, and the two logs
+// (errors and the station's audit trail).
+#pragma once
+
+#include <QString>
+#include <exception>
+
+// The box every trapped handler ends in: the error's description, a blank
+// line and the note to call IT; information icon, title "Notification".
+void Show_Error(const QString& description);
+// The description of a caught error: db::Error's server text, else what().
+void Show_Error(const std::exception& error);
+QString ErrorDescription(const std::exception& error);
+
+// One row in STATION..tbNurseErrLog. Throws on failure: its callers are
+// already inside their own error path.
+void Save_ErrorLog(const QString& moduleName, const QString& userID, const QString& message,
+                   const QString& source);
+
+// One row in STATION..tbStationLogs. An audit row must never stop the
+// nurse's work, so a failure is passed over silently.
+void Save_StationLog(const QString& idNum, const QString& remarks, const QString& userID,
+                     const QString& stationID);
+
+// Reads the server's clock into ServerDate. Throws on failure (ServerDate
+// then keeps its previous value).
+void Get_ServerDate();

@@ -1,0 +1,165 @@
+#include "settings.h"
+
+#include "globals.h"
+#include "platform/inhouse/current_user.h"
+#include "platform/ui/vb.h"
+
+#include <variant>
+
+QString Company;
+QString Address1;
+bool Bygeneric = false;
+QString MTSServerName;
+bool IsNursePrint = false;
+QString PhoneNum;
+QString ClientName;
+bool IsLBDirectCharging = false;
+bool IsXRDirectCharging = false;
+bool IsUSDirectCharging = false;
+bool IsCTDirectCharging = false;
+bool IsHSDirectCharging = false;
+bool IsShowAmount = false;
+bool IsPrintChargeSlip = false;
+bool IsCutoffClearance = false;
+QDateTime CutoffClearanceTime;
+bool IsValidateRoomTransfer = false;
+bool IsAllowRoomTransferWithPendingRequest = false;
+bool ISAllowNursePostChargesIfCashBasis = false;
+bool IsAllowClinicalAssessmentWithoutValidation = false;
+bool IsAllowEntryOfReasonForCancellation = false;
+bool IsAllowByPassClinicalDepartmentCashBasis = false;
+int PSIOxygenComputationType = 0;
+bool isStat = false;
+bool IsAllowPostReturnTOLM = false;
+bool IsAllowSupervisorCodeForCancellationOfCharges = false;
+bool AutoBillingDate = false;
+bool IsAllowNurseToDischarge = false;
+bool AllowZeroOnHand = false;
+bool PHQtyBaseFrequency = false;
+bool IsCompanyPrice = false;
+bool HighAlert = false;
+
+bool PHICOneDay = false;
+bool NurseResultDispositionOnly = false;
+bool NoRequestingAfterFinalNotice = false;
+bool ValidateUnusedMedClearance = false;
+bool PrintPHCSRequest = false;
+bool AppendDrugDescCharge = false;
+
+namespace {
+
+// One setting: its column and the variable it feeds. A reset setting falls
+// back to false (or 0) at each load; the others keep the last value read.
+struct Setting {
+    const char* column;
+    std::variant<QString*, bool*, int*, QDateTime*> variable;
+    bool reset;
+};
+
+const Setting kHospitalInfo[] = {
+    {"Company", &Company, false},
+    {"Address1", &Address1, false},
+    {"Bygeneric", &Bygeneric, false},
+    {"MTSServerName", &MTSServerName, false},
+    {"IsNursePrint", &IsNursePrint, true},
+    {"PhoneNum", &PhoneNum, false},
+    {"ClientName", &ClientName, false},
+    {"IsLBDirectCharging", &IsLBDirectCharging, true},
+    {"IsXRDirectCharging", &IsXRDirectCharging, true},
+    {"IsUSDirectCharging", &IsUSDirectCharging, true},
+    {"IsCTDirectCharging", &IsCTDirectCharging, true},
+    {"IsHSDirectCharging", &IsHSDirectCharging, true},
+    {"IsShowAmount", &IsShowAmount, true},
+    {"IsPrintChargeSlip", &IsPrintChargeSlip, true},
+    {"IsCutoffClearance", &IsCutoffClearance, true},
+    {"CutoffClearanceTime", &CutoffClearanceTime, false},
+    {"IsValidateRoomTransfer", &IsValidateRoomTransfer, true},
+    {"IsAllowRoomTransferWithPendingRequest", &IsAllowRoomTransferWithPendingRequest, true},
+    {"ISAllowNursePostChargesIfCashBasis", &ISAllowNursePostChargesIfCashBasis, true},
+    {"IsAllowClinicalAssessmentWithoutValidation", &IsAllowClinicalAssessmentWithoutValidation, true},
+    {"IsAllowEntryOfReasonForCancellation", &IsAllowEntryOfReasonForCancellation, true},
+    {"IsAllowByPassClinicalDepartmentCashBasis", &IsAllowByPassClinicalDepartmentCashBasis, true},
+    {"PSIOxygenComputationType", &PSIOxygenComputationType, true},
+    {"isStat", &isStat, true},
+    {"IsAllowPostReturnTOLM", &IsAllowPostReturnTOLM, true},
+    {"IsAllowSupervisorCodeForCancellationOfCharges", &IsAllowSupervisorCodeForCancellationOfCharges, true},
+    {"AutoBillingDate", &AutoBillingDate, true},
+    {"IsAllowNurseToDischarge", &IsAllowNurseToDischarge, true},
+    {"AllowZeroOnHand", &AllowZeroOnHand, true},
+    {"PHQtyBaseFrequency", &PHQtyBaseFrequency, true},
+    {"IsCompanyPrice", &IsCompanyPrice, true},
+    {"HighAlert", &HighAlert, true},
+};
+
+const Setting kNursingSettings[] = {
+    {"PHICOneDay", &PHICOneDay, true},
+    {"NurseResultDispositionOnly", &NurseResultDispositionOnly, true},
+    {"NoRequestingAfterFinalNotice", &NoRequestingAfterFinalNotice, true},
+    {"ValidateUnusedMedClearance", &ValidateUnusedMedClearance, true},
+    {"PrintPHCSRequest", &PrintPHCSRequest, true},
+    {"AppendDrugDescCharge", &AppendDrugDescCharge, true},
+};
+
+void resetSetting(const Setting& setting) {
+    if (!setting.reset) return;
+    std::visit(
+        [](auto* variable) {
+            using T = std::remove_pointer_t<decltype(variable)>;
+            if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, int>) *variable = T(0);
+        },
+        setting.variable);
+}
+
+// A NULL is an error here, as reading it into a typed variable is: the variable keeps its value.
+void readSetting(const db::Recordset& row, const Setting& setting) {
+    const db::Value& value = row[QString::fromLatin1(setting.column)];
+    if (value.isNull()) throw db::Error(QStringLiteral("Invalid use of Null"));
+    std::visit(
+        [&value](auto* variable) {
+            using T = std::remove_pointer_t<decltype(variable)>;
+            if constexpr (std::is_same_v<T, QString>)
+                *variable = value.toString();
+            else if constexpr (std::is_same_v<T, bool>)
+                *variable = value.toBool();
+            else if constexpr (std::is_same_v<T, int>)
+                *variable = int(qint16(value.toInt()));
+            else
+                *variable = ui::CDate(value);
+        },
+        setting.variable);
+}
+
+// Each column on its own: one that cannot be read leaves only its own variable.
+template <std::size_t N>
+void readFirstRow(const QString& sql, const Setting (&settings)[N]) {
+    try {
+        db::Recordset row = CurrentUser->sqlConnection().execute(sql);
+        if (row.eof()) return;
+        for (const Setting& setting : settings) {
+            try {
+                readSetting(row, setting);
+            } catch (const std::exception&) {
+            }
+        }
+    } catch (const std::exception&) {
+    }
+}
+
+}  // namespace
+
+void Load_HospitalSettings() {
+    for (const Setting& setting : kHospitalInfo) resetSetting(setting);
+    for (const Setting& setting : kNursingSettings) resetSetting(setting);
+
+    readFirstRow(QStringLiteral("Select * from PATIENT_DATA..tbHospitalInfo"), kHospitalInfo);
+    readFirstRow(
+        QStringLiteral("Select PHICOneDay, NurseResultDispositionOnly, NoRequestingAfterFinalNotice, "
+                       "ValidateUnusedMedClearance, PrintPHCSRequest, AppendDrugDescCharge "
+                       "from STATION..tbNursing_Settings"),
+        kNursingSettings);
+    try {
+        clsParameters::instance().LoadParameters();
+    } catch (const std::exception&) {
+        // Settings never stop the screen that reloads them.
+    }
+}

@@ -1,0 +1,25 @@
+// The maker's in-house objects of the main window's start-up: made in a
+// fixed order, given the program's connection in a fixed chain, released
+// in a fixed order at shut-down.
+#pragma once
+
+namespace shell {
+
+// Objects 1 to 15 (the drug pick list, the patient object, ... the previous
+// confinements). False when one could not be made: the program has ended.
+bool CreateInhouseObjects();
+// Object 16, the patient header of the returns screens; made after the
+// diagnosis search got the connection.
+bool CreatePatientInfo();
+void PrepareCodeSearch();
+// Each object in turn takes the connection; the first that refuses stops the
+// chain, silently. True when the whole chain went through.
+bool HandOverConnection();
+// The nursing-activity objects are terminated only after a successful login.
+void ReleaseInhouseObjects(bool terminateNursingActivity, bool releaseClaimForm);
+// The charge-slip list, the issued items and the patient header are never
+// released by the shut-down: they went with the process. The process may go
+// on here (tests), so they go after everything else.
+void ReleaseLeftoverObjects();
+
+}  // namespace shell

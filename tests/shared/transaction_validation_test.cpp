@@ -1,0 +1,212 @@
+#include "station_fixture.h"
+
+#include "platform/db/error.h"
+#include "platform/ui/flex_grid.h"
+#include "platform/ui/units.h"
+#include "shared/encryption.h"
+#include "shared/transaction_validation.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+class ValidationTest : public StationTest {
+protected:
+    void SetUp() override {
+        StationTest::SetUp();
+        hospital.insert("BUILD_FILE..tbCoStation", {{"StationID", "TLM"}, {"StationCode", "TOLM"}});
+        hospital.insert("STATION..tbNurseUsers", {{"EmployeeID", "N0103"},
+                                                  {"LastName", "QUIJANO"},
+                                                  {"FirstName", "MICHAEL"},
+                                                  {"MiddleName", "DE LEON"},
+                                                  {"EnciphCode", Crypt("E", AccessCodeKey, "1234")},
+                                                  {"Status", "A"}});
+        hospital.insert("STATION..tbNurseUserStations", {{"EmployeeID", "N0103"}, {"StationID", "TLM"}});
+        ValidatedUserID = QStringLiteral("EARLIER");
+        ValidationRemarks = QStringLiteral("EARLIER REASON");
+    }
+    void TearDown() override {
+        ui::UnloadAllForms();
+        StationTest::TearDown();
+    }
+
+    frmTransaction_UserValidation* open(qint16 postOrCancel = 0) {
+        auto* dialog = ui::forms().get<frmTransaction_UserValidation>();
+        dialog->setPostOrCancel(postOrCancel);
+        return dialog;
+    }
+    void signIn(frmTransaction_UserValidation* dialog, const QString& userID, const QString& code) {
+        dialog->txtUserID->setText(userID);
+        dialog->txtAccessCode->setText(code);
+        dialog->cmdOK_Click();
+    }
+    static bool isOpen() { return ui::isLoaded<frmTransaction_UserValidation>(); }
+
+    const ui::Script::Entry refusal{"Unauthorized user for this department(TLM-Zerith Pelmar -  VORNHALL)",
+                                    ui::vbInformation, "Notification"};
+};
+
+TEST_F(ValidationTest, AcceptsTheUserWithTheEncipheredCodeForTheStationCode) {
+    auto* dialog = open();
+    EXPECT_EQ(ValidatedUserID, "");  // cleared at loading
+    connection().clearStatementLog();
+    signIn(dialog, QStringLiteral(" n0103 "), QStringLiteral(" 1234 "));
+    ASSERT_EQ(sent().size(), 1);
+    EXPECT_TRUE(
+        sent().front().contains("sp_Check_User_Department_Access") &&
+        sent().front().contains(QStringLiteral("'n0103','%1','TOLM'").arg(Crypt("E", AccessCodeKey, "1234"))))
+        << sent().front().toStdString();
+    EXPECT_EQ(ValidatedUserID, "n0103");
+    EXPECT_EQ(ValidatedUserName, "QUIJANO, MICHAEL DE LEON");
+    EXPECT_FALSE(isOpen());
+}
+
+TEST_F(ValidationTest, AWrongCodeAndAnUnknownUserAreRefusedAlike) {
+    const std::pair<const char*, const char*> attempts[] = {{"N0103", "9999"}, {"N9999", "1234"}, {"", ""}};
+    for (const auto& [userID, code] : attempts) {
+        ui::Script boxes{refusal};
+        signIn(open(), userID, code);
+        EXPECT_TRUE(boxes.allShown()) << userID;
+        EXPECT_EQ(ValidatedUserID, "") << userID;
+        EXPECT_EQ(ValidatedUserName, "") << userID;
+        EXPECT_FALSE(isOpen()) << userID;
+    }
+}
+
+TEST_F(ValidationTest, EscapeGivesUp) {
+    auto* dialog = open();
+    dialog->show();
+    QTest::keyClick(dialog->txtUserID, Qt::Key_Escape);
+    EXPECT_EQ(ValidatedUserID, "");
+    EXPECT_FALSE(isOpen());
+}
+
+TEST_F(ValidationTest, KeysMoveOnValidateAndNeverTypeAnApostrophe) {
+    auto* dialog = open();
+    dialog->show();
+    dialog->activateWindow();
+    dialog->txtUserID->setFocus();
+    QTest::keyClicks(dialog->txtUserID, "N0'103");
+    EXPECT_EQ(dialog->txtUserID->text(), "N0103");
+    QTest::keyClick(dialog->txtUserID, Qt::Key_Return);
+    EXPECT_EQ(dialog->focusWidget(), dialog->txtAccessCode);
+    QTest::keyClicks(dialog->txtAccessCode, "12'34");
+    QTest::keyClick(dialog->txtAccessCode, Qt::Key_Return);
+    EXPECT_EQ(ValidatedUserID, "N0103");
+}
+
+TEST_F(ValidationTest, TheShortLayoutHidesTheReasonAndOK) {
+    auto* dialog = open(0);
+    dialog->show();
+    EXPECT_EQ(dialog->height(), ui::twipsToPixels(2505));
+    EXPECT_FALSE(dialog->fraRemarks->isVisible());
+    EXPECT_FALSE(dialog->cmdOK->isVisible());
+    dialog->setPostOrCancel(1);
+    EXPECT_EQ(dialog->height(), ui::twipsToPixels(4155));
+    EXPECT_TRUE(dialog->fraRemarks->isVisible());
+    EXPECT_TRUE(dialog->cmdOK->isVisible());
+}
+
+TEST_F(ValidationTest, ACancellationNeedsAReasonWhenTheHospitalAsksForOne) {
+    IsAllowEntryOfReasonForCancellation = true;
+    auto* dialog = open(1);
+    dialog->txtRemarks->setPlainText(QStringLiteral("  \n  "));
+    {
+        ui::Script boxes{{"Please enter reason of cancellation.", ui::vbCritical, "Notification"}};
+        signIn(dialog, "N0103", "1234");
+        EXPECT_TRUE(boxes.allShown());
+    }
+    EXPECT_TRUE(isOpen());
+    EXPECT_EQ(ValidatedUserID, "N0103");
+    EXPECT_EQ(ValidationRemarks, "");
+
+    dialog->txtRemarks->setPlainText(QStringLiteral(" WRONG ITEM\nRETURNED "));
+    dialog->cmdOK_Click();
+    EXPECT_EQ(ValidationRemarks, "WRONG ITEM  RETURNED");  // the line break's CR and LF each become a blank
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(open()->PostOrCancel(), 0);  // back to an ordinary validation after the unload
+}
+
+TEST_F(ValidationTest, AnEarlierReasonIsNotHandedBackWhenNoneIsTaken) {
+    IsAllowEntryOfReasonForCancellation = false;
+    auto* dialog = open(1);
+    dialog->txtRemarks->setPlainText(QStringLiteral("IGNORED"));
+    signIn(dialog, "N0103", "1234");
+    EXPECT_EQ(ValidatedUserID, "N0103");
+    EXPECT_EQ(ValidationRemarks, "");
+}
+
+TEST_F(ValidationTest, ALostConnectionShowsTheErrorAndValidatesNobody) {
+    auto* dialog = open();
+    connection().failStatement(1, db::Error(QStringLiteral("Communication link failure")));
+    ui::Script boxes{{"Communication link failure\n\nPlease notify your IT department.", ui::vbInformation,
+                      "Notification"}};
+    signIn(dialog, "N0103", "1234");
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_EQ(ValidatedUserID, "");
+    EXPECT_TRUE(isOpen());  // the nurse may try again or give up
+}
+
+class RemarksPickerTest : public ValidationTest {
+protected:
+    void SetUp() override {
+        ValidationTest::SetUp();
+        hospital.insert("STATION..tbNurseCMRemarks",
+                        {{"RemarkID", "01"}, {"Remarks", "WRONG ITEM ISSUED"}, {"Kind", 11}});
+        hospital.insert("STATION..tbNurseCMRemarks",
+                        {{"RemarkID", "02"}, {"Remarks", "PATIENT DISCHARGED"}, {"Kind", 11}});
+        hospital.insert("STATION..tbNurseCMRemarks",
+                        {{"RemarkID", "09"}, {"Remarks", "OTHER KIND"}, {"Kind", 12}});
+    }
+    // The nurse double-clicks the remark on the grid's row.
+    static ui::Script::Entry choose(int row) {
+        return ui::Script::dialog("frmCMRemarks", [row](QDialog& d) {
+            auto& picker = static_cast<frmCMRemarks&>(d);
+            picker.mshFlexCMRemarks->setRow(row);
+            picker.mshFlexCMRemarks_DblClick();
+            return 0;
+        });
+    }
+    static ui::Script::Entry leave() {
+        return ui::Script::dialog("frmCMRemarks", [](QDialog& d) {
+            static_cast<frmCMRemarks&>(d).imgLegend_Click(1);
+            return 0;
+        });
+    }
+};
+
+TEST_F(RemarksPickerTest, ListsTheCreditMemoRemarks) {
+    auto* picker = ui::forms().get<frmCMRemarks>();
+    EXPECT_EQ(picker->lblDoctor->text(), "List of CM Remarks");
+    ASSERT_EQ(picker->mshFlexCMRemarks->Rows(), 3);
+    EXPECT_EQ(picker->mshFlexCMRemarks->TextMatrix(1, 1), "01");
+    EXPECT_EQ(picker->mshFlexCMRemarks->TextMatrix(2, 2), "PATIENT DISCHARGED");
+    EXPECT_EQ(picker->mshFlexCMRemarks->ColWidth(2), 2500);
+    EXPECT_TRUE(picker->mshFlexCMRemarks->isEnabled());
+}
+
+TEST_F(RemarksPickerTest, WithoutRemarksTheGridIsDisabledAndExitStillCloses) {
+    connection().execute("DELETE FROM STATION..tbNurseCMRemarks");
+    auto* picker = ui::forms().get<frmCMRemarks>();
+    EXPECT_EQ(picker->mshFlexCMRemarks->Rows(), 2);
+    EXPECT_FALSE(picker->mshFlexCMRemarks->isEnabled());
+    picker->imgLegend_Click(1);
+    EXPECT_FALSE(ui::isLoaded<frmCMRemarks>());
+}
+
+TEST_F(RemarksPickerTest, ChosenRemarksAreAppendedOnce) {
+    auto* dialog = open(1);
+    ui::Script pickers{choose(1), choose(1), choose(2), leave()};
+    dialog->Command1_Click();
+    EXPECT_EQ(dialog->txtRemarks->toPlainText(), "WRONG ITEM ISSUED");
+    dialog->Command1_Click();
+    EXPECT_EQ(dialog->txtRemarks->toPlainText(), "WRONG ITEM ISSUED");
+    dialog->Command1_Click();
+    EXPECT_EQ(dialog->txtRemarks->toPlainText(), "WRONG ITEM ISSUED, PATIENT DISCHARGED");
+    dialog->txtRemarks->clear();
+    dialog->Command1_Click();  // left by Exit: nothing chosen at this showing
+    EXPECT_EQ(dialog->txtRemarks->toPlainText(), "");
+    EXPECT_TRUE(pickers.allShown());
+}

@@ -1,0 +1,89 @@
+// The in-house objects the start-up makes and the chain that hands them
+// the connection.
+#include "startup_helpers.h"
+
+#include "shared/globals.h"
+#include "ui_script_gtest.h"
+
+#include <QTimer>
+
+using shell_testing::Trace;
+using shell_testing::TracedObjects;
+
+namespace {
+
+QStringList ChainCalls() {
+    QStringList calls;
+    for (const QString& step : Trace())
+        if (step.contains('.')) calls << step;
+    return calls;
+}
+
+void UseGenericNames(testing_hospital::Hospital& hospital, bool on) {
+    hospital.insert("PATIENT_DATA..tbHospitalInfo",
+                    {{"Company", "VORNHALL MEDICAL CENTER"}, {"Bygeneric", on ? 1 : 0}});
+}
+
+}  // namespace
+
+TEST_F(MainWindowTest, ByBrandNameTheItemListGetsNoConnectionButIsSetToItems) {
+    UseGenericNames(hospital, false);
+    start();
+    EXPECT_EQ(DrugList->className(), "Sentali.clsListDrugs");
+    EXPECT_EQ(ChainCalls(), (QStringList{"PatientSearch.InitConnection", "DrugClass.InitConnect",
+                                         "DrugList.InitConnection", "PatientInfo.InitConnect",
+                                         "IssuedMeds.InitConnection", "ChargeSlipList.InitConnection"}));
+    EXPECT_FALSE(ChargeItemList->DrugsOrCSR);
+}
+
+TEST_F(MainWindowTest, ByGenericNameTheItemListJoinsTheChain) {
+    UseGenericNames(hospital, true);
+    start();
+    EXPECT_EQ(DrugList->className(), "Gorvena.clsListGeneric");
+    EXPECT_EQ(ChainCalls().last(), "ChargeItemList.InitConnection");
+    EXPECT_FALSE(ChargeItemList->DrugsOrCSR);
+}
+
+TEST_F(MainWindowTest, RefusingObjectStopsTheChainSilentlyAndStartUpGoesOn) {
+    UseGenericNames(hospital, true);
+    TracedObjects::refusing = {"DrugClass"};
+    ui::Script boxes;
+    start();
+
+    EXPECT_EQ(startup, mdiOrMenu::Startup::Running);
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_EQ(ChainCalls(), (QStringList{"PatientSearch.InitConnection", "DrugClass.InitConnect"}));
+    EXPECT_TRUE(ChargeItemList->DrugsOrCSR);
+    EXPECT_TRUE(CurrentUser->PELMARClasses().UseClasses);
+    EXPECT_TRUE(CurrentUser->PELMARClasses().isInitialised());
+    EXPECT_TRUE(window->Timer1->isActive());
+}
+
+TEST_F(MainWindowTest, LastLinkRefusingStillLeavesTheItemListUnset) {
+    UseGenericNames(hospital, true);
+    TracedObjects::refusing = {"ChargeItemList"};
+    start();
+    EXPECT_TRUE(ChargeItemList->DrugsOrCSR);
+}
+
+TEST_F(MainWindowTest, CodeSearchAndDiagnosisSearchGetTheConnectionItself) {
+    UseGenericNames(hospital, false);
+    start();
+    EXPECT_EQ(CodeSearch->Connection, &connection());
+    EXPECT_TRUE(CodeSearch->SearchMode);
+    EXPECT_TRUE(CodeSearch->isInitialised());
+    EXPECT_EQ(CodeSearch->CompanyName, "VORNHALL MEDICAL CENTER");
+    EXPECT_EQ(DiagnosisSearch->ActiveConnection, &connection());
+}
+
+TEST_F(MainWindowTest, ClassThatCannotBeMadeEndsStartUpWithTheRegisterMessage) {
+    inhouse::ComponentOverride missing("Dralmo.ICDCodeSearch",
+                                       [] { return std::unique_ptr<inhouse::Component>(); });
+    ui::Script boxes{
+        {"Cannot create object Dralmo.ICDCodeSearch. Register this DLL.", ui::vbInformation, "Notification"}};
+    start();
+    EXPECT_EQ(startup, mdiOrMenu::Startup::Closed);
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_FALSE(window->Timer1->isActive());
+    EXPECT_EQ(NurseRequests, nullptr);
+}
