@@ -96,7 +96,9 @@ void seedPackagesAndItems(sqlite3* db) {
                {QStringLiteral("HospitalID"), QStringLiteral("HospitalName")},
                {{"H01", "EASTERN VISAYAS MEDICAL CENTER"},
                 {"H02", "DIVINE WORD HOSPITAL"},
-                {"H03", "MOTHER OF MERCY HOSPITAL"}});
+                {"H03", "MOTHER OF MERCY HOSPITAL"},
+                // Two names of one beginning, so "EASTERN" opens the pick window.
+                {"H04", "EASTERN SAMAR PROVINCIAL HOSPITAL"}});
     insertRows(db, QStringLiteral("INVENTORY.tbInvMaster"),
                {QStringLiteral("ItemID"), QStringLiteral("ItemName"), QStringLiteral("GenericID"),
                 QStringLiteral("ItemClassificationID"), QStringLiteral("UnitPrice"), QStringLiteral("IsPNF"),

@@ -35,6 +35,7 @@ void seedDemoHospital(sqlite3* db, const QDateTime& today) {
         demo::seedHospitalSettings(db);
         demo::seedWard(db);
         demo::seedCodes(db);
+        demo::seedPricing(db);
         demo::seedStaff(db, today);
         demo::seedPatients(db, today);
         execNative(db, QStringLiteral("PRAGMA STATION.application_id = %1").arg(kSeededMark));

@@ -20,8 +20,9 @@ using Rows = std::vector<std::vector<db::Value>>;
 void insertRows(sqlite3* db, const QString& table, const QStringList& columns, const Rows& rows);
 
 void seedHospitalSettings(sqlite3* db);
-void seedWard(sqlite3* db);   // stations, room classes, rooms, doctors, diets
-void seedCodes(sqlite3* db);  // revenue codes, exams, packages, OR rooms
+void seedWard(sqlite3* db);     // stations, room classes, rooms, doctors, diets
+void seedCodes(sqlite3* db);    // revenue codes, exams, packages, OR rooms
+void seedPricing(sqlite3* db);  // AR codes, package rates, case-rate items
 void seedStaff(sqlite3* db, const QDateTime& today);
 void seedPatients(sqlite3* db, const QDateTime& today);
 

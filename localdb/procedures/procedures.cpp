@@ -9,6 +9,10 @@ void registerProcedures() {
     std::call_once(once, [] {
         registerStationAccessProcedures();
         registerPatientCheckProcedures();
+        registerUserRightsProcedures();
+        registerChargeLookupProcedures();
+        registerExamCheckProcedures();
+        registerPharmacyCheckProcedures();
     });
 }
 

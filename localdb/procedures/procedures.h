@@ -8,5 +8,10 @@ void registerProcedures();
 
 void registerStationAccessProcedures();  // access check, credit-memo remarks
 void registerPatientCheckProcedures();   // the one-question probes on an admission
+void registerUserRightsProcedures();     // the user-rights screen's search and save
+
+void registerChargeLookupProcedures();   // rate classes, fees, AR codes, today's postings
+void registerExamCheckProcedures();      // pending requests, clearances, specimens, profiles
+void registerPharmacyCheckProcedures();  // medicine checks and the credit memo's work lines
 
 }  // namespace localdb

@@ -78,6 +78,12 @@ CREATE TABLE tbExecPackageCode (
     Description varchar(100) NULL
 );
 
+-- How a patient came to be admitted (walk-in, emergency room, transfer...).
+CREATE TABLE tbCoHowAdmitted (
+    HowAdmittedID varchar(5) NOT NULL PRIMARY KEY,
+    Description varchar(50) NULL
+);
+
 CREATE TABLE tbCoLabExam (
     LabexamID varchar(10) NOT NULL PRIMARY KEY,
     Description varchar(100) NULL,

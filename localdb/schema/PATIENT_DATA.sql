@@ -198,3 +198,16 @@ CREATE TABLE tbRoom_Transfer_Communication (
     AnswerDate datetime NULL
 );
 CREATE INDEX IX_tbRoom_Transfer_Communication_IDNum ON tbRoom_Transfer_Communication (IDNum);
+
+-- The census work rows of one day and station, refilled by sp_Adm_CensusByStation.
+CREATE TABLE tbCensusByStation (
+    CensusDate datetime NULL,
+    StationID varchar(10) NULL,
+    RoomID varchar(10) NULL,
+    IDNum varchar(15) NULL,
+    HospNum varchar(10) NULL,
+    PatientName varchar(150) NULL,
+    Sex varchar(1) NULL,
+    AdmDate datetime NULL,
+    Diagnosis varchar(500) NULL
+);

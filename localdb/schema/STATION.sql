@@ -220,7 +220,9 @@ CREATE TABLE tbNurseDischargeNotice (
     RecordStatus varchar(1) NULL,
     NoticeDate datetime NULL,
     UserID varchar(10) NULL,
-    StationID varchar(10) NULL
+    StationID varchar(10) NULL,
+    -- Set by Billing with the processing sheet: the hour the bill holds up to.
+    GoodUpTo datetime NULL
 );
 CREATE INDEX IX_tbNurseDischargeNotice_IDNum ON tbNurseDischargeNotice (IDNum);
 
@@ -304,3 +306,41 @@ CREATE TABLE tbNurseMaintainedRoom (
     StartDate datetime NULL
 );
 CREATE INDEX IX_tbNurseMaintainedRoom_IDNum ON tbNurseMaintainedRoom (IDNum);
+
+-- Doses given from the medicines a patient was issued.
+CREATE TABLE tbNurseAdministeredMeds (
+    TransNum int IDENTITY(1,1) PRIMARY KEY,
+    IDNum varchar(15) NULL,
+    ItemID varchar(15) NULL,
+    RequestNum varchar(15) NULL,
+    Quantity decimal(12,2) NULL,
+    AdministeredDate datetime NULL,
+    AdministeredBy varchar(10) NULL,
+    EnteredDate datetime NULL,
+    EnteredBy varchar(10) NULL
+);
+CREATE INDEX IX_tbNurseAdministeredMeds_IDNum ON tbNurseAdministeredMeds (IDNum, ItemID);
+
+-- The claim form's (CF4) clinical entries of an admission.
+CREATE TABLE tbNurseCF4Entry (
+    TransNum int IDENTITY(1,1) PRIMARY KEY,
+    IDNum varchar(15) NULL,
+    EntryDate datetime NULL,
+    Section varchar(50) NULL,
+    Entry varchar(2000) NULL,
+    UserID varchar(10) NULL,
+    StationID varchar(10) NULL
+);
+CREATE INDEX IX_tbNurseCF4Entry_IDNum ON tbNurseCF4Entry (IDNum);
+
+-- The work rows of the discharges-of-the-day report, refilled by Nurse_dischargeList.
+CREATE TABLE tbNurseDischargeReport (
+    StationID varchar(10) NULL,
+    ReportDate datetime NULL,
+    IDNum varchar(15) NULL,
+    HospNum varchar(10) NULL,
+    PatientName varchar(150) NULL,
+    RoomID varchar(10) NULL,
+    AdmDate datetime NULL,
+    DischDate datetime NULL
+);

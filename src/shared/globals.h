@@ -71,3 +71,5 @@ extern QString ValidationRemarks;  // the reason of a cancellation or return
 #include "shared/parameters.h"      // clsParameters
 #include "shared/patient_checks.h"  // Check_AccountClosed and the other one-query checks
 #include "shared/settings.h"        // HospitalSettings, Load_HospitalSettings
+
+#include "shared/report_printing.h"  // Load_Report, Show_Report, CurrentReport, AllowReportPrint

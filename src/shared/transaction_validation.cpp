@@ -30,10 +30,6 @@ namespace {
 
 constexpr int kDialogWidthTwips = 4800;
 
-bool isEnter(int key) {
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
 // The form sees every key of its controls first, as KeyPreview gives it.
 void previewKeysOf(QWidget* form, QObject* filter) {
     for (QWidget* child : form->findChildren<QWidget*>()) child->installEventFilter(filter);
@@ -53,7 +49,7 @@ QString withoutLineBreaks(QString text, const QString& replacement) {
 
 // --- frmTransaction_UserValidation
 
-frmTransaction_UserValidation::frmTransaction_UserValidation(QWidget* parent) : ui::DialogForm(parent) {
+frmTransaction_UserValidation::frmTransaction_UserValidation(QWidget* parent) : AccessCodeDialog(parent) {
     setObjectName(QStringLiteral("frmTransaction_UserValidation"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFixedWidth(ui::twipsToPixels(kDialogWidthTwips));
@@ -159,28 +155,6 @@ void frmTransaction_UserValidation::close_() {
 void frmTransaction_UserValidation::reject() {
     ValidatedUserID.clear();
     close_();
-}
-
-bool frmTransaction_UserValidation::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        bool consumed = false;
-        Form_KeyPress(static_cast<QKeyEvent*>(event)->key(), watched, consumed);
-        if (consumed) return true;
-    }
-    return ui::DialogForm::eventFilter(watched, event);
-}
-
-void frmTransaction_UserValidation::Form_KeyPress(int key, QObject* target, bool& consumed) {
-    if (key == Qt::Key_Escape) {
-        consumed = true;
-        reject();
-    } else if (isEnter(key) && target == txtUserID) {
-        consumed = true;
-        focusNextChild();
-    } else if (isEnter(key) && target == txtAccessCode) {
-        consumed = true;
-        cmdOK_Click();
-    }
 }
 
 void frmTransaction_UserValidation::cmdOK_Click() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/ui/form.h"
+#include "shared/access_code_dialog.h"
 #include "shared/globals.h"
 
 #include <QString>
@@ -20,7 +21,7 @@ class FlexGrid;
 }
 
 // Shown with ui::showModal(*ui::forms().get<frmTransaction_UserValidation>()).
-class frmTransaction_UserValidation : public ui::DialogForm {
+class frmTransaction_UserValidation : public AccessCodeDialog {
     Q_OBJECT
 public:
     explicit frmTransaction_UserValidation(QWidget* parent = nullptr);
@@ -30,8 +31,6 @@ public:
     void setPostOrCancel(qint16 value);
 
     QVector<QLabel*> lblHeading;
-    QLineEdit* txtUserID;
-    QLineEdit* txtAccessCode;
     QFrame* fraRemarks;
     QPlainTextEdit* txtRemarks;
     QToolButton* Command1;
@@ -41,15 +40,14 @@ public:
     void Form_Unload(int& cancel) override;
     void cmdOK_Click();
     void Command1_Click();
-    // Escape gives up; Enter moves on from the user ID and validates from the code.
-    void Form_KeyPress(int key, QObject* target, bool& consumed);
 
     static constexpr int kShortHeightTwips = 2505;
     static constexpr int kTallHeightTwips = 4155;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void reject() override;
+    void giveUp() override { reject(); }
+    void signIn() override { cmdOK_Click(); }
 
 private:
     void applyLayout();

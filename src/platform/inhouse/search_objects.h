@@ -1,6 +1,7 @@
 // The code search windows and the diagnosis code check.
 #pragma once
 
+#include "code_search_doctors.h"
 #include "create_component.h"
 
 #include <QString>
@@ -20,6 +21,10 @@ public:
     bool isInitialised() const { return initialised_; }
     db::Connection* Connection = nullptr;
     QString CompanyName;
+
+    // Kind 1 searches the doctors; the doctor found or picked is then in DoctorRecord.
+    bool SearchListing(const QString& text, int kind);
+    CodeSearchDoctor DoctorRecord;
 
 private:
     bool initialised_ = false;

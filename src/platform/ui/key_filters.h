@@ -3,6 +3,8 @@
 // would otherwise end up inside the SQL text the window composes).
 #pragma once
 
+#include <Qt>
+
 class QLineEdit;
 class QWidget;
 
@@ -18,5 +20,8 @@ void digitsOnlyKeys(QLineEdit* edit, bool allowDecimalPoint = false);
 // Swallows the apostrophe key in the window and every child, including
 // children added later. The filter goes away with the window.
 void dropApostropheKeys(QWidget* window);
+
+// Return on the main keys or Enter on the keypad: both are VB's vbKeyReturn.
+inline bool isEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 }  // namespace ui

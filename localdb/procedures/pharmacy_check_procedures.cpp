@@ -1,0 +1,77 @@
+// The pharmacy request chain's probes and the credit memo's work lines.
+#include "platform/db/sql_text.h"
+#include "procedure_helpers.h"
+#include "procedures.h"
+
+namespace localdb {
+
+namespace {
+
+const QString kStation = QStringLiteral("STATION");
+const QString kInventory = QStringLiteral("INVENTORY");
+
+db::ProcParam text(const char* name, int size = 10) {
+    return {QString::fromLatin1(name), db::ParamType::VarChar, size, {}, false};
+}
+
+db::ProcParam typed(const char* name, db::ParamType type) {
+    return {QString::fromLatin1(name), type, 0, {}, false};
+}
+
+void registerCreditMemoWork() {
+    addQueryProcedure(kInventory, QStringLiteral("Pharma_EraseCM"),
+                      {QStringLiteral("@strID"), QStringLiteral("@strIdNum"), QStringLiteral("@strRefNum")},
+                      QStringLiteral("DELETE FROM INVENTORY..tbCMWork WHERE UserID = %1 AND IdNum = %2 "
+                                     "AND RefNum = %3"),
+                      10);
+
+    db::ProcedureRegistry::instance().add(
+        {kInventory,
+         QStringLiteral("Pharma_AppendCM"),
+         {text("@strUserID"), text("@strRefNum"), text("@strDescription", 90),
+          typed("@intQuantity", db::ParamType::Double), typed("@monQuantity", db::ParamType::Money),
+          text("@strChargeSlip"), typed("@intQtyIssued", db::ParamType::Int), text("@strIdNum")},
+         [](db::ProcContext& context) {
+             QStringList values;
+             for (int i = 0; i < 8; ++i) values << db::sqlLiteral(context.arg(i));
+             return context.query(
+                 QStringLiteral(
+                     "INSERT INTO INVENTORY..tbCMWork (UserID, RefNum, Description, Quantity, Amount, "
+                     "ChargeSlip, QtyIssued, IdNum) VALUES (%1)")
+                     .arg(values.join(QStringLiteral(", "))));
+         }});
+}
+
+}  // namespace
+
+void registerPharmacyCheckProcedures() {
+    registerCreditMemoWork();
+
+    // What was issued of the item (processed requests) and not yet given as doses.
+    addQueryProcedure(
+        kStation, QStringLiteral("Check_NotAdministeredMeds"),
+        {QStringLiteral("@IdNum"), QStringLiteral("@ItemID"), QStringLiteral("@Mode")},
+        QStringLiteral("SELECT CASE WHEN Issued - Given > 0 THEN Issued - Given ELSE 0 END AS Unused FROM "
+                       "(SELECT isnull((SELECT SUM(Quantity) FROM STATION..tbNurseLogBook WHERE IdNum = %1 "
+                       "AND ItemID = %2 AND RevenueID = 'PH' AND RecordStatus = 'X'), 0) AS Issued, "
+                       "isnull((SELECT SUM(Quantity) FROM STATION..tbNurseAdministeredMeds WHERE IDNum = %1 "
+                       "AND ItemID = %2), 0) AS Given) AS Doses"));
+
+    // The patient's latest peritoneal-dialysis package transaction.
+    addQueryProcedure(kStation, QStringLiteral("CheckZFirstPackagePx"), {QStringLiteral("@HospNum")},
+                      QStringLiteral("SELECT TOP 1 HospNum, convert(varchar(10), TransDate, 101) + ' ' + "
+                                     "TransType AS LastPDTransaction FROM CAPD..tbcapdware_Invent "
+                                     "WHERE HospNum = %1 AND TransType LIKE 'ZPACKAGE%' "
+                                     "ORDER BY TransDate DESC"));
+
+    // Charged and still requested: both count against the credit limit.
+    addQueryProcedure(
+        kStation, QStringLiteral("GetTotalPHCharges_Requests"), {QStringLiteral("@IdNum")},
+        QStringLiteral("SELECT isnull((SELECT SUM(Amount) FROM BILLING..tbBillDailyBill "
+                       "WHERE IDNum = %1 AND RevenueID = 'PH'), 0) + "
+                       "isnull((SELECT SUM(Amount) FROM STATION..tbNurseLogBook WHERE IdNum = %1 "
+                       "AND RevenueID = 'PH' AND isnull(RecordStatus, '') NOT IN ('R', 'X')), 0) "
+                       "AS TotalPH"));
+}
+
+}  // namespace localdb

@@ -1,0 +1,24 @@
+// What the two access-code dialogs (the user's validation and the
+// supervisor's consent) share: a user ID and an access code, Escape gives up,
+// Enter moves on from the ID and signs in from the code.
+#pragma once
+
+#include "platform/ui/form.h"
+
+class QLineEdit;
+
+class AccessCodeDialog : public ui::DialogForm {
+    Q_OBJECT
+public:
+    using ui::DialogForm::DialogForm;
+
+    QLineEdit* txtUserID = nullptr;
+    QLineEdit* txtAccessCode = nullptr;
+
+    void Form_KeyPress(int key, QObject* target, bool& consumed);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    virtual void giveUp() = 0;
+    virtual void signIn() = 0;
+};

@@ -1,0 +1,212 @@
+#include "frm_requesting_doctor.h"
+
+#include "globals.h"
+#include "platform/inhouse/search_objects.h"
+#include "platform/ui/key_filters.h"
+#include "platform/ui/msgbox.h"
+#include "platform/ui/units.h"
+#include "platform/ui/vb.h"
+
+#include <QFocusEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+QString RequestingDoctorCode;
+QString RequestingDoctorName;
+QString AttendingDoctor1Code;
+
+namespace {
+
+const QString kFreeNameCode = QStringLiteral("0");
+
+// Focus that leaves for a message box or another window is no leaving of the box.
+bool leftForAnotherControl(const QFocusEvent* event) {
+    return event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
+}
+
+}  // namespace
+
+frmRequestingDoctor::frmRequestingDoctor(QWidget* parent) : ui::DialogForm(parent) {
+    setObjectName(QStringLiteral("frmRequestingDoctor"));
+    setWindowTitle(QStringLiteral("Enter Requesting Doctor"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                   Qt::WindowTitleHint);
+
+    Label1 = new QLabel(QStringLiteral("Requesting Doctor :"), this);
+    txtRequestingDoctor = {new QLineEdit(this), new QLineEdit(this)};
+    txtRequestingDoctor[kCode]->setFixedWidth(ui::twipsToPixels(1000));
+    txtRequestingDoctor[kName]->setMinimumWidth(ui::twipsToPixels(3600));
+    txtRequestingDoctor[kName]->setEnabled(false);
+    Label2 = new QLabel(QStringLiteral("-"), this);
+    cmdReqDoc = new QToolButton(this);
+    cmdReqDoc->setText(QStringLiteral("..."));
+    cmdReqDoc->setToolTip(QStringLiteral("Search Doctor"));
+    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK->setAutoDefault(false);
+    cmdOK->setMinimumWidth(ui::twipsToPixels(1200));
+
+    auto* fields = new QHBoxLayout;
+    fields->addWidget(Label1);
+    fields->addWidget(txtRequestingDoctor[kCode]);
+    fields->addWidget(Label2);
+    fields->addWidget(txtRequestingDoctor[kName], 1);
+    fields->addWidget(cmdReqDoc);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdOK);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(fields);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    setTabOrder(txtRequestingDoctor[kCode], txtRequestingDoctor[kName]);
+    setTabOrder(txtRequestingDoctor[kName], cmdReqDoc);
+    setTabOrder(cmdReqDoc, cmdOK);
+
+    for (QLineEdit* box : txtRequestingDoctor) {
+        ui::upperCaseKeys(box);
+        box->installEventFilter(this);
+    }
+    ui::dropApostropheKeys(this);
+    connect(cmdReqDoc, &QToolButton::clicked, this, [this] { cmdReqDoc_Click(); });
+    // A box whose validation just refused keeps the click from counting, as
+    // the validation runs before the click when the focus leaves for OK.
+    connect(cmdOK, &QPushButton::clicked, this, [this] {
+        if (!refused_) cmdOK_Click();
+    });
+}
+
+void frmRequestingDoctor::Form_Load() {
+    txtRequestingDoctor[kCode]->setText(AttendingDoctor1Code);
+    RequestingDoctorCode.clear();
+    RequestingDoctorName.clear();
+    if (!ui::Trim(txtRequestingDoctor[kCode]->text()).isEmpty()) {
+        bool cancel = false;
+        txtRequestingDoctor_Validate(kCode, cancel);
+    }
+}
+
+// The focus lands once the dialog is on screen: in the name box when the
+// preset code asked for a typed name.
+void frmRequestingDoctor::showEvent(QShowEvent* event) {
+    ui::DialogForm::showEvent(event);
+    QLineEdit* box =
+        txtRequestingDoctor[kName]->isEnabled() ? txtRequestingDoctor[kName] : txtRequestingDoctor[kCode];
+    QTimer::singleShot(0, box, [box] { box->setFocus(); });
+}
+
+// No cancel: the dialog ends only with a doctor.
+void frmRequestingDoctor::reject() {}
+
+bool frmRequestingDoctor::eventFilter(QObject* watched, QEvent* event) {
+    const int index = txtRequestingDoctor.indexOf(qobject_cast<QLineEdit*>(watched));
+    if (index < 0) return ui::DialogForm::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyPress && ui::isEnterKey(static_cast<QKeyEvent*>(event)->key())) {
+        txtRequestingDoctor_KeyPress(index, 13);
+        return true;
+    }
+    if (event->type() == QEvent::FocusOut && !validating_ &&
+        leftForAnotherControl(static_cast<QFocusEvent*>(event))) {
+        bool cancel = false;
+        txtRequestingDoctor_Validate(index, cancel);
+        if (cancel && !txtRequestingDoctor[kName]->hasFocus()) {
+            QLineEdit* box = txtRequestingDoctor[index];
+            QTimer::singleShot(0, box, [box] { box->setFocus(); });
+        }
+    }
+    return ui::DialogForm::eventFilter(watched, event);
+}
+
+void frmRequestingDoctor::txtRequestingDoctor_KeyPress(int index, int key) {
+    if (key != 13) return;
+    if (index == kCode) {
+        txtRequestingDoctor[kName]->clear();
+        bool cancel = false;
+        txtRequestingDoctor_Validate(kCode, cancel);
+    } else {
+        focusNextChild();
+    }
+}
+
+void frmRequestingDoctor::focusNameBox() {
+    if (txtRequestingDoctor[kName]->isVisible()) txtRequestingDoctor[kName]->setFocus();
+}
+
+void frmRequestingDoctor::txtRequestingDoctor_Validate(int index, bool& cancel) {
+    (void)index;  // both boxes are validated together
+    validating_ = true;
+    refused_ = false;
+    QLineEdit* code = txtRequestingDoctor[kCode];
+    QLineEdit* name = txtRequestingDoctor[kName];
+    if (ui::Trim(code->text()) == kFreeNameCode) {
+        name->setEnabled(true);
+        focusNameBox();
+        if (name->text().isEmpty()) {
+            ui::MsgBox(QStringLiteral("Please Enter the Name of the requesting Doctor."), ui::vbExclamation,
+                       QStringLiteral("Message"));
+            focusNameBox();
+            cancel = true;
+        }
+    } else {
+        name->setEnabled(false);
+        const Found found = searchDoctor(ui::Trim(code->text()));
+        if (found == Found::None) {
+            ui::MsgBox(QStringLiteral("Doctor code does not exist."), ui::vbInformation,
+                       QStringLiteral("Notification"));
+            cancel = true;
+        } else if (found == Found::Failed) {
+            cancel = true;
+        } else {
+            const inhouse::CodeSearchDoctor& doctor = CodeSearch->DoctorRecord;
+            code->setText(doctor.ResultCode);
+            // A resident cannot request: the name stays empty, so OK refuses.
+            name->setText(doctor.resident ? QString()
+                                          : ui::Trim(doctor.Lastname) + QStringLiteral(" ,") +
+                                                ui::Trim(doctor.FirstName));
+        }
+    }
+    refused_ = cancel;
+    validating_ = false;
+}
+
+frmRequestingDoctor::Found frmRequestingDoctor::searchDoctor(const QString& code) {
+    try {
+        return CodeSearch->SearchListing(code, inhouse::kDoctorListing) ? Found::Doctor : Found::None;
+    } catch (const std::exception& error) {
+        Show_Error(error);
+        return Found::Failed;
+    }
+}
+
+void frmRequestingDoctor::cmdReqDoc_Click() {
+    const Found found = searchDoctor(ui::Trim(txtRequestingDoctor[kCode]->text()));
+    if (found == Found::Doctor) {
+        const inhouse::CodeSearchDoctor& doctor = CodeSearch->DoctorRecord;
+        txtRequestingDoctor[kCode]->setText(doctor.ResultCode);
+        txtRequestingDoctor[kName]->setText(ui::Trim(doctor.Lastname) + QStringLiteral(", ") +
+                                            ui::Trim(doctor.FirstName));
+        refused_ = false;
+    } else if (found == Found::None) {
+        ui::MsgBox(QStringLiteral("Doctor code does not exist."), ui::vbInformation,
+                   QStringLiteral("Notification"));
+    }
+}
+
+void frmRequestingDoctor::cmdOK_Click() {
+    const QString name = txtRequestingDoctor[kName]->text();
+    const QString code = txtRequestingDoctor[kCode]->text();
+    if (name.isEmpty() || code.isEmpty()) {
+        ui::MsgBox(QStringLiteral("Please provide requesting doctor."), ui::vbInformation,
+                   QStringLiteral("Notification"));
+        return;
+    }
+    RequestingDoctorCode = code;
+    RequestingDoctorName = name;
+    ui::Unload(this);
+}

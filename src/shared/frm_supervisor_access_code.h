@@ -1,0 +1,39 @@
+// A supervisor's consent on top of the acting user's validation: the person
+// who signs in here must hold the supervisory right at this station.
+#pragma once
+
+#include "shared/access_code_dialog.h"
+
+#include <QString>
+#include <QVector>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The accepted supervisor's user ID; "" when closed, refused or not a supervisor.
+extern QString SupervisorID;
+
+// Shown with ui::showModal(*ui::forms().get<frmSupervisorAccessCode>()).
+class frmSupervisorAccessCode : public AccessCodeDialog {
+    Q_OBJECT
+public:
+    explicit frmSupervisorAccessCode(QWidget* parent = nullptr);
+
+    QVector<QLabel*> lblHeading;
+    QVector<QPushButton*> cmdOption;
+
+    void Form_Load() override;
+    void cmdOption_Click(int index);
+
+    static constexpr int kWidthTwips = 4500;
+    static constexpr int kHeightTwips = 2940;
+
+protected:
+    void reject() override;
+    void giveUp() override;
+    void signIn() override { validateSupervisor(); }
+
+private:
+    void validateSupervisor();
+};

@@ -1,0 +1,174 @@
+#include "station_fixture.h"
+
+#include "pickers_test_helpers.h"
+#include "platform/inhouse/search_objects.h"
+#include "platform/ui/flex_grid.h"
+#include "shared/frm_requesting_doctor.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+class RequestingDoctorTest : public StationTest {
+protected:
+    void SetUp() override {
+        StationTest::SetUp();
+        addDoctor("D001", "ROMUALDEZ", "FERDINAND", false);
+        addDoctor("D002", "VELOSO", "MARIA", false);
+        addDoctor("D003", "VELASCO", "JOSE", false);
+        addDoctor("D010", "ESCALONA", "MARK", true);
+        codeSearch_.Connection = &connection();
+        CodeSearch = &codeSearch_;
+        AttendingDoctor1Code = QStringLiteral("D001");
+        RequestingDoctorCode = QStringLiteral("EARLIER");
+        RequestingDoctorName = QStringLiteral("EARLIER");
+    }
+    void TearDown() override {
+        ui::UnloadAllForms();
+        CodeSearch = nullptr;
+        AttendingDoctor1Code.clear();
+        StationTest::TearDown();
+    }
+    void addDoctor(const char* id, const char* last, const char* first, bool resident) {
+        hospital.insert("BUILD_FILE..tbCoDoctor", {{"DoctorID", id},
+                                                   {"LastName", last},
+                                                   {"FirstName", first},
+                                                   {"Resident", resident},
+                                                   {"Status", "A"}});
+    }
+    frmRequestingDoctor* open() { return ui::forms().get<frmRequestingDoctor>(); }
+    QLineEdit* code(frmRequestingDoctor* w) { return w->txtRequestingDoctor[frmRequestingDoctor::kCode]; }
+    QLineEdit* name(frmRequestingDoctor* w) { return w->txtRequestingDoctor[frmRequestingDoctor::kName]; }
+    // Types a code and leaves the box; true when the validation let the focus go.
+    bool enterCode(frmRequestingDoctor* w, const QString& text) {
+        code(w)->setText(text);
+        bool cancel = false;
+        w->txtRequestingDoctor_Validate(frmRequestingDoctor::kCode, cancel);
+        return !cancel;
+    }
+    static bool isOpen() { return ui::isLoaded<frmRequestingDoctor>(); }
+
+    const ui::Script::Entry notFound{"Doctor code does not exist.", ui::vbInformation, "Notification"};
+    const ui::Script::Entry noDoctor{"Please provide requesting doctor.", ui::vbInformation, "Notification"};
+
+private:
+    inhouse::clsCodeSearch codeSearch_;
+};
+
+TEST_F(RequestingDoctorTest, TheAttendingDoctorIsPresetAndOKConfirmsIt) {
+    auto* w = open();
+    EXPECT_EQ(RequestingDoctorCode, "");
+    EXPECT_EQ(RequestingDoctorName, "");
+    EXPECT_EQ(code(w)->text(), "D001");
+    EXPECT_EQ(name(w)->text(), "ROMUALDEZ ,FERDINAND");
+    EXPECT_FALSE(name(w)->isEnabled());
+    w->cmdOK_Click();
+    EXPECT_EQ(RequestingDoctorCode, "D001");
+    EXPECT_EQ(RequestingDoctorName, "ROMUALDEZ ,FERDINAND");
+    EXPECT_FALSE(isOpen());
+}
+
+TEST_F(RequestingDoctorTest, WithoutAnAttendingDoctorBothBoxesStartEmptyAndOKRefuses) {
+    AttendingDoctor1Code.clear();
+    auto* w = open();
+    EXPECT_EQ(code(w)->text(), "");
+    EXPECT_EQ(name(w)->text(), "");
+    ui::Script boxes{noDoctor};
+    w->cmdOK_Click();
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_EQ(RequestingDoctorCode, "");
+    EXPECT_TRUE(isOpen());
+}
+
+TEST_F(RequestingDoctorTest, AResidentLeavesTheNameEmptySoOKKeepsRefusing) {
+    auto* w = open();
+    EXPECT_TRUE(enterCode(w, "d010"));
+    EXPECT_EQ(code(w)->text(), "D010");
+    EXPECT_EQ(name(w)->text(), "");
+    EXPECT_FALSE(name(w)->isEnabled());
+    ui::Script boxes{noDoctor};
+    w->cmdOK_Click();
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_TRUE(isOpen());
+}
+
+TEST_F(RequestingDoctorTest, TheSearchButtonFillsInAResidentWithCommaThenBlank) {
+    auto* w = open();
+    code(w)->setText("ESC");
+    w->cmdReqDoc_Click();
+    EXPECT_EQ(code(w)->text(), "D010");
+    EXPECT_EQ(name(w)->text(), "ESCALONA, MARK");
+    w->cmdOK_Click();
+    EXPECT_EQ(RequestingDoctorName, "ESCALONA, MARK");
+}
+
+TEST_F(RequestingDoctorTest, AnUnknownCodeIsRefusedAndKeepsTheFocus) {
+    auto* w = open();
+    ui::Script boxes{notFound, notFound};
+    EXPECT_FALSE(enterCode(w, "D999"));
+    code(w)->setText("D999");
+    w->cmdReqDoc_Click();
+    EXPECT_TRUE(boxes.allShown());
+}
+
+TEST_F(RequestingDoctorTest, CodeZeroTakesATypedNameAndReturnsTheCodeAsTyped) {
+    auto* w = open();
+    name(w)->clear();
+    {
+        ui::Script boxes{{"Please Enter the Name of the requesting Doctor.", ui::vbExclamation, "Message"}};
+        EXPECT_FALSE(enterCode(w, " 0 "));
+        EXPECT_TRUE(boxes.allShown());
+    }
+    EXPECT_TRUE(name(w)->isEnabled());
+    name(w)->setText("DR. OUTSIDE");
+    EXPECT_TRUE(enterCode(w, " 0 "));
+    w->cmdOK_Click();
+    EXPECT_EQ(RequestingDoctorCode, " 0 ");
+    EXPECT_EQ(RequestingDoctorName, "DR. OUTSIDE");
+}
+
+TEST_F(RequestingDoctorTest, SeveralDoctorsOpenTheDoctorsListToPickFrom) {
+    auto* w = open();
+    ui::Script boxes{ui::Script::dialog("DoctorSearchWindow", [](QDialog& d) {
+        auto& list = static_cast<inhouse::DoctorSearchWindow&>(d);
+        EXPECT_EQ(list.grdDoctors->TextMatrix(1, 2), "VELASCO");
+        EXPECT_EQ(list.grdDoctors->TextMatrix(2, 2), "VELOSO");
+        list.grdDoctors->setRow(2);
+        list.cmdSelect->click();
+        return list.result();
+    })};
+    EXPECT_TRUE(enterCode(w, "VEL"));
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_EQ(code(w)->text(), "D002");
+    EXPECT_EQ(name(w)->text(), "VELOSO ,MARIA");
+}
+
+TEST_F(RequestingDoctorTest, EnterInTheCodeBoxEmptiesTheNameAndValidates) {
+    auto* w = open();
+    w->show();
+    w->activateWindow();
+    code(w)->setFocus();
+    code(w)->clear();
+    QTest::keyClicks(code(w), "d0'03");
+    EXPECT_EQ(code(w)->text(), "D003");
+    QTest::keyClick(code(w), Qt::Key_Return);
+    EXPECT_EQ(name(w)->text(), "VELASCO ,JOSE");
+    EXPECT_EQ(w->focusWidget(), code(w));
+}
+
+TEST_F(RequestingDoctorTest, NeitherEscapeNorAnyKeyClosesTheDialogWithoutADoctor) {
+    AttendingDoctor1Code.clear();
+    auto* w = open();
+    w->show();
+    QTest::keyClick(code(w), Qt::Key_Escape);
+    EXPECT_TRUE(isOpen());
+    EXPECT_EQ(RequestingDoctorCode, "");
+}
+
+TEST_F(RequestingDoctorTest, AFailingDoctorSearchShowsTheStandardError) {
+    auto* w = open();
+    connection().execute("DROP TABLE BUILD_FILE..tbCoDoctor");
+    ui::Script boxes{standardErrorOf(connection(), "SELECT DoctorID FROM BUILD_FILE..tbCoDoctor")};
+    EXPECT_FALSE(enterCode(w, "D002"));
+    EXPECT_TRUE(boxes.allShown());
+}
