@@ -38,6 +38,7 @@ void seedDemoHospital(sqlite3* db, const QDateTime& today) {
         demo::seedPricing(db);
         demo::seedStaff(db, today);
         demo::seedPatients(db, today);
+        demo::seedNotices(db, today);
         execNative(db, QStringLiteral("PRAGMA STATION.application_id = %1").arg(kSeededMark));
     });
 }

@@ -25,5 +25,6 @@ void seedCodes(sqlite3* db);    // revenue codes, exams, packages, OR rooms
 void seedPricing(sqlite3* db);  // AR codes, package rates, case-rate items
 void seedStaff(sqlite3* db, const QDateTime& today);
 void seedPatients(sqlite3* db, const QDateTime& today);
+void seedNotices(sqlite3* db, const QDateTime& today);  // what the notice buttons show
 
 }  // namespace localdb::demo

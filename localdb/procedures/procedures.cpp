@@ -13,6 +13,10 @@ void registerProcedures() {
         registerChargeLookupProcedures();
         registerExamCheckProcedures();
         registerPharmacyCheckProcedures();
+        registerPollProcedures();
+        registerPatientListProcedures();
+        registerChartHeaderProcedures();
+        registerStationReportProcedures();
     });
 }
 

@@ -13,5 +13,9 @@ void registerUserRightsProcedures();     // the user-rights screen's search and 
 void registerChargeLookupProcedures();   // rate classes, fees, AR codes, today's postings
 void registerExamCheckProcedures();      // pending requests, clearances, specimens, profiles
 void registerPharmacyCheckProcedures();  // medicine checks and the credit memo's work lines
+void registerPollProcedures();           // what the main window polls for
+void registerPatientListProcedures();    // the station's patient list, room-transfer answers
+void registerStationReportProcedures();  // the work tables of the discharge and census reports
+void registerChartHeaderProcedures();    // the chart header's membership and admission type
 
 }  // namespace localdb

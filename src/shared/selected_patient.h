@@ -15,8 +15,8 @@ struct SelectedPatientRecord {
     QString RoomID;       // "OPD" for out-patients
     QString RoomRate;
     QString AdmissionDate;
-    QString DischargeDate;  // "" while not discharged
-    QString AccountNumber;  // the hospital number when the admission has none
+    QString DischargeDate;   // "" while not discharged
+    QString AccountNumber;   // the hospital number when the admission has none
     QString AccountCompany;  // "PERSONAL" when the patient pays
     qint16 PatientRow = 0;   // the list's row of the chosen patient
     qint16 InfoRow = 0;      // the list's row the patient information window shows

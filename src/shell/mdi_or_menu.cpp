@@ -50,34 +50,19 @@ mdiOrMenu* mdiOrMenu::instance() {
     return runningWindow;
 }
 
-void mdiOrMenu::buildMenus() {
-    // The rest of the menu bar comes with the main menu; start-up only shows
-    // or hides these two items.
-    mnuInquiry = menuBar()->addMenu(QStringLiteral("&Inquiry"));
-    mnuInquiry->setObjectName(QStringLiteral("mnuInquiry"));
-    mnuCF4 = mnuInquiry->addAction(QStringLiteral("CF4 (Philhealth)"));
-    mnuCF4->setObjectName(QStringLiteral("mnuCF4"));
-    mnuFluidIO = mnuInquiry->addAction(QStringLiteral("Fluid Input and Output"));
-    mnuFluidIO->setObjectName(QStringLiteral("mnuFluidIO"));
-    mnuFluidIO->setVisible(false);
-}
-
 void mdiOrMenu::buildToolbar() {
     Toolbar1 = addToolBar(QStringLiteral("Toolbar1"));
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
     Toolbar1->setMovable(false);
     Toolbar1->setIconSize(QSize(24, 24));
     Toolbar1->setMinimumHeight(36);
+    addToolbarButtons();
 
     // The notice buttons sit in a box of their own so each can show and hide itself.
     auto* notices = new QWidget(Toolbar1);
     auto* noticeRow = new QHBoxLayout(notices);
     noticeRow->setContentsMargins(0, 0, 0, 0);
-    cmdRoomTransferNotification = new QToolButton(notices);
-    cmdRoomTransferNotification->setObjectName(QStringLiteral("cmdRoomTransferNotification"));
-    cmdRoomTransferNotification->setAutoRaise(false);
-    cmdRoomTransferNotification->hide();
-    noticeRow->addWidget(cmdRoomTransferNotification);
+    buildNoticeButtons(noticeRow);
     Toolbar1->addWidget(notices);
 
     // The spacer keeps the next-number box at the toolbar's right end at any width.
@@ -111,6 +96,7 @@ void mdiOrMenu::buildTimers() {
     tmrChkDischarge = makeTimer(10000, &mdiOrMenu::tmrChkDischarge_Timer);
     tmrChkClaimSlip = makeTimer(10000, &mdiOrMenu::tmrChkClaimSlip_Timer);
     tmrDCRInstructions = makeTimer(10000, &mdiOrMenu::tmrDCRInstructions_Timer);
+    buildBlinkers();
 }
 
 void mdiOrMenu::watchDisplays() {

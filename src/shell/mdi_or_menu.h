@@ -3,7 +3,8 @@
 // other window and stops everything in a fixed order.
 #pragma once
 
-#include "shell/character_host.h"
+#include "platform/agent/agent_control.h"
+#include "shell/polls/blink_cycle.h"
 
 #include <QIcon>
 #include <QMainWindow>
@@ -12,6 +13,7 @@
 #include <memory>
 
 class QAction;
+class QLayout;
 class QLabel;
 class QMdiArea;
 class QMenu;
@@ -52,12 +54,45 @@ public:
     // The shut-down; runs once, however the window is closed.
     void MDIForm_Unload();
 
-    // The polls and their notice buttons (their work comes with the pollers).
+    // The polls, their blinkers and notice buttons (mdi_or_menu_polls.cpp).
     void tmrRoomTransfer_Timer();
+    void Check_RoomTransferNotice();
     void tmrButton_Timer();
     void tmrChkDischarge_Timer();
+    void tmrDischarge_Timer();
     void tmrChkClaimSlip_Timer();
+    void tmrClaimSlip_Timer();
     void tmrDCRInstructions_Timer();
+    void tmrDCRInsMeds_Timer();
+    void cmdRoomTransferNotification_Click();
+    void cmdDischarge_Click();
+    void cmdClaimSlip_Click();
+    void cmdDCRInstructionsMedicationSheet_Click();
+    void Agent1_DblClick(const QString& characterID);
+
+    // The menu bar's and the toolbar's handlers (src/shell/menus/).
+    void mnuOpen_Click();
+    void mnuChargeSlip_Click();
+    void mnuUser_Click();
+    void mnuDiet_Click();
+    void mnuDischarge_Click();
+    void mnuCF4_Click();
+    void mnuDischargeNoticeStatus_Click();
+    void mnuInfo_Click();
+    void mnuRS_Click();
+    void mnuRecvbles_Click();
+    void mnuChange_Click();
+    void mnuCancel_Click();
+    void mnuExitApps_Click();
+    void Toolbar1_ButtonClick(const QString& key);
+    void Toolbar1_ButtonMenuClick(const QString& key);
+    // The station reports and their date prompt's callers.
+    void mnuAudit_Click();
+    void mnuMonthly_Click();
+    void mnuCensus_Click();
+    void mnuDetailed_Click();
+    void mnuSummary_Click();
+    void mnuLedger_Click();
 
     QMdiArea* mdiArea;
     QTimer* Timer1;
@@ -68,6 +103,12 @@ public:
     QTimer* tmrDCRInstructions;
     QToolBar* Toolbar1;
     QToolButton* cmdRoomTransferNotification;
+    QToolButton* cmdDischarge = nullptr;
+    QToolButton* cmdClaimSlip = nullptr;
+    QToolButton* cmdDCRInstructionsMedicationSheet = nullptr;
+    QTimer* tmrDischarge = nullptr;
+    QTimer* tmrClaimSlip = nullptr;
+    QTimer* tmrDCRInsMeds = nullptr;
     QMap<QString, QIcon> ImageList1;  // "Open", "Report", "Room", "Exit"
     shell::StatusBar* StbEr;
     QWidget* Picture2;
@@ -75,7 +116,37 @@ public:
     QMenu* mnuInquiry;
     QAction* mnuCF4;
     QAction* mnuFluidIO;
-    shell::CharacterHost Agent1;
+    // The rest of the menu tree (src/shell/menus/main_menu.cpp builds it).
+    QAction* mnuOpen = nullptr;
+    QAction* mnuChargeSlip = nullptr;
+    QAction* mnuUser = nullptr;
+    QMenu* mnuReports = nullptr;
+    QAction* mnuAudit = nullptr;
+    QAction* mnuMonthly = nullptr;
+    QAction* mnuDiet = nullptr;
+    QAction* mnuCensus = nullptr;
+    QAction* mnuDischarge = nullptr;
+    QAction* mnuDetailed = nullptr;
+    QAction* mnuSummary = nullptr;
+    QAction* mnuLedger = nullptr;
+    QMenu* mnuAssessment = nullptr;
+    QAction* mnuDischargeNoticeStatus = nullptr;
+    QAction* mnuInfo = nullptr;
+    QAction* mnuRS = nullptr;
+    QAction* mnuRecvbles = nullptr;
+    QMenu* mnuMaintained = nullptr;
+    QAction* mnuChange = nullptr;
+    QAction* mnuCancel = nullptr;
+    QMenu* mnuWindow = nullptr;
+    QAction* mnuWindowBar0 = nullptr;
+    QMenu* mnuExit = nullptr;
+    QAction* mnuExitApps = nullptr;
+    // The toolbar's buttons by key ("Open", "Report", "Exit") and the
+    // drop-down entries by key ("Audit", "Month", "Diet", "Census", "Discharge", "Exit").
+    QMap<QString, QToolButton*> Toolbar1Buttons;
+    QMap<QString, QAction*> Toolbar1MenuItems;
+    QWidget* ProgressBar1 = nullptr;
+    agent::Agent Agent1;
 
     bool IsLoggedIn = false;
     bool IsAgentLoaded = false;
@@ -97,11 +168,27 @@ private:
     void fillStatusBar();
     void buildToolbar();
     void buildMenus();
+    void addToolbarButtons();
+    void fillWindowList();
     void buildTimers();
+    void buildNoticeButtons(QLayout* row);
+    void buildBlinkers();
+    // One poll's run: never while it already runs (a box it shows lets the
+    // timers tick), its failure told once until it succeeds again.
+    template <class Work>
+    void runPoll(int poll, Work&& work);
+    // After a window that may re-point the patient object: back to the listed patient.
+    bool revalidateSelectedPatient();
     void watchDisplays();
     QTimer* makeTimer(int interval, void (mdiOrMenu::*handler)());
 
     std::unique_ptr<shell::SingleInstance> singleInstance_;
     QPixmap picture_;
     bool unloaded_ = false;
+    shell::polls::BlinkCycle roomTransferBlink_{shell::polls::kRoomTransferBlink};
+    shell::polls::BlinkCycle dischargeBlink_{shell::polls::kDischargeBlink};
+    shell::polls::BlinkCycle claimSlipBlink_{shell::polls::kClaimSlipBlink};
+    QColor buttonFace_;
+    bool pollRunning_[4] = {};
+    bool pollFailed_[4] = {};
 };

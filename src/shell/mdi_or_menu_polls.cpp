@@ -1,12 +1,270 @@
-// The polls' ticks: armed by the start-up, their work comes with the pollers.
+// The four polls of the main window: each asks every few seconds whether
+// something waits for the station, shows or hides its notice button and
+// makes it blink; the discharge poll also has the genie announce patients
+// who have waited too long. A click on a button opens the matching window.
 #include "shell/mdi_or_menu.h"
 
-void mdiOrMenu::tmrRoomTransfer_Timer() {}
+#include "platform/inhouse/current_user.h"
+#include "platform/inhouse/patient_search.h"
+#include "platform/ui/form.h"
+#include "platform/ui/modal.h"
+#include "platform/ui/msgbox.h"
+#include "shared/globals.h"
+#include "shared/selected_patient.h"
+#include "shared/user_rights.h"
+#include "shell/claim_slip/frm_claim_bill_slip.h"
+#include "shell/polls/announcement.h"
+#include "shell/polls/poll_queries.h"
 
-void mdiOrMenu::tmrButton_Timer() {}
+#include <QFont>
+#include <QLayout>
+#include <QStyle>
+#include <QTimer>
+#include <QToolButton>
 
-void mdiOrMenu::tmrChkDischarge_Timer() {}
+using namespace shell::polls;
 
-void mdiOrMenu::tmrChkClaimSlip_Timer() {}
+namespace {
 
-void mdiOrMenu::tmrDCRInstructions_Timer() {}
+enum Poll { RoomTransferPoll, DischargePoll, ClaimSlipPoll, InstructionsPoll };
+
+const QString kGenie = QStringLiteral("genie");
+
+// A timer switched on that is on already keeps its countdown, as the
+// window's timers do.
+void SwitchOn(QTimer* timer) {
+    if (!timer->isActive()) timer->start();
+}
+
+db::Connection& Database() {
+    return CurrentUser->sqlConnection();
+}
+
+}  // namespace
+
+void mdiOrMenu::buildNoticeButtons(QLayout* row) {
+    buttonFace_ = palette().color(QPalette::Button);
+    QStyle* style = this->style();
+    const auto make = [&](const char* name, const char* toolTip, const QColor& colour, const QIcon& picture,
+                          void (mdiOrMenu::*click)()) {
+        auto* button = new QToolButton(row->parentWidget());
+        button->setObjectName(QString::fromLatin1(name));
+        button->setToolTip(QString::fromLatin1(toolTip));
+        button->setAutoRaise(false);
+        button->setAutoFillBackground(true);
+        button->setIcon(picture);
+        button->setIconSize(QSize(24, 24));
+        SetBackColor(button, colour);
+        button->hide();
+        connect(button, &QToolButton::clicked, this, click);
+        row->addWidget(button);
+        return button;
+    };
+    cmdRoomTransferNotification =
+        make("cmdRoomTransferNotification",
+             "There are pending notification of room transfer from other stations......", QColor(64, 64, 0),
+             QIcon(), &mdiOrMenu::cmdRoomTransferNotification_Click);
+    cmdDischarge =
+        make("cmdDischarge", "There are available Patient(s) ready to be Discharge!", QColor(64, 0, 0),
+             style->standardIcon(QStyle::SP_DialogYesButton), &mdiOrMenu::cmdDischarge_Click);
+    cmdClaimSlip =
+        make("cmdClaimSlip", "There are available Bill Claim Slip(s) ready for printing!", QColor(64, 0, 0),
+             style->standardIcon(QStyle::SP_FileIcon), &mdiOrMenu::cmdClaimSlip_Click);
+    cmdDCRInstructionsMedicationSheet =
+        make("cmdDCRInstructionsMedicationSheet", "Discharge Instructions and Medications Sheet Entry",
+             buttonFace_, style->standardIcon(QStyle::SP_FileDialogContentsView),
+             &mdiOrMenu::cmdDCRInstructionsMedicationSheet_Click);
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPointSizeF(9.75);
+    cmdDCRInstructionsMedicationSheet->setFont(arial);
+    cmdDCRInstructionsMedicationSheet->setEnabled(false);
+}
+
+void mdiOrMenu::buildBlinkers() {
+    tmrDischarge = makeTimer(50, &mdiOrMenu::tmrDischarge_Timer);
+    tmrClaimSlip = makeTimer(50, &mdiOrMenu::tmrClaimSlip_Timer);
+    tmrDCRInsMeds = makeTimer(500, &mdiOrMenu::tmrDCRInsMeds_Timer);
+    connect(&Agent1, &agent::Agent::DblClick, this, &mdiOrMenu::Agent1_DblClick);
+}
+
+template <class Work>
+void mdiOrMenu::runPoll(int poll, Work&& work) {
+    if (pollRunning_[poll]) return;
+    pollRunning_[poll] = true;
+    try {
+        work();
+        pollFailed_[poll] = false;
+    } catch (const std::exception& error) {
+        // Told once: a database that stays away must not raise a box every few seconds.
+        if (!pollFailed_[poll]) {
+            pollFailed_[poll] = true;
+            Show_Error(error);
+        }
+    }
+    pollRunning_[poll] = false;
+}
+
+// ---- the polls -------------------------------------------------------------
+
+void mdiOrMenu::tmrRoomTransfer_Timer() {
+    Check_RoomTransferNotice();
+}
+
+void mdiOrMenu::Check_RoomTransferNotice() {
+    runPoll(RoomTransferPoll, [this] {
+        const bool waiting = AskPoll(Database(), RoomTransferPollSql(CurrentStationID)).hasRow;
+        cmdRoomTransferNotification->setVisible(waiting);
+        // The poll keeps asking while nothing waits, so a notice sent later still shows.
+        if (waiting) {
+            SwitchOn(tmrRoomTransfer);
+            SwitchOn(tmrButton);
+        } else {
+            tmrButton->stop();
+        }
+    });
+}
+
+void mdiOrMenu::tmrChkDischarge_Timer() {
+    runPoll(DischargePoll, [this] {
+        const PollAnswer answer =
+            AskPoll(Database(), DischargePollSql(CurrentStationID), PollOpen::ReadingGoodUpTo);
+        agent::Character* genie = Agent1.Characters(kGenie);
+        if (!answer.hasRow) {
+            cmdDischarge->hide();
+            tmrDischarge->stop();
+            if (genie) {
+                genie->Stop();
+                genie->Hide();
+            }
+            return;
+        }
+        cmdDischarge->show();
+        SwitchOn(tmrDischarge);
+        Get_ServerDate();
+        if (genie && IsAnnouncementDue(answer.goodUpTo, ServerDate)) Announce(*genie, WorkAreaWidthTwips());
+    });
+}
+
+void mdiOrMenu::tmrChkClaimSlip_Timer() {
+    runPoll(ClaimSlipPoll, [this] {
+        const bool waiting = AskPoll(Database(), ClaimSlipPollSql(CurrentStationID)).hasRow;
+        cmdClaimSlip->setVisible(waiting);
+        if (waiting)
+            SwitchOn(tmrClaimSlip);
+        else
+            tmrClaimSlip->stop();
+    });
+}
+
+void mdiOrMenu::tmrDCRInstructions_Timer() {
+    runPoll(InstructionsPoll, [this] {
+        const bool waiting = AskPoll(Database(), InstructionsPollSql()).hasRow;
+        cmdDCRInstructionsMedicationSheet->setVisible(waiting);
+        cmdDCRInstructionsMedicationSheet->setEnabled(waiting);
+        if (waiting)
+            SwitchOn(tmrDCRInsMeds);
+        else
+            tmrDCRInsMeds->stop();
+    });
+}
+
+// ---- the blinkers ----------------------------------------------------------
+
+void mdiOrMenu::tmrButton_Timer() {
+    if (!cmdRoomTransferNotification->isHidden())
+        SetBackColor(cmdRoomTransferNotification, roomTransferBlink_.colourNow());
+    roomTransferBlink_.advance();
+}
+
+void mdiOrMenu::tmrDischarge_Timer() {
+    SetBackColor(cmdDischarge, dischargeBlink_.colourNow());
+    dischargeBlink_.advance();
+}
+
+void mdiOrMenu::tmrClaimSlip_Timer() {
+    SetBackColor(cmdClaimSlip, claimSlipBlink_.colourNow());
+    claimSlipBlink_.advance();
+}
+
+void mdiOrMenu::tmrDCRInsMeds_Timer() {
+    SetBackColor(cmdDCRInstructionsMedicationSheet,
+                 NextInstructionColour(BackColor(cmdDCRInstructionsMedicationSheet), buttonFace_));
+}
+
+// ---- the notice buttons and the character ---------------------------------
+
+bool mdiOrMenu::revalidateSelectedPatient() {
+    const QString idNum = SelectedPatient.PatientIdNum.trimmed();
+    if (idNum.isEmpty() || !PatientSearch || !PatientSearch->ValidateAdmission(idNum)) return false;
+    PatientSearch->Admission.Refresh();
+    return true;
+}
+
+void mdiOrMenu::cmdRoomTransferNotification_Click() {
+    try {
+        tmrRoomTransfer->stop();
+        // The notices window (frmProcessNotification, ShowType 1) opens here,
+        // modally, once the room-transfer screens are built.
+        tmrRoomTransfer->start();
+    } catch (const std::exception& error) {
+        Show_Error(error);
+    }
+}
+
+void mdiOrMenu::cmdDischarge_Click() {
+    try {
+        if (!Check_UserRight(QStringLiteral("4"))) {
+            ui::MsgBox(QStringLiteral("You have no user rights to Discharge Patients."), ui::vbInformation,
+                       QStringLiteral("Message"));
+            return;
+        }
+        // The discharge list (frmDischargeComm) opens here, modally, once the
+        // discharge screens are built; it may re-point the patient object.
+        revalidateSelectedPatient();
+    } catch (const std::exception& error) {
+        Show_Error(error);
+    }
+}
+
+void mdiOrMenu::cmdClaimSlip_Click() {
+    try {
+        ui::showModal(*ui::forms().get<frmClaimBillSLip>());
+        revalidateSelectedPatient();
+    } catch (const std::exception& error) {
+        Show_Error(error);
+    }
+}
+
+void mdiOrMenu::cmdDCRInstructionsMedicationSheet_Click() {
+    try {
+        tmrDCRInsMeds->stop();
+        // The discharge instructions and medication sheet entry
+        // (frmDCRInstructionMedicationSheet) opens here, modally, once built.
+    } catch (const std::exception& error) {
+        Show_Error(error);
+    }
+    tmrDCRInstructions_Timer();
+}
+
+void mdiOrMenu::Agent1_DblClick(const QString& characterID) {
+    if (characterID != kGenie) return;
+    try {
+        if (!Check_UserRight(QStringLiteral("4"))) {
+            ui::MsgBox(QStringLiteral("You have no user rights to discharge patients."), ui::vbInformation,
+                       QStringLiteral("Message"));
+            return;
+        }
+        if (agent::Character* genie = Agent1.Characters(kGenie)) {
+            genie->Stop();
+            genie->Hide();
+        }
+        tmrChkDischarge->stop();
+        // The discharge list (frmDischargeComm) opens here, modally, once the
+        // discharge screens are built.
+        if (revalidateSelectedPatient()) tmrChkDischarge_Timer();
+    } catch (const std::exception& error) {
+        Show_Error(error);
+    }
+    tmrChkDischarge->start();
+    tmrChkDischarge_Timer();
+}

@@ -1,5 +1,6 @@
 // The main window's start-up, its one-shot timer, activation and shut-down.
 #include "shell/mdi_or_menu.h"
+#include "shell/patient_list/frm_search.h"
 
 #include "platform/db/sql_text.h"
 #include "platform/inhouse/inhouse_objects.h"
@@ -138,7 +139,7 @@ void mdiOrMenu::Timer1_Timer() {
         tmrChkClaimSlip->start();
         tmrDCRInstructions->start();
         ui::showModal(*ui::forms().get<frmSplash>());
-        // The station's patient list opens here, modeless, once it is built.
+        ShowPatientList();
         if (!IsAgentLoaded) {
             Agent1.Load(QStringLiteral("genie"), ProgramFolder() + QStringLiteral("/genie.acs"));
             IsAgentLoaded = true;

@@ -7,6 +7,11 @@
 namespace inhouse {
 
 class Labresultviewer : public Component {};  // Lomerin.Labresultviewer
-class KeyPress : public Component {};         // Brevak.KeyPress
+// Brevak.KeyPress: what a KeyPress handler asks about the key typed (its character code).
+class KeyPress : public Component {
+public:
+    bool IsNumber(int keyAscii) const { return keyAscii >= '0' && keyAscii <= '9'; }
+    int AllUppers(int keyAscii) const { return keyAscii >= 'a' && keyAscii <= 'z' ? keyAscii - 32 : keyAscii; }
+};
 
 }  // namespace inhouse

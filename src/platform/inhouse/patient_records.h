@@ -37,10 +37,16 @@ struct PatientMasterRecord {
     QString MiddleName;
     AddressRecord Address;
     AccountRecord Account;
+    QString BloodType;
 };
 
 struct DoctorRecord {
     QString CompleteName;  // "Dr. First Middle Last", "" when none
+    QString Code;          // "" when none
+};
+
+struct HowAdmittedRecord {
+    QString Description;
 };
 
 struct RoomRecord {
@@ -55,6 +61,9 @@ struct HistoryRecord {
     QString AdmittingDiagnosis;
     QString ChiefComplaint;
     QString FinalDiagnosis;
+    QString AdmittingImpression;
+    QString Height;
+    QString Weight;
 };
 
 struct DiagnosisRecord {

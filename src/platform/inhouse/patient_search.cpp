@@ -26,7 +26,22 @@ QString completeName(const db::Recordset& rs, const QString& prefix) {
 
 DoctorRecord doctor(const db::Recordset& rs, const QString& prefix) {
     const QString name = completeName(rs, prefix);
-    return {name.isEmpty() ? QString() : QStringLiteral("Dr. ") + name};
+    return {name.isEmpty() ? QString() : QStringLiteral("Dr. ") + name,
+            rs[prefix + QStringLiteral("DoctorID")].toString().trimmed()};
+}
+
+// Whole years from birth to the admission, as the admission desk counts age.
+QString ageAt(const QDateTime& birth, const QDateTime& admitted) {
+    if (!birth.isValid() || !admitted.isValid()) return {};
+    const QDate b = birth.date(), a = admitted.date();
+    int years = a.year() - b.year();
+    if (a.month() < b.month() || (a.month() == b.month() && a.day() < b.day())) --years;
+    return QString::number(qMax(0, years));
+}
+
+std::optional<bool> flag(const db::Value& value) {
+    if (value.isNull()) return std::nullopt;
+    return value.toBool();
 }
 
 QString civilStatusDescription(const QString& code) {
@@ -59,7 +74,8 @@ PatientRecord patient(const db::Recordset& rs) {
 // The doctor's name columns under a prefix (A for D1, B for D2...).
 QString doctorColumns(const QString& alias) {
     return QStringLiteral(
-               "%1.LastName AS %1LastName, %1.FirstName AS %1FirstName, %1.MiddleName AS %1MiddleName")
+               "%1.LastName AS %1LastName, %1.FirstName AS %1FirstName, %1.MiddleName AS %1MiddleName, "
+               "%1.DoctorID AS %1DoctorID")
         .arg(alias);
 }
 
@@ -74,6 +90,7 @@ bool clsPatientSearch::InitConnection(db::Connection& connection, const QString&
     }
     connection_ = &connection;
     Admission.connection_ = connection_;
+    PatientMaster.connection_ = connection_;
     PatientClass.clsOutPatient.connection_ = connection_;
     return true;
 }
@@ -84,19 +101,26 @@ db::Connection& clsPatientSearch::connection() const {
 }
 
 bool clsPatientSearch::ValidatePatient(const QString& hospNum) {
-    const db::Recordset rs = connection().execute(
-        QStringLiteral("SELECT HospNum, LastName, FirstName, MiddleName, Address, AccountNum "
+    connection();  // throws before InitConnection
+    return PatientMaster.LoadPatient(hospNum);
+}
+
+bool clsPatientMaster::LoadPatient(const QString& hospNum) {
+    if (connection_ == nullptr) throw db::Error(QStringLiteral("The patient object has no connection."));
+    const db::Recordset rs = connection_->execute(
+        QStringLiteral("SELECT HospNum, LastName, FirstName, MiddleName, Address, AccountNum, BloodType "
                        "FROM PATIENT_DATA..tbMaster WHERE HospNum = %1")
             .arg(db::quote(hospNum.trimmed())));
     if (rs.eof()) return false;
-    PatientMaster.Lastname = rs["LastName"].toString().trimmed();
-    PatientMaster.FirstName = rs["FirstName"].toString().trimmed();
-    PatientMaster.MiddleName = rs["MiddleName"].toString().trimmed();
-    PatientMaster.Address.CompleteAddress = rs["Address"].toString().trimmed();
+    Lastname = rs["LastName"].toString().trimmed();
+    FirstName = rs["FirstName"].toString().trimmed();
+    MiddleName = rs["MiddleName"].toString().trimmed();
+    Address.CompleteAddress = rs["Address"].toString().trimmed();
     // A patient without an account of a company pays on his own.
     const QString account = rs["AccountNum"].toString().trimmed();
-    PatientMaster.Account.AccountNumber = account.isEmpty() ? rs["HospNum"].toString().trimmed() : account;
-    PatientMaster.Account.Company = QStringLiteral("PERSONAL");
+    Account.AccountNumber = account.isEmpty() ? rs["HospNum"].toString().trimmed() : account;
+    Account.Company = QStringLiteral("PERSONAL");
+    BloodType = rs["BloodType"].toString().trimmed();
     return true;
 }
 
@@ -113,8 +137,11 @@ bool clsAdmission::load(db::Connection& connection, const QString& idNum) {
     const db::Recordset rs = connection.execute(
         QStringLiteral(
             "SELECT P.IDNum, P.HospNum, P.AccountNum, P.Company, P.AdmDate, P.DischDate, P.BillingDate, "
-            "P.RoomID, R.RoomClassID, isnull(R.RoomRate, C.RoomRate) AS RoomRate, %1, %2, %3, "
-            "H.ADMDiagnosis, H.ChiefComplaint, H.FinalDiagnosis, isnull(P2.OkeyPH, 0) AS OkeyPH "
+            "P.RoomID, R.RoomClassID, isnull(R.RoomRate, C.RoomRate) AS RoomRate, %1, %2, %3, %5, "
+            "H.ADMDiagnosis, H.ChiefComplaint, H.FinalDiagnosis, isnull(P2.OkeyPH, 0) AS OkeyPH, "
+            "H.AdmittingImpression, H.Height, H.Weight, HA.Description AS HowAdmitted, P2.OkeyLab, "
+            "P2.OkeyXray, P2.OkeyUltra, P2.OkeyCS, P2.OkeyCT, P2.OkeyPT, P2.OkeyHS, P2.OkeyRTS, P2.OkeyNU, "
+            "P2.OkeyAU "
             "FROM PATIENT_DATA..tbPatient P "
             "LEFT OUTER JOIN PATIENT_DATA..tbMaster M ON M.HospNum = P.HospNum "
             "LEFT OUTER JOIN PATIENT_DATA..tbPatient2 P2 ON P2.IDNum = P.IDNum "
@@ -123,10 +150,12 @@ bool clsAdmission::load(db::Connection& connection, const QString& idNum) {
             "LEFT OUTER JOIN BUILD_FILE..tbCoRoomClass C ON C.RoomClassID = R.RoomClassID "
             "LEFT OUTER JOIN BUILD_FILE..tbCoDoctor A ON A.DoctorID = P.AttendingDr1 "
             "LEFT OUTER JOIN BUILD_FILE..tbCoDoctor D ON D.DoctorID = P.AdmittingDr "
+            "LEFT OUTER JOIN BUILD_FILE..tbCoDoctor B ON B.DoctorID = P.AttendingDr2 "
+            "LEFT OUTER JOIN BUILD_FILE..tbCoHowAdmitted HA ON HA.HowAdmittedID = P.HowAdmitted "
             "WHERE P.IDNum = %4")
             .arg(kPatientColumns, doctorColumns(QStringLiteral("A")), doctorColumns(QStringLiteral("D")),
-                 db::quote(idNum.trimmed())));
-    if (rs.eof()) return false;
+                 db::quote(idNum.trimmed()), doctorColumns(QStringLiteral("B"))));
+    if (rs.eof()) return loadOutPatient(connection, idNum);
     connection_ = &connection;
     IDNumber = rs["IDNum"].toString().trimmed();
     HospitalNumber = rs["HospNum"].toString().trimmed();
@@ -147,6 +176,51 @@ bool clsAdmission::load(db::Connection& connection, const QString& idNum) {
     History.ChiefComplaint = rs["ChiefComplaint"].toString().trimmed();
     History.FinalDiagnosis = rs["FinalDiagnosis"].toString().trimmed();
     OkeyPH = rs["OkeyPH"].toBool();
+    AttendingDoctor2 = doctor(rs, QStringLiteral("B"));
+    History.AdmittingImpression = rs["AdmittingImpression"].toString().trimmed();
+    History.Height = rs["Height"].toString().trimmed();
+    History.Weight = rs["Weight"].toString().trimmed();
+    HowAdmitted.Description = rs["HowAdmitted"].toString().trimmed();
+    Age = ageAt(Patient.BirthDate, AdmissionDate);
+    for (auto [field, column] :
+         std::initializer_list<std::pair<std::optional<bool>*, const char*>>{{&OkeyLab, "OkeyLab"},
+                                                                             {&OkeyXray, "OkeyXray"},
+                                                                             {&OkeyUltra, "OkeyUltra"},
+                                                                             {&OkeyCS, "OkeyCS"},
+                                                                             {&OkeyCT, "OkeyCT"},
+                                                                             {&OkeyPT, "OkeyPT"},
+                                                                             {&OkeyHS, "OkeyHS"},
+                                                                             {&OkeyRTS, "OkeyRTS"},
+                                                                             {&OkeyNU, "OkeyNU"},
+                                                                             {&OkeyAU, "OkeyAU"}})
+        *field = flag(rs[QLatin1String(column)]);
+    return true;
+}
+
+// An out-patient or emergency registration answers as an admission in the
+// out-patients' room: class "A", room "OPD", the patient paying in cash.
+bool clsAdmission::loadOutPatient(db::Connection& connection, const QString& idNum) {
+    clsOutPatient registration;
+    registration.connection_ = &connection;
+    if (!registration.OpenOutPatient(idNum, QString())) return false;
+    connection_ = &connection;
+    IDNumber = registration.IDNumber;
+    HospitalNumber = registration.HospitalNumber;
+    AdmissionDate = registration.AdmissionDate;
+    DischargeDate = registration.DischargeDate;
+    BillingDate = QDateTime();
+    Room = RoomRecord{QStringLiteral("OPD"), QStringLiteral("A"), db::Decimal()};
+    Account = AccountRecord{HospitalNumber, QStringLiteral("PERSONAL")};
+    Patient = registration.Patient;
+    AttendingDoctor1 = registration.Doctor1;
+    AttendingDoctor2 = AdmittingDoctor = DoctorRecord();
+    History = HistoryRecord();
+    History.AdmittingDiagnosis = registration.OPDHistory.Diagnosis1.Description;
+    History.ChiefComplaint = registration.OPDHistory.ChiefComplaint;
+    HowAdmitted = HowAdmittedRecord();
+    Age = ageAt(Patient.BirthDate, AdmissionDate);
+    OkeyPH = false;
+    OkeyLab = OkeyXray = OkeyUltra = OkeyCS = OkeyCT = OkeyPT = OkeyHS = OkeyRTS = OkeyNU = OkeyAU = false;
     return true;
 }
 

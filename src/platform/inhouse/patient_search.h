@@ -7,6 +7,7 @@
 #include "patient_records.h"
 
 #include <QString>
+#include <optional>
 
 namespace db {
 class Connection;
@@ -30,13 +31,20 @@ public:
     AccountRecord Account;
     PatientRecord Patient;
     DoctorRecord AttendingDoctor1;
+    DoctorRecord AttendingDoctor2;
     DoctorRecord AdmittingDoctor;
     HistoryRecord History;
+    HowAdmittedRecord HowAdmitted;
+    QString Age;          // whole years at admission
     bool OkeyPH = false;  // False: the pharmacy is on cash basis for this admission
+    // The other departments' flags: True may charge the account, False cash
+    // basis, empty when the admission's row leaves it Null (callers decide).
+    std::optional<bool> OkeyLab, OkeyXray, OkeyUltra, OkeyCS, OkeyCT, OkeyPT, OkeyHS, OkeyRTS, OkeyNU, OkeyAU;
 
 private:
     friend class clsPatientSearch;
     bool load(db::Connection& connection, const QString& idNum);
+    bool loadOutPatient(db::Connection& connection, const QString& idNum);
     db::Connection* connection_ = nullptr;
 };
 
@@ -52,6 +60,18 @@ public:
     PatientRecord Patient;
     DoctorRecord Doctor1;
     OPDHistoryRecord OPDHistory;
+
+private:
+    friend class clsPatientSearch;
+    friend class clsAdmission;
+    db::Connection* connection_ = nullptr;
+};
+
+// The patient's master record, loadable on its own by hospital number.
+class clsPatientMaster : public PatientMasterRecord {
+public:
+    // True: this is the patient of that hospital number; False keeps the previous one.
+    bool LoadPatient(const QString& hospNum);
 
 private:
     friend class clsPatientSearch;
@@ -72,7 +92,7 @@ public:
     // True: Admission is that admission; False: not found (Admission keeps the previous one).
     bool ValidateAdmission(const QString& idNum);
 
-    PatientMasterRecord PatientMaster;
+    clsPatientMaster PatientMaster;
     clsAdmission Admission;
     PatientClassMembers PatientClass;
 

@@ -1,11 +1,17 @@
 #include "pelmar_classes.h"
 
+#include "cf4_entry_window.h"
+#include "current_user.h"
+#include "platform/ui/modal.h"
+#include "shared/globals.h"
+
 namespace inhouse {
 
 clsCF4::~clsCF4() = default;
 
 void clsCF4::ShowEntry() {
-    // The entry window arrives with the claim-form menu; until then nothing opens.
+    frmCF4Entry window(*this, CurrentUser->sqlConnection());
+    ui::showModal(window);
 }
 
 void clsPELMARClasses::initwithdb() {

@@ -1,0 +1,89 @@
+// From the patient list's double-click to the chart's header on screen must
+// stay under 150 ms on a hospital-sized database; the statements the
+// opening sends are counted in the output ("statements").
+#include "chart/frm_final.h"
+#include "localdb/generate/generator.h"
+#include "localdb/hospital.h"
+#include "platform/db/sqlite/sqlite_backend.h"
+#include "platform/inhouse/current_user.h"
+#include "platform/inhouse/patient_search.h"
+#include "shared/globals.h"
+#include "shared/reload_flags.h"
+#include "shared/selected_patient.h"
+
+#include <benchmark/benchmark.h>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QTimer>
+
+namespace {
+
+// Shared with the other benchmarks: generated once, kept between runs.
+db::Connection& sizedHospital() {
+    static std::unique_ptr<db::Connection> connection = [] {
+        localdb::install();
+        const QString base = qEnvironmentVariableIsSet("WARDSTATION_BENCH_DATA")
+                                 ? qEnvironmentVariable("WARDSTATION_BENCH_DATA")
+                                 : QDir::tempPath();
+        const QString folder = base + QStringLiteral("/wardstation-bench-full");
+        const bool fresh = !QFile::exists(folder + QStringLiteral("/generated"));
+        if (fresh) QDir(folder).removeRecursively();
+        auto c = db::Connection::open(QStringLiteral("Provider=Embedded;Data Source=") + folder);
+        if (fresh) {
+            localdb::generateHospital(static_cast<db::SqliteBackend&>(c->backend()),
+                                      localdb::GeneratorSize::full());
+            QFile marker(folder + QStringLiteral("/generated"));
+            marker.open(QIODevice::WriteOnly);
+        }
+        return c;
+    }();
+    return *connection;
+}
+
+void BM_DoubleClickToChartHeader_HospitalSized(benchmark::State& state) {
+    db::Connection& hospital = sizedHospital();
+    inhouse::clsCurrentuser user;
+    user.adoptConnection(hospital, QStringLiteral("N0102"), QString(), QString());
+    inhouse::clsPatientSearch patients;
+    patients.InitConnection(hospital, QString());
+    CurrentUser = &user;
+    PatientSearch = &patients;
+    Get_ServerDate();
+    Load_HospitalSettings();
+    db::Recordset row =
+        hospital.execute(QStringLiteral("SELECT TOP 1 IDNum, HospNum FROM PATIENT_DATA..tbPatient WHERE "
+                                        "DischDate IS NULL ORDER BY AdmDate DESC"));
+    if (row.eof()) {
+        state.SkipWithError("no admission in the hospital");
+        return;
+    }
+    const QString idNum = row["IDNum"].toString(), hospNum = row["HospNum"].toString();
+    SelectedPatient.PatientIdNum = idNum;
+    SelectedPatient.PatientHospNum = hospNum;
+
+    qint64 statements = 0;
+    for (auto _ : state) {
+        hospital.clearStatementLog();
+        QElapsedTimer clock;
+        clock.start();
+        RequestChartReload(true);
+        frmFinal* chart = ui::forms().get<frmFinal>();
+        chart->OpenAdmission(hospNum, idNum, frmFinal::kSendRequests);
+        while (chart->Timer1->isActive()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::processEvents();  // the header painted
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        statements = hospital.statementLog().size();
+        if (chart->txtPatient->text().isEmpty()) state.SkipWithError("the header did not load");
+        ui::Unload(chart);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    state.counters["statements"] = double(statements);
+    CurrentUser = nullptr;
+    PatientSearch = nullptr;
+}
+BENCHMARK(BM_DoubleClickToChartHeader_HospitalSized)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,122 @@
+// The station's patient list and the answer to a room transfer that the
+// list asks for before it opens a chart.
+#include "platform/db/sql_text.h"
+#include "platform/db/sqlite/procedures.h"
+#include "procedures.h"
+
+namespace localdb {
+
+namespace {
+
+db::ProcParam text(const char* name, int size) {
+    return {QString::fromLatin1(name), db::ParamType::VarChar, size, {}, false};
+}
+
+db::ProcParam number(const char* name) {
+    return {QString::fromLatin1(name), db::ParamType::Int, 0, {}, false};
+}
+
+// A department whose flag is off takes the patient's charges in cash; a
+// flag never set counts as on. Each name ends in a comma, which the list
+// drops from the last one.
+const std::pair<const char*, const char*> kCashDepartments[] = {
+    {"OkeyLab", "LABORATORY"},     {"OkeyXray", "X-RAY"},        {"OkeyUltra", "ULTRASOUND"},
+    {"OkeyPH", "PHARMACY"},        {"OkeyCS", "CENTRAL SUPPLY"}, {"OkeyCT", "CT-SCAN"},
+    {"OkeyPT", "REHAB. MEDICINE"}, {"OkeyHS", "HEART STATION"},  {"OkeyRTS", "PULMONARY"},
+    {"OkeyNU", "NUCLEAR"},
+};
+
+QString cashBasisColumns() {
+    QStringList offs, names;
+    for (const auto& [flag, name] : kCashDepartments) {
+        offs << QStringLiteral("isnull(P2.%1, 1) = 0").arg(QLatin1String(flag));
+        names << QStringLiteral("CASE WHEN isnull(P2.%1, 1) = 0 THEN ' %2,' ELSE '' END")
+                     .arg(QLatin1String(flag), QLatin1String(name));
+    }
+    return QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END AS CashBasis, 'CASH BASIS:' + %2 AS CashBasisNote")
+        .arg(offs.join(QStringLiteral(" OR ")), names.join(QStringLiteral(" + ")));
+}
+
+// Kind 'C' lists the station's patients, 'A' the whole hospital's: those
+// still in and those discharged since yesterday (they may not have left the
+// ward yet). Out-patient and emergency registrations come with them. A
+// last name matches from its start, the numbers from their start; an empty
+// text does not filter.
+db::ResultSet patientList(db::ProcContext& context) {
+    const bool station =
+        context.text(QStringLiteral("@Kind")).trimmed().compare(QLatin1String("C"), Qt::CaseInsensitive) == 0;
+    const QString lastName = context.text(QStringLiteral("@LastName")).trimmed();
+    const QString hospNum = context.text(QStringLiteral("@HospNum")).trimmed();
+    const QString idNum = context.text(QStringLiteral("@IdNum")).trimmed();
+
+    const db::ResultSet now = context.query(QStringLiteral("SELECT getdate() AS Now"));
+    const QDateTime since(now.rows.at(0).at(0).toDateTime().date().addDays(-1), QTime(0, 0));
+
+    // The same filters over an admission (P) or a registration (O).
+    auto filtersOn = [&](const QString& alias) {
+        QString sql = QStringLiteral(" AND (%1.DischDate IS NULL OR %1.DischDate >= %2)")
+                          .arg(alias, db::sqlDateTime(since));
+        if (!lastName.isEmpty()) sql += QStringLiteral(" AND M.LastName LIKE ") + db::quote(lastName + '%');
+        if (!hospNum.isEmpty())
+            sql += QStringLiteral(" AND %1.HospNum LIKE %2").arg(alias, db::quote(hospNum + '%'));
+        if (!idNum.isEmpty())
+            sql += QStringLiteral(" AND %1.IDNum LIKE %2").arg(alias, db::quote(idNum + '%'));
+        return sql;
+    };
+
+    const QString name = QStringLiteral(
+        "rtrim(isnull(M.LastName, '')) + ', ' + rtrim(isnull(M.FirstName, '')) + ' ' + "
+        "rtrim(isnull(M.MiddleName, ''))");
+    const QString stationRooms = station ? QStringLiteral(
+                                               " AND P.RoomID IN (SELECT RoomID FROM "
+                                               "BUILD_FILE..tbCoRoom WHERE StationID = 'TLM')")
+                                         : QString();
+    const QString stationDesk = station ? QStringLiteral(" AND O.StationID = 'TLM'") : QString();
+    return context.query(
+        QStringLiteral(
+            "SELECT P.RoomID AS Room, P.HospNum AS [Hospital #], P.IDNum AS [ADM. Num.], "
+            "%1 AS [Patient Name], P.AdmDate AS [Admission Date], P.DischDate AS [Discharged Date], "
+            "P.BillingDate AS [Billing Date], %2 "
+            "FROM PATIENT_DATA..tbPatient P "
+            "LEFT OUTER JOIN PATIENT_DATA..tbMaster M ON M.HospNum = P.HospNum "
+            "LEFT OUTER JOIN PATIENT_DATA..tbPatient2 P2 ON P2.IDNum = P.IDNum "
+            "WHERE 1 = 1%3%4 "
+            "UNION ALL "
+            "SELECT 'OPD', O.HospNum, O.IDNum, %1, O.AdmDate, O.DischDate, NULL, 0, 'CASH BASIS:' "
+            "FROM PATIENT_DATA..tbOutPatient O "
+            "LEFT OUTER JOIN PATIENT_DATA..tbMaster M ON M.HospNum = O.HospNum "
+            "WHERE 1 = 1%5%6 "
+            "ORDER BY 4, 3")
+            .arg(name, cashBasisColumns(), stationRooms, filtersOn(QStringLiteral("P")), stationDesk,
+                 filtersOn(QStringLiteral("O"))));
+}
+
+// Answer 1 confirms the transfer, 2 revokes it; either way it stops waiting.
+// The room was changed when the transfer was made, so nothing else moves.
+db::ResultSet answerRoomTransfer(db::ProcContext& context) {
+    const int answer = context.arg(QStringLiteral("@Answer")).toInt();
+    context.exec(QStringLiteral("UPDATE PATIENT_DATA..tbRoom_Transfer_Communication SET RecordStatus = %1, "
+                                "AnswerBy = %2, AnswerDate = getdate() WHERE TransNum = %3 AND IDNum = %4")
+                     .arg(db::quote(answer == 1 ? QStringLiteral("C") : QStringLiteral("R")),
+                          db::quote(context.text(QStringLiteral("@UserID"))),
+                          QString::number(context.arg(QStringLiteral("@TransNum")).toInt()),
+                          db::quote(context.text(QStringLiteral("@IdNum")))));
+    return {};
+}
+
+}  // namespace
+
+void registerPatientListProcedures() {
+    auto& registry = db::ProcedureRegistry::instance();
+    registry.add({QStringLiteral("STATION"),
+                  QStringLiteral("sp_Get_NIRA_PatientList"),
+                  {text("@Kind", 1), text("@LastName", 50), text("@HospNum", 10), text("@IdNum", 15)},
+                  patientList});
+    registry.add({QStringLiteral("STATION"),
+                  QStringLiteral("sp_Nurse_Update_NotificationForRoomTransfer"),
+                  {text("@HospNum", 10), text("@IdNum", 15), text("@UserID", 10), text("@OldRoomID", 10),
+                   text("@NewRoomID", 10), number("@TransNum"), number("@Answer")},
+                  answerRoomTransfer});
+}
+
+}  // namespace localdb

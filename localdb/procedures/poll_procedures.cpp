@@ -1,0 +1,94 @@
+// What the main window's polls ask every few seconds: whether anything waits
+// for the station (transfers from other stations, patients ready to leave,
+// claim slips to print, discharge instructions to write).
+#include "procedure_helpers.h"
+#include "procedures.h"
+
+#include "platform/db/sql_text.h"
+
+namespace localdb {
+
+namespace {
+const QString kStation = QStringLiteral("STATION");
+const QString kPatientName = QStringLiteral(
+    "isnull(M.LastName, '') + ', ' + isnull(M.FirstName, '') + ' ' + isnull(M.MiddleName, '')");
+// An admission is the station's when its row says so; the code ("TOLM") and
+// the id ("TLM") both name it. %S in a query stands for the station ids as a
+// list of literals: a sub-query there would have SQLite index the whole
+// admission table at every call.
+const QString kStationAdmission = QStringLiteral("P.StationID IN (%S)");
+
+void addStationProcedure(const QString& name, const QString& parameter, const QString& query) {
+    const std::vector<db::ProcParam> params{{parameter, db::ParamType::VarChar, 10, {}, false}};
+    db::ProcedureRegistry::instance().add(
+        {kStation, name, params, [query](db::ProcContext& context) {
+             const QString station = context.arg(0).toString();
+             QStringList ids{db::quote(station)};
+             db::ResultSet named =
+                 context.query(QStringLiteral("SELECT StationID FROM BUILD_FILE..tbCoStation "
+                                              "WHERE StationCode = ") +
+                               db::quote(station));
+             for (const auto& row : named.rows) ids << db::quote(row.at(0).toString());
+             QString sql = query;
+             sql.replace(QStringLiteral("%S"), ids.join(QLatin1Char(',')));
+             return context.query(sql.replace(QStringLiteral("%1"), db::quote(station)));
+         }});
+}
+}  // namespace
+
+void registerPollProcedures() {
+    // Read-only despite its name: the answer is only whether a notice waits.
+    addQueryProcedure(
+        kStation, QStringLiteral("sp_Nurse_Process_Pending_NotificationOfRoomTransfer"),
+        {QStringLiteral("@StationID")},
+        QStringLiteral("SELECT T.TransNum, T.IDNum, T.HospNum, T.OriginalRoomID, T.DestinationRoomID, "
+                       "T.OriginalStationID, T.RequestDate, T.RequestBy "
+                       "FROM PATIENT_DATA..tbRoom_Transfer_Communication T "
+                       "WHERE isnull(T.RecordStatus, '') = '' AND T.DestinationStationID = %1 "
+                       "AND isnull(T.OriginalStationID, '') <> %1 ORDER BY T.RequestDate"));
+
+    // Billing has printed the processing sheet (notice "P") and the patient is still in;
+    // the longest waiting first, since the poll reads the first row's "Good Up To".
+    addStationProcedure(
+        QStringLiteral("sp_Nurse_Get_Patient_ForDischarge"), QStringLiteral("@StationID"),
+        QStringLiteral("SELECT P.IDNum, P.HospNum, ") + kPatientName +
+            QStringLiteral(
+                " AS [Patient Name], N.NoticeDate AS [Discharge Order], P.BillingDate AS [Billed], "
+                "P.AdmDate AS [Admitted], P.RoomID AS [Room], P.AttendingDr1 AS [Attending], "
+                "N.GoodUpTo AS [Good Up To] "
+                "FROM STATION..tbNurseDischargeNotice N "
+                "INNER JOIN PATIENT_DATA..tbPatient P ON P.IDNum = N.IDNum "
+                "LEFT JOIN PATIENT_DATA..tbMaster M ON M.HospNum = P.HospNum "
+                "WHERE N.RecordStatus = 'P' AND P.DischDate IS NULL AND ") +
+            kStationAdmission +
+            QStringLiteral(" ORDER BY CASE WHEN N.GoodUpTo IS NULL THEN 1 ELSE 0 END, N.GoodUpTo, P.IDNum"));
+
+    // Slips Billing made that the station has not printed yet.
+    addStationProcedure(QStringLiteral("sp_Nurse_Get_Patient_ClaimSlip"), QStringLiteral("@StationID"),
+                        QStringLiteral("SELECT C.TransNum, C.IDNum, C.HospNum, ") + kPatientName +
+                            QStringLiteral(" AS [Patient Name], C.SlipDate AS [Slip Date] "
+                                           "FROM BILLING..tbBillClaimSlip C "
+                                           "LEFT JOIN PATIENT_DATA..tbPatient P ON P.IDNum = C.IDNum "
+                                           "LEFT JOIN PATIENT_DATA..tbMaster M ON M.HospNum = C.HospNum "
+                                           "WHERE isnull(C.status, '') <> 'P' AND (C.StationID = %1 OR ") +
+                            kStationAdmission + QStringLiteral(") ORDER BY C.SlipDate, C.TransNum"));
+
+    // Patients on their way out (a final or printed notice) and those who left today;
+    // every discharge passes through a notice, so the notices lead.
+    addStationProcedure(
+        QStringLiteral("sp_Nurse_Get_Patient_ForDischargeInstructions_MedicationSheet"),
+        QStringLiteral("@StationCode"),
+        QStringLiteral("SELECT P.IDNum, P.HospNum, ") + kPatientName +
+            QStringLiteral(
+                " AS [Patient Name], P.DischDate AS [Discharged], N.NoticeDate AS [Discharge Order], "
+                "P.AdmDate AS [Admitted], P.RoomID AS [Room], P.StationID AS [Station] "
+                "FROM STATION..tbNurseDischargeNotice N "
+                "INNER JOIN PATIENT_DATA..tbPatient P ON P.IDNum = N.IDNum "
+                "LEFT JOIN PATIENT_DATA..tbMaster M ON M.HospNum = P.HospNum "
+                "WHERE (N.RecordStatus = 'F' OR N.RecordStatus = 'P') AND ") +
+            kStationAdmission +
+            QStringLiteral(" AND (P.DischDate IS NULL OR datediff(day, P.DischDate, getdate()) = 0) "
+                           "ORDER BY N.NoticeDate, N.IDNum"));
+}
+
+}  // namespace localdb

@@ -1,0 +1,165 @@
+// The chart's window, its load and unload, and the hand-over of an admission.
+#include "frm_final.h"
+
+#include "platform/ui/flex_grid.h"
+#include "platform/ui/key_filters.h"
+#include "platform/ui/vb.h"
+#include "shared/errors.h"
+#include "shared/globals.h"
+#include "shared/patient_checks.h"
+#include "shared/selected_patient.h"
+#include "shared/settings.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+// The main window's workspace, found without the chart knowing the shell.
+QMdiArea* mainWorkspace() {
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* area = top->findChild<QMdiArea*>(); area != nullptr && top->isVisible()) return area;
+    return nullptr;
+}
+
+}  // namespace
+
+frmFinal::frmFinal(QWidget* parent) : ui::Form(parent) {
+    setObjectName(QStringLiteral("frmFinal"));
+    setWindowTitle(QStringLiteral("Clinical Procedures"));
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPointSizeF(8.25);
+    setFont(arial);
+
+    buildHeader();
+    buildTabs();
+    buildActionButtons();
+    buildStatusBar();
+
+    auto* buttons = new QVBoxLayout;
+    buttons->setSpacing(3);
+    for (int index : {1, 2, 3, 0, 6, 5, 11, 10, 8, 7, 4, 9}) buttons->addWidget(cmdNextPatient[index]);
+    buttons->addStretch();
+    buttons->addWidget(cmdExit);
+
+    auto* body = new QHBoxLayout;
+    body->addWidget(tabSSTab1, 1);
+    body->addLayout(buttons);
+
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(4, 4, 4, 0);
+    page->setSpacing(4);
+    page->addWidget(frame3);
+    page->addLayout(body, 1);
+    page->addWidget(StatusBar1);
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(1);
+    Timer1->setSingleShot(false);  // one-shot by its own tick, as the chart switches it off
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    connect(tabSSTab1, &QTabWidget::currentChanged, this, [this](int) {
+        const int previous = previousTab_;
+        previousTab_ = tabSSTab1->currentIndex();
+        tabSSTab1_Click(previous);
+    });
+    connect(tabSSTab2, &QTabWidget::currentChanged, this, [this](int) { tabSSTab2_Click(0); });
+
+    ui::dropApostropheKeys(this);
+    ui::upperCaseKeys(txtPatient);
+}
+
+frmFinal::~frmFinal() = default;
+
+void frmFinal::Form_Load() {
+    try {
+        Form_Initialize();
+        for (int tab : {kRehab, kNuclear, kPulmonary, kNeurology}) {
+            tabSSTab2->setTabEnabled(tab, false);
+            tabSSTab2->setTabVisible(tab, false);
+        }
+        MonthView1->setSelectedDate(ServerDate.date());
+        Timer1->start();
+        for (QPushButton* view : {cmdResultX[2], cmdResultU[2], cmdCTexit[2]}) view->setVisible(IsNursePrint);
+        setCaptionFromPackage(SelectedPatient.PatientIdNum);
+    } catch (const std::exception& error) {
+        Show_Error(error);  // the chart stays usable; F5 loads again
+    }
+}
+
+void frmFinal::Form_Unload(int& cancel) {
+    (void)cancel;
+    Timer1->stop();
+    // Out of the workspace first, so the sub-window goes with the chart.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        sub->setWidget(nullptr);
+        sub->deleteLater();
+    }
+}
+
+void frmFinal::OpenAdmission(const QString& hospNum, const QString& idNum, int tab) {
+    const QString previousId = txtId->text();
+    txtPno->setText(hospNum);
+    txtId->setText(idNum);
+    const bool anotherAdmission =
+        !previousId.isEmpty() && ui::Trim(previousId).compare(ui::Trim(idNum), Qt::CaseInsensitive) != 0;
+    if (anotherAdmission) {
+        // The orders and the caption of the patient before must not carry over to this one.
+        try {
+            Form_Initialize();
+            setCaptionFromPackage(idNum);
+        } catch (const std::exception& error) {
+            Show_Error(error);
+        }
+    }
+    if (tabSSTab1->currentIndex() == tab) {
+        if (!previousId.isEmpty()) tabSSTab1_Click(tab);  // the same tab, for this admission's data
+    } else {
+        tabSSTab1->setCurrentIndex(tab);
+    }
+    Timer1->start();
+
+    if (auto* area = mainWorkspace(); area != nullptr && parentWidget() == nullptr) {
+        QMdiSubWindow* sub =
+            area->addSubWindow(this, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        sub->setWindowIcon(QIcon());
+        sub->showMaximized();
+    }
+    show();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        sub->showMaximized();
+        sub->raise();
+        if (QMdiArea* area = sub->mdiArea()) area->setActiveSubWindow(sub);
+    } else {
+        raise();
+        activateWindow();
+    }
+}
+
+void frmFinal::setCaptionFromPackage(const QString& idNum) {
+    const QString package = Get_PatientPackage(idNum, QStringLiteral("I"));
+    setChartCaption(ui::Trim(package).isEmpty() ? QStringLiteral("Clinical Procedure")
+                                                : QStringLiteral("Package Type : ") + package);
+}
+
+void frmFinal::setChartCaption(const QString& caption) {
+    baseCaption_ = caption;
+    setWindowTitle(caption);
+}
+
+void frmFinal::runTrapped(void (frmFinal::*step)()) {
+    try {
+        (this->*step)();
+    } catch (const std::exception& error) {
+        Show_Error(error);
+    }
+}

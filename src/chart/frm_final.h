@@ -1,0 +1,204 @@
+// frmFinal: the patient chart, the one window in which the nurse works on one
+// admission. Its key is the admission id in txtId (and the hospital number in
+// txtPno); every tab, button and key of the chart works on that admission.
+//
+// Opening it (what the patient list does):
+//   auto* chart = ui::forms().get<frmFinal>();   // first reference: Form_Load runs here
+//   ...set the reload flags (shared/reload_flags.h)...
+//   chart->OpenAdmission(hospNum, idNum, tab);    // writes txtPno/txtId, picks the tab, shows it
+// The header loads on the next timer tick, for every admission handed over.
+#pragma once
+
+#include "platform/ui/form.h"
+
+#include <QString>
+#include <QVector>
+
+class QCalendarWidget;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+class QStatusBar;
+class QTabWidget;
+class QTextEdit;
+class QTimer;
+
+namespace ui {
+class FlexGrid;
+}
+
+class frmFinal : public ui::Form {
+    Q_OBJECT
+public:
+    explicit frmFinal(QWidget* parent = nullptr);
+    ~frmFinal() override;
+
+    // Tabs of tabSSTab1 and sub-tabs of tabSSTab2, by the index the chart's code uses.
+    enum Tab {
+        kSendRequests,
+        kRequestStatus,
+        kResults,
+        kVitalSigns,
+        kNursesNotes,
+        kProfile,
+        kClinicalSummary,
+        kSchedule
+    };
+    enum ResultTab {
+        kXray,
+        kUltrasound,
+        kCTScan,
+        kLaboratory,
+        kHeart,
+        kRehab,
+        kNuclear,
+        kPulmonary,
+        kNeurology
+    };
+
+    // Hands an admission to the chart: writes txtPno and txtId, selects the tab
+    // (its load runs under its reload flag), switches Timer1 on so the header
+    // of this admission loads at the next tick, and shows the chart modeless
+    // in front. Safe to call while the chart already shows another admission.
+    void OpenAdmission(const QString& hospNum, const QString& idNum, int tab);
+
+    void Form_Load() override;
+    void Form_Unload(int& cancel) override;
+    // The orders reset: lays out the orders, profile and reports grids and
+    // empties the exam lists.
+    void Form_Initialize();
+
+    void Timer1_Timer();
+    void Load_PatientHeader();
+    void Set_DepartmentAccess();
+    void tabSSTab1_Click(int previousTab);
+    void tabSSTab2_Click(int previousTab);
+
+    // Public operations other windows call.
+    void CSR();
+    void Get_CanPenProc();
+    void Get_VitalSigns();
+    void Get_HeartResults();
+    void Get_PTResults();
+    void Get_NuclearResults();
+
+    // Loaders of the tabs, run by the tab clicks.
+    void Get_XrayResults();
+    void Get_UltrasoundResults();
+    void Get_CTResults();
+    void Get_LabResults();
+    void Get_PulmonaryResults();
+    void Get_NeuroResults();
+    void Load_NursesNotes();
+    void Load_PatientProfile();
+    void Load_PreviousConfinements();
+    void Load_ORRooms();
+    void Reset_ORScheduleEntry();
+
+    // Points the shared patient object at this chart's admission (txtId) and
+    // re-reads it: the patient list may have pointed it at another patient.
+    // False when the admission is not found.
+    bool PointPatientSearchAtChart();
+
+    // The caption without the status tags the header load appends.
+    QString baseCaption() const { return baseCaption_; }
+
+    // --- header frame
+    QFrame* frame3;
+    QLineEdit* txtPatient;
+    QLineEdit* txtDoctor1;  // admitting; below the visible edge
+    QLineEdit* txtDoctor2;  // first attending
+    QLineEdit* txtDoctor3;  // second attending; below the visible edge
+    QLineEdit* txtId;
+    QLineEdit* txtPno;
+    QLineEdit* txtDateAdmitted;
+    QLineEdit* txtDateDischarged;  // below the visible edge
+    QLineEdit* txtDob;
+    QLineEdit* txtRoom;
+    QLineEdit* txtAge;
+    QLineEdit* txtSex;
+    QLineEdit* txtBloodType;
+    QLineEdit* txtStatus;
+    QLineEdit* txtAdiet;
+    QLineEdit* txtHt;
+    QLineEdit* txtWt;
+    QTextEdit* txtDiagnosis;
+    QVector<QLabel*> lblPhilhealth;  // (0) "PHIC TYPE ", (1) the type
+
+    // --- tabs
+    QTabWidget* tabSSTab1;
+    QTabWidget* tabSSTab2;
+
+    // tab 0: orders
+    QGroupBox* frame2;
+    QListWidget* lstListLaboratory;
+    QListWidget* lstListXray;
+    QListWidget* lstListUltra;
+    QListWidget* lstListOthers;
+    QPushButton* cmdLabMore;
+    QPushButton* cmdXrayMore;
+    QPushButton* cmdUltraMore;
+    ui::FlexGrid* mshflexOrders;
+    ui::FlexGrid* mshflexProfileList;  // never shown
+    QPushButton* cmdSave;
+    QPushButton* cmdDelete;
+
+    // tab 1: request status (0 processed, 1 pending, 2 cancelled) and reports;
+    // mshflexProcessed(3) is the vital-signs grid of tab 3
+    QVector<ui::FlexGrid*> mshflexProcessed;
+    ui::FlexGrid* mshflexReports;
+
+    // tab 2: results
+    ui::FlexGrid* mshflexXray;
+    ui::FlexGrid* mshflexUltra;
+    ui::FlexGrid* mshflexCT;
+    ui::FlexGrid* mshflexLab;
+    ui::FlexGrid* mshflexHeart;
+    ui::FlexGrid* mshflexPT;
+    ui::FlexGrid* mshflexNuclear;
+    ui::FlexGrid* mshflexPulmo;
+    ui::FlexGrid* mshflexNeuro;
+    QVector<QPushButton*> cmdResultX;  // (2) "View"
+    QVector<QPushButton*> cmdResultU;  // (2) "View"
+    QVector<QPushButton*> cmdCTexit;   // (2) "View"
+
+    // tab 5: the admitting boxes the header load fills
+    QLineEdit* txtADMDiagnosis;
+    QLineEdit* txtChiefComplaints;
+    QLineEdit* txtImpression;
+    QLineEdit* txtMannerOfAdmission;
+
+    // tab 7
+    QCalendarWidget* MonthView1;
+
+    // --- action buttons, exit, meter, status bar
+    QVector<QPushButton*> cmdNextPatient;  // 0..11
+    QPushButton* cmdExit;
+    QTimer* Timer1;
+    QFrame* pctMeter;
+    QProgressBar* ProgressBarMeter;
+    QLabel* lblMeter;
+    QStatusBar* StatusBar1;
+
+private:
+    void buildHeader();
+    void buildTabs();
+    void buildOrdersTab(QWidget* page);
+    void buildRequestStatusTab(QWidget* page);
+    void buildResultsTab(QWidget* page);
+    void buildDocumentationTabs();
+    void buildActionButtons();
+    void buildStatusBar();
+    void setCaptionFromPackage(const QString& idNum);
+    void setChartCaption(const QString& caption);
+    // Runs a step of a handler; a failure ends in the standard error message.
+    void runTrapped(void (frmFinal::*step)());
+    void updateSelectedPatient(const QString& idNum);
+
+    QString baseCaption_;
+    int previousTab_ = 0;
+};

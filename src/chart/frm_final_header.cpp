@@ -1,0 +1,172 @@
+// The chart's header: loaded one timer tick after the admission is handed
+// over, then the per-department enabling of lists and buttons.
+#include "chart_header_queries.h"
+#include "chart_header_values.h"
+#include "frm_final.h"
+
+#include "platform/inhouse/patient_search.h"
+#include "platform/ui/vb.h"
+#include "shared/frm_requesting_doctor.h"
+#include "shared/globals.h"
+#include "shared/hospital_query.h"
+#include "shared/patient_status.h"
+#include "shared/selected_patient.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QTimer>
+
+namespace {
+
+const QString kDateTime = QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM");
+
+QString dateTimeText(const QDateTime& when) {
+    return when.isValid() ? ui::Format(when, kDateTime) : QString();
+}
+
+}  // namespace
+
+void frmFinal::Timer1_Timer() {
+    Timer1->stop();
+    runTrapped(&frmFinal::Load_PatientHeader);
+    tabSSTab2->setCurrentIndex(kXray);
+}
+
+bool frmFinal::PointPatientSearchAtChart() {
+    return PatientSearch->ValidateAdmission(txtId->text());
+}
+
+void frmFinal::Load_PatientHeader() {
+    DaysAdmitted = 0;
+    Membership.clear();
+    ADMType.clear();
+    QString phicStatus;
+    lblPhilhealth[1]->setText(QStringLiteral(" "));
+
+    PatientSearch->Admission.Refresh();
+    if (!PointPatientSearchAtChart()) return;
+    const inhouse::clsAdmission& admission = PatientSearch->Admission;
+
+    const inhouse::PatientRecord& patient = admission.Patient;
+    txtPatient->setText(ui::RTrim(patient.Lastname) + QStringLiteral(" ,") + ui::RTrim(patient.FirstName) +
+                        QLatin1Char(' ') + ui::RTrim(patient.MiddleName));
+    txtSex->setText(patient.Sex);
+    txtStatus->setText(patient.CivilStatus.Description);
+    txtDob->setText(patient.BirthDate.isValid() ? ui::Format(patient.BirthDate, QStringLiteral("mm/dd/yyyy"))
+                                                : QString());
+
+    txtDiagnosis->setPlainText(admission.History.AdmittingDiagnosis);
+    txtADMDiagnosis->setText(admission.History.AdmittingDiagnosis);
+    txtChiefComplaints->setText(admission.History.ChiefComplaint);
+    txtImpression->setText(admission.History.AdmittingImpression);
+    txtHt->setText(admission.History.Height);
+    txtWt->setText(admission.History.Weight);
+
+    const QString admitted = dateTimeText(admission.AdmissionDate);
+    const QString discharged = dateTimeText(admission.DischargeDate);
+    txtAge->setText(admission.Age);
+    txtRoom->setText(admission.Room.RoomID);
+    txtDateAdmitted->setText(admitted);
+    txtDateDischarged->setText(discharged);
+    if (admission.AdmissionDate.isValid())
+        DaysAdmitted = qint16(admission.AdmissionDate.date().daysTo(ServerDate.date()));
+    txtMannerOfAdmission->setText(admission.HowAdmitted.Description);
+
+    AttendingDoctor1Code = admission.AttendingDoctor1.Code;
+    AttendingDoctor2Code = admission.AttendingDoctor2.Code;
+    AdmittingDoctorCode = admission.AdmittingDoctor.Code;
+    txtDoctor2->setText(admission.AttendingDoctor1.CompleteName);
+    txtDoctor3->setText(admission.AttendingDoctor2.CompleteName);
+    txtDoctor1->setText(admission.AdmittingDoctor.CompleteName);
+    updateSelectedPatient(txtId->text());
+
+    if (PatientSearch->PatientMaster.LoadPatient(txtPno->text())) {
+        HeaderAddress = PatientSearch->PatientMaster.Address.CompleteAddress;
+        txtBloodType->setText(PatientSearch->PatientMaster.BloodType);
+        if (SelectedPatient.PatientIdNum.compare(ui::Trim(txtId->text()), Qt::CaseInsensitive) == 0)
+            SelectedPatient.AccountNumber = PatientSearch->PatientMaster.Account.AccountNumber;
+    }
+
+    db::Recordset diet = hospital_query::Ask(chart_header::dietQuery(txtId->text()));
+    txtAdiet->setText(diet.eof() ? QString() : ui::Nz(diet[QStringLiteral("Diet")]));
+
+    db::Recordset membership = hospital_query::Ask(chart_header::membershipQuery(txtId->text()));
+    if (!membership.eof()) {
+        Membership = ui::Nz(membership[QStringLiteral("Membership")]);
+        ADMType = ui::Nz(membership[QStringLiteral("ADMType")]);
+        phicStatus = Membership;
+    }
+    const bool outPatient = chart_header::isOutPatientId(txtId->text());
+    if (outPatient) {
+        db::Recordset philhealth = hospital_query::Ask(chart_header::philhealthQuery(txtPno->text()));
+        if (!philhealth.eof())
+            phicStatus = ui::Nz(philhealth[QStringLiteral("Philhealth")], QStringLiteral("0"));
+    }
+    lblPhilhealth[1]->setText(chart_header::phicCaption(outPatient, phicStatus));
+
+    pctMeter->move((width() - pctMeter->width()) / 2, (height() - pctMeter->height()) / 2);
+    pctMeter->show();
+    pctMeter->raise();
+    lblMeter->setEnabled(true);
+    lblMeter->show();
+    Get_CanPenProc();
+    pctMeter->hide();
+
+    QString title = windowTitle();
+    Show_PatientStatus(txtId->text(), title);
+    setWindowTitle(title);
+    Set_DepartmentAccess();
+}
+
+// The list wrote SelectedPatient for the row it chose; the header rewrites
+// the admission's own fields only while both still mean the same admission,
+// so the record never mixes two patients.
+void frmFinal::updateSelectedPatient(const QString& idNum) {
+    if (SelectedPatient.PatientIdNum.compare(ui::Trim(idNum), Qt::CaseInsensitive) != 0) return;
+    const inhouse::clsAdmission& admission = PatientSearch->Admission;
+    SelectedPatient.AdmissionDate = dateTimeText(admission.AdmissionDate);
+    SelectedPatient.DischargeDate = dateTimeText(admission.DischargeDate);
+    SelectedPatient.RoomClassID = admission.Room.RoomClassID;
+    SelectedPatient.RoomRate = admission.Room.RoomRate.toString();
+}
+
+void frmFinal::Set_DepartmentAccess() {
+    QPushButton* clinicalAssessment = cmdNextPatient[11];
+    if (IsAllowClinicalAssessmentWithoutValidation) {
+        clinicalAssessment->setEnabled(true);
+        return;
+    }
+    clinicalAssessment->setEnabled(false);
+    if (!PointPatientSearchAtChart()) return;
+    const inhouse::clsAdmission& admission = PatientSearch->Admission;
+    // A flag the admission leaves Null lets the department charge.
+    const auto charges = [](const std::optional<bool>& flag) { return flag.value_or(true); };
+
+    const auto listWithSearch = [&](bool ok, QListWidget* list, QPushButton* search) {
+        list->setEnabled(ok);
+        if (ok)
+            search->setEnabled(true);
+        else
+            clinicalAssessment->setEnabled(true);
+    };
+    listWithSearch(charges(admission.OkeyLab), lstListLaboratory, cmdLabMore);
+    listWithSearch(charges(admission.OkeyXray), lstListXray, cmdXrayMore);
+    listWithSearch(charges(admission.OkeyUltra), lstListUltra, cmdUltraMore);
+    const auto button = [&](bool ok, QPushButton* target) {
+        if (ok)
+            target->setEnabled(true);
+        else
+            clinicalAssessment->setEnabled(true);
+    };
+    button(admission.OkeyPH, cmdNextPatient[1]);
+    button(charges(admission.OkeyCS), cmdNextPatient[2]);
+    for (const std::optional<bool>* flag :
+         {&admission.OkeyCT, &admission.OkeyPT, &admission.OkeyHS, &admission.OkeyRTS, &admission.OkeyNU})
+        if (!charges(*flag)) clinicalAssessment->setEnabled(true);
+}

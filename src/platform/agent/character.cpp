@@ -1,0 +1,201 @@
+#include "platform/agent/character.h"
+
+#include "platform/agent/character_window.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace agent {
+
+namespace {
+constexpr int kShowMs = 250;
+constexpr int kMoveMs = 500;
+constexpr int kAnnounceMs = 1600;
+constexpr int kIdleMs = 2400;
+constexpr int kOtherAnimationMs = 1200;
+constexpr int kShortestSpeechMs = 1500;
+}  // namespace
+
+QString Character::Request::describe() const {
+    switch (kind) {
+        case Show:
+            return QStringLiteral("Show");
+        case Hide:
+            return QStringLiteral("Hide");
+        case MoveTo:
+            return QStringLiteral("MoveTo %1,%2").arg(where.x()).arg(where.y());
+        case Play:
+            return QStringLiteral("Play ") + text;
+        case Speak:
+            return QStringLiteral("Speak ") + text;
+        case Balloon:
+            return flag ? QStringLiteral("Balloon show") : QStringLiteral("Balloon hide");
+    }
+    return {};
+}
+
+Character::Character(const QString& characterID, const QString& fileName)
+    : id_(characterID),
+      fileName_(fileName),
+      look_(ReadCharacterFile(fileName)),
+      window_(std::make_unique<CharacterWindow>(look_)),
+      balloon_(std::make_unique<BalloonWindow>(look_)) {
+    // Until told otherwise the figure waits at the work area's lower right.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        window_->move(area.right() - look_.size - 40, area.bottom() - look_.size - 40);
+    }
+    pause_.setSingleShot(true);
+    connect(&pause_, &QTimer::timeout, this, &Character::playNext);
+    move_.setTargetObject(window_.get());
+    move_.setPropertyName("pos");
+    move_.setDuration(kMoveMs);
+    connect(window_.get(), &CharacterWindow::doubleClicked, this, &Character::DblClick);
+}
+
+Character::~Character() {
+    voice_.stop();
+}
+
+void Character::Show() {
+    enqueue({Request::Show, {}, {}});
+}
+
+void Character::Hide() {
+    enqueue({Request::Hide, {}, {}});
+}
+
+void Character::MoveTo(int x, int y) {
+    enqueue({Request::MoveTo, {}, QPoint(x, y)});
+}
+
+void Character::Play(const QString& animation) {
+    enqueue({Request::Play, animation, {}});
+}
+
+void Character::Speak(const QString& text) {
+    enqueue({Request::Speak, text, {}});
+}
+
+void Character::setBalloonVisible(bool visible) {
+    enqueue({Request::Balloon, {}, {}, visible});
+}
+
+void Character::Stop() {
+    requested_ << QStringLiteral("Stop");
+    queue_.clear();
+    pause_.stop();
+    move_.stop();
+    voice_.stop();
+    balloon_->hide();
+    window_->setAnimation(QString());
+    playing_ = false;
+}
+
+void Character::enqueue(Request request) {
+    requested_ << request.describe();
+    queue_.push_back(std::move(request));
+    // Never inside the caller: the first request starts on the next turn of the event loop.
+    if (!playing_) {
+        playing_ = true;
+        pause_.start(0);
+    }
+}
+
+void Character::playNext() {
+    if (queue_.empty()) {
+        playing_ = false;
+        return;
+    }
+    const Request request = queue_.front();
+    queue_.pop_front();
+    pause_.start(perform(request, true));
+}
+
+void Character::playQueueNow() {
+    pause_.stop();
+    if (move_.state() == QAbstractAnimation::Running) {
+        move_.stop();
+        window_->move(move_.endValue().toPoint());
+    }
+    while (!queue_.empty()) {
+        const Request request = queue_.front();
+        queue_.pop_front();
+        perform(request, false);
+    }
+    playing_ = false;
+}
+
+int Character::perform(const Request& request, bool animated) {
+    switch (request.kind) {
+        case Request::Show:
+            window_->show();
+            window_->raise();
+            return kShowMs;
+        case Request::Hide:
+            voice_.stop();
+            balloon_->hide();
+            window_->setAnimation(QString());
+            window_->hide();
+            return 0;
+        case Request::MoveTo:
+            move_.stop();
+            if (!animated || !window_->isVisible()) {
+                window_->move(request.where);
+                return 0;
+            }
+            move_.setStartValue(window_->pos());
+            move_.setEndValue(request.where);
+            move_.start();
+            return kMoveMs;
+        case Request::Play:
+            window_->setAnimation(request.text);
+            if (request.text == QLatin1String("announce")) return kAnnounceMs;
+            return request.text.startsWith(QLatin1String("idle")) ? kIdleMs : kOtherAnimationMs;
+        case Request::Speak:
+            if (BalloonStyle & 1) {
+                balloon_->say(request.text, window_->pos(), look_.size);
+                balloon_->show();
+                balloon_->raise();
+            }
+            voice_.say(request.text, LanguageID);
+            return speakingTime(request.text);
+        case Request::Balloon:
+            balloon_->setVisible(request.flag && !balloon_->text().isEmpty());
+            return 0;
+    }
+    return 0;
+}
+
+int Character::speakingTime(const QString& text) const {
+    const qsizetype words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts).size();
+    return qMax<int>(kShortestSpeechMs, int(words * 60000 / look_.wordsPerMinute) + 600);
+}
+
+bool Character::Visible() const {
+    return window_->isVisible();
+}
+
+QPoint Character::position() const {
+    return window_->pos();
+}
+
+QString Character::animation() const {
+    return window_->animation();
+}
+
+bool Character::isBalloonShown() const {
+    return balloon_->isVisible();
+}
+
+QString Character::balloonText() const {
+    return balloon_->text();
+}
+
+QStringList Character::pending() const {
+    QStringList waiting;
+    for (const Request& request : queue_) waiting << request.describe();
+    return waiting;
+}
+
+}  // namespace agent

@@ -1,0 +1,182 @@
+#include "platform/agent/character_window.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QtMath>
+
+namespace agent {
+
+namespace {
+constexpr int kFrameMs = 80;
+constexpr Qt::WindowFlags kFloating = Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool;
+constexpr int kBalloonWidth = 220;
+constexpr int kBalloonPadding = 10;
+constexpr int kBalloonTail = 14;
+}  // namespace
+
+CharacterWindow::CharacterWindow(const CharacterLook& look) : QWidget(nullptr, kFloating), look_(look) {
+    setObjectName(QStringLiteral("agentCharacter"));
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFixedSize(look_.size, look_.size);
+    // Where the desktop cannot blend windows, the mask keeps only the figure.
+    setMask(QRegion(QRect(QPoint(0, 0), size()), QRegion::Ellipse));
+    setToolTip(look_.name);
+    frames_.setInterval(kFrameMs);
+    connect(&frames_, &QTimer::timeout, this, [this] {
+        ++frame_;
+        update();
+    });
+}
+
+void CharacterWindow::setAnimation(const QString& animation) {
+    animation_ = animation;
+    frame_ = 0;
+    if (animation_.isEmpty())
+        frames_.stop();
+    else
+        frames_.start();
+    update();
+}
+
+void CharacterWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double phase = frame_ * 0.35;
+    double lift = 0;
+    double armRaise = 0;
+    bool eyesOpen = true;
+    if (animation_ == QLatin1String("announce")) {
+        // Arms go up and stay up while a little sparkle turns.
+        armRaise = qMin(1.0, frame_ / 6.0);
+        lift = 3 * qSin(phase);
+    } else if (animation_.startsWith(QLatin1String("idle"))) {
+        lift = 4 * qSin(phase / 2);
+        eyesOpen = frame_ % 40 < 37;  // a blink now and then
+    } else if (animation_ == QLatin1String("wave")) {
+        armRaise = 0.5 + 0.5 * qSin(phase * 2);
+    }
+    paintFigure(painter, lift, armRaise, eyesOpen);
+    if (animation_ == QLatin1String("announce")) {
+        painter.setPen(QPen(look_.sash, 2));
+        const QPointF star(width() * 0.82, height() * 0.16);
+        for (int ray = 0; ray < 4; ++ray) {
+            const double angle = phase + ray * M_PI / 4;
+            const QPointF reach(qCos(angle) * 7, qSin(angle) * 7);
+            painter.drawLine(star - reach, star + reach);
+        }
+    }
+}
+
+void CharacterWindow::paintFigure(QPainter& painter, double lift, double armRaise, bool eyesOpen) {
+    const double s = look_.size / 128.0;
+    painter.scale(s, s);
+    painter.translate(0, -lift);
+    const QColor body = look_.body;
+    const QColor shade = body.darker(130);
+
+    // The wisp the genie rises from.
+    QPainterPath wisp;
+    wisp.moveTo(64, 70);
+    wisp.cubicTo(90, 88, 84, 108, 62, 118);
+    wisp.cubicTo(76, 108, 58, 100, 52, 92);
+    wisp.cubicTo(44, 84, 48, 74, 64, 70);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(shade);
+    painter.drawPath(wisp);
+
+    // Torso and sash.
+    painter.setBrush(body);
+    painter.drawRoundedRect(QRectF(44, 46, 40, 34), 14, 14);
+    painter.setBrush(look_.sash);
+    painter.drawRect(QRectF(44, 64, 40, 6));
+
+    // Arms: from folded (0) to raised (1).
+    painter.setPen(QPen(body, 8, Qt::SolidLine, Qt::RoundCap));
+    const double handY = 70 - armRaise * 46;
+    painter.drawLine(QPointF(48, 54), QPointF(30 - armRaise * 4, handY));
+    painter.drawLine(QPointF(80, 54), QPointF(98 + armRaise * 4, handY));
+
+    // Head, turban and jewel.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(body.lighter(115));
+    painter.drawEllipse(QRectF(48, 20, 32, 30));
+    painter.setBrush(QColor(245, 245, 245));
+    painter.drawChord(QRectF(44, 10, 40, 26), 0, 180 * 16);
+    painter.setBrush(look_.sash);
+    painter.drawEllipse(QRectF(61, 14, 6, 6));
+
+    // Face.
+    painter.setBrush(QColor(30, 30, 60));
+    if (eyesOpen) {
+        painter.drawEllipse(QRectF(56, 31, 4, 5));
+        painter.drawEllipse(QRectF(68, 31, 4, 5));
+    } else {
+        painter.drawRect(QRectF(56, 33, 4, 1.5));
+        painter.drawRect(QRectF(68, 33, 4, 1.5));
+    }
+    painter.setPen(QPen(QColor(30, 30, 60), 1.5));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawArc(QRectF(58, 36, 12, 7), 200 * 16, 140 * 16);
+}
+
+void CharacterWindow::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
+    Q_EMIT doubleClicked();
+}
+
+void CharacterWindow::mousePressEvent(QMouseEvent* event) {
+    // The nurse may drag the genie out of the way.
+    dragOffset_ = event->globalPosition().toPoint() - frameGeometry().topLeft();
+    event->accept();
+}
+
+void CharacterWindow::mouseMoveEvent(QMouseEvent* event) {
+    if (event->buttons() & Qt::LeftButton) move(event->globalPosition().toPoint() - dragOffset_);
+    event->accept();
+}
+
+BalloonWindow::BalloonWindow(const CharacterLook& look) : QWidget(nullptr, kFloating), look_(look) {
+    setObjectName(QStringLiteral("agentBalloon"));
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+}
+
+void BalloonWindow::say(const QString& text, const QPoint& characterTopLeft, int characterSize) {
+    text_ = text.trimmed();
+    const QFontMetrics metrics(font());
+    const QRect textArea =
+        metrics.boundingRect(QRect(0, 0, kBalloonWidth - 2 * kBalloonPadding, 1000), Qt::TextWordWrap, text_);
+    const int height = textArea.height() + 2 * kBalloonPadding + kBalloonTail + 6;
+    resize(kBalloonWidth, height);
+    move(characterTopLeft.x() + characterSize / 2 - kBalloonWidth / 2, characterTopLeft.y() - height + 8);
+    setMask(
+        QRegion(QRect(0, 0, kBalloonWidth, height - kBalloonTail), QRegion::Rectangle)
+            .united(QRegion(QRect(kBalloonWidth / 2 - 9, height - kBalloonTail - 1, 18, kBalloonTail + 1))));
+    update();
+}
+
+void BalloonWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF bubble(1, 1, width() - 2, height() - kBalloonTail - 2);
+    QPainterPath path;
+    path.addRoundedRect(bubble, 10, 10);
+    QPainterPath tail;
+    const double middle = width() / 2.0;
+    tail.moveTo(middle - 8, bubble.bottom() - 1);
+    tail.lineTo(middle, height() - 1);
+    tail.lineTo(middle + 8, bubble.bottom() - 1);
+    tail.closeSubpath();
+    path = path.united(tail);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(look_.balloon);
+    painter.drawPath(path);
+    painter.setPen(Qt::black);
+    painter.drawText(bubble.adjusted(kBalloonPadding, kBalloonPadding, -kBalloonPadding, -kBalloonPadding),
+                     Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text_);
+}
+
+}  // namespace agent

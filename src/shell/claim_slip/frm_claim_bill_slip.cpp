@@ -1,0 +1,171 @@
+#include "shell/claim_slip/frm_claim_bill_slip.h"
+
+#include "platform/db/sql_text.h"
+#include "platform/inhouse/current_user.h"
+#include "platform/ui/flex_grid.h"
+#include "platform/ui/modal.h"
+#include "platform/ui/msgbox.h"
+#include "shared/globals.h"
+#include "shared/transaction_validation.h"
+#include "shell/menus/station_report.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel* pictureLabel(QWidget* parent, QStyle::StandardPixmap picture, const QString& name) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setPixmap(QApplication::style()->standardIcon(picture).pixmap(32, 32));
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+}  // namespace
+
+frmClaimBillSLip::frmClaimBillSLip(QWidget* parent) : ui::DialogForm(parent) {
+    setObjectName(QStringLiteral("frmClaimBillSLip"));
+    setWindowTitle(QStringLiteral("Print Bill Claim Slip"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+
+    auto* icon = pictureLabel(this, QStyle::SP_FileDialogInfoView, QStringLiteral("imgPatient"));
+    lblInfo = new QLabel(QStringLiteral("Print Bill Claim Slip"), this);
+    lblInfo->setObjectName(QStringLiteral("lblInfo"));
+    QFont title = lblInfo->font();
+    title.setBold(true);
+    title.setPointSize(title.pointSize() + 4);
+    lblInfo->setFont(title);
+    imgLegend1 = pictureLabel(this, QStyle::SP_DialogCloseButton, QStringLiteral("imgLegend1"));
+    imgLegend1->setToolTip(QStringLiteral("Exit"));
+    imgLegend1->setCursor(Qt::PointingHandCursor);
+    imgLegend1->installEventFilter(this);
+    auto* heading = new QHBoxLayout;
+    heading->addWidget(icon);
+    heading->addWidget(lblInfo, 1);
+    heading->addWidget(imgLegend1);
+
+    mshflexClaimBillSlip = new ui::FlexGrid(this);
+    mshflexClaimBillSlip->setObjectName(QStringLiteral("mshflexClaimBillSlip"));
+    mshflexClaimBillSlip->setSelectionByRow(true);
+    mshflexClaimBillSlip->setMinimumSize(5400 / 15 + 40, 3000 / 15);
+    connect(mshflexClaimBillSlip, &ui::FlexGrid::DblClick, this,
+            &frmClaimBillSLip::mshflexClaimBillSlip_DblClick);
+
+    lblNote = new QLabel(QStringLiteral("Note :  Double-click the item to print the bill claim slip."), this);
+    lblNote->setObjectName(QStringLiteral("lblNote"));
+
+    auto* options = new QHBoxLayout;
+    options->addWidget(lblNote, 1);
+    const QStringList captions{QStringLiteral("Close"), QStringLiteral("Save Discharge")};
+    for (int i = 0; i < captions.size(); ++i) {
+        QLabel* picture =
+            pictureLabel(this, i == 0 ? QStyle::SP_DialogCancelButton : QStyle::SP_DialogSaveButton,
+                         QStringLiteral("imgOption%1").arg(i));
+        auto* caption = new QLabel(captions.at(i), this);
+        caption->setObjectName(QStringLiteral("lblExit%1").arg(i));
+        caption->setAlignment(Qt::AlignCenter);
+        caption->setCursor(Qt::PointingHandCursor);
+        caption->setMouseTracking(true);
+        caption->installEventFilter(this);
+        auto* box = new QVBoxLayout;
+        box->addWidget(picture);
+        box->addWidget(caption);
+        options->addLayout(box);
+        imgOption.append(picture);
+        lblExit.append(caption);
+    }
+    // Present in the window but never offered.
+    for (QLabel* hidden : {lblExit[1], imgOption[1]}) {
+        hidden->hide();
+        hidden->setEnabled(false);
+    }
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(heading);
+    layout->addWidget(mshflexClaimBillSlip, 1);
+    layout->addLayout(options);
+}
+
+void frmClaimBillSLip::Form_Load() {
+    Load_ClaimSlipList();
+}
+
+void frmClaimBillSLip::Load_ClaimSlipList() {
+    ui::FlexGrid& grid = *mshflexClaimBillSlip;
+    grid.setRedraw(false);
+    grid.Clear();
+    grid.setFixedCols(0);  // the first field is the slip's hidden key, the second the admission
+    grid.setRows(2);
+    grid.setCols(5);
+    const int widths[] = {0, 800, 800, 2800, 800};
+    for (int col = 0; col < 5; ++col) grid.setColWidth(col, widths[col]);
+    db::Recordset slips = CurrentUser->sqlConnection().execute(
+        QStringLiteral("Station..sp_Nurse_Get_Patient_ClaimSlip '%1'").arg(CurrentStationID.trimmed()));
+    const bool empty = slips.bof() && slips.eof();
+    if (!empty) grid.bindRecordset(slips);
+    slips.close();
+    if (empty) {
+        grid.setRows(2);
+        grid.setCols(5);
+        for (int col = 0; col < 5; ++col) grid.setColWidth(col, widths[col]);
+    }
+    grid.setEnabled(!empty);
+    grid.setRedraw(true);
+}
+
+void frmClaimBillSLip::mshflexClaimBillSlip_DblClick() {
+    shell::Trapped([this] {
+        const QString idNum = mshflexClaimBillSlip->TextMatrix(mshflexClaimBillSlip->Row(), 1).trimmed();
+        for (;;) {
+            ui::showModal(*ui::forms().get<frmTransaction_UserValidation>());
+            if (!ValidatedUserID.isEmpty()) break;
+            if (ui::MsgBox(
+                    QStringLiteral(
+                        "Invalid User Login. \r\nAre you sure you want to print this bill claim slip?"),
+                    ui::vbQuestion + ui::vbYesNo, QStringLiteral("Confirmation")) != ui::vbYes)
+                return;
+        }
+        // The report opens first: a slip whose report failed stays unprinted.
+        const QString nurseID = ValidatedUserID.trimmed();
+        printSlip(idNum);
+        CurrentUser->sqlConnection().execute(
+            QStringLiteral("Update BILLING..tbBillClaimSlip Set NurseID =%1, status = 'P' where IDNum =%2;")
+                .arg(db::quote(nurseID), db::quote(idNum)));
+    });
+}
+
+void frmClaimBillSLip::printSlip(const QString& idNum) {
+    shell::PrintStationReport(QStringLiteral("Bill_Claim_Slip.rpt"), {idNum},
+                              {false, QStringLiteral("Print Bill Claim Slip"), true});
+}
+
+void frmClaimBillSLip::lblExit_Click(int index) {
+    if (index == 0) ui::Unload(this);
+}
+
+void frmClaimBillSLip::lblExit_MouseMove(int index) {
+    // The hovered option lights up; the other goes back to plain.
+    for (int i = 0; i < lblExit.size(); ++i)
+        imgOption[i]->setFrameShape(i == index ? QFrame::Panel : QFrame::NoFrame);
+}
+
+bool frmClaimBillSLip::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == imgLegend1 && event->type() == QEvent::MouseButtonRelease) {
+        ui::Unload(this);
+        return true;
+    }
+    for (int i = 0; i < lblExit.size(); ++i) {
+        if (watched != lblExit[i]) continue;
+        if (event->type() == QEvent::MouseButtonRelease) lblExit_Click(i);
+        if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) lblExit_MouseMove(i);
+    }
+    return ui::DialogForm::eventFilter(watched, event);
+}

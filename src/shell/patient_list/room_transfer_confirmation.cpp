@@ -1,0 +1,104 @@
+#include "shell/patient_list/room_transfer_confirmation.h"
+
+#include "platform/db/sql_text.h"
+#include "platform/inhouse/current_user.h"
+#include "platform/ui/modal.h"
+#include "platform/ui/msgbox.h"
+#include "shared/globals.h"
+#include "shared/transaction_validation.h"
+
+namespace patient_list {
+
+namespace {
+
+struct PendingTransfer {
+    QString oldRoomID, newRoomID, transNum;
+};
+
+// True when a user signed in; the dialog may be shown again and again
+// until one does or the nurse answers No to `retryQuestion`.
+bool ValidateUser(const QString& retryQuestion) {
+    for (;;) {
+        ui::showModal(*ui::forms().get<frmTransaction_UserValidation>());
+        if (!ValidatedUserID.isEmpty()) return true;
+        if (ui::MsgBox(retryQuestion, ui::vbInformation + ui::vbYesNo, QStringLiteral("Message")) !=
+            ui::vbYes)
+            return false;
+    }
+}
+
+void SendAnswer(const QString& hospNum, const QString& idNum, const PendingTransfer& transfer, int answer) {
+    CurrentUser->sqlConnection().execute(AnswerTransferCall(
+        hospNum, idNum, ValidatedUserID, transfer.oldRoomID, transfer.newRoomID, transfer.transNum, answer));
+}
+
+bool Confirm(const QString& hospNum, const QString& idNum, const PendingTransfer& transfer) {
+    if (!ValidateUser(QStringLiteral("Transaction will not be save. \r\nDo you want to save and confirm the "
+                                     "room transfer?")))
+        return true;
+    if (ui::MsgBox(QStringLiteral("Are you sure you want to Confirm this transfer?"),
+                   ui::vbQuestion + ui::vbYesNo, QStringLiteral("MESSAGE")) != ui::vbYes)
+        return true;
+    Get_ServerDate();
+    SendAnswer(hospNum, idNum, transfer, 1);
+    ui::MsgBox(QStringLiteral("Room Transfer successfully confirmed."), ui::vbInformation,
+               QStringLiteral("Message"));
+    return false;
+}
+
+bool Revoke(const QString& hospNum, const QString& idNum, const PendingTransfer& transfer) {
+    if (ui::MsgBox(QStringLiteral("Do you want to revoke/cancel the Room Transfer request?"),
+                   ui::vbCritical + ui::vbYesNo, QStringLiteral("Message")) != ui::vbYes)
+        return true;
+    if (!ValidateUser(QStringLiteral("Transaction will not be saved. \r\nDo you want to save and confirm the "
+                                     "room transfer?")))
+        return true;
+    SendAnswer(hospNum, idNum, transfer, 2);
+    ui::MsgBox(QStringLiteral("Room Transfer successfully revoked."), ui::vbInformation,
+               QStringLiteral("Message"));
+    return true;
+}
+
+}  // namespace
+
+QString PendingTransferQuery(const QString& idNum) {
+    return QStringLiteral(
+               "Select Isnull(RecordStatus,'') As Status,OriginalRoomID As OldRoomID,DestinationRoomID As "
+               "NewRoomID,TransNum from Patient_data..tbRoom_Transfer_Communication Where IDNum =%1 and "
+               "Isnull(RecordStatus,'')=''")
+        .arg(db::quote(idNum.trimmed()));
+}
+
+QString AnswerTransferCall(const QString& hospNum, const QString& idNum, const QString& userID,
+                           const QString& oldRoomID, const QString& newRoomID, const QString& transNum,
+                           int answer) {
+    // The transfer number goes unquoted: only digits may pass.
+    const QString number = transNum.trimmed();
+    bool isNumber = false;
+    number.toLongLong(&isNumber);
+    return QStringLiteral("STATION..sp_Nurse_Update_NotificationForRoomTransfer %1,%2,%3,%4,%5,%6,%7")
+        .arg(db::quote(hospNum.trimmed()), db::quote(idNum.trimmed()), db::quote(userID),
+             db::quote(oldRoomID.trimmed()), db::quote(newRoomID.trimmed()),
+             isNumber ? number : QStringLiteral("NULL"), QString::number(answer));
+}
+
+bool ConfirmRoomTransfer(const QString& hospNum, const QString& idNum) {
+    PendingTransfer transfer;
+    {
+        db::Recordset pending = CurrentUser->sqlConnection().execute(PendingTransferQuery(idNum));
+        if (pending.eof()) return false;
+        transfer = {pending[QStringLiteral("OldRoomID")].toString(),
+                    pending[QStringLiteral("NewRoomID")].toString(),
+                    pending[QStringLiteral("TransNum")].toString()};
+    }
+    const QString question = QStringLiteral(
+                                 "Record(s) indicate that this Patient was transfered from Room:%1 To:%2\n\r"
+                                 "Please confirm first the transfer before doing any transactions.\n\r"
+                                 "Do you want to confirm the Room Transfer?")
+                                 .arg(transfer.oldRoomID, transfer.newRoomID);
+    if (ui::MsgBox(question, ui::vbCritical + ui::vbYesNo, QStringLiteral("Message")) == ui::vbYes)
+        return Confirm(hospNum, idNum, transfer);
+    return Revoke(hospNum, idNum, transfer);
+}
+
+}  // namespace patient_list

@@ -1,0 +1,110 @@
+#include "hospital/hospital_fixture.h"
+
+#include <QStringList>
+
+namespace {
+
+class PatientListProcedureTest : public HospitalTest {
+protected:
+    void SetUp() override {
+        HospitalTest::SetUp();
+        hospital.insert("BUILD_FILE..tbCoRoom", {{"RoomID", "301"}, {"StationID", "TLM"}});
+        hospital.insert("BUILD_FILE..tbCoRoom", {{"RoomID", "201"}, {"StationID", "SIC"}});
+    }
+
+    void admit(const QString& idNum, const QString& hospNum, const QString& lastName, const QString& room,
+               const db::Value& discharged = {}) {
+        hospital.insert(
+            "PATIENT_DATA..tbMaster",
+            {{"HospNum", hospNum}, {"LastName", lastName}, {"FirstName", "ANA"}, {"MiddleName", "CRUZ"}});
+        hospital.insert("PATIENT_DATA..tbPatient", {{"IDNum", idNum},
+                                                    {"HospNum", hospNum},
+                                                    {"RoomID", room},
+                                                    {"AdmDate", kServerNow.addDays(-3)},
+                                                    {"DischDate", discharged}});
+    }
+
+    QStringList idsOf(const QString& call) {
+        QStringList ids;
+        for (db::Recordset rs = connection().execute(call); !rs.eof(); rs.moveNext()) ids << rs[2].toString();
+        return ids;
+    }
+};
+
+TEST_F(PatientListProcedureTest, StationListHoldsTheWardsPatientsStillInOrJustDischarged) {
+    admit("A1", "H1", "BRAVO", "301");
+    admit("A2", "H2", "ALPHA", "301", kServerNow.addDays(-1));  // discharged yesterday: may still be in
+    admit("A3", "H3", "CHARLIE", "301", kServerNow.addDays(-3));
+    admit("A4", "H4", "DELTA", "201");
+    hospital.insert("PATIENT_DATA..tbOutPatient",
+                    {{"IDNum", "0000001B"}, {"HospNum", "H5"}, {"StationID", "TLM"}});
+    hospital.insert("PATIENT_DATA..tbMaster", {{"HospNum", "H5"}, {"LastName", "ECHO"}});
+
+    EXPECT_EQ(idsOf("STATION..sp_Get_NIRA_PatientList 'C','','',''"), (QStringList{"A2", "A1", "0000001B"}));
+    EXPECT_EQ(idsOf("STATION..sp_Get_NIRA_PatientList 'A','','',''"),
+              (QStringList{"A2", "A1", "A4", "0000001B"}));
+}
+
+TEST_F(PatientListProcedureTest, EachSearchTextMatchesFromItsStart) {
+    admit("2612001", "104317", "SANTOS", "301");
+    admit("2612004", "104354", "SANTIAGO", "301");
+    admit("2613007", "204391", "REYES", "301");
+    const struct {
+        const char* call;
+        QStringList ids;
+    } cases[] = {
+        {"STATION..sp_Get_NIRA_PatientList 'C','SANT','',''", {"2612004", "2612001"}},
+        {"STATION..sp_Get_NIRA_PatientList 'C','santos','',''", {"2612001"}},
+        {"STATION..sp_Get_NIRA_PatientList 'C','','104354',''", {"2612004"}},
+        {"STATION..sp_Get_NIRA_PatientList 'C','','','2613'", {"2613007"}},
+        {"STATION..sp_Get_NIRA_PatientList 'C','O''BRIEN','',''", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(idsOf(c.call), c.ids) << c.call;
+}
+
+TEST_F(PatientListProcedureTest, ColumnsComeByPositionWithTheCashBasisNote) {
+    admit("A1", "H1", "SANTOS", "301");
+    hospital.insert("PATIENT_DATA..tbPatient2", {{"IDNum", "A1"}, {"OkeyLab", false}, {"OkeyPH", false}});
+    db::Recordset rs = connection().execute("STATION..sp_Get_NIRA_PatientList 'C','','',''");
+    ASSERT_EQ(rs.fieldCount(), 9);
+    EXPECT_EQ(rs[1].toString(), "H1");
+    EXPECT_EQ(rs[2].toString(), "A1");
+    EXPECT_EQ(rs[3].toString(), "SANTOS, ANA CRUZ");
+    EXPECT_EQ(rs[4].toDateTime(), kServerNow.addDays(-3));
+    EXPECT_TRUE(rs[5].isNull());
+    EXPECT_TRUE(rs[6].isNull());
+    EXPECT_EQ(rs[7].toInt(), 1);
+    EXPECT_EQ(rs[8].toString(), "CASH BASIS: LABORATORY, PHARMACY,");
+}
+
+TEST_F(PatientListProcedureTest, FlagsNeverSetAreNotCashBasis) {
+    admit("A1", "H1", "SANTOS", "301");
+    EXPECT_EQ(connection().execute("STATION..sp_Get_NIRA_PatientList 'C','','',''")[7].toInt(), 0);
+}
+
+TEST_F(PatientListProcedureTest, AnsweringATransferEndsItsWait) {
+    for (const auto& [answer, status] : {std::pair{1, "C"}, {2, "R"}}) {
+        hospital.insert("PATIENT_DATA..tbRoom_Transfer_Communication",
+                        {{"IDNum", "A1"}, {"OriginalRoomID", "201"}, {"DestinationRoomID", "301"}});
+        const qint64 transNum = connection()
+                                    .execute(
+                                        "SELECT max(TransNum) AS N FROM "
+                                        "PATIENT_DATA..tbRoom_Transfer_Communication")[0]
+                                    .toInt();
+        connection().execute(
+            QStringLiteral(
+                "STATION..sp_Nurse_Update_NotificationForRoomTransfer 'H1','A1','N0102','201','301',%1,%2")
+                .arg(transNum)
+                .arg(answer));
+        const QString row = QStringLiteral("TransNum = %1").arg(transNum);
+        EXPECT_EQ(
+            hospital.value("PATIENT_DATA..tbRoom_Transfer_Communication", "RecordStatus", row).toString(),
+            status);
+        EXPECT_EQ(hospital.value("PATIENT_DATA..tbRoom_Transfer_Communication", "AnswerBy", row).toString(),
+                  "N0102");
+    }
+    EXPECT_EQ(hospital.count("PATIENT_DATA..tbRoom_Transfer_Communication", "isnull(RecordStatus, '') = ''"),
+              0);
+}
+
+}  // namespace

@@ -1,0 +1,152 @@
+// The announcing character: requests wait for the event loop, play in order,
+// Stop drops what waits, and a double-click reports the character's identifier.
+#include "platform/agent/agent_control.h"
+#include "platform/agent/character_window.h"
+
+#include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+class CharacterTest : public ::testing::Test {
+protected:
+    void SetUp() override { control.Load(QStringLiteral("genie"), QStringLiteral("/nowhere/genie.acs")); }
+    agent::Character& genie() { return *control.Characters(QStringLiteral("genie")); }
+
+    agent::Agent control;
+};
+
+void Announce(agent::Character& genie) {
+    genie.Show();
+    genie.BalloonStyle = 1;
+    genie.MoveTo(650, 450);
+    genie.Play(QStringLiteral("announce"));
+    genie.Speak(QStringLiteral("There are available patients ready to be discharge."));
+    genie.setBalloonVisible(false);
+    genie.Play(QStringLiteral("idle1_1"));
+}
+
+TEST_F(CharacterTest, RequestsWaitForTheEventLoopSoTheCallerNeverWaits) {
+    Announce(genie());
+    EXPECT_FALSE(genie().Visible());
+    EXPECT_EQ(genie().pending(), QStringList({"Show", "MoveTo 650,450", "Play announce",
+                                              "Speak There are available patients ready to be discharge.",
+                                              "Balloon hide", "Play idle1_1"}));
+    // One turn of the loop starts the first request only; the rest keep their turn.
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(genie().Visible());
+    EXPECT_EQ(genie().pending().size(), 5);
+}
+
+TEST_F(CharacterTest, PlayedQueueEndsIdlingAtItsPlaceWithTheBalloonPutAway) {
+    Announce(genie());
+    genie().playQueueNow();
+    EXPECT_TRUE(genie().Visible());
+    EXPECT_EQ(genie().position(), QPoint(650, 450));
+    EXPECT_EQ(genie().animation(), "idle1_1");
+    EXPECT_EQ(genie().balloonText(), "There are available patients ready to be discharge.");
+    EXPECT_FALSE(genie().isBalloonShown());
+    EXPECT_TRUE(genie().pending().isEmpty());
+}
+
+TEST_F(CharacterTest, SpeechStaysInTheBalloonUntilItIsPutAway) {
+    genie().BalloonStyle = 1;
+    genie().Show();
+    genie().Speak(QStringLiteral("Double click me to view the list."));
+    genie().playQueueNow();
+    EXPECT_TRUE(genie().isBalloonShown());
+}
+
+TEST_F(CharacterTest, BalloonStyleOffSpeaksWithoutABalloon) {
+    genie().Show();
+    genie().Speak(QStringLiteral("Hello."));
+    genie().playQueueNow();
+    EXPECT_FALSE(genie().isBalloonShown());
+}
+
+TEST_F(CharacterTest, StopDropsWhatWaitsAndHideTakesTheFigureAway) {
+    Announce(genie());
+    genie().playQueueNow();
+    Announce(genie());
+    genie().Stop();
+    EXPECT_TRUE(genie().pending().isEmpty());
+    EXPECT_EQ(genie().animation(), "");
+    genie().Hide();
+    genie().playQueueNow();
+    EXPECT_FALSE(genie().Visible());
+    EXPECT_FALSE(genie().isBalloonShown());
+    EXPECT_EQ(genie().requested().mid(genie().requested().size() - 2), QStringList({"Stop", "Hide"}));
+}
+
+TEST_F(CharacterTest, TheFigureIsFramelessAndOnTop) {
+    const Qt::WindowFlags flags = genie().window()->windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowStaysOnTopHint));
+}
+
+TEST_F(CharacterTest, DoubleClickReportsTheIdentifierAsLoaded) {
+    QSignalSpy clicks(&control, &agent::Agent::DblClick);
+    genie().Show();
+    genie().playQueueNow();
+    QTest::mouseDClick(genie().window(), Qt::LeftButton);
+    ASSERT_EQ(clicks.count(), 1);
+    EXPECT_EQ(clicks.at(0).at(0).toString(), "genie");
+}
+
+TEST_F(CharacterTest, IdentifiersMatchWithoutRegardToCase) {
+    EXPECT_TRUE(control.isLoaded(QStringLiteral("GENIE")));
+    EXPECT_EQ(control.fileOf(QStringLiteral("Genie")), "/nowhere/genie.acs");
+    control.Unload(QStringLiteral("Genie"));
+    EXPECT_FALSE(control.isLoaded(QStringLiteral("genie")));
+    EXPECT_EQ(control.Characters(QStringLiteral("genie")), nullptr);
+}
+
+TEST_F(CharacterTest, LoadingAnIdentifierAgainReplacesTheCharacter) {
+    Announce(genie());
+    control.Load(QStringLiteral("Genie"), QStringLiteral("/elsewhere/genie.acs"));
+    EXPECT_EQ(control.fileOf(QStringLiteral("genie")), "/elsewhere/genie.acs");
+    EXPECT_TRUE(genie().pending().isEmpty());
+}
+
+struct FileCase {
+    const char* name;
+    const char* text;
+    const char* expectedName;
+    int expectedSize;
+    QColor expectedBody;
+};
+
+class CharacterFileTest : public ::testing::TestWithParam<FileCase> {};
+
+TEST_P(CharacterFileTest, ReadsWhatItKnowsAndKeepsTheDrawnDefaults) {
+    const FileCase& c = GetParam();
+    const agent::CharacterLook look = agent::ParseCharacterText(QString::fromUtf8(c.text));
+    EXPECT_EQ(look.name, c.expectedName);
+    EXPECT_EQ(look.size, c.expectedSize);
+    EXPECT_EQ(look.body, c.expectedBody);
+}
+
+const QColor kDefaultBody = agent::CharacterLook{}.body;
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, CharacterFileTest,
+    ::testing::Values(FileCase{"Empty", "", "Genie", 128, kDefaultBody},
+                      FileCase{"Described", "# ours\nname = Djinn\nsize = 96\nbody = #102030\n", "Djinn", 96,
+                               QColor(16, 32, 48)},
+                      FileCase{"KeysInAnyCase", "NAME=Djinn\nSize=200", "Djinn", 200, kDefaultBody},
+                      FileCase{"SizeOutOfBounds", "size = 4000", "Genie", 128, kDefaultBody},
+                      FileCase{"BadColourAndNoEquals", "body = not-a-colour\nsize 64", "Genie", 128,
+                               kDefaultBody}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CharacterFile, AMissingFileLeavesTheDrawnCharacter) {
+    QTemporaryDir folder;
+    const agent::CharacterLook look = agent::ReadCharacterFile(folder.filePath(QStringLiteral("genie.acs")));
+    EXPECT_EQ(look.name, "Genie");
+    EXPECT_TRUE(look.animations.contains("announce"));
+}
+
+}  // namespace

@@ -1,0 +1,204 @@
+#include "patient_list_fixture.h"
+
+#include "platform/ui/units.h"
+#include "shell/patient_list/patient_list_rows.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace patient_list;
+
+namespace {
+
+TEST_F(PatientListTest, LoadListsTheStationWithTheExactCall) {
+    admit({"A2", "H2", "BRAVO"});
+    admit({"A1", "H1", "ALPHA"});
+    connection().clearStatementLog();
+    frmSearch& list = openList();
+    ASSERT_FALSE(sent().isEmpty());
+    EXPECT_EQ(sent().first(), "STATION..sp_Get_NIRA_PatientList 'C','','',''");
+    EXPECT_EQ(list.mshflexList->Rows(), 3);
+    EXPECT_EQ(list.mshflexList->TextMatrix(1, kIdNum), "A1");
+    EXPECT_EQ(list.mshflexList->TextMatrix(2, kIdNum), "A2");
+    EXPECT_TRUE(list.mshflexList->isEnabled());
+    EXPECT_EQ(list.mshflexList->ColWidth(kName), 3840);
+    EXPECT_EQ(SelectedPatient.PatientType, "I");
+    EXPECT_EQ(SelectedPatient.InfoRow, 1);
+    for (QLabel* link : list.lblProcedures) EXPECT_FALSE(link->isEnabled());
+}
+
+TEST_F(PatientListTest, BilledRowsAreBlueCashBasisRowsRedAndRowsStriped) {
+    admit({"A1", "H1", "ALPHA", "301", {}, kServerNow, true});  // billed and cash basis
+    admit({"A2", "H2", "BRAVO", "301", {}, {}, true});
+    admit({"A3", "H3", "CHARLIE"});
+    frmSearch& list = openList();
+    ui::FlexGrid& grid = *list.mshflexList;
+    EXPECT_EQ(grid.CellForeColor(1, kName), kBilledText);
+    EXPECT_EQ(grid.TextMatrix(1, kCashBasis), "0");
+    EXPECT_EQ(grid.CellForeColor(2, kName), kCashBasisText);
+    EXPECT_EQ(grid.CellForeColor(3, kName), ui::vbColor(ui::vbWindowText));
+    EXPECT_EQ(grid.CellBackColor(1, kName), QColor(Qt::white));
+    EXPECT_EQ(grid.CellBackColor(2, kName), kEvenRowBack);
+    EXPECT_EQ(grid.CellBackColor(3, kHospNum), QColor(Qt::white));
+
+    grid.setRow(1);
+    list.mshflexList_EnterCell();
+    EXPECT_TRUE(list.lblLegend[1]->isHidden());
+    EXPECT_EQ(list.lblLegend[1]->text(), "");
+    grid.setRow(2);
+    list.mshflexList_EnterCell();
+    EXPECT_FALSE(list.lblLegend[1]->isHidden());
+    EXPECT_EQ(list.lblLegend[1]->text(), "CASH BASIS: PHARMACY");
+    EXPECT_EQ(list.lblRecNum->text(), "2  out of  3");
+}
+
+TEST_F(PatientListTest, OnePatientGivesTwoRowsAndOneOutOfOne) {
+    admit({"A1", "H1", "ALPHA"});
+    frmSearch& list = openList();
+    list.show();
+    list.Command2_Click();
+    EXPECT_EQ(list.mshflexList->Rows(), 2);
+    EXPECT_EQ(list.mshflexList->Row(), 1);
+    EXPECT_EQ(list.lblRecNum->text(), "1  out of  1");
+    EXPECT_EQ(SelectedPatient.PatientIdNum, "A1");
+}
+
+TEST_F(PatientListTest, NobodyFoundLeavesOneEmptyDisabledRow) {
+    frmSearch& list = openList();
+    EXPECT_EQ(list.mshflexList->Rows(), 2);
+    EXPECT_EQ(list.mshflexList->TextMatrix(1, kHospNum), "");
+    EXPECT_FALSE(list.mshflexList->isEnabled());
+    EXPECT_EQ(list.lblRecNum->text(), "");
+}
+
+TEST_F(PatientListTest, EachSearchBoxSendsItsTextInItsPlace) {
+    admit({"2612001", "104317", "SANTOS"});
+    frmSearch& list = openList();
+    const struct {
+        int box;
+        QString text, call;
+    } cases[] = {
+        {0, "SAN", "STATION..sp_Get_NIRA_PatientList 'C','SAN','',''"},
+        {1, "104317", "STATION..sp_Get_NIRA_PatientList 'C','','104317',''"},
+        {2, "2612001 ", "STATION..sp_Get_NIRA_PatientList 'C','','','2612001 '"},
+    };
+    for (const auto& c : cases) {
+        for (QLineEdit* box : list.txtSearch) box->clear();
+        list.txtSearch[c.box]->setText(c.text);
+        connection().clearStatementLog();
+        list.txtSearch_KeyPress(c.box, 13);
+        ASSERT_FALSE(sent().isEmpty());
+        EXPECT_EQ(sent().first(), c.call);
+        EXPECT_EQ(list.mshflexList->TextMatrix(1, kIdNum), "2612001") << c.call.toStdString();
+    }
+}
+
+TEST_F(PatientListTest, AllPatientsAsksForKindA) {
+    frmSearch& list = openList();
+    connection().clearStatementLog();
+    list.optSearchType[1]->setChecked(true);
+    list.optSearchType_Click(1);
+    ASSERT_FALSE(sent().isEmpty());
+    EXPECT_EQ(sent().first(), "STATION..sp_Get_NIRA_PatientList 'A','','',''");
+}
+
+TEST_F(PatientListTest, LastNameBoxTakesCapitalsOnlyOtherBoxesAsTyped) {
+    frmSearch& list = openList();
+    list.show();
+    QTest::keyClicks(list.txtSearch[0], "ab'c1");
+    EXPECT_EQ(list.txtSearch[0]->text(), "ABC");
+    list.txtSearch[1]->setFocus();
+    QTest::keyClicks(list.txtSearch[1], "ab'c1");
+    EXPECT_EQ(list.txtSearch[1]->text(), "abc1");
+}
+
+TEST_F(PatientListTest, EnteringABoxEmptiesTheOthersAndTextEnablesSearch) {
+    frmSearch& list = openList();
+    list.txtSearch[0]->setText("SANTOS");
+    EXPECT_TRUE(list.Command1->isEnabled());
+    list.txtSearch_GotFocus(1);
+    EXPECT_EQ(list.txtSearch[0]->text(), "");
+    EXPECT_FALSE(list.Command1->isEnabled());
+}
+
+TEST_F(PatientListTest, ClickFillsTheSelectedPatientAndItsMenus) {
+    admit({"A1", "H1", "ALPHA"});
+    admit({"A2", "H2", "BRAVO", "302", "C0042"});
+    hospital.insert("STATION..tbNurseMaintainedRoom", {{"IDNum", "A2"}, {"RoomID", "302"}, {"Status", "A"}});
+    mdiOrMenu& main = mainWindow();
+    frmSearch& list = openList();
+
+    clickRow(list, 1);
+    EXPECT_EQ(SelectedPatient.PatientHospNum, "H1");
+    EXPECT_EQ(SelectedPatient.PatientFullName, "ALPHA ,ANA CRUZ");
+    EXPECT_EQ(SelectedPatient.PatientAddress, "12 RIZAL ST, TACLOBAN");
+    EXPECT_EQ(SelectedPatient.RoomID, "301");
+    EXPECT_EQ(SelectedPatient.RoomClassID, "C");
+    EXPECT_EQ(SelectedPatient.RoomRate, "2500");
+    EXPECT_EQ(SelectedPatient.AdmissionDate, "12/10/2026 9:30:00 AM");
+    EXPECT_EQ(SelectedPatient.DischargeDate, "");
+    EXPECT_EQ(SelectedPatient.AccountNumber, "H1");
+    EXPECT_EQ(SelectedPatient.AccountCompany, "PERSONAL");
+    EXPECT_TRUE(main.mnuInquiry->isEnabled());
+    EXPECT_TRUE(main.mnuInfo->isEnabled());
+    EXPECT_FALSE(main.mnuMaintained->menuAction()->isEnabled());
+    for (QLabel* link : list.lblProcedures) EXPECT_TRUE(link->isEnabled());
+
+    clickRow(list, 2);
+    EXPECT_EQ(SelectedPatient.AccountNumber, "C0042");
+    EXPECT_EQ(SelectedPatient.AccountCompany, "CITY WATER DISTRICT");
+    EXPECT_EQ(SelectedPatient.PatientRow, 2);
+    EXPECT_TRUE(main.mnuMaintained->menuAction()->isEnabled());
+}
+
+TEST_F(PatientListTest, RefusedAdmissionLeavesNoTraceOfThePatientBefore) {
+    admit({"A1", "H1", "ALPHA"});
+    admit({"A2", "H2", "BRAVO"});
+    mdiOrMenu& main = mainWindow();
+    frmSearch& list = openList();
+    clickRow(list, 1);
+    hospital.insert("PATIENT_DATA..tbMaster", {{"HospNum", "H9"}, {"LastName", "GONE"}});
+    list.mshflexList->setTextMatrix(2, kIdNum, "A9");  // admission withdrawn meanwhile
+
+    ui::Script boxes{{"No records found.", ui::vbInformation, "Notification", ui::vbOK}};
+    clickRow(list, 2);
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_EQ(SelectedPatient.PatientIdNum, "A9");
+    EXPECT_EQ(SelectedPatient.PatientFullName, "");
+    EXPECT_EQ(SelectedPatient.RoomID, "");
+    EXPECT_EQ(SelectedPatient.AccountNumber, "");
+    EXPECT_FALSE(main.mnuInquiry->isEnabled());
+    EXPECT_FALSE(main.mnuInfo->isEnabled());
+    EXPECT_FALSE(main.mnuLedger->isEnabled());
+}
+
+TEST_F(PatientListTest, MovingToAnotherRowForgetsTheDetailsOfTheLastClick) {
+    admit({"A1", "H1", "ALPHA"});
+    admit({"A2", "H2", "BRAVO"});
+    mdiOrMenu& main = mainWindow();
+    frmSearch& list = openList();
+    clickRow(list, 1);
+    list.mshflexList->setRow(2);
+    list.mshflexList_EnterCell();
+    EXPECT_EQ(SelectedPatient.PatientIdNum, "A2");
+    EXPECT_EQ(SelectedPatient.PatientFullName, "");
+    EXPECT_FALSE(main.mnuInfo->isEnabled());
+}
+
+TEST_F(PatientListTest, ClosingTheListSwitchesOffThePatientMenus) {
+    admit({"A1", "H1", "ALPHA"});
+    mdiOrMenu& main = mainWindow();
+    frmSearch& list = openList();
+    clickRow(list, 1);
+    ui::Unload(&list);
+    EXPECT_FALSE(main.mnuRS->isEnabled());
+    EXPECT_FALSE(main.mnuInfo->isEnabled());
+    EXPECT_FALSE(main.mnuLedger->isEnabled());
+    EXPECT_FALSE(main.mnuMaintained->menuAction()->isEnabled());
+}
+
+}  // namespace

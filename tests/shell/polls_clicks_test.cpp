@@ -1,0 +1,117 @@
+// The notice buttons' clicks and the double-click on the genie.
+#include "polls_helpers.h"
+
+#include "platform/inhouse/patient_search.h"
+#include "shared/globals.h"
+#include "shared/selected_patient.h"
+#include "ui_script_gtest.h"
+
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+const QString kDischargeSql = QStringLiteral("Station..sp_Nurse_Get_Patient_ForDischarge 'TLM'");
+const QString kInstructionsSql =
+    QStringLiteral("Station..sp_Nurse_Get_Patient_ForDischargeInstructions_MedicationSheet 'TOLM'");
+
+class NoticeClickTest : public PollsTest {
+protected:
+    void SetUp() override {
+        PollsTest::SetUp();
+        // The traced patient object takes no connection at start-up; this one reads the hospital.
+        PatientSearch->inhouse::clsPatientSearch::InitConnection(connection(), QString());
+        SelectedPatient = SelectedPatientRecord{};
+    }
+    void TearDown() override {
+        SelectedPatient = SelectedPatientRecord{};
+        PollsTest::TearDown();
+    }
+    void selectDueDischarge() {
+        admit("A0001", "H0001");
+        readyForDischarge("A0001", QDateTime(QDate(2026, 12, 12), QTime(9, 0)));
+        SelectedPatient.PatientIdNum = QStringLiteral(" A0001 ");
+    }
+    qsizetype announcementsQueued() { return genie().pending().count(QStringLiteral("Play announce")); }
+};
+
+TEST_F(NoticeClickTest, DischargeButtonWithoutRightFourIsRefused) {
+    grantRights("|1|2|3|");
+    ui::Script boxes{{"You have no user rights to Discharge Patients.", ui::vbInformation, "Message"}};
+    window->cmdDischarge_Click();
+    EXPECT_TRUE(boxes.allShown());
+}
+
+TEST_F(NoticeClickTest, DischargeButtonWithRightFourPointsThePatientObjectBackAtTheListedPatient) {
+    grantRights("|4|");
+    admit("A0002", "H0002");
+    SelectedPatient.PatientIdNum = QStringLiteral("A0002");
+    ui::Script noBoxes;
+    window->cmdDischarge_Click();
+    EXPECT_EQ(PatientSearch->Admission.IDNumber, "A0002");
+    EXPECT_TRUE(noBoxes.allShown());
+}
+
+TEST_F(NoticeClickTest, GenieDoubleClickWithoutRightFourIsRefusedInLowerCase) {
+    grantRights("|1|2|3|");
+    ui::Script boxes{{"You have no user rights to discharge patients.", ui::vbInformation, "Message"}};
+    window->Agent1_DblClick(QStringLiteral("genie"));
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_TRUE(genie().requested().isEmpty());
+}
+
+TEST_F(NoticeClickTest, DoubleClickOnAnotherCharacterDoesNothing) {
+    grantRights("|4|");
+    ui::Script noBoxes;
+    window->Agent1_DblClick(QStringLiteral("Genie"));
+    EXPECT_EQ(sentSinceLastLook(kDischargeSql), 0);
+    EXPECT_TRUE(genie().requested().isEmpty());
+}
+
+TEST_F(NoticeClickTest, GenieDoubleClickWithAValidatedPatientRunsTheDischargePollTwice) {
+    grantRights("|4|");
+    selectDueDischarge();
+    window->tmrChkDischarge->start();
+    window->Agent1_DblClick(QStringLiteral("genie"));
+    EXPECT_EQ(genie().requested().mid(0, 2), QStringList({"Stop", "Hide"}));
+    EXPECT_EQ(sentSinceLastLook(kDischargeSql), 2);
+    EXPECT_EQ(announcementsQueued(), 2);
+    EXPECT_TRUE(window->tmrChkDischarge->isActive());
+}
+
+TEST_F(NoticeClickTest, GenieDoubleClickWithoutASelectedPatientRunsTheDischargePollOnce) {
+    grantRights("|4|");
+    selectDueDischarge();
+    SelectedPatient.PatientIdNum.clear();
+    window->Agent1_DblClick(QStringLiteral("genie"));
+    EXPECT_EQ(sentSinceLastLook(kDischargeSql), 1);
+    EXPECT_EQ(announcementsQueued(), 1);
+    EXPECT_TRUE(window->tmrChkDischarge->isActive());
+}
+
+TEST_F(NoticeClickTest, RoomTransferButtonLeavesItsPollSwitchedOn) {
+    window->tmrRoomTransfer->stop();
+    window->cmdRoomTransferNotification_Click();
+    EXPECT_TRUE(window->tmrRoomTransfer->isActive());
+}
+
+TEST_F(NoticeClickTest, InstructionsButtonStopsItsBlinkerAndAsksItsPollAgain) {
+    window->tmrDCRInsMeds->start();
+    window->cmdDCRInstructionsMedicationSheet_Click();
+    EXPECT_EQ(sentSinceLastLook(kInstructionsSql), 1);
+    EXPECT_FALSE(window->tmrDCRInsMeds->isActive());
+    EXPECT_TRUE(window->cmdDCRInstructionsMedicationSheet->isHidden());
+}
+
+TEST_F(NoticeClickTest, ClaimSlipButtonOpensTheSlipListModallyWithoutARight) {
+    bool opened = false;
+    ui::Script boxes{ui::Script::dialog("frmClaimBillSLip", [&](QDialog&) {
+        opened = true;
+        return int(QDialog::Rejected);
+    })};
+    window->cmdClaimSlip_Click();
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(boxes.allShown());
+}
+
+}  // namespace

@@ -1,0 +1,101 @@
+// The bill claim slip list: its load, and printing with and without a validated nurse.
+#include "menus_fixture.h"
+
+#include "platform/ui/flex_grid.h"
+#include "shell/claim_slip/frm_claim_bill_slip.h"
+#include "shell/menus/station_report.h"
+
+#include "platform/db/sqlite/procedures.h"
+
+class ClaimSlipTest : public MenusTest {
+protected:
+    void SetUp() override {
+        MenusTest::SetUp();
+        // The list's source as the poll's procedure answers it, when that one is not registered yet.
+        if (!db::ProcedureRegistry::instance().find("STATION", "sp_Nurse_Get_Patient_ClaimSlip"))
+            GTEST_SKIP();
+    }
+    void TearDown() override {
+        if (ui::isLoaded<frmClaimBillSLip>()) ui::Unload(ui::forms().get<frmClaimBillSLip>());
+        MenusTest::TearDown();
+    }
+
+    void addSlip() {
+        hospital.insert("PATIENT_DATA..tbMaster",
+                        {{"HospNum", "H001"}, {"LastName", "DELA CRUZ"}, {"FirstName", "JUAN"}});
+        hospital.insert("PATIENT_DATA..tbPatient",
+                        {{"IDNum", "A0001"}, {"HospNum", "H001"}, {"RoomID", "301"}, {"StationID", "TLM"}});
+        hospital.insert("BILLING..tbBillClaimSlip", {{"IDNum", "A0001"},
+                                                     {"HospNum", "H001"},
+                                                     {"StationID", "TLM"},
+                                                     {"SlipDate", "2024-03-15T08:00:00"}});
+    }
+
+    frmClaimBillSLip& openList() {
+        frmClaimBillSLip* list = ui::forms().get<frmClaimBillSLip>();
+        list->mshflexClaimBillSlip->setRow(1);
+        return *list;
+    }
+
+    static ui::Script::Entry validation(const QString& user) {
+        return ui::Script::dialog("frmTransaction_UserValidation", [user](QDialog&) {
+            ValidatedUserID = user;
+            return int(user.isEmpty() ? QDialog::Rejected : QDialog::Accepted);
+        });
+    }
+    static ui::Script::Entry question(int answer) {
+        return {"Invalid User Login. \r\nAre you sure you want to print this bill claim slip?",
+                ui::vbQuestion + ui::vbYesNo, "Confirmation", answer};
+    }
+};
+
+TEST_F(ClaimSlipTest, NoSlipsLeaveOneEmptyDisabledRow) {
+    frmClaimBillSLip& list = openList();
+    EXPECT_EQ(list.mshflexClaimBillSlip->Rows(), 2);
+    EXPECT_FALSE(list.mshflexClaimBillSlip->isEnabled());
+}
+
+TEST_F(ClaimSlipTest, ValidatedNurseMarksTheSlipAfterItsReportOpened) {
+    addSlip();
+    frmClaimBillSLip& list = openList();
+    ASSERT_TRUE(list.mshflexClaimBillSlip->isEnabled());
+    ui::Script boxes{validation("N0202"), viewer("frmReportMedicationsheet")};
+    list.mshflexClaimBillSlip_DblClick();
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_EQ(viewerCaption, "Print Bill Claim Slip");
+    EXPECT_TRUE(printed.contains("DELA CRUZ, JUAN")) << printed.toStdString();
+    EXPECT_EQ(hospital.value("BILLING..tbBillClaimSlip", "NurseID", "IDNum = 'A0001'").toString(), "N0202");
+    EXPECT_EQ(hospital.value("BILLING..tbBillClaimSlip", "status", "IDNum = 'A0001'").toString(), "P");
+}
+
+TEST_F(ClaimSlipTest, CancelledValidationAnsweredNoWritesAndPrintsNothing) {
+    addSlip();
+    frmClaimBillSLip& list = openList();
+    ui::Script boxes{validation(""), question(ui::vbNo)};
+    list.mshflexClaimBillSlip_DblClick();
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_TRUE(hospital.value("BILLING..tbBillClaimSlip", "status", "IDNum = 'A0001'").isNull());
+}
+
+TEST_F(ClaimSlipTest, CancelledValidationAnsweredYesAsksForTheNurseAgain) {
+    addSlip();
+    frmClaimBillSLip& list = openList();
+    ui::Script boxes{validation(""), question(ui::vbYes), validation("N0303"),
+                     viewer("frmReportMedicationsheet")};
+    list.mshflexClaimBillSlip_DblClick();
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_EQ(hospital.value("BILLING..tbBillClaimSlip", "NurseID", "IDNum = 'A0001'").toString(), "N0303");
+}
+
+TEST_F(ClaimSlipTest, AReportThatFailsLeavesTheSlipUnprinted) {
+    addSlip();
+    frmClaimBillSLip& list = openList();
+    report::Report::setReportsFolder(scratch.path());
+    ui::Script boxes{validation("N0202"),
+                     {"The report template " + shell::StationReportPath("Bill_Claim_Slip.rpt") +
+                          " was not found\n\nPlease notify your IT department.",
+                      ui::vbInformation, "Notification"}};
+    list.mshflexClaimBillSlip_DblClick();
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_TRUE(hospital.value("BILLING..tbBillClaimSlip", "status", "IDNum = 'A0001'").isNull());
+}
