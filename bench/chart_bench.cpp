@@ -11,6 +11,8 @@
 #include "shared/reload_flags.h"
 #include "shared/selected_patient.h"
 
+#include "support/sized_hospital.h"
+
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QDir>
@@ -21,27 +23,7 @@
 
 namespace {
 
-// Shared with the other benchmarks: generated once, kept between runs.
-db::Connection& sizedHospital() {
-    static std::unique_ptr<db::Connection> connection = [] {
-        localdb::install();
-        const QString base = qEnvironmentVariableIsSet("WARDSTATION_BENCH_DATA")
-                                 ? qEnvironmentVariable("WARDSTATION_BENCH_DATA")
-                                 : QDir::tempPath();
-        const QString folder = base + QStringLiteral("/wardstation-bench-full");
-        const bool fresh = !QFile::exists(folder + QStringLiteral("/generated"));
-        if (fresh) QDir(folder).removeRecursively();
-        auto c = db::Connection::open(QStringLiteral("Provider=Embedded;Data Source=") + folder);
-        if (fresh) {
-            localdb::generateHospital(static_cast<db::SqliteBackend&>(c->backend()),
-                                      localdb::GeneratorSize::full());
-            QFile marker(folder + QStringLiteral("/generated"));
-            marker.open(QIODevice::WriteOnly);
-        }
-        return c;
-    }();
-    return *connection;
-}
+using bench::sizedHospital;
 
 void BM_DoubleClickToChartHeader_HospitalSized(benchmark::State& state) {
     db::Connection& hospital = sizedHospital();

@@ -8,6 +8,8 @@
 #include "platform/db/sqlite/sqlite_backend.h"
 #include "platform/db/tsql/translator.h"
 
+#include "support/sized_hospital.h"
+
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -16,33 +18,7 @@
 
 namespace {
 
-QString benchFolder() {
-    const QByteArray size = qgetenv("WARDSTATION_BENCH_SIZE");
-    const QString base = qEnvironmentVariableIsSet("WARDSTATION_BENCH_DATA") ? qEnvironmentVariable("WARDSTATION_BENCH_DATA")
-                                                                             : QDir::tempPath();
-    return base + "/wardstation-bench-" + (size.isEmpty() ? QByteArray("full") : size);
-}
-
-// The generated hospital, opened once for all benchmarks of this process.
-db::Connection& hospital() {
-    static std::unique_ptr<db::Connection> connection = [] {
-        localdb::install();
-        const QString folder = benchFolder();
-        const bool fresh = !QFile::exists(folder + "/generated");
-        if (fresh) QDir(folder).removeRecursively();
-        auto c = db::Connection::open("Provider=Embedded;Data Source=" + folder);
-        if (fresh) {
-            const bool tiny = qgetenv("WARDSTATION_BENCH_SIZE") == "tiny";
-            localdb::generateHospital(static_cast<db::SqliteBackend&>(c->backend()),
-                                      tiny ? localdb::GeneratorSize::tiny() : localdb::GeneratorSize::full());
-            QFile marker(folder + "/generated");
-            marker.open(QIODevice::WriteOnly);
-        }
-        c->setCommandTimeout(0);
-        return c;
-    }();
-    return *connection;
-}
+db::Connection& hospital() { return bench::sizedHospital(); }
 
 sqlite3* nativeHandle() { return static_cast<db::SqliteBackend&>(hospital().backend()).handle(); }
 

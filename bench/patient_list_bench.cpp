@@ -12,6 +12,8 @@
 #include "shared/globals.h"
 #include "shell/patient_list/frm_search.h"
 
+#include "support/sized_hospital.h"
+
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QDir>
@@ -23,27 +25,7 @@
 
 namespace {
 
-// Shared with the other benchmarks: generated once, kept between runs.
-db::Connection& sizedHospital() {
-    static std::unique_ptr<db::Connection> connection = [] {
-        localdb::install();
-        const QString base = qEnvironmentVariableIsSet("WARDSTATION_BENCH_DATA")
-                                 ? qEnvironmentVariable("WARDSTATION_BENCH_DATA")
-                                 : QDir::tempPath();
-        const QString folder = base + QStringLiteral("/wardstation-bench-full");
-        const bool fresh = !QFile::exists(folder + QStringLiteral("/generated"));
-        if (fresh) QDir(folder).removeRecursively();
-        auto c = db::Connection::open(QStringLiteral("Provider=Embedded;Data Source=") + folder);
-        if (fresh) {
-            localdb::generateHospital(static_cast<db::SqliteBackend&>(c->backend()),
-                                      localdb::GeneratorSize::full());
-            QFile marker(folder + QStringLiteral("/generated"));
-            marker.open(QIODevice::WriteOnly);
-        }
-        return c;
-    }();
-    return *connection;
-}
+using bench::sizedHospital;
 
 // The nurse logged in on the sized hospital with the list on screen.
 class Station {

@@ -11,6 +11,8 @@
 #include "shared/globals.h"
 #include "shell/mdi_or_menu.h"
 
+#include "support/sized_hospital.h"
+
 #include <benchmark/benchmark.h>
 #include <QDir>
 #include <QFile>
@@ -33,27 +35,7 @@ QTemporaryDir& scratch() {
     return dir;
 }
 
-// Shared with the other benchmarks: generated once, kept between runs.
-db::Connection& sizedHospital() {
-    static std::unique_ptr<db::Connection> connection = [] {
-        localdb::install();
-        const QString base = qEnvironmentVariableIsSet("WARDSTATION_BENCH_DATA")
-                                 ? qEnvironmentVariable("WARDSTATION_BENCH_DATA")
-                                 : QDir::tempPath();
-        const QString folder = base + QStringLiteral("/wardstation-bench-full");
-        const bool fresh = !QFile::exists(folder + QStringLiteral("/generated"));
-        if (fresh) QDir(folder).removeRecursively();
-        auto c = db::Connection::open(QStringLiteral("Provider=Embedded;Data Source=") + folder);
-        if (fresh) {
-            localdb::generateHospital(static_cast<db::SqliteBackend&>(c->backend()),
-                                      localdb::GeneratorSize::full());
-            QFile marker(folder + QStringLiteral("/generated"));
-            marker.open(QIODevice::WriteOnly);
-        }
-        return c;
-    }();
-    return *connection;
-}
+using bench::sizedHospital;
 
 // Something waits for every poll: notices for a busy day, inside a
 // transaction the bench rolls back so the shared database stays as generated.

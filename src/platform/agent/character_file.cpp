@@ -44,6 +44,7 @@ CharacterLook ParseCharacterText(const QString& text) {
 }
 
 CharacterLook ReadCharacterFile(const QString& fileName) {
+    if (fileName.isEmpty()) return CharacterLook{};
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return CharacterLook{};
     return ParseCharacterText(QString::fromUtf8(file.readAll()));
