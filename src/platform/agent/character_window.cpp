@@ -1,6 +1,8 @@
 #include "platform/agent/character_window.h"
 
+#include <QBitmap>
 #include <QFontMetrics>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -21,12 +23,12 @@ CharacterWindow::CharacterWindow(const CharacterLook& look) : QWidget(nullptr, k
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(look_.size, look_.size);
-    // Where the desktop cannot blend windows, the mask keeps only the figure.
-    setMask(QRegion(QRect(QPoint(0, 0), size()), QRegion::Ellipse));
+    refreshMask();
     setToolTip(look_.name);
     frames_.setInterval(kFrameMs);
     connect(&frames_, &QTimer::timeout, this, [this] {
         ++frame_;
+        refreshMask();
         update();
     });
 }
@@ -38,11 +40,25 @@ void CharacterWindow::setAnimation(const QString& animation) {
         frames_.stop();
     else
         frames_.start();
+    refreshMask();
     update();
+}
+
+void CharacterWindow::refreshMask() {
+    QImage image(size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    paintFrame(painter);
+    painter.end();
+    setMask(QBitmap::fromImage(image.createAlphaMask()));
 }
 
 void CharacterWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    paintFrame(painter);
+}
+
+void CharacterWindow::paintFrame(QPainter& painter) {
     painter.setRenderHint(QPainter::Antialiasing);
     const double phase = frame_ * 0.35;
     double lift = 0;

@@ -30,7 +30,11 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    void paintFrame(QPainter& painter);
     void paintFigure(QPainter& painter, double lift, double armRaise, bool eyesOpen);
+    // Where the desktop cannot blend windows, the window keeps only the pixels
+    // the figure paints: the mask follows each frame.
+    void refreshMask();
 
     CharacterLook look_;
     QString animation_;
