@@ -18,9 +18,13 @@
 
 namespace {
 
-db::Connection& hospital() { return bench::sizedHospital(); }
+db::Connection& hospital() {
+    return bench::sizedHospital();
+}
 
-sqlite3* nativeHandle() { return static_cast<db::SqliteBackend&>(hospital().backend()).handle(); }
+sqlite3* nativeHandle() {
+    return static_cast<db::SqliteBackend&>(hospital().backend()).handle();
+}
 
 int admissionCount() {
     static const int count =
@@ -28,7 +32,9 @@ int admissionCount() {
     return count;
 }
 
-QString admission(std::int64_t i) { return QStringLiteral("G%1").arg(i % admissionCount(), 8, 10, QLatin1Char('0')); }
+QString admission(std::int64_t i) {
+    return QStringLiteral("G%1").arg(i % admissionCount(), 8, 10, QLatin1Char('0'));
+}
 
 // Runs SQLite text straight through the C API, reading every value as the
 // layer does (text as text, numbers as numbers).
@@ -41,12 +47,18 @@ std::int64_t runDirect(const QByteArray& sql) {
     while (sqlite3_step(stmt) == SQLITE_ROW) {
         for (int c = 0; c < columns; ++c) {
             switch (sqlite3_column_type(stmt, c)) {
-                case SQLITE_INTEGER: benchmark::DoNotOptimize(sqlite3_column_int64(stmt, c)); break;
-                case SQLITE_FLOAT: benchmark::DoNotOptimize(sqlite3_column_double(stmt, c)); break;
-                case SQLITE_NULL: break;
+                case SQLITE_INTEGER:
+                    benchmark::DoNotOptimize(sqlite3_column_int64(stmt, c));
+                    break;
+                case SQLITE_FLOAT:
+                    benchmark::DoNotOptimize(sqlite3_column_double(stmt, c));
+                    break;
+                case SQLITE_NULL:
+                    break;
                 default:
                     benchmark::DoNotOptimize(
-                        std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c)), sqlite3_column_bytes(stmt, c)));
+                        std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c)),
+                                    sqlite3_column_bytes(stmt, c)));
             }
         }
         ++rows;
@@ -56,7 +68,8 @@ std::int64_t runDirect(const QByteArray& sql) {
 }
 
 const char* const kPatientList =
-    "Select A.IDNum, A.HospNum, B.LastName + ', ' + B.FirstName + ' ' + isnull(B.MiddleName,'') As PatientName, "
+    "Select A.IDNum, A.HospNum, B.LastName + ', ' + B.FirstName + ' ' + isnull(B.MiddleName,'') As "
+    "PatientName, "
     "A.RoomID, C.RoomClassID, A.AdmDate, D.LastName As DoctorName "
     "From PATIENT_DATA..tbPatient A with (nolock) "
     "Inner Join PATIENT_DATA..tbMaster B On A.HospNum = B.HospNum "
@@ -64,7 +77,8 @@ const char* const kPatientList =
     "Left Outer Join BUILD_FILE..tbCoDoctor D On A.AttendingDr1 = D.DoctorID "
     "Where A.StationID = 'TLM' And A.DischDate Is Null Order By B.LastName, B.FirstName";
 const char* const kPatientListDirect =
-    "SELECT A.IDNum, A.HospNum, B.LastName || ', ' || B.FirstName || ' ' || coalesce(B.MiddleName,'') AS PatientName, "
+    "SELECT A.IDNum, A.HospNum, B.LastName || ', ' || B.FirstName || ' ' || coalesce(B.MiddleName,'') AS "
+    "PatientName, "
     "A.RoomID, C.RoomClassID, A.AdmDate, D.LastName AS DoctorName "
     "FROM PATIENT_DATA.tbPatient A "
     "INNER JOIN PATIENT_DATA.tbMaster B ON A.HospNum = B.HospNum "
@@ -83,9 +97,10 @@ void BM_Translate(benchmark::State& state) {
     db::tsql::Context context;
     std::int64_t i = 0;
     for (auto _ : state) {
-        const QString sql = "Select A.*,Isnull(B.Package,'') AS Package from Patient_data..tbPatient2 A Left Outer "
-                            "Join Build_file..tbCoADmPackage B On A.PackageID = B.PackageID Where A.IDnum ='" +
-                            admission(i++) + "'";
+        const QString sql =
+            "Select A.*,Isnull(B.Package,'') AS Package from Patient_data..tbPatient2 A Left Outer "
+            "Join Build_file..tbCoADmPackage B On A.PackageID = B.PackageID Where A.IDnum ='" +
+            admission(i++) + "'";
         benchmark::DoNotOptimize(db::tsql::translate(sql, context));
     }
 }
@@ -95,7 +110,8 @@ void BM_PointLookup_Layer(benchmark::State& state) {
     db::Connection& c = hospital();
     std::int64_t i = 0;
     for (auto _ : state) {
-        db::Recordset rs = c.execute("select * from PATIENT_DATA..tbPatient2 where IDNum = '" + admission(i++) + "'");
+        db::Recordset rs =
+            c.execute("select * from PATIENT_DATA..tbPatient2 where IDNum = '" + admission(i++) + "'");
         benchmark::DoNotOptimize(rs.recordCount());
     }
 }
@@ -106,7 +122,8 @@ void BM_PointLookup_Direct(benchmark::State& state) {
     std::int64_t i = 0;
     for (auto _ : state) {
         const QByteArray sql =
-            ("SELECT * FROM PATIENT_DATA.tbPatient2 WHERE IDNum = '" + admission(i++) + "' COLLATE TSQL").toUtf8();
+            ("SELECT * FROM PATIENT_DATA.tbPatient2 WHERE IDNum = '" + admission(i++) + "' COLLATE TSQL")
+                .toUtf8();
         benchmark::DoNotOptimize(runDirect(sql));
     }
 }
@@ -138,7 +155,6 @@ BENCHMARK(BM_LogBookScan_Direct)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-
 namespace {
 // The same text again and again: both caches hit, so this is the cost of
 // running the prepared statement and building the recordset.
@@ -153,12 +169,14 @@ BENCHMARK(BM_PointLookup_LayerCached);
 namespace {
 void BM_PointLookup_DirectCached(benchmark::State& state) {
     hospital();
-    const QByteArray sql = ("SELECT * FROM PATIENT_DATA.tbPatient2 WHERE IDNum = '" + admission(7) + "' COLLATE TSQL").toUtf8();
+    const QByteArray sql =
+        ("SELECT * FROM PATIENT_DATA.tbPatient2 WHERE IDNum = '" + admission(7) + "' COLLATE TSQL").toUtf8();
     sqlite3_stmt* stmt = nullptr;
     sqlite3_prepare_v2(nativeHandle(), sql.constData(), int(sql.size()), &stmt, nullptr);
     for (auto _ : state) {
         while (sqlite3_step(stmt) == SQLITE_ROW)
-            for (int c = 0; c < sqlite3_column_count(stmt); ++c) benchmark::DoNotOptimize(sqlite3_column_text(stmt, c));
+            for (int c = 0; c < sqlite3_column_count(stmt); ++c)
+                benchmark::DoNotOptimize(sqlite3_column_text(stmt, c));
         sqlite3_reset(stmt);
     }
     sqlite3_finalize(stmt);

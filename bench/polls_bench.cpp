@@ -70,7 +70,8 @@ public:
         sizedHospital().BeginTrans();
         AddTodaysNotices(sizedHospital());
         window->tmrChkDischarge_Timer();
-        if (window->cmdDischarge->isHidden()) state.SkipWithError("no patient of the ward waits for discharge");
+        if (window->cmdDischarge->isHidden())
+            state.SkipWithError("no patient of the ward waits for discharge");
     }
     void TearDown(benchmark::State&) override {
         sizedHospital().RollbackTrans();

@@ -1,7 +1,7 @@
 // main() of the benchmarks that build windows: a QApplication on the
 // offscreen platform unless told otherwise.
-#include <QApplication>
 #include <benchmark/benchmark.h>
+#include <QApplication>
 
 int main(int argc, char** argv) {
     if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -16,7 +16,8 @@ db::Connection& sizedHospital() {
         const QString base = qEnvironmentVariableIsSet("WARDSTATION_BENCH_DATA")
                                  ? qEnvironmentVariable("WARDSTATION_BENCH_DATA")
                                  : QDir::tempPath();
-        const QString folder = base + (tiny ? QStringLiteral("/wardstation-bench-tiny") : QStringLiteral("/wardstation-bench-full"));
+        const QString folder = base + (tiny ? QStringLiteral("/wardstation-bench-tiny")
+                                            : QStringLiteral("/wardstation-bench-full"));
         const bool fresh = !QFile::exists(folder + QStringLiteral("/generated"));
         if (fresh) QDir(folder).removeRecursively();
         auto c = db::Connection::open(QStringLiteral("Provider=Embedded;Data Source=") + folder);

@@ -14,8 +14,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <memory>
@@ -75,7 +75,8 @@ protected:
             report::exportPdf(RunCurrentReport(), pdf);
             // WARD_REPORT_PDF_DIR keeps every rendered report, to be looked at.
             if (const QString keep = qEnvironmentVariable("WARD_REPORT_PDF_DIR"); !keep.isEmpty())
-                QFile::copy(pdf, QStringLiteral("%1/%2-%3.pdf").arg(keep).arg(++keptReports).arg(viewerCaption));
+                QFile::copy(pdf,
+                            QStringLiteral("%1/%2-%3.pdf").arg(keep).arg(++keptReports).arg(viewerCaption));
             QProcess process;
             process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
             process.waitForFinished(30000);

@@ -30,7 +30,8 @@ std::unique_ptr<Connection> Connection::open(const QString& connectionString) {
         const QString folder = parts.value(QStringLiteral("data source"));
         if (folder.isEmpty()) throw Error(QStringLiteral("The connection string names no Data Source."));
         const QString catalog = parts.value(QStringLiteral("initial catalog"), QStringLiteral("STATION"));
-        return std::make_unique<Connection>(std::make_unique<SqliteBackend>(folder, catalog), connectionString);
+        return std::make_unique<Connection>(std::make_unique<SqliteBackend>(folder, catalog),
+                                            connectionString);
     }
     if (provider.compare(QLatin1String("ODBC"), Qt::CaseInsensitive) == 0) {
         bool numeric = false;
@@ -40,7 +41,8 @@ std::unique_ptr<Connection> Connection::open(const QString& connectionString) {
         // As ADO keeps it once open: the password is not kept, so it cannot end up in a log.
         return std::make_unique<Connection>(std::move(backend), odbc::withoutPassword(connectionString));
     }
-    throw Error(QStringLiteral("Provider cannot be found. It may not be properly installed. (%1)").arg(provider));
+    throw Error(
+        QStringLiteral("Provider cannot be found. It may not be properly installed. (%1)").arg(provider));
 }
 
 Connection::Connection(std::unique_ptr<Backend> backend, QString connectionString)
@@ -88,24 +90,38 @@ Recordset Connection::callProcedure(const QString& procedure, const std::vector<
     return Recordset(backend_->call(procedure, parameters));
 }
 
-void Connection::BeginTrans() { backend_->beginTransaction(); }
-void Connection::CommitTrans() { backend_->commitTransaction(); }
-void Connection::RollbackTrans() { backend_->rollbackTransaction(); }
-bool Connection::inTransaction() const { return backend_->inTransaction(); }
+void Connection::BeginTrans() {
+    backend_->beginTransaction();
+}
+void Connection::CommitTrans() {
+    backend_->commitTransaction();
+}
+void Connection::RollbackTrans() {
+    backend_->rollbackTransaction();
+}
+bool Connection::inTransaction() const {
+    return backend_->inTransaction();
+}
 
 void Connection::setCommandTimeout(int seconds) {
     timeoutSeconds_ = seconds;
     backend_->setTimeoutSeconds(seconds);
 }
 
-QString Connection::currentDatabase() const { return backend_->currentDatabase(); }
-QString Connection::serverName() const { return backend_->serverName(); }
+QString Connection::currentDatabase() const {
+    return backend_->currentDatabase();
+}
+QString Connection::serverName() const {
+    return backend_->serverName();
+}
 
 Command& Command::addParameter(const QString& name, ParamType type, const Value& value, int size) {
     parameters_.push_back({name, type, size, value});
     return *this;
 }
 
-Recordset Command::execute() { return connection_.callProcedure(procedure_, parameters_); }
+Recordset Command::execute() {
+    return connection_.callProcedure(procedure_, parameters_);
+}
 
 }  // namespace db

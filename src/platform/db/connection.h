@@ -77,7 +77,8 @@ private:
 // A stored-procedure call with named, typed parameters, as the Parts use ADO's Command.
 class Command {
 public:
-    Command(Connection& connection, QString procedure) : connection_(connection), procedure_(std::move(procedure)) {}
+    Command(Connection& connection, QString procedure)
+        : connection_(connection), procedure_(std::move(procedure)) {}
     Command& addParameter(const QString& name, ParamType type, const Value& value, int size = 0);
     Recordset execute();
 

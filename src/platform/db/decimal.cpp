@@ -27,7 +27,8 @@ std::optional<Decimal> Decimal::parse(const QString& input) {
     if (text.isEmpty()) return std::nullopt;
     bool negative = false;
     int i = 0;
-    if (text[0] == QLatin1Char('-') || text[0] == QLatin1Char('+')) negative = text[0] == QLatin1Char('-'), ++i;
+    if (text[0] == QLatin1Char('-') || text[0] == QLatin1Char('+'))
+        negative = text[0] == QLatin1Char('-'), ++i;
     __int128 units = 0;
     int places = -1;  // -1 until the point is seen
     bool digits = false;
@@ -48,7 +49,8 @@ std::optional<Decimal> Decimal::parse(const QString& input) {
             continue;
         }
         units = units * 10 + d;
-        if (units > __int128(1) << 100) return std::nullopt;  // far beyond money's range; checked exactly below
+        if (units > __int128(1) << 100)
+            return std::nullopt;  // far beyond money's range; checked exactly below
         if (places >= 0) ++places;
     }
     if (!digits) return std::nullopt;

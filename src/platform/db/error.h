@@ -10,7 +10,9 @@ namespace db {
 class Error : public std::runtime_error {
 public:
     explicit Error(const QString& message, const QString& sqlState = {}, int nativeCode = 0)
-        : std::runtime_error(message.toStdString()), message_(message), sqlState_(sqlState),
+        : std::runtime_error(message.toStdString()),
+          message_(message),
+          sqlState_(sqlState),
           nativeCode_(nativeCode) {}
 
     // What a handler's Show_Error puts in front of the nurse.

@@ -12,15 +12,17 @@ const ResultSet& emptyResult() {
     return empty;
 }
 Error noCurrentRecord() {
-    return Error(QStringLiteral("Either BOF or EOF is True, or the current record has been deleted. "
-                                "Requested operation requires a current record."));
+    return Error(
+        QStringLiteral("Either BOF or EOF is True, or the current record has been deleted. "
+                       "Requested operation requires a current record."));
 }
 Error closedRecordset() {
     return Error(QStringLiteral("Operation is not allowed when the object is closed."));
 }
 Error noSuchField() {
-    return Error(QStringLiteral("Item cannot be found in the collection corresponding to the requested name or "
-                                "ordinal."));
+    return Error(
+        QStringLiteral("Item cannot be found in the collection corresponding to the requested name or "
+                       "ordinal."));
 }
 }  // namespace
 
@@ -42,7 +44,9 @@ void Recordset::requireCurrentRow() const {
     if (row_ < 0 || row_ >= recordCount()) throw noCurrentRecord();
 }
 
-const ResultSet& Recordset::result() const { return data_ ? *data_ : emptyResult(); }
+const ResultSet& Recordset::result() const {
+    return data_ ? *data_ : emptyResult();
+}
 
 bool Recordset::eof() const {
     requireOpen();
@@ -138,8 +142,9 @@ void Recordset::makeUpdatable(Connection* connection, const QString& table) {
 
 void Recordset::setField(const QString& name, const Value& value) {
     if (!connection_)
-        throw Error(QStringLiteral("Current Recordset does not support updating. This may be a limitation of the "
-                                   "provider, or of the selected locktype."));
+        throw Error(
+            QStringLiteral("Current Recordset does not support updating. This may be a limitation of the "
+                           "provider, or of the selected locktype."));
     const int index = fieldIndex(name);
     if (index < 0) throw noSuchField();
     requireCurrentRow();
@@ -172,12 +177,14 @@ void Recordset::update() {
         else
             match << QStringLiteral("[%1] = %2").arg(columns[i].name, sqlLiteral(original));
     }
-    const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-                            .arg(table_, sets.join(QStringLiteral(", ")), match.join(QStringLiteral(" AND ")));
+    const QString sql =
+        QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+            .arg(table_, sets.join(QStringLiteral(", ")), match.join(QStringLiteral(" AND ")));
     const qint64 affected = connection_->execute(sql).result().rowsAffected;
     if (affected != 1)
-        throw Error(QStringLiteral("Row cannot be located for updating. Some values may have been changed since it "
-                                   "was last read."));
+        throw Error(
+            QStringLiteral("Row cannot be located for updating. Some values may have been changed since it "
+                           "was last read."));
     for (const auto& [column, value] : pending_) row[std::size_t(column)] = value;
     pending_.clear();
 }

@@ -20,7 +20,9 @@ QDateTime ServerClock::now() {
     return fixed.isValid() ? fixed : QDateTime::currentDateTime();
 }
 
-void ServerClock::setFixed(const QDateTime& when) { fixedNow() = when; }
+void ServerClock::setFixed(const QDateTime& when) {
+    fixedNow() = when;
+}
 
 QString ServerClock::hostName() {
     if (!hostOverride().isEmpty()) return hostOverride();
@@ -28,6 +30,8 @@ QString ServerClock::hostName() {
     return machine;
 }
 
-void ServerClock::setHostName(const QString& name) { hostOverride() = name; }
+void ServerClock::setHostName(const QString& name) {
+    hostOverride() = name;
+}
 
 }  // namespace db

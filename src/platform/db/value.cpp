@@ -14,7 +14,9 @@ struct Overloaded : Fs... {
 template <class... Fs>
 Overloaded(Fs...) -> Overloaded<Fs...>;
 
-Error typeMismatch() { return Error(QStringLiteral("Type mismatch")); }
+Error typeMismatch() {
+    return Error(QStringLiteral("Type mismatch"));
+}
 
 double parseNumber(const QString& text) {
     bool ok = false;
@@ -44,8 +46,7 @@ QString Value::toString() const {
                           [](double d) { return QString::number(d, 'g', 15); },
                           [](const QDateTime& t) {
                               // VB's default date text: 12/1/2026 3:04:05 PM, the time left off at midnight.
-                              if (t.time() == QTime(0, 0))
-                                  return t.toString(QStringLiteral("M/d/yyyy"));
+                              if (t.time() == QTime(0, 0)) return t.toString(QStringLiteral("M/d/yyyy"));
                               return t.toString(QStringLiteral("M/d/yyyy h:mm:ss AP"));
                           },
                       },
@@ -53,46 +54,49 @@ QString Value::toString() const {
 }
 
 qint64 Value::toInt() const {
-    return std::visit(Overloaded{
-                          [](std::monostate) -> qint64 { throw Error(QStringLiteral("Invalid use of Null")); },
-                          [](const QString& s) -> qint64 { return std::llround(parseNumber(s)); },
-                          [](qint64 n) { return n; },
-                          [](bool b) -> qint64 { return b ? -1 : 0; },
-                          [](Decimal d) -> qint64 { return std::llround(d.toDouble()); },
-                          [](double d) -> qint64 { return std::llround(d); },
-                          [](const QDateTime&) -> qint64 { throw typeMismatch(); },
-                      },
-                      data_);
+    return std::visit(
+        Overloaded{
+            [](std::monostate) -> qint64 { throw Error(QStringLiteral("Invalid use of Null")); },
+            [](const QString& s) -> qint64 { return std::llround(parseNumber(s)); },
+            [](qint64 n) { return n; },
+            [](bool b) -> qint64 { return b ? -1 : 0; },
+            [](Decimal d) -> qint64 { return std::llround(d.toDouble()); },
+            [](double d) -> qint64 { return std::llround(d); },
+            [](const QDateTime&) -> qint64 { throw typeMismatch(); },
+        },
+        data_);
 }
 
 double Value::toDouble() const {
-    return std::visit(Overloaded{
-                          [](std::monostate) -> double { throw Error(QStringLiteral("Invalid use of Null")); },
-                          [](const QString& s) { return parseNumber(s); },
-                          [](qint64 n) { return double(n); },
-                          [](bool b) { return b ? -1.0 : 0.0; },
-                          [](Decimal d) { return d.toDouble(); },
-                          [](double d) { return d; },
-                          [](const QDateTime&) -> double { throw typeMismatch(); },
-                      },
-                      data_);
+    return std::visit(
+        Overloaded{
+            [](std::monostate) -> double { throw Error(QStringLiteral("Invalid use of Null")); },
+            [](const QString& s) { return parseNumber(s); },
+            [](qint64 n) { return double(n); },
+            [](bool b) { return b ? -1.0 : 0.0; },
+            [](Decimal d) { return d.toDouble(); },
+            [](double d) { return d; },
+            [](const QDateTime&) -> double { throw typeMismatch(); },
+        },
+        data_);
 }
 
 Decimal Value::toDecimal() const {
-    return std::visit(Overloaded{
-                          [](std::monostate) -> Decimal { throw Error(QStringLiteral("Invalid use of Null")); },
-                          [](const QString& s) {
-                              auto d = Decimal::parse(s);
-                              if (!d) throw typeMismatch();
-                              return *d;
-                          },
-                          [](qint64 n) { return Decimal::fromUnits(n * Decimal::kOne); },
-                          [](bool b) { return Decimal(b ? -1 : 0); },
-                          [](Decimal d) { return d; },
-                          [](double d) { return Decimal::fromDouble(d); },
-                          [](const QDateTime&) -> Decimal { throw typeMismatch(); },
-                      },
-                      data_);
+    return std::visit(
+        Overloaded{
+            [](std::monostate) -> Decimal { throw Error(QStringLiteral("Invalid use of Null")); },
+            [](const QString& s) {
+                auto d = Decimal::parse(s);
+                if (!d) throw typeMismatch();
+                return *d;
+            },
+            [](qint64 n) { return Decimal::fromUnits(n * Decimal::kOne); },
+            [](bool b) { return Decimal(b ? -1 : 0); },
+            [](Decimal d) { return d; },
+            [](double d) { return Decimal::fromDouble(d); },
+            [](const QDateTime&) -> Decimal { throw typeMismatch(); },
+        },
+        data_);
 }
 
 bool Value::toBool() const {
@@ -119,7 +123,8 @@ QDateTime Value::toDateTime() const {
     if (const auto* s = std::get_if<QString>(&data_)) {
         QDateTime parsed = parseCanonicalDateTime(s->trimmed());
         if (!parsed.isValid()) {
-            for (const char* form : {"M/d/yyyy h:mm:ss AP", "M/d/yyyy h:mm AP", "M/d/yyyy hh:mm:ss", "M/d/yyyy"}) {
+            for (const char* form :
+                 {"M/d/yyyy h:mm:ss AP", "M/d/yyyy h:mm AP", "M/d/yyyy hh:mm:ss", "M/d/yyyy"}) {
                 parsed = QDateTime::fromString(s->trimmed(), QString::fromLatin1(form));
                 if (parsed.isValid()) break;
             }

@@ -84,7 +84,8 @@ void clsCurrentuser::openConfiguredDatabase() {
     if (settings_.backend == DatabaseBackend::Odbc) {
         // The key that tells whether the open connection is still the chosen one leaves the password out.
         const QString key = settings_.server.toConnectionString(QString());
-        if (connection_ != nullptr && key == openedFolder_ && settings_.serverPassword == ServerPassword) return;
+        if (connection_ != nullptr && key == openedFolder_ && settings_.serverPassword == ServerPassword)
+            return;
         connection_.reset();
         connection_ = db::Connection::open(settings_.server.toConnectionString(settings_.serverPassword));
         openedFolder_ = key;

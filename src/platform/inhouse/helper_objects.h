@@ -11,7 +11,9 @@ class Labresultviewer : public Component {};  // Lomerin.Labresultviewer
 class KeyPress : public Component {
 public:
     bool IsNumber(int keyAscii) const { return keyAscii >= '0' && keyAscii <= '9'; }
-    int AllUppers(int keyAscii) const { return keyAscii >= 'a' && keyAscii <= 'z' ? keyAscii - 32 : keyAscii; }
+    int AllUppers(int keyAscii) const {
+        return keyAscii >= 'a' && keyAscii <= 'z' ? keyAscii - 32 : keyAscii;
+    }
 };
 
 }  // namespace inhouse

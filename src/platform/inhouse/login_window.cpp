@@ -132,7 +132,8 @@ void LoginWindow::enableServerRows() {
     const bool embedded = optEmbedded->isChecked();
     txtDataFolder->setEnabled(embedded);
     cmdBrowse->setEnabled(embedded);
-    for (QLineEdit* edit : {txtServerHost, txtServerPort, txtServerDatabase, txtServerUser, txtServerPassword})
+    for (QLineEdit* edit :
+         {txtServerHost, txtServerPort, txtServerDatabase, txtServerUser, txtServerPassword})
         edit->setEnabled(!embedded);
 }
 

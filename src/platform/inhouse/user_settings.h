@@ -25,5 +25,4 @@ struct UserSettings {
     QString effectiveDataFolder() const;
 };
 
-
 }  // namespace inhouse

@@ -22,6 +22,8 @@ void digitsOnlyKeys(QLineEdit* edit, bool allowDecimalPoint = false);
 void dropApostropheKeys(QWidget* window);
 
 // Return on the main keys or Enter on the keypad: both are VB's vbKeyReturn.
-inline bool isEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+inline bool isEnterKey(int key) {
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
 
 }  // namespace ui

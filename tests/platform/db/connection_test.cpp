@@ -9,13 +9,17 @@ class ConnectionTest : public EmbeddedConnectionTest {
 protected:
     void SetUp() override {
         EmbeddedConnectionTest::SetUp();
-        createTable(QStringLiteral(
-            "CREATE TABLE STATION.tbNurseErrLog (ModuleName varchar(50) COLLATE TSQL, HostName varchar(50) COLLATE "
-            "TSQL, UserID varchar(10) COLLATE TSQL, ErrMessage varchar(500) COLLATE TSQL, Transdate datetime, "
-            "ErrSource varchar(100) COLLATE TSQL);"
-            "CREATE TABLE PATIENT_DATA.tbPatient2 (IDNum varchar(10) COLLATE TSQL PRIMARY KEY, HospNum varchar(10) "
-            "COLLATE TSQL, RoomRate money, Deposit decimal(18,2), IsBilled bit, Days int, Weight float, AdmDate "
-            "datetime);"));
+        createTable(
+            QStringLiteral("CREATE TABLE STATION.tbNurseErrLog (ModuleName varchar(50) COLLATE TSQL, "
+                           "HostName varchar(50) COLLATE "
+                           "TSQL, UserID varchar(10) COLLATE TSQL, ErrMessage varchar(500) COLLATE TSQL, "
+                           "Transdate datetime, "
+                           "ErrSource varchar(100) COLLATE TSQL);"
+                           "CREATE TABLE PATIENT_DATA.tbPatient2 (IDNum varchar(10) COLLATE TSQL PRIMARY "
+                           "KEY, HospNum varchar(10) "
+                           "COLLATE TSQL, RoomRate money, Deposit decimal(18,2), IsBilled bit, Days int, "
+                           "Weight float, AdmDate "
+                           "datetime);"));
     }
 };
 
@@ -49,7 +53,8 @@ TEST_F(ConnectionTest, RollbackLeavesNothingOfTheTransaction) {
     connection->BeginTrans();
     run(QStringLiteral("insert into PATIENT_DATA..tbPatient2 (IDNum) values ('A1')"));
     connection->failStatement(1, db::Error(QStringLiteral("boom")));
-    EXPECT_THROW(run(QStringLiteral("insert into PATIENT_DATA..tbPatient2 (IDNum) values ('A2')")), db::Error);
+    EXPECT_THROW(run(QStringLiteral("insert into PATIENT_DATA..tbPatient2 (IDNum) values ('A2')")),
+                 db::Error);
     connection->RollbackTrans();
     EXPECT_EQ(run(QStringLiteral("select count(*) as n from PATIENT_DATA..tbPatient2"))[0].toInt(), 0);
 
@@ -61,8 +66,9 @@ TEST_F(ConnectionTest, RollbackLeavesNothingOfTheTransaction) {
 }
 
 TEST_F(ConnectionTest, ValuesComeBackInTheServersKinds) {
-    run(QStringLiteral("insert into PATIENT_DATA..tbPatient2 (IDNum, HospNum, RoomRate, Deposit, IsBilled, Days, "
-                       "Weight, AdmDate) values ('A1', '', 1500.25, 0.1, 1, 3, 55.5, '12/01/2026 08:15:00 PM')"));
+    run(QStringLiteral(
+        "insert into PATIENT_DATA..tbPatient2 (IDNum, HospNum, RoomRate, Deposit, IsBilled, Days, "
+        "Weight, AdmDate) values ('A1', '', 1500.25, 0.1, 1, 3, 55.5, '12/01/2026 08:15:00 PM')"));
     run(QStringLiteral("insert into PATIENT_DATA..tbPatient2 (IDNum) values ('A2')"));
     db::Recordset rs = run(QStringLiteral("select * from PATIENT_DATA..tbPatient2 order by IDNum"));
     ASSERT_EQ(rs.recordCount(), 2);
@@ -115,9 +121,9 @@ TEST_F(ConnectionTest, UseChangesWhereUnqualifiedNamesResolve) {
 
 TEST_F(ConnectionTest, CommandTimeoutStopsALongStatement) {
     createTable(QStringLiteral("CREATE TABLE STATION.tbBig (n int)"));
-    native().executeNative(QStringLiteral(
-        "WITH RECURSIVE c(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM c WHERE n < 2000) "
-        "INSERT INTO STATION.tbBig SELECT n FROM c"));
+    native().executeNative(
+        QStringLiteral("WITH RECURSIVE c(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM c WHERE n < 2000) "
+                       "INSERT INTO STATION.tbBig SELECT n FROM c"));
     connection->setCommandTimeout(1);
     try {
         run(QStringLiteral("select count(*) from STATION..tbBig a, STATION..tbBig b, STATION..tbBig c"));
@@ -134,8 +140,9 @@ TEST(OptimisticUpdate, RefusesToOverwriteAnotherStationsChange) {
     const QString connectionString = QStringLiteral("Provider=Embedded;Data Source=") + folder.path();
     auto first = db::Connection::open(connectionString);
     static_cast<db::SqliteBackend&>(first->backend())
-        .executeNative(QStringLiteral("CREATE TABLE STATION.tbRUVChargeSlip (ChargeSlip int, StationID varchar(5) "
-                                      "COLLATE TSQL); INSERT INTO STATION.tbRUVChargeSlip VALUES (100, 'TLM');"));
+        .executeNative(
+            QStringLiteral("CREATE TABLE STATION.tbRUVChargeSlip (ChargeSlip int, StationID varchar(5) "
+                           "COLLATE TSQL); INSERT INTO STATION.tbRUVChargeSlip VALUES (100, 'TLM');"));
     auto second = db::Connection::open(connectionString);
 
     const QString sql = QStringLiteral("Select * from STATION..tbRUVChargeSlip");
@@ -151,8 +158,9 @@ TEST(OptimisticUpdate, RefusesToOverwriteAnotherStationsChange) {
     fresh.setField(QStringLiteral("chargeslip"), 102);
     fresh.update();
     EXPECT_EQ(second->execute(sql)[QStringLiteral("ChargeSlip")].toInt(), 102);
-    EXPECT_THROW(first->execute(QStringLiteral("Select a.* from STATION..tbRUVChargeSlip a, STATION..tbRUVChargeSlip b"),
-                                db::LockType::Optimistic),
+    EXPECT_THROW(first->execute(
+                     QStringLiteral("Select a.* from STATION..tbRUVChargeSlip a, STATION..tbRUVChargeSlip b"),
+                     db::LockType::Optimistic),
                  db::Error);
     EXPECT_THROW(first->execute(sql).setField(QStringLiteral("ChargeSlip"), 1), db::Error);
 }

@@ -20,7 +20,9 @@ void registerEcho() {
                           {QStringLiteral("Qty"), db::Kind::Int},
                           {QStringLiteral("Amount"), db::Kind::Decimal},
                           {QStringLiteral("Db"), db::Kind::Text}};
-             const Value db = p.query(QStringLiteral("select 'x' as x")).rows.empty() ? Value() : Value(QStringLiteral("ok"));
+             const Value db = p.query(QStringLiteral("select 'x' as x")).rows.empty()
+                                  ? Value()
+                                  : Value(QStringLiteral("ok"));
              r.rows.push_back({p.arg(QStringLiteral("@IdNum")), p.arg(QStringLiteral("@qty")),
                                p.arg(QStringLiteral("@Amount")), db});
              return r;
@@ -55,7 +57,8 @@ TEST_F(ProcedureTest, BindsPositionalNamedAndDefaultArguments) {
         EXPECT_EQ(rs[QStringLiteral("IdNum")].toString(), QString::fromUtf8(c.idNum)) << c.call;
         EXPECT_EQ(rs[QStringLiteral("Qty")].toInt(), c.qty) << c.call;
         if (c.amount)
-            EXPECT_EQ(rs[QStringLiteral("Amount")].toDecimal().toString(2), QString::fromUtf8(c.amount)) << c.call;
+            EXPECT_EQ(rs[QStringLiteral("Amount")].toDecimal().toString(2), QString::fromUtf8(c.amount))
+                << c.call;
         else
             EXPECT_TRUE(rs[QStringLiteral("Amount")].isNull()) << c.call;
     }
@@ -66,8 +69,10 @@ TEST_F(ProcedureTest, RefusesCallsTheServerWouldRefuse) {
         const char* call;
         const char* message;
     } cases[] = {
-        {"STATION..sp_Test_Echo", "Procedure or function 'sp_Test_Echo' expects parameter '@IdNum', which was not supplied."},
-        {"STATION..sp_Test_Echo 'a', 1, 2, 3", "Procedure or function sp_Test_Echo has too many arguments specified."},
+        {"STATION..sp_Test_Echo",
+         "Procedure or function 'sp_Test_Echo' expects parameter '@IdNum', which was not supplied."},
+        {"STATION..sp_Test_Echo 'a', 1, 2, 3",
+         "Procedure or function sp_Test_Echo has too many arguments specified."},
         {"STATION..sp_Test_Echo @Nope = 1", "@Nope is not a parameter for procedure sp_Test_Echo."},
         {"PATIENT_DATA..sp_Test_Echo 'a'", "Could not find stored procedure 'sp_Test_Echo'."},
     };
@@ -84,7 +89,8 @@ TEST_F(ProcedureTest, RefusesCallsTheServerWouldRefuse) {
 TEST_F(ProcedureTest, CommandObjectPassesTypedNamedParameters) {
     db::Command command(*connection, QStringLiteral("Station.dbo.sp_Test_Echo"));
     command.addParameter(QStringLiteral("@IdNum"), ParamType::VarChar, QStringLiteral("O'Neil"), 10)
-        .addParameter(QStringLiteral("@Amount"), ParamType::Money, Value(*db::Decimal::parse(QStringLiteral("99.95"))));
+        .addParameter(QStringLiteral("@Amount"), ParamType::Money,
+                      Value(*db::Decimal::parse(QStringLiteral("99.95"))));
     db::Recordset rs = command.execute();
     EXPECT_EQ(rs[QStringLiteral("IdNum")].toString(), QStringLiteral("O'Neil"));
     EXPECT_EQ(rs[QStringLiteral("Amount")].toDecimal().toString(2), QStringLiteral("99.95"));

@@ -7,12 +7,12 @@
 #include "ui_script_gtest.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>

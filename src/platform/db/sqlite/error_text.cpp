@@ -12,7 +12,9 @@ QString serverObjectName(const QString& name) {
     return name.left(dot) + QLatin1String("..") + name.mid(dot + 1);
 }
 
-QString after(const QString& message, const QString& prefix) { return message.mid(prefix.size()).trimmed(); }
+QString after(const QString& message, const QString& prefix) {
+    return message.mid(prefix.size()).trimmed();
+}
 }  // namespace
 
 QString serverStyleMessage(int sqliteCode, const QString& message) {
@@ -34,8 +36,9 @@ QString serverStyleMessage(int sqliteCode, const QString& message) {
     if (message.startsWith(notNull)) {
         const QString target = after(message, notNull);
         const int dot = target.lastIndexOf(QLatin1Char('.'));
-        return QStringLiteral("Cannot insert the value NULL into column '%1', table '%2'; column does not allow "
-                              "nulls. INSERT fails.")
+        return QStringLiteral(
+                   "Cannot insert the value NULL into column '%1', table '%2'; column does not allow "
+                   "nulls. INSERT fails.")
             .arg(target.mid(dot + 1), target.left(dot));
     }
     if (message.startsWith(unique))

@@ -19,17 +19,23 @@ Value convertArgument(const Value& value, const ProcParam& param, const QString&
                 if (param.size > 0 && text.size() > param.size) text.truncate(param.size);
                 return Value(text);
             }
-            case ParamType::Int: return Value(value.kind() == Kind::Text && value.toString().trimmed().isEmpty()
-                                                  ? qint64(0)
-                                                  : value.toInt());
-            case ParamType::Double: return Value(value.toDouble());
-            case ParamType::Money: return Value(value.toDecimal());
-            case ParamType::Bit: return Value(value.toBool());
-            case ParamType::DateTime: return Value(value.toDateTime());
+            case ParamType::Int:
+                return Value(value.kind() == Kind::Text && value.toString().trimmed().isEmpty()
+                                 ? qint64(0)
+                                 : value.toInt());
+            case ParamType::Double:
+                return Value(value.toDouble());
+            case ParamType::Money:
+                return Value(value.toDecimal());
+            case ParamType::Bit:
+                return Value(value.toBool());
+            case ParamType::DateTime:
+                return Value(value.toDateTime());
         }
     } catch (const Error&) {
         throw Error(QStringLiteral("Error converting data type varchar to %1 for parameter %2 of %3.")
-                        .arg(param.type == ParamType::DateTime ? QStringLiteral("datetime") : QStringLiteral("numeric"),
+                        .arg(param.type == ParamType::DateTime ? QStringLiteral("datetime")
+                                                               : QStringLiteral("numeric"),
                              param.name, procedure));
     }
     return value;
@@ -37,12 +43,18 @@ Value convertArgument(const Value& value, const ProcParam& param, const QString&
 
 QString typeName(ParamType type) {
     switch (type) {
-        case ParamType::VarChar: return QStringLiteral("varchar");
-        case ParamType::Int: return QStringLiteral("int");
-        case ParamType::Double: return QStringLiteral("float");
-        case ParamType::Money: return QStringLiteral("money");
-        case ParamType::DateTime: return QStringLiteral("datetime");
-        case ParamType::Bit: return QStringLiteral("bit");
+        case ParamType::VarChar:
+            return QStringLiteral("varchar");
+        case ParamType::Int:
+            return QStringLiteral("int");
+        case ParamType::Double:
+            return QStringLiteral("float");
+        case ParamType::Money:
+            return QStringLiteral("money");
+        case ParamType::DateTime:
+            return QStringLiteral("datetime");
+        case ParamType::Bit:
+            return QStringLiteral("bit");
     }
     return QStringLiteral("varchar");
 }
@@ -59,13 +71,14 @@ ResultSet SqliteBackend::callProcedure(const QString& database, const QString& n
     for (const tsql::ProcArg& arg : args) {
         if (arg.name.isEmpty()) {
             if (namedSeen)
-                throw Error(QStringLiteral("Must pass parameter number %1 and subsequent parameters as '@name = "
-                                           "value'. After the form '@name = value' has been used, all subsequent "
-                                           "parameters must be passed in the form '@name = value'.")
-                                .arg(position + 1));
-            if (position >= params.size())
                 throw Error(
-                    QStringLiteral("Procedure or function %1 has too many arguments specified.").arg(procedure->name));
+                    QStringLiteral("Must pass parameter number %1 and subsequent parameters as '@name = "
+                                   "value'. After the form '@name = value' has been used, all subsequent "
+                                   "parameters must be passed in the form '@name = value'.")
+                        .arg(position + 1));
+            if (position >= params.size())
+                throw Error(QStringLiteral("Procedure or function %1 has too many arguments specified.")
+                                .arg(procedure->name));
             bound[position++] = arg.value;
             continue;
         }
@@ -73,7 +86,8 @@ ResultSet SqliteBackend::callProcedure(const QString& database, const QString& n
         std::size_t i = 0;
         while (i < params.size() && params[i].name.compare(arg.name, Qt::CaseInsensitive) != 0) ++i;
         if (i == params.size())
-            throw Error(QStringLiteral("%1 is not a parameter for procedure %2.").arg(arg.name, procedure->name));
+            throw Error(
+                QStringLiteral("%1 is not a parameter for procedure %2.").arg(arg.name, procedure->name));
         bound[i] = arg.value;
     }
     std::vector<Value> values;
@@ -86,8 +100,9 @@ ResultSet SqliteBackend::callProcedure(const QString& database, const QString& n
         } else if (params[i].output) {
             values.push_back(Value());
         } else {
-            throw Error(QStringLiteral("Procedure or function '%1' expects parameter '%2', which was not supplied.")
-                            .arg(procedure->name, params[i].name));
+            throw Error(
+                QStringLiteral("Procedure or function '%1' expects parameter '%2', which was not supplied.")
+                    .arg(procedure->name, params[i].name));
         }
     }
     // The body runs in its own database, as a procedure does on the server.
@@ -111,8 +126,9 @@ ResultSet SqliteBackend::call(const QString& procedure, const std::vector<Parame
     if (parts.size() > 1) {
         database = tsql::canonicalDatabase(parts.first());
         if (database.isEmpty())
-            throw Error(QStringLiteral("Database '%1' does not exist. Make sure that the name is entered correctly.")
-                            .arg(parts.first()));
+            throw Error(
+                QStringLiteral("Database '%1' does not exist. Make sure that the name is entered correctly.")
+                    .arg(parts.first()));
     }
     std::vector<tsql::ProcArg> args;
     for (const Parameter& p : parameters) args.push_back({p.name, p.value});
@@ -128,8 +144,10 @@ void SqliteBackend::refreshProcedureTables() {
     executeNativeStatement(
         "DROP TABLE IF EXISTS temp.information_schema_parameters;"
         "DROP TABLE IF EXISTS temp.sys_procedures;"
-        "CREATE TEMP TABLE information_schema_parameters (specific_catalog TEXT COLLATE TSQL, specific_schema TEXT "
-        "COLLATE TSQL, specific_name TEXT COLLATE TSQL, parameter_name TEXT COLLATE TSQL, ordinal_position INT, "
+        "CREATE TEMP TABLE information_schema_parameters (specific_catalog TEXT COLLATE TSQL, "
+        "specific_schema TEXT "
+        "COLLATE TSQL, specific_name TEXT COLLATE TSQL, parameter_name TEXT COLLATE TSQL, ordinal_position "
+        "INT, "
         "parameter_mode TEXT COLLATE TSQL, data_type TEXT COLLATE TSQL, character_maximum_length INT);"
         "CREATE TEMP TABLE sys_procedures (catalog TEXT COLLATE TSQL, name TEXT COLLATE TSQL, schema_id INT, "
         "object_id INT);");

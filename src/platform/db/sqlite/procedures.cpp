@@ -25,7 +25,8 @@ void ProcedureRegistry::add(Procedure procedure) {
 
 const Procedure* ProcedureRegistry::find(const QString& database, const QString& name) const {
     for (const Procedure& p : procedures_)
-        if (p.database.compare(database, Qt::CaseInsensitive) == 0 && p.name.compare(name, Qt::CaseInsensitive) == 0)
+        if (p.database.compare(database, Qt::CaseInsensitive) == 0 &&
+            p.name.compare(name, Qt::CaseInsensitive) == 0)
             return &p;
     return nullptr;
 }
@@ -42,6 +43,8 @@ const Value& ProcContext::arg(const QString& name) const {
     throw Error(QStringLiteral("The procedure has no parameter %1.").arg(name));
 }
 
-ResultSet ProcContext::query(const QString& tsql) { return backend_.execute(tsql); }
+ResultSet ProcContext::query(const QString& tsql) {
+    return backend_.execute(tsql);
+}
 
 }  // namespace db

@@ -16,8 +16,8 @@
 namespace db {
 
 namespace {
-const char* const kDatabases[] = {"STATION",  "PATIENT_DATA", "BUILD_FILE", "INVENTORY",    "BILLING",
-                                  "LABORATORY", "RADIOLOGY",  "SCHEDULE",   "HEMODIALYSIS", "CAPD"};
+const char* const kDatabases[] = {"STATION",    "PATIENT_DATA", "BUILD_FILE", "INVENTORY",    "BILLING",
+                                  "LABORATORY", "RADIOLOGY",    "SCHEDULE",   "HEMODIALYSIS", "CAPD"};
 constexpr std::size_t kStatementCacheSize = 128;
 constexpr int kTranslationCacheSize = 4096;
 
@@ -50,7 +50,9 @@ static void pinTimeZoneFile() {
     (void)pinned;
 }
 
-void SqliteBackend::setInitializer(Initializer initializer) { initializerSlot() = std::move(initializer); }
+void SqliteBackend::setInitializer(Initializer initializer) {
+    initializerSlot() = std::move(initializer);
+}
 
 SqliteBackend::SqliteBackend(const QString& folder, const QString& initialDatabase) : folder_(folder) {
     pinTimeZoneFile();
@@ -76,8 +78,8 @@ SqliteBackend::SqliteBackend(const QString& folder, const QString& initialDataba
     registerTsqlFunctions(db_);
     try {
         for (const char* name : kDatabases) {
-            const QString file =
-                inMemory ? QStringLiteral(":memory:") : QDir(folder).filePath(QString::fromLatin1(name) + ".db");
+            const QString file = inMemory ? QStringLiteral(":memory:")
+                                          : QDir(folder).filePath(QString::fromLatin1(name) + ".db");
             executeNative(QStringLiteral("ATTACH DATABASE %1 AS %2")
                               .arg(QLatin1Char('\'') + QString(file).replace("'", "''") + QLatin1Char('\''),
                                    QString::fromLatin1(name)));
@@ -105,7 +107,9 @@ SqliteBackend::~SqliteBackend() {
     }
 }
 
-QString SqliteBackend::serverName() const { return QStringLiteral("(local)"); }
+QString SqliteBackend::serverName() const {
+    return QStringLiteral("(local)");
+}
 
 void SqliteBackend::fail(int code, const char* message) const {
     throw Error(serverStyleMessage(code, QString::fromUtf8(message ? message : sqlite3_errmsg(db_))));
@@ -127,23 +131,30 @@ void SqliteBackend::invalidateCatalog() {
     translations_.clear();
 }
 
-void SqliteBackend::setTimeoutSeconds(int seconds) { timeoutMs_ = seconds > 0 ? seconds * 1000 : 0; }
+void SqliteBackend::setTimeoutSeconds(int seconds) {
+    timeoutMs_ = seconds > 0 ? seconds * 1000 : 0;
+}
 
 // ---------------------------------------------------------------- catalog
 
-bool SqliteBackend::isDateTimeColumn(const QString& database, const QString& table, const QString& column) const {
+bool SqliteBackend::isDateTimeColumn(const QString& database, const QString& table,
+                                     const QString& column) const {
     const QString key = database.toUpper() + QLatin1Char('.') + table.toLower();
     auto it = dateTimeColumns_.find(key);
     if (it == dateTimeColumns_.end()) {
         QHash<QString, bool> columns;
         sqlite3_stmt* stmt = nullptr;
-        const QByteArray sql =
-            QStringLiteral("PRAGMA \"%1\".table_info(\"%2\")").arg(database, QString(table).replace('"', "\"\"")).toUtf8();
+        const QByteArray sql = QStringLiteral("PRAGMA \"%1\".table_info(\"%2\")")
+                                   .arg(database, QString(table).replace('"', "\"\""))
+                                   .toUtf8();
         if (sqlite3_prepare_v2(db_, sql.constData(), int(sql.size()), &stmt, nullptr) == SQLITE_OK) {
             while (sqlite3_step(stmt) == SQLITE_ROW) {
-                const QString name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1)));
-                const QString type = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 2)));
-                columns.insert(name.toLower(), kindOfDeclaredType(type.toUtf8().constData()) == Kind::DateTime);
+                const QString name =
+                    QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1)));
+                const QString type =
+                    QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 2)));
+                columns.insert(name.toLower(),
+                               kindOfDeclaredType(type.toUtf8().constData()) == Kind::DateTime);
             }
         }
         sqlite3_finalize(stmt);
@@ -166,7 +177,9 @@ const std::vector<tsql::Statement>& SqliteBackend::translated(const QString& tsq
     return translations_.insert(key, std::move(entry))->statements;
 }
 
-void SqliteBackend::armDeadline() { deadlineMs_ = timeoutMs_ > 0 ? nowMs() + timeoutMs_ : 0; }
+void SqliteBackend::armDeadline() {
+    deadlineMs_ = timeoutMs_ > 0 ? nowMs() + timeoutMs_ : 0;
+}
 
 ResultSet SqliteBackend::execute(const QString& tsql) {
     armDeadline();
@@ -182,18 +195,22 @@ ResultSet SqliteBackend::run(const std::vector<tsql::Statement>& statements) {
     for (const tsql::Statement& statement : statements) {
         ResultSet result;
         switch (statement.kind) {
-            case tsql::Statement::Kind::Sql: result = runSql(statement.sql); break;
+            case tsql::Statement::Kind::Sql:
+                result = runSql(statement.sql);
+                break;
             case tsql::Statement::Kind::Use:
                 if (tsql::canonicalDatabase(statement.database).isEmpty())
-                    throw Error(QStringLiteral("Database '%1' does not exist. Make sure that the name is entered "
-                                               "correctly.")
-                                    .arg(statement.database));
+                    throw Error(
+                        QStringLiteral("Database '%1' does not exist. Make sure that the name is entered "
+                                       "correctly.")
+                            .arg(statement.database));
                 currentDatabase_ = tsql::canonicalDatabase(statement.database);
                 continue;
             case tsql::Statement::Kind::Call:
                 result = callProcedure(statement.database, statement.procedure, statement.args);
                 break;
-            case tsql::Statement::Kind::Nothing: continue;
+            case tsql::Statement::Kind::Nothing:
+                continue;
         }
         if (result.rowsAffected >= 0) affected = result.rowsAffected;
         if (!haveResult && !result.columns.empty()) {
@@ -254,7 +271,8 @@ ResultSet SqliteBackend::runSql(const std::string& sql) {
         const char first = sql.empty() ? ' ' : char(std::toupper(static_cast<unsigned char>(sql.front())));
         if (first == 'C' || first == 'A' || first == 'D') {
             // CREATE / ALTER / DROP change what the translator knows of the tables.
-            const QString head = QString::fromUtf8(sql.data(), int(std::min<std::size_t>(sql.size(), 6))).toUpper();
+            const QString head =
+                QString::fromUtf8(sql.data(), int(std::min<std::size_t>(sql.size(), 6))).toUpper();
             if (head.startsWith(QLatin1String("CREATE")) || head.startsWith(QLatin1String("ALTER")) ||
                 head.startsWith(QLatin1String("DROP")))
                 invalidateCatalog();
@@ -267,7 +285,8 @@ ResultSet SqliteBackend::runSql(const std::string& sql) {
 
 void SqliteBackend::beginTransaction() {
     if (transactionDepth_ > 0)
-        throw Error(QStringLiteral("Cannot start a transaction while one is already open on this connection."));
+        throw Error(
+            QStringLiteral("Cannot start a transaction while one is already open on this connection."));
     executeNativeStatement("BEGIN");
     transactionDepth_ = 1;
 }
@@ -281,13 +300,16 @@ void SqliteBackend::commitTransaction() {
 
 void SqliteBackend::rollbackTransaction() {
     if (transactionDepth_ == 0)
-        throw Error(QStringLiteral("The ROLLBACK TRANSACTION request has no corresponding BEGIN TRANSACTION."));
+        throw Error(
+            QStringLiteral("The ROLLBACK TRANSACTION request has no corresponding BEGIN TRANSACTION."));
     transactionDepth_ = 0;
     // SQLite may already have rolled back on its own after a severe error.
     if (!sqlite3_get_autocommit(db_)) executeNativeStatement("ROLLBACK");
 }
 
-bool SqliteBackend::inTransaction() const { return transactionDepth_ > 0 && !sqlite3_get_autocommit(db_); }
+bool SqliteBackend::inTransaction() const {
+    return transactionDepth_ > 0 && !sqlite3_get_autocommit(db_);
+}
 
 void SqliteBackend::executeNativeStatement(const char* sql) {
     char* error = nullptr;

@@ -48,10 +48,12 @@ public:
 
     // Runs translated statements (procedure bodies use this too).
     ResultSet run(const std::vector<tsql::Statement>& statements);
-    ResultSet callProcedure(const QString& database, const QString& name, const std::vector<tsql::ProcArg>& args);
+    ResultSet callProcedure(const QString& database, const QString& name,
+                            const std::vector<tsql::ProcArg>& args);
 
 private:
-    bool isDateTimeColumn(const QString& database, const QString& table, const QString& column) const override;
+    bool isDateTimeColumn(const QString& database, const QString& table,
+                          const QString& column) const override;
     const std::vector<tsql::Statement>& translated(const QString& tsql);
     ResultSet runSql(const std::string& sql);
     struct Prepared {

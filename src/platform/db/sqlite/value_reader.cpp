@@ -4,14 +4,16 @@
 
 #include <sqlite3.h>
 
-#include <cstring>
 #include <strings.h>
+#include <cstring>
 
 namespace db {
 
 Kind kindOfDeclaredType(const char* declared) {
     if (!declared || !*declared) return Kind::Null;
-    auto startsWith = [&](const char* prefix) { return strncasecmp(declared, prefix, std::strlen(prefix)) == 0; };
+    auto startsWith = [&](const char* prefix) {
+        return strncasecmp(declared, prefix, std::strlen(prefix)) == 0;
+    };
     if (startsWith("datetime") || startsWith("smalldatetime") || startsWith("date")) return Kind::DateTime;
     if (startsWith("money") || startsWith("smallmoney") || startsWith("decimal") || startsWith("numeric"))
         return Kind::Decimal;
@@ -25,7 +27,8 @@ Kind kindOfDeclaredType(const char* declared) {
 
 std::vector<Kind> declaredKinds(sqlite3_stmt* stmt) {
     std::vector<Kind> kinds(std::size_t(sqlite3_column_count(stmt)));
-    for (std::size_t i = 0; i < kinds.size(); ++i) kinds[i] = kindOfDeclaredType(sqlite3_column_decltype(stmt, int(i)));
+    for (std::size_t i = 0; i < kinds.size(); ++i)
+        kinds[i] = kindOfDeclaredType(sqlite3_column_decltype(stmt, int(i)));
     return kinds;
 }
 
@@ -47,7 +50,8 @@ std::vector<Column> ValueReader::columns() const {
     std::vector<Column> columns;
     for (int i = 0; i < int(declared_.size()); ++i) {
         Kind kind = declared_[std::size_t(i)];
-        if (kind == Kind::Null) kind = seen_[std::size_t(i)] == Kind::Null ? Kind::Text : seen_[std::size_t(i)];
+        if (kind == Kind::Null)
+            kind = seen_[std::size_t(i)] == Kind::Null ? Kind::Text : seen_[std::size_t(i)];
         columns.push_back({QString::fromUtf8(sqlite3_column_name(stmt_, i)), kind});
     }
     return columns;
@@ -56,14 +60,19 @@ std::vector<Column> ValueReader::columns() const {
 Value ValueReader::read(int column) {
     const Kind declared = declared_[std::size_t(column)];
     switch (sqlite3_column_type(stmt_, column)) {
-        case SQLITE_NULL: return Value();
+        case SQLITE_NULL:
+            return Value();
         case SQLITE_INTEGER: {
             const qint64 n = sqlite3_column_int64(stmt_, column);
             switch (declared) {
-                case Kind::Bit: return Value(n != 0);
-                case Kind::Decimal: return Value(Decimal::fromUnits(n * Decimal::kOne));
-                case Kind::Float: return Value(double(n));
-                default: return Value(n);
+                case Kind::Bit:
+                    return Value(n != 0);
+                case Kind::Decimal:
+                    return Value(Decimal::fromUnits(n * Decimal::kOne));
+                case Kind::Float:
+                    return Value(double(n));
+                default:
+                    return Value(n);
             }
         }
         case SQLITE_FLOAT: {

@@ -16,7 +16,8 @@ public:
     virtual ~Catalog() = default;
     // True when database.table has a column of that name declared datetime
     // (names compared without regard to case; database is canonical).
-    virtual bool isDateTimeColumn(const QString& database, const QString& table, const QString& column) const = 0;
+    virtual bool isDateTimeColumn(const QString& database, const QString& table,
+                                  const QString& column) const = 0;
 };
 
 struct ProcArg {

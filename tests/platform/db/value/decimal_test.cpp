@@ -15,8 +15,10 @@ TEST(Decimal, ParsesAndPrintsExactly) {
         const char* text;
         const char* printed;  // two places
     } cases[] = {
-        {"0", "0.00"},          {"12", "12.00"},       {"1,234.5", "1234.50"}, {"-0.25", "-0.25"},
-        {" 3.14159 ", "3.14"},  {"0.005", "0.01"},     {"-0.005", "-0.01"},    {"99999999999.9999", "100000000000.00"},
+        {"0", "0.00"},          {"12", "12.00"},
+        {"1,234.5", "1234.50"}, {"-0.25", "-0.25"},
+        {" 3.14159 ", "3.14"},  {"0.005", "0.01"},
+        {"-0.005", "-0.01"},    {"99999999999.9999", "100000000000.00"},
         {"+7.1", "7.10"},       {".5", "0.50"},
     };
     for (const Case& c : cases) {
@@ -25,10 +27,13 @@ TEST(Decimal, ParsesAndPrintsExactly) {
         EXPECT_EQ(d->toString(2), QString::fromUtf8(c.printed)) << c.text;
     }
     // money's whole range reads; one unit more does not
-    EXPECT_EQ(Decimal::parse(QStringLiteral("922,337,203,685,477.5807"))->units(), std::numeric_limits<std::int64_t>::max());
-    EXPECT_EQ(Decimal::parse(QStringLiteral("-922337203685477.5807"))->units(), -std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(Decimal::parse(QStringLiteral("922,337,203,685,477.5807"))->units(),
+              std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(Decimal::parse(QStringLiteral("-922337203685477.5807"))->units(),
+              -std::numeric_limits<std::int64_t>::max());
     EXPECT_FALSE(Decimal::parse(QStringLiteral("922337203685477.5808")));
-    for (const char* bad : {"", "abc", "1.2.3", "-", "12a", "."}) EXPECT_FALSE(Decimal::parse(QString::fromUtf8(bad))) << bad;
+    for (const char* bad : {"", "abc", "1.2.3", "-", "12a", "."})
+        EXPECT_FALSE(Decimal::parse(QString::fromUtf8(bad))) << bad;
 }
 
 TEST(Decimal, SumsWithoutBinaryDrift) {
@@ -61,7 +66,8 @@ TEST(Value, ConvertsAsVbReadsAnAdoField) {
     EXPECT_EQ(Value(Decimal(5)).toString(), QStringLiteral("5"));
     EXPECT_EQ(Value(true).toString(), QStringLiteral("True"));
     EXPECT_EQ(Value(QStringLiteral("1,250.75")).toDecimal().toString(2), QStringLiteral("1250.75"));
-    EXPECT_EQ(Value(QDateTime(QDate(2026, 12, 1), QTime(15, 4, 5))).toString(), QStringLiteral("12/1/2026 3:04:05 PM"));
+    EXPECT_EQ(Value(QDateTime(QDate(2026, 12, 1), QTime(15, 4, 5))).toString(),
+              QStringLiteral("12/1/2026 3:04:05 PM"));
     EXPECT_EQ(Value(QDateTime(QDate(2026, 12, 1), QTime(0, 0))).toString(), QStringLiteral("12/1/2026"));
     EXPECT_THROW(Value(QStringLiteral("abc")).toDouble(), db::Error);
     EXPECT_EQ(Value(QStringLiteral("12/01/2026")).toDateTime().date(), QDate(2026, 12, 1));
@@ -71,7 +77,8 @@ TEST(Value, CanonicalDateTimeTextRoundTrips) {
     const QDateTime when(QDate(2026, 2, 28), QTime(23, 59, 58, 997));
     EXPECT_EQ(db::canonicalDateTimeText(when), QStringLiteral("2026-02-28 23:59:58.997"));
     EXPECT_EQ(db::parseCanonicalDateTime(db::canonicalDateTimeText(when)), when);
-    EXPECT_EQ(db::parseCanonicalDateTime(QStringLiteral("2026-02-28")), QDateTime(QDate(2026, 2, 28), QTime(0, 0)));
+    EXPECT_EQ(db::parseCanonicalDateTime(QStringLiteral("2026-02-28")),
+              QDateTime(QDate(2026, 2, 28), QTime(0, 0)));
     for (const char* bad : {"2026-02-30", "2026-13-01 00:00:00", "12/01/2026", "2026-02-28T10:00:00", ""})
         EXPECT_FALSE(db::parseCanonicalDateTime(QString::fromUtf8(bad)).isValid()) << bad;
 }
@@ -81,6 +88,7 @@ TEST(SqlText, QuotesEveryValueSafely) {
     EXPECT_EQ(db::quote(QStringLiteral("'; DROP TABLE x; --")), QStringLiteral("'''; DROP TABLE x; --'"));
     EXPECT_EQ(db::sqlLiteral(Value()), QStringLiteral("NULL"));
     EXPECT_EQ(db::sqlLiteral(Value(Decimal::fromUnits(15))), QStringLiteral("0.0015"));
-    EXPECT_EQ(db::sqlDateTime(QDateTime(QDate(2026, 12, 1), QTime(7, 5))), QStringLiteral("'2026-12-01T07:05:00.000'"));
+    EXPECT_EQ(db::sqlDateTime(QDateTime(QDate(2026, 12, 1), QTime(7, 5))),
+              QStringLiteral("'2026-12-01T07:05:00.000'"));
     EXPECT_EQ(db::sqlDate(QDate(2026, 12, 1)), QStringLiteral("'20261201'"));
 }
