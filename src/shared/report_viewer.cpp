@@ -36,12 +36,7 @@ void ReportViewerForm::addCloseButton() {
     cmdClose->setAutoRaise(true);
     cmdClose->setFocusPolicy(Qt::NoFocus);
     connect(cmdClose, &QToolButton::clicked, this, &QWidget::close);
-    // At the far end of the preview's own tool bar, where a preview keeps it.
-    auto* bar = qobject_cast<QBoxLayout*>(CRViewer1->layout()->itemAt(0)->layout());
-    if (bar != nullptr)
-        bar->addWidget(cmdClose);
-    else
-        layout()->addWidget(cmdClose);
+    CRViewer1->addToolBarButton(cmdClose);
 }
 
 void ReportViewerForm::Form_Load() {

@@ -1,5 +1,6 @@
 #include "shell/mdi_or_menu.h"
 
+#include "shared/charge_lookups.h"
 #include "shell/artwork.h"
 #include "shell/single_instance.h"
 #include "shell/status_bar.h"
@@ -75,6 +76,8 @@ void mdiOrMenu::buildToolbar() {
     auto* numberRow = new QHBoxLayout(Picture2);
     numberRow->setContentsMargins(0, 0, 6, 0);
     lblCS = {new QLabel(QStringLiteral("Next Charge Slip #"), Picture2), new QLabel(Picture2)};
+    // The shared charge-slip look-up writes the next number here.
+    NextChargeSlipLabel = lblCS[1];
     for (QLabel* label : lblCS) {
         label->hide();
         numberRow->addWidget(label);

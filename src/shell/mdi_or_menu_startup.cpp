@@ -1,4 +1,5 @@
 // The main window's start-up, its one-shot timer, activation and shut-down.
+#include "shared/charge_lookups.h"
 #include "shell/mdi_or_menu.h"
 #include "shell/patient_list/frm_search.h"
 
@@ -164,8 +165,10 @@ void mdiOrMenu::MDIForm_Unload() {
     if (unloaded_) return;
     unloaded_ = true;
     Timer1->stop();
-    for (QTimer* poll : {tmrRoomTransfer, tmrButton, tmrChkDischarge, tmrChkClaimSlip, tmrDCRInstructions})
-        poll->stop();
+    for (QTimer* poll : {tmrRoomTransfer, tmrButton, tmrChkDischarge, tmrChkClaimSlip, tmrDCRInstructions,
+                         tmrDischarge, tmrClaimSlip, tmrDCRInsMeds})
+        if (poll != nullptr) poll->stop();
+    NextChargeSlipLabel = nullptr;
     shell::ReleaseInhouseObjects(IsLoggedIn, clsParameters::instance().ShowCF4());
     UnloadAllForms();
     if (IsAgentLoaded) Agent1.Unload(QStringLiteral("Genie"));

@@ -78,6 +78,7 @@ ReportView::ReportView(QWidget* parent) : QWidget(parent), document_(std::make_s
     export_ = toolButton(this, tr("Export"), tr("Export to PDF"));
 
     auto* bar = new QHBoxLayout;
+    toolBar_ = bar;
     bar->setContentsMargins(4, 2, 4, 2);
     for (QWidget* w : std::initializer_list<QWidget*>{print_, export_, groupTreeToggle_, first_, previous_,
                                                       pageNumber_, pageTotal_, next_, last_, zoomOut_,
@@ -182,6 +183,10 @@ void ReportView::zoomOut() {
 
 void ReportView::fitWidth() {
     setZoom(pages_->fitWidthZoom());
+}
+
+void ReportView::addToolBarButton(QWidget* button) {
+    toolBar_->addWidget(button);
 }
 
 void ReportView::setGroupTreeVisible(bool visible) {

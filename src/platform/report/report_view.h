@@ -16,6 +16,8 @@ class QSplitter;
 class QToolButton;
 class QTreeWidget;
 
+class QHBoxLayout;
+
 namespace report {
 
 class PageArea;
@@ -41,6 +43,9 @@ public:
     void zoomIn();
     void zoomOut();
     void fitWidth();
+
+    // A button of the window that hosts the preview, at the tool bar's far end.
+    void addToolBarButton(QWidget* button);
 
     void setGroupTreeVisible(bool visible);
     bool isGroupTreeVisible() const;
@@ -78,6 +83,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    QHBoxLayout* toolBar_ = nullptr;
     bool handleKey(QKeyEvent* event);
     void fillGroupTree();
     void refreshNavigation();
