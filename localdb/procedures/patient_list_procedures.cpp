@@ -2,19 +2,12 @@
 // list asks for before it opens a chart.
 #include "platform/db/sql_text.h"
 #include "platform/db/sqlite/procedures.h"
+#include "procedure_helpers.h"
 #include "procedures.h"
 
 namespace localdb {
 
 namespace {
-
-db::ProcParam text(const char* name, int size) {
-    return {QString::fromLatin1(name), db::ParamType::VarChar, size, {}, false};
-}
-
-db::ProcParam number(const char* name) {
-    return {QString::fromLatin1(name), db::ParamType::Int, 0, {}, false};
-}
 
 // A department whose flag is off takes the patient's charges in cash; a
 // flag never set counts as on. Each name ends in a comma, which the list
@@ -110,12 +103,14 @@ void registerPatientListProcedures() {
     auto& registry = db::ProcedureRegistry::instance();
     registry.add({QStringLiteral("STATION"),
                   QStringLiteral("sp_Get_NIRA_PatientList"),
-                  {text("@Kind", 1), text("@LastName", 50), text("@HospNum", 10), text("@IdNum", 15)},
+                  {textParam("@Kind", 1), textParam("@LastName", 50), textParam("@HospNum", 10),
+                   textParam("@IdNum", 15)},
                   patientList});
     registry.add({QStringLiteral("STATION"),
                   QStringLiteral("sp_Nurse_Update_NotificationForRoomTransfer"),
-                  {text("@HospNum", 10), text("@IdNum", 15), text("@UserID", 10), text("@OldRoomID", 10),
-                   text("@NewRoomID", 10), number("@TransNum"), number("@Answer")},
+                  {textParam("@HospNum", 10), textParam("@IdNum", 15), textParam("@UserID", 10),
+                   textParam("@OldRoomID", 10), textParam("@NewRoomID", 10),
+                   typedParam("@TransNum", db::ParamType::Int), typedParam("@Answer", db::ParamType::Int)},
                   answerRoomTransfer});
 }
 

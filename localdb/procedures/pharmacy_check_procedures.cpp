@@ -10,14 +10,6 @@ namespace {
 const QString kStation = QStringLiteral("STATION");
 const QString kInventory = QStringLiteral("INVENTORY");
 
-db::ProcParam text(const char* name, int size = 10) {
-    return {QString::fromLatin1(name), db::ParamType::VarChar, size, {}, false};
-}
-
-db::ProcParam typed(const char* name, db::ParamType type) {
-    return {QString::fromLatin1(name), type, 0, {}, false};
-}
-
 void registerCreditMemoWork() {
     addQueryProcedure(kInventory, QStringLiteral("Pharma_EraseCM"),
                       {QStringLiteral("@strID"), QStringLiteral("@strIdNum"), QStringLiteral("@strRefNum")},
@@ -28,9 +20,10 @@ void registerCreditMemoWork() {
     db::ProcedureRegistry::instance().add(
         {kInventory,
          QStringLiteral("Pharma_AppendCM"),
-         {text("@strUserID"), text("@strRefNum"), text("@strDescription", 90),
-          typed("@intQuantity", db::ParamType::Double), typed("@monQuantity", db::ParamType::Money),
-          text("@strChargeSlip"), typed("@intQtyIssued", db::ParamType::Int), text("@strIdNum")},
+         {textParam("@strUserID"), textParam("@strRefNum"), textParam("@strDescription", 90),
+          typedParam("@intQuantity", db::ParamType::Double), typedParam("@monQuantity", db::ParamType::Money),
+          textParam("@strChargeSlip"), typedParam("@intQtyIssued", db::ParamType::Int),
+          textParam("@strIdNum")},
          [](db::ProcContext& context) {
              QStringList values;
              for (int i = 0; i < 8; ++i) values << db::sqlLiteral(context.arg(i));

@@ -8,6 +8,14 @@
 
 namespace localdb {
 
+// Parameter lists of the registered procedures.
+inline db::ProcParam textParam(const char* name, int size = 10) {
+    return {QString::fromLatin1(name), db::ParamType::VarChar, size, {}, false};
+}
+inline db::ProcParam typedParam(const char* name, db::ParamType type) {
+    return {QString::fromLatin1(name), type, 0, {}, false};
+}
+
 // A procedure of varchar parameters whose body is one T-SQL query; %1, %2...
 // in the query stand for the arguments, quoted.
 void addQueryProcedure(const QString& database, const QString& name, const QStringList& parameters,

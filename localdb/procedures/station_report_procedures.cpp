@@ -1,6 +1,7 @@
 // The procedures that prepare the station's printed reports: each refills a
 // work table that its template reads.
 #include "platform/db/sql_text.h"
+#include "procedure_helpers.h"
 #include "procedures.h"
 
 #include "platform/db/error.h"
@@ -11,10 +12,6 @@
 namespace localdb {
 
 namespace {
-
-db::ProcParam text(const char* name, int size) {
-    return {QString::fromLatin1(name), db::ParamType::VarChar, size, {}, false};
-}
 
 // The day the caller names; the callers send different date forms.
 QDate dayOf(const QString& text, const QString& format) {
@@ -73,11 +70,11 @@ void registerStationReportProcedures() {
     auto& registry = db::ProcedureRegistry::instance();
     registry.add({QStringLiteral("STATION"),
                   QStringLiteral("Nurse_dischargeList"),
-                  {text("@StationID", 10), text("@Date", 10)},
+                  {textParam("@StationID", 10), textParam("@Date", 10)},
                   dischargeList});
     registry.add({QStringLiteral("PATIENT_DATA"),
                   QStringLiteral("sp_Adm_CensusByStation"),
-                  {text("@Date", 10), text("@StationID", 10)},
+                  {textParam("@Date", 10), textParam("@StationID", 10)},
                   censusByStation});
 }
 
