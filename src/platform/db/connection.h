@@ -74,7 +74,7 @@ private:
     std::vector<PlannedFault> faults_;
 };
 
-// A stored-procedure call with named, typed parameters, as the Parts use ADO's Command.
+// A stored-procedure call with named, typed parameters, in the manner of ADO's Command.
 class Command {
 public:
     Command(Connection& connection, QString procedure)
