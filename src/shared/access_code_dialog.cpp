@@ -3,7 +3,25 @@
 #include "platform/ui/key_filters.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+
+void AccessCodeDialog::buildSignInControls(const QStringList& headings) {
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setStyleSheet(QStringLiteral("%1 { border: 2px outset palette(dark); }")
+                      .arg(QString::fromLatin1(metaObject()->className())));
+    for (const QString& text : headings) lblHeading.append(new QLabel(text, this));
+    lblHeading[0]->setStyleSheet(
+        QStringLiteral("background-color: rgb(0, 0, 128); color: white; padding: 4px;"));
+    QFont headingFont = lblHeading[0]->font();
+    headingFont.setBold(true);
+    headingFont.setPointSize(headingFont.pointSize() + 2);
+    lblHeading[0]->setFont(headingFont);
+
+    txtUserID = new QLineEdit(this);
+    txtAccessCode = new QLineEdit(this);
+    txtAccessCode->setEchoMode(QLineEdit::Password);
+}
 
 bool AccessCodeDialog::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {

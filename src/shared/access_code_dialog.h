@@ -5,6 +5,10 @@
 
 #include "platform/ui/form.h"
 
+#include <QStringList>
+#include <QVector>
+
+class QLabel;
 class QLineEdit;
 
 class AccessCodeDialog : public ui::DialogForm {
@@ -12,12 +16,16 @@ class AccessCodeDialog : public ui::DialogForm {
 public:
     using ui::DialogForm::DialogForm;
 
+    QVector<QLabel*> lblHeading;
     QLineEdit* txtUserID = nullptr;
     QLineEdit* txtAccessCode = nullptr;
 
     void Form_KeyPress(int key, QObject* target, bool& consumed);
 
 protected:
+    // The frameless bordered window, its headings (the first one the dark title
+    // band) and the two boxes; the dialog lays them out itself.
+    void buildSignInControls(const QStringList& headings);
     bool eventFilter(QObject* watched, QEvent* event) override;
     virtual void giveUp() = 0;
     virtual void signIn() = 0;

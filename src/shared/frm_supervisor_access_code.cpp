@@ -29,24 +29,12 @@ constexpr auto kSupervisoryRight = "29";
 
 frmSupervisorAccessCode::frmSupervisorAccessCode(QWidget* parent) : AccessCodeDialog(parent) {
     setObjectName(QStringLiteral("frmSupervisorAccessCode"));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFixedSize(ui::twipsToPixels(kWidthTwips), ui::twipsToPixels(kHeightTwips));
-    setStyleSheet(QStringLiteral("frmSupervisorAccessCode { border: 2px outset palette(dark); }"));
 
     const QStringList headings{QStringLiteral("Supervisor Access"),
                                QStringLiteral("Please sign in to validate user."),
                                QStringLiteral("User ID/Code"), QStringLiteral("User Password")};
-    for (const QString& text : headings) lblHeading.append(new QLabel(text, this));
-    lblHeading[0]->setStyleSheet(
-        QStringLiteral("background-color: rgb(0, 0, 128); color: white; padding: 4px;"));
-    QFont headingFont = lblHeading[0]->font();
-    headingFont.setBold(true);
-    headingFont.setPointSize(headingFont.pointSize() + 2);
-    lblHeading[0]->setFont(headingFont);
-
-    txtUserID = new QLineEdit(this);
-    txtAccessCode = new QLineEdit(this);
-    txtAccessCode->setEchoMode(QLineEdit::Password);
+    buildSignInControls(headings);
     cmdOption = {new QPushButton(QStringLiteral("OK"), this), new QPushButton(QStringLiteral("Close"), this)};
 
     auto* fields = new QGridLayout;

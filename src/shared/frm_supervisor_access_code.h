@@ -20,7 +20,6 @@ class frmSupervisorAccessCode : public AccessCodeDialog {
 public:
     explicit frmSupervisorAccessCode(QWidget* parent = nullptr);
 
-    QVector<QLabel*> lblHeading;
     QVector<QPushButton*> cmdOption;
 
     void Form_Load() override;

@@ -51,24 +51,12 @@ QString withoutLineBreaks(QString text, const QString& replacement) {
 
 frmTransaction_UserValidation::frmTransaction_UserValidation(QWidget* parent) : AccessCodeDialog(parent) {
     setObjectName(QStringLiteral("frmTransaction_UserValidation"));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFixedWidth(ui::twipsToPixels(kDialogWidthTwips));
-    setStyleSheet(QStringLiteral("frmTransaction_UserValidation { border: 2px outset palette(dark); }"));
 
     const QStringList headings{QStringLiteral("Access Code Entry"),
                                QStringLiteral("Please sign in to validate user..."),
                                QStringLiteral("User Code / ID"), QStringLiteral("User Password")};
-    for (const QString& text : headings) lblHeading.append(new QLabel(text, this));
-    lblHeading[0]->setStyleSheet(
-        QStringLiteral("background-color: rgb(0, 0, 128); color: white; padding: 4px;"));
-    QFont headingFont = lblHeading[0]->font();
-    headingFont.setBold(true);
-    headingFont.setPointSize(headingFont.pointSize() + 2);
-    lblHeading[0]->setFont(headingFont);
-
-    txtUserID = new QLineEdit(this);
-    txtAccessCode = new QLineEdit(this);
-    txtAccessCode->setEchoMode(QLineEdit::Password);
+    buildSignInControls(headings);
 
     fraRemarks = new QFrame(this);
     auto* remarksTitle = new QLabel(QStringLiteral("Reason of Cancellation/Return"), fraRemarks);

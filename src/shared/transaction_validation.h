@@ -30,7 +30,6 @@ public:
     qint16 PostOrCancel() const { return postOrCancel_; }
     void setPostOrCancel(qint16 value);
 
-    QVector<QLabel*> lblHeading;
     QFrame* fraRemarks;
     QPlainTextEdit* txtRemarks;
     QToolButton* Command1;
