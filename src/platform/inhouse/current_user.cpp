@@ -4,6 +4,9 @@
 #include "login_window.h"
 #include "platform/ui/modal.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 namespace inhouse {
 
 namespace {
@@ -23,6 +26,10 @@ void clsCurrentuser::ShowMain() {
         LoginWindow::Mode::Login,
         [this](const QString& id, const QString& password) { return logIn(id, password); }, &settings_,
         hwndParentForm);
+    // The main window is not shown yet: open in the middle of the screen.
+    window.adjustSize();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        window.move(screen->availableGeometry().center() - window.rect().center());
     ui::showModal(window);
 }
 
