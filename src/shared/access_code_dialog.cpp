@@ -2,11 +2,12 @@
 
 #include "platform/ui/key_filters.h"
 
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
-void AccessCodeDialog::buildSignInControls(const QStringList& headings) {
+QGridLayout* AccessCodeDialog::buildSignInControls(const QStringList& headings) {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setStyleSheet(QStringLiteral("%1 { border: 2px outset palette(dark); }")
                       .arg(QString::fromLatin1(metaObject()->className())));
@@ -21,6 +22,13 @@ void AccessCodeDialog::buildSignInControls(const QStringList& headings) {
     txtUserID = new QLineEdit(this);
     txtAccessCode = new QLineEdit(this);
     txtAccessCode->setEchoMode(QLineEdit::Password);
+
+    auto* fields = new QGridLayout;
+    fields->addWidget(lblHeading[2], 0, 0);
+    fields->addWidget(txtUserID, 0, 1);
+    fields->addWidget(lblHeading[3], 1, 0);
+    fields->addWidget(txtAccessCode, 1, 1);
+    return fields;
 }
 
 bool AccessCodeDialog::eventFilter(QObject* watched, QEvent* event) {

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVector>
 
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 
@@ -24,8 +25,9 @@ public:
 
 protected:
     // The frameless bordered window, its headings (the first one the dark title
-    // band) and the two boxes; the dialog lays them out itself.
-    void buildSignInControls(const QStringList& headings);
+    // band) and the two boxes; returns the grid of headings 2 and 3 beside the
+    // boxes, for the dialog to place in its own layout.
+    QGridLayout* buildSignInControls(const QStringList& headings);
     bool eventFilter(QObject* watched, QEvent* event) override;
     virtual void giveUp() = 0;
     virtual void signIn() = 0;

@@ -34,14 +34,8 @@ frmSupervisorAccessCode::frmSupervisorAccessCode(QWidget* parent) : AccessCodeDi
     const QStringList headings{QStringLiteral("Supervisor Access"),
                                QStringLiteral("Please sign in to validate user."),
                                QStringLiteral("User ID/Code"), QStringLiteral("User Password")};
-    buildSignInControls(headings);
+    QGridLayout* fields = buildSignInControls(headings);
     cmdOption = {new QPushButton(QStringLiteral("OK"), this), new QPushButton(QStringLiteral("Close"), this)};
-
-    auto* fields = new QGridLayout;
-    fields->addWidget(lblHeading[2], 0, 0);
-    fields->addWidget(txtUserID, 0, 1);
-    fields->addWidget(lblHeading[3], 1, 0);
-    fields->addWidget(txtAccessCode, 1, 1);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

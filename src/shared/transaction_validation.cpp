@@ -56,7 +56,7 @@ frmTransaction_UserValidation::frmTransaction_UserValidation(QWidget* parent) : 
     const QStringList headings{QStringLiteral("Access Code Entry"),
                                QStringLiteral("Please sign in to validate user..."),
                                QStringLiteral("User Code / ID"), QStringLiteral("User Password")};
-    buildSignInControls(headings);
+    QGridLayout* fields = buildSignInControls(headings);
 
     fraRemarks = new QFrame(this);
     auto* remarksTitle = new QLabel(QStringLiteral("Reason of Cancellation/Return"), fraRemarks);
@@ -75,12 +75,6 @@ frmTransaction_UserValidation::frmTransaction_UserValidation(QWidget* parent) : 
 
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setAutoDefault(false);
-
-    auto* fields = new QGridLayout;
-    fields->addWidget(lblHeading[2], 0, 0);
-    fields->addWidget(txtUserID, 0, 1);
-    fields->addWidget(lblHeading[3], 1, 0);
-    fields->addWidget(txtAccessCode, 1, 1);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "hospital/hospital_fixture.h"
+#include "signed_in_station.h"
 #include "ui_script_gtest.h"
 
 #include "chart/frm_final.h"
@@ -16,18 +17,15 @@
 #include <QLineEdit>
 #include <QTimer>
 #include <memory>
+#include <optional>
 
 class ChartTest : public HospitalTest {
 protected:
     void SetUp() override {
         HospitalTest::SetUp();
-        user_ = std::make_unique<inhouse::clsCurrentuser>();
-        user_->adoptConnection(connection(), QStringLiteral("N0101"),
-                               QStringLiteral("ROSALINDA S. MACAPAGAL"), QStringLiteral("RSM"));
-        CurrentUser = user_.get();
-        patients_ = std::make_unique<inhouse::clsPatientSearch>();
-        patients_->InitConnection(connection(), QString());
-        PatientSearch = patients_.get();
+        station_.emplace(connection(), QStringLiteral("N0101"), QStringLiteral("ROSALINDA S. MACAPAGAL"),
+                         QStringLiteral("RSM"));
+        station_->newPatientSearch();
         ServerDate = kServerNow;
         IsNursePrint = false;
         IsShowAmount = false;
@@ -131,6 +129,5 @@ protected:
     }
 
 private:
-    std::unique_ptr<inhouse::clsCurrentuser> user_;
-    std::unique_ptr<inhouse::clsPatientSearch> patients_;
+    std::optional<SignedInStation> station_;
 };

@@ -6,18 +6,18 @@
 #include "platform/inhouse/current_user.h"
 #include "platform/inhouse/patient_search.h"
 #include "shared/globals.h"
+#include "signed_in_station.h"
 #include "ui_script_gtest.h"
 
 #include <memory>
+#include <optional>
 
 class StationTest : public HospitalTest {
 protected:
     void SetUp() override {
         HospitalTest::SetUp();
-        user_ = std::make_unique<inhouse::clsCurrentuser>();
-        user_->adoptConnection(connection(), QStringLiteral("N0101"),
-                               QStringLiteral("ROSALINDA S. MACAPAGAL"), QStringLiteral("RSM"));
-        CurrentUser = user_.get();
+        station_.emplace(connection(), QStringLiteral("N0101"), QStringLiteral("ROSALINDA S. MACAPAGAL"),
+                         QStringLiteral("RSM"));
         StationTitle = QStringLiteral("Zerith Pelmar -  VORNHALL");
     }
 
@@ -28,17 +28,11 @@ protected:
     }
 
     // The shared patient object, pointed at an admission.
-    void pointPatientAt(const QString& idNum) {
-        patients_ = std::make_unique<inhouse::clsPatientSearch>();
-        patients_->InitConnection(connection(), QString());
-        patients_->ValidateAdmission(idNum);
-        PatientSearch = patients_.get();
-    }
+    void pointPatientAt(const QString& idNum) { station_->newPatientSearch().ValidateAdmission(idNum); }
 
     // The statements the code sent, from now on.
     const QStringList& sent() { return connection().statementLog(); }
 
 private:
-    std::unique_ptr<inhouse::clsCurrentuser> user_;
-    std::unique_ptr<inhouse::clsPatientSearch> patients_;
+    std::optional<SignedInStation> station_;
 };

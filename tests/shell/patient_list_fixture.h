@@ -11,10 +11,12 @@
 #include "shared/selected_patient.h"
 #include "shell/mdi_or_menu.h"
 #include "shell/patient_list/frm_search.h"
+#include "signed_in_station.h"
 #include "ui_script_gtest.h"
 
 #include <QCoreApplication>
 #include <memory>
+#include <optional>
 
 struct ListedPatient {
     QString idNum, hospNum, lastName;
@@ -28,13 +30,9 @@ class PatientListTest : public HospitalTest {
 protected:
     void SetUp() override {
         HospitalTest::SetUp();
-        user_ = std::make_unique<inhouse::clsCurrentuser>();
-        user_->adoptConnection(connection(), QStringLiteral("N0102"), QStringLiteral("LOURDES A. BERNARDO"),
-                               QStringLiteral("LAB"));
-        CurrentUser = user_.get();
-        patients_ = std::make_unique<inhouse::clsPatientSearch>();
-        patients_->InitConnection(connection(), QString());
-        PatientSearch = patients_.get();
+        station_.emplace(connection(), QStringLiteral("N0102"), QStringLiteral("LOURDES A. BERNARDO"),
+                         QStringLiteral("LAB"));
+        station_->newPatientSearch();
         SelectedPatient = {};
         hospital.insert(
             "BUILD_FILE..tbCoRoom",
@@ -88,7 +86,6 @@ protected:
     const QStringList& sent() { return connection().statementLog(); }
 
 private:
-    std::unique_ptr<inhouse::clsCurrentuser> user_;
-    std::unique_ptr<inhouse::clsPatientSearch> patients_;
+    std::optional<SignedInStation> station_;
     std::unique_ptr<mdiOrMenu> main_;
 };

@@ -1,0 +1,38 @@
+// The logged-in nurse and the shared patient object that station tests stand
+// on, put in the shared holders for the life of the test.
+#pragma once
+
+#include "platform/inhouse/current_user.h"
+#include "platform/inhouse/patient_search.h"
+#include "shared/globals.h"
+
+#include <memory>
+
+class SignedInStation {
+public:
+    SignedInStation(db::Connection& connection, const QString& employee, const QString& name,
+                    const QString& initial)
+        : connection_(connection), user_(std::make_unique<inhouse::clsCurrentuser>()) {
+        user_->adoptConnection(connection, employee, name, initial);
+        CurrentUser = user_.get();
+    }
+    ~SignedInStation() {
+        CurrentUser = nullptr;
+        PatientSearch = nullptr;
+    }
+    SignedInStation(const SignedInStation&) = delete;
+    SignedInStation& operator=(const SignedInStation&) = delete;
+
+    // A fresh patient object on the station's connection, made the shared one.
+    inhouse::clsPatientSearch& newPatientSearch() {
+        patients_ = std::make_unique<inhouse::clsPatientSearch>();
+        patients_->InitConnection(connection_, QString());
+        PatientSearch = patients_.get();
+        return *patients_;
+    }
+
+private:
+    db::Connection& connection_;
+    std::unique_ptr<inhouse::clsCurrentuser> user_;
+    std::unique_ptr<inhouse::clsPatientSearch> patients_;
+};
