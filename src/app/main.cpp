@@ -1,6 +1,7 @@
 // Starts the station client on the hospital's databases (the embedded demo
 // hospital unless the user object's settings say otherwise).
 #include "localdb/hospital.h"
+#include "platform/inhouse/embedded_hospital.h"
 #include "platform/ui/fonts.h"
 #include "shell/mdi_or_menu.h"
 
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
         QTextStream(stderr) << "wardstation: " << e.what() << Qt::endl;
         return 1;
     }
+    inhouse::setEmbeddedHospital({localdb::defaultDataFolder, localdb::openHospital});
 
     mdiOrMenu window;
     switch (window.MDIForm_Load()) {

@@ -1,7 +1,7 @@
 #include "chart_header_queries.h"
 
 #include "platform/db/sql_text.h"
-#include "platform/ui/vb.h"
+#include "platform/vb/vb.h"
 
 namespace chart_header {
 

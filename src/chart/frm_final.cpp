@@ -3,7 +3,7 @@
 
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/key_filters.h"
-#include "platform/ui/vb.h"
+#include "platform/vb/vb.h"
 #include "shared/errors.h"
 #include "shared/globals.h"
 #include "shared/patient_checks.h"

@@ -5,7 +5,7 @@
 #include "frm_final.h"
 
 #include "platform/inhouse/patient_search.h"
-#include "platform/ui/vb.h"
+#include "platform/vb/vb.h"
 #include "shared/frm_requesting_doctor.h"
 #include "shared/globals.h"
 #include "shared/hospital_query.h"

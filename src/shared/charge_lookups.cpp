@@ -6,7 +6,7 @@
 #include "parameters.h"
 #include "platform/db/sql_text.h"
 #include "platform/ui/flex_grid.h"
-#include "platform/ui/vb.h"
+#include "platform/vb/vb.h"
 
 #include <QLabel>
 #include <QStringList>

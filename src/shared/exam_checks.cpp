@@ -4,7 +4,7 @@
 #include "hospital_query.h"
 #include "platform/db/sql_text.h"
 #include "platform/ui/msgbox.h"
-#include "platform/ui/vb.h"
+#include "platform/vb/vb.h"
 
 #include <QRadioButton>
 

@@ -2,7 +2,7 @@
 
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
-#include "platform/ui/vb.h"
+#include "platform/vb/vb.h"
 #include "shared/globals.h"
 
 #include <QDateEdit>

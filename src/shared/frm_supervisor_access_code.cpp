@@ -1,13 +1,13 @@
 #include "frm_supervisor_access_code.h"
 
-#include "encryption.h"
+#include "platform/inhouse/encryption.h"
 #include "globals.h"
 #include "platform/db/sql_text.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/ui/key_filters.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/units.h"
-#include "platform/ui/vb.h"
+#include "platform/vb/vb.h"
 #include "transaction_validation.h"
 #include "user_rights.h"
 

@@ -7,7 +7,7 @@
 #include "platform/ui/key_filters.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/units.h"
-#include "platform/ui/vb.h"
+#include "platform/vb/vb.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

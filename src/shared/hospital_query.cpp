@@ -3,7 +3,7 @@
 #include "globals.h"
 #include "platform/db/sql_text.h"
 #include "platform/inhouse/current_user.h"
-#include "platform/ui/vb_error.h"
+#include "platform/vb/vb_error.h"
 
 #include <QStringList>
 

@@ -4,7 +4,7 @@
 #include "platform/db/error.h"
 #include "platform/db/sql_text.h"
 #include "platform/inhouse/current_user.h"
-#include "platform/ui/vb.h"
+#include "platform/vb/vb.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "platform/inhouse/current_user.h"
 #include "platform/inhouse/patient_search.h"
 #include "platform/ui/msgbox.h"
-#include "platform/ui/vb.h"
+#include "platform/vb/vb.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "hospital_query.h"
 #include "patient_checks.h"
 #include "platform/db/sql_text.h"
-#include "platform/ui/vb.h"
+#include "platform/vb/vb.h"
 
 #include <QStringList>
 

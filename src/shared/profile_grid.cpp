@@ -3,7 +3,7 @@
 #include "hospital_query.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/msgbox.h"
-#include "platform/ui/vb.h"
+#include "platform/vb/vb.h"
 
 #include <QListWidget>
 

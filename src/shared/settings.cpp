@@ -2,7 +2,7 @@
 
 #include "globals.h"
 #include "platform/inhouse/current_user.h"
-#include "platform/ui/vb.h"
+#include "platform/vb/vb.h"
 
 #include <variant>
 

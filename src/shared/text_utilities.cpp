@@ -1,7 +1,7 @@
 #include "text_utilities.h"
 
-#include "platform/ui/vb.h"
-#include "platform/ui/vb_error.h"
+#include "platform/vb/vb.h"
+#include "platform/vb/vb_error.h"
 
 #include <QProgressBar>
 #include <QTextCursor>

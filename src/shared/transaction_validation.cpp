@@ -1,6 +1,6 @@
 #include "transaction_validation.h"
 
-#include "encryption.h"
+#include "platform/inhouse/encryption.h"
 #include "platform/db/sql_text.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/ui/flex_grid.h"
@@ -8,7 +8,7 @@
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/units.h"
-#include "platform/ui/vb.h"
+#include "platform/vb/vb.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -3,7 +3,7 @@
 #include "globals.h"
 #include "platform/db/sql_text.h"
 #include "platform/inhouse/current_user.h"
-#include "platform/ui/vb.h"
+#include "platform/vb/vb.h"
 
 bool RightsTextHolds(const QString& rightsText, const QString& right) {
     if (rightsText.size() <= 1) return false;

@@ -7,7 +7,7 @@
 #include "platform/inhouse/inhouse_objects.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
-#include "platform/ui/vb.h"
+#include "platform/vb/vb.h"
 #include "shared/globals.h"
 #include "shell/frm_splash.h"
 #include "shell/server_label.h"

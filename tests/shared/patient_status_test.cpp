@@ -1,7 +1,7 @@
 #include "station_fixture.h"
 
 #include "platform/db/sql_text.h"
-#include "platform/ui/vb.h"
+#include "platform/vb/vb.h"
 
 #include <vector>
 #include "shared/patient_status.h"

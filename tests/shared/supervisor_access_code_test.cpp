@@ -2,7 +2,7 @@
 
 #include "pickers_test_helpers.h"
 #include "platform/ui/units.h"
-#include "shared/encryption.h"
+#include "platform/inhouse/encryption.h"
 #include "shared/frm_supervisor_access_code.h"
 #include "shared/transaction_validation.h"
 

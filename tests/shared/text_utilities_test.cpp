@@ -1,5 +1,5 @@
 #include "shared/text_utilities.h"
-#include "platform/ui/vb_error.h"
+#include "platform/vb/vb_error.h"
 
 #include <gtest/gtest.h>
 #include <QProgressBar>

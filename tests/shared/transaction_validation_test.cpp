@@ -3,7 +3,7 @@
 #include "platform/db/error.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/units.h"
-#include "shared/encryption.h"
+#include "platform/inhouse/encryption.h"
 #include "shared/transaction_validation.h"
 
 #include <QLabel>

@@ -1,12 +1,21 @@
-// Every test binary runs with a QApplication on the offscreen platform, so
-// windows really build without a display.
+// The main of every test binary. Engine tests run under a QCoreApplication,
+// so nothing below the windows can reach for a widget unnoticed; window tests
+// run under a QApplication on the offscreen platform, so windows really build
+// without a display.
 #include <gtest/gtest.h>
+
+#if defined(WARD_TEST_CORE_APPLICATION)
+#include <QCoreApplication>
+using TestApplication = QCoreApplication;
+#else
 #include <QApplication>
+using TestApplication = QApplication;
+#endif
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
+    TestApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

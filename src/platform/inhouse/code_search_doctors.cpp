@@ -7,7 +7,7 @@
 #include "platform/ui/key_filters.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/units.h"
-#include "platform/ui/vb.h"
+#include "platform/vb/vb.h"
 #include "search_objects.h"
 
 #include <QHBoxLayout>

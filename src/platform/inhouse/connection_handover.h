@@ -1,6 +1,6 @@
 // The objects that take the program's connection as its connection string:
-// the string names the user object's connection, which they then use; any
-// other string is opened as a connection of their own.
+// the string names the connection the signed-in user object handed over,
+// which they then use; any other string is opened as a connection of their own.
 #pragma once
 
 #include <QString>
@@ -11,6 +11,12 @@ class Connection;
 }
 
 namespace inhouse {
+
+// A signed-in user object hands its connection over here (the owner is the
+// user object); it takes it back when it signs out or goes, so no object is
+// handed a connection that closed with its user object.
+void handOverConnection(const void* owner, db::Connection* connection);
+void withdrawConnection(const void* owner);
 
 class ConnectionByString {
 public:

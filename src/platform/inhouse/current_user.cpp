@@ -1,6 +1,7 @@
 #include "current_user.h"
 
-#include "localdb/hospital.h"
+#include "connection_handover.h"
+#include "embedded_hospital.h"
 #include "login_window.h"
 #include "platform/ui/modal.h"
 
@@ -16,12 +17,15 @@ const QString kDatabaseName = QStringLiteral("STATION");
 }  // namespace
 
 clsCurrentuser::clsCurrentuser()
-    : classes_(std::make_unique<clsPELMARClasses>()), settings_(UserSettings::load()) {}
+    : classes_(std::make_unique<clsPELMARClasses>(*this)), settings_(UserSettings::load()) {}
 
-clsCurrentuser::~clsCurrentuser() = default;
+clsCurrentuser::~clsCurrentuser() {
+    withdrawConnection(this);
+}
 
 void clsCurrentuser::ShowMain() {
     loggedIn_ = false;
+    handOver();
     LoginWindow window(
         LoginWindow::Mode::Login,
         [this](const QString& id, const QString& password) { return logIn(id, password); }, &settings_,
@@ -71,6 +75,7 @@ void clsCurrentuser::adoptConnection(std::unique_ptr<db::Connection> connection,
     servername = kEmbeddedServerName;
     Database = kDatabaseName;
     loggedIn_ = connection_ != nullptr;
+    handOver();
 }
 
 void clsCurrentuser::adoptConnection(db::Connection& connection, const QString& employeeCode,
@@ -78,6 +83,7 @@ void clsCurrentuser::adoptConnection(db::Connection& connection, const QString& 
     adoptConnection(nullptr, employeeCode, employeeName, initial);
     useDatabase(connection);
     loggedIn_ = true;
+    handOver();
 }
 
 void clsCurrentuser::useDatabase(db::Connection& connection) {
@@ -104,8 +110,9 @@ void clsCurrentuser::openConfiguredDatabase() {
     const QString folder = settings_.effectiveDataFolder();
     if (connection_ != nullptr && folder == openedFolder_) return;
     connection_.reset();
-    localdb::install();
-    connection_ = localdb::openHospital(folder);
+    const EmbeddedHospital& hospital = embeddedHospital();
+    if (!hospital.open) throw db::Error(QStringLiteral("This program has no embedded hospital."));
+    connection_ = hospital.open(folder);
     openedFolder_ = folder;
     servername = kEmbeddedServerName;
     Database = kDatabaseName;
@@ -117,10 +124,19 @@ void clsCurrentuser::takeEmployee(const Employee& employee) {
     EmployeeName = employee.displayName();
     Initial = employee.Initial;
     loggedIn_ = true;
+    handOver();
+}
+
+void clsCurrentuser::handOver() {
+    if (Connected())
+        handOverConnection(this, database());
+    else
+        withdrawConnection(this);
 }
 
 SignInAnswer clsCurrentuser::logIn(const QString& userID, const QString& password) {
     loggedIn_ = false;
+    handOver();
     if (userID.trimmed().isEmpty() || password.trimmed().isEmpty()) {
         SignInAnswer answer;
         answer.result = SignInResult::MissingEntry;

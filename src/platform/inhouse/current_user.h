@@ -64,6 +64,8 @@ protected:
     // Opens the database where the user object's settings place it, when none is open yet.
     void openConfiguredDatabase();
     void takeEmployee(const Employee& employee);
+    // The in-house objects take the connection of the user object that is signed in.
+    void handOver();
 
     std::unique_ptr<db::Connection> connection_;
     db::Connection* borrowed_ = nullptr;

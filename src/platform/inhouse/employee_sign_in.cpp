@@ -2,7 +2,7 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/sql_text.h"
-#include "shared/encryption.h"
+#include "platform/inhouse/encryption.h"
 
 namespace inhouse {
 

@@ -2,15 +2,16 @@
 
 #include "cf4_entry_window.h"
 #include "current_user.h"
+#include "platform/db/error.h"
 #include "platform/ui/modal.h"
-#include "shared/globals.h"
 
 namespace inhouse {
 
 clsCF4::~clsCF4() = default;
 
 void clsCF4::ShowEntry() {
-    frmCF4Entry window(*this, CurrentUser->sqlConnection());
+    if (connection_ == nullptr) throw db::Error(QStringLiteral("Not connected to the hospital's database."));
+    frmCF4Entry window(*this, *connection_);
     ui::showModal(window);
 }
 
@@ -19,7 +20,7 @@ void clsPELMARClasses::initwithdb() {
 }
 
 std::unique_ptr<inhouse::clsCF4> clsPELMARClasses::clsCF4() const {
-    return std::make_unique<inhouse::clsCF4>();
+    return std::make_unique<inhouse::clsCF4>(user_.Connected() ? &user_.sqlConnection() : nullptr);
 }
 
 }  // namespace inhouse

@@ -5,12 +5,20 @@
 #include <QString>
 #include <memory>
 
+namespace db {
+class Connection;
+}
+
 namespace inhouse {
+
+class clsCurrentuser;
 
 // The claim form of the national insurance (CF4) for one admission. Its entry
 // window comes with the menu that opens it.
 class clsCF4 {
 public:
+    // The entry window reads and writes through the connection handed here.
+    explicit clsCF4(db::Connection* connection = nullptr) : connection_(connection) {}
     virtual ~clsCF4();
     QString IdNum;
     QString StationID;
@@ -21,18 +29,23 @@ public:
     QString ReportPath;
     QString EmployeeCode;
     virtual void ShowEntry();
+
+private:
+    db::Connection* connection_;
 };
 
 class clsPELMARClasses {
 public:
+    explicit clsPELMARClasses(const clsCurrentuser& user) : user_(user) {}
     bool UseClasses = false;
     // Readies the classes on the user object's connection (needs UseClasses).
     void initwithdb();
     bool isInitialised() const { return initialised_; }
-    // A new claim-form object each time it is asked for; the caller owns it.
+    // A new claim-form object on the user's connection each time it is asked for; the caller owns it.
     std::unique_ptr<inhouse::clsCF4> clsCF4() const;
 
 private:
+    const clsCurrentuser& user_;
     bool initialised_ = false;
 };
 

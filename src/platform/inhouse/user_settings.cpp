@@ -1,6 +1,6 @@
 #include "user_settings.h"
 
-#include "localdb/hospital.h"
+#include "embedded_hospital.h"
 
 #include <QSettings>
 
@@ -48,7 +48,9 @@ void UserSettings::save() const {
 }
 
 QString UserSettings::effectiveDataFolder() const {
-    return dataFolder.trimmed().isEmpty() ? localdb::defaultDataFolder() : dataFolder.trimmed();
+    if (!dataFolder.trimmed().isEmpty()) return dataFolder.trimmed();
+    const EmbeddedHospital& hospital = embeddedHospital();
+    return hospital.defaultFolder ? hospital.defaultFolder() : QString();
 }
 
 }  // namespace inhouse

@@ -12,7 +12,7 @@ enum class DatabaseBackend { Embedded, Odbc };
 
 struct UserSettings {
     DatabaseBackend backend = DatabaseBackend::Embedded;
-    QString dataFolder;  // the embedded hospital's folder; empty: localdb's default
+    QString dataFolder;  // the embedded hospital's folder; empty: the program's default
     QString lastUserID;
     db::OdbcSettings server;  // the hospital's SQL Server, when backend is Odbc
     // The SQL Server login's password: typed at each login, held only while

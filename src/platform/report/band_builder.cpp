@@ -1,7 +1,7 @@
 #include "band_builder.h"
 
 #include "platform/db/error.h"
-#include "platform/ui/vb.h"
+#include "platform/vb/vb.h"
 
 #include <QDir>
 #include <QFontMetricsF>

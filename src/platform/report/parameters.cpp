@@ -2,7 +2,7 @@
 
 #include "platform/db/error.h"
 #include "platform/db/sql_text.h"
-#include "platform/ui/vb.h"
+#include "platform/vb/vb.h"
 #include "text_pattern.h"
 
 namespace report {

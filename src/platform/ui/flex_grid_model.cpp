@@ -2,7 +2,7 @@
 
 #include "platform/db/recordset.h"
 #include "units.h"
-#include "vb.h"
+#include "platform/vb/vb.h"
 
 #include <QFont>
 

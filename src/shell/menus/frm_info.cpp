@@ -2,7 +2,7 @@
 
 #include "platform/inhouse/patient_search.h"
 #include "platform/ui/flex_grid.h"
-#include "platform/ui/vb.h"
+#include "platform/vb/vb.h"
 #include "shared/globals.h"
 #include "shared/selected_patient.h"
 

@@ -2,7 +2,7 @@
 
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/units.h"
-#include "platform/ui/vb.h"
+#include "platform/vb/vb.h"
 
 namespace patient_list {
 

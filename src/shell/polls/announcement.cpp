@@ -2,7 +2,7 @@
 
 #include "platform/agent/character.h"
 #include "platform/ui/units.h"
-#include "platform/ui/vb.h"
+#include "platform/vb/vb.h"
 
 #include <QGuiApplication>
 #include <QScreen>

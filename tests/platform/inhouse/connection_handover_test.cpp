@@ -3,7 +3,6 @@
 #include "platform/inhouse/current_user.h"
 #include "platform/inhouse/drug_objects.h"
 #include "platform/inhouse/patient_lists.h"
-#include "shared/globals.h"
 
 #include "hospital/hospital_fixture.h"
 
@@ -19,11 +18,6 @@ protected:
     void SetUp() override {
         HospitalTest::SetUp();
         user.adoptConnection(connection(), "N0103", "MICHAEL D. QUIJANO", "MDQ");
-        CurrentUser = &user;
-    }
-    void TearDown() override {
-        CurrentUser = nullptr;
-        HospitalTest::TearDown();
     }
     inhouse::clsCurrentuser user;
 };
@@ -49,6 +43,25 @@ TEST_F(ConnectionHandover, AnotherWorkingStringOpensAConnectionOfItsOwn) {
     InspectedDrug drug;
     ASSERT_TRUE(drug.InitConnect("Provider=Embedded;Data Source=:memory:;Initial Catalog=STATION"));
     EXPECT_NE(drug.taken(), &connection());
+}
+
+// A user object that signs out or goes takes its connection back: the string
+// then opens a connection of its own instead of reaching a closed one.
+TEST_F(ConnectionHandover, AUserObjectThatLeavesTakesItsConnectionBack) {
+    const QString program = connection().ConnectionString();
+    {
+        inhouse::clsCurrentuser other;
+        other.adoptConnection(connection(), "N0104", "JOANNA B. ESPIRITU", "JBE");
+    }
+    InspectedDrug afterOtherLeft;
+    ASSERT_TRUE(afterOtherLeft.InitConnect(program));
+    EXPECT_EQ(afterOtherLeft.taken(), &connection()) << "the signed-in user object is still there";
+
+    user.logIn("N0103", "NOT HIS CODE");
+    ASSERT_FALSE(user.Connected());
+    InspectedDrug afterLogOut;
+    ASSERT_TRUE(afterLogOut.InitConnect(program));
+    EXPECT_NE(afterLogOut.taken(), &connection());
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 // keys, what the user object holds afterwards, and the user-settings sign-in.
 #include "platform/inhouse/current_user.h"
 #include "hospital/hospital_fixture.h"
+#include "localdb/hospital.h"
+#include "platform/inhouse/embedded_hospital.h"
 #include "platform/inhouse/login_window.h"
-#include "shared/encryption.h"
+#include "platform/inhouse/encryption.h"
 #include "ui_script_gtest.h"
 
 #include <QApplication>
@@ -29,6 +31,8 @@ protected:
         HospitalTest::SetUp();
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
         QSettings(QStringLiteral("wardstation"), QStringLiteral("user")).clear();
+        // As the program's start-up does.
+        inhouse::setEmbeddedHospital({localdb::defaultDataFolder, localdb::openHospital});
         hospital.insert("BUILD_FILE..tbCoStation",
                         {{"StationID", "TLM"}, {"Station", "3RD FLOOR WEST"}, {"StationCode", "TOLM"}});
         addEmployee("N0103", "QUIJANO", "MICHAEL", "DE LEON", "NURSE103", "TLM", "|1|2|3|");

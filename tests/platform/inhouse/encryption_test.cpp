@@ -1,6 +1,6 @@
 // The access-code cipher: stored codes are compared enciphered, so every
 // character of the output counts.
-#include "shared/encryption.h"
+#include "platform/inhouse/encryption.h"
 
 #include <gtest/gtest.h>
 #include <QRandomGenerator>

@@ -1,6 +1,6 @@
 #include "platform/ui/flex_grid_model.h"
 #include "platform/db/recordset.h"
-#include "platform/ui/vb_error.h"
+#include "platform/vb/vb_error.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "platform/ui/flex_grid.h"
-#include "platform/ui/vb_error.h"
+#include "platform/vb/vb_error.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>

@@ -1,0 +1,27 @@
+// How the user object reaches the embedded hospital. The program hands it
+// these at start-up, so the login opens the hospital's files without the
+// in-house objects knowing how the embedded hospital is made.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+namespace db {
+class Connection;
+}
+
+namespace inhouse {
+
+struct EmbeddedHospital {
+    // The folder used when the user object's settings name none.
+    std::function<QString()> defaultFolder;
+    // Opens the hospital in the folder (creating it when missing).
+    std::function<std::unique_ptr<db::Connection>(const QString& folder)> open;
+};
+
+void setEmbeddedHospital(EmbeddedHospital hospital);
+// What was handed over; both functions are empty in a program that handed nothing.
+const EmbeddedHospital& embeddedHospital();
+
+}  // namespace inhouse
