@@ -1,9 +1,9 @@
 #include "frm_supervisor_access_code.h"
 
-#include "platform/inhouse/encryption.h"
 #include "globals.h"
 #include "platform/db/sql_text.h"
 #include "platform/inhouse/current_user.h"
+#include "platform/inhouse/encryption.h"
 #include "platform/ui/key_filters.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/units.h"

@@ -1,8 +1,8 @@
 #include "transaction_validation.h"
 
-#include "platform/inhouse/encryption.h"
 #include "platform/db/sql_text.h"
 #include "platform/inhouse/current_user.h"
+#include "platform/inhouse/encryption.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/key_filters.h"
 #include "platform/ui/modal.h"

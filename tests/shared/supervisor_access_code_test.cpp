@@ -1,8 +1,8 @@
 #include "station_fixture.h"
 
 #include "pickers_test_helpers.h"
-#include "platform/ui/units.h"
 #include "platform/inhouse/encryption.h"
+#include "platform/ui/units.h"
 #include "shared/frm_supervisor_access_code.h"
 #include "shared/transaction_validation.h"
 

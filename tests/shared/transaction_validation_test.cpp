@@ -1,9 +1,9 @@
 #include "station_fixture.h"
 
 #include "platform/db/error.h"
+#include "platform/inhouse/encryption.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/units.h"
-#include "platform/inhouse/encryption.h"
 #include "shared/transaction_validation.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "flex_grid.h"
 
-#include "units.h"
 #include "platform/vb/vb_error.h"
+#include "units.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>

@@ -1,8 +1,8 @@
 #include "flex_grid_model.h"
 
 #include "platform/db/recordset.h"
-#include "units.h"
 #include "platform/vb/vb.h"
+#include "units.h"
 
 #include <QFont>
 

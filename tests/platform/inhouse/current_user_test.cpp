@@ -4,8 +4,8 @@
 #include "hospital/hospital_fixture.h"
 #include "localdb/hospital.h"
 #include "platform/inhouse/embedded_hospital.h"
-#include "platform/inhouse/login_window.h"
 #include "platform/inhouse/encryption.h"
+#include "platform/inhouse/login_window.h"
 #include "ui_script_gtest.h"
 
 #include <QApplication>
