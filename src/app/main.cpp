@@ -1,8 +1,7 @@
 // Starts the station client on the hospital's databases (the embedded demo
 // hospital unless the user object's settings say otherwise).
-#include "localdb/hospital.h"
-#include "platform/inhouse/embedded_hospital.h"
-#include "platform/ui/fonts.h"
+#include "platform/ui/program_look.h"
+#include "shell/embedded_hospital_start.h"
 #include "shell/mdi_or_menu.h"
 
 #include <QApplication>
@@ -12,16 +11,13 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("wardstation"));
-    ui::installFontSubstitutions();
+    ui::applyProgramLook();
     try {
-        localdb::install();
-        // A first start seeds the demo hospital, so the login has someone to know.
-        localdb::openHospital(localdb::defaultDataFolder());
+        shell::PrepareEmbeddedHospital();
     } catch (const std::exception& e) {
         QTextStream(stderr) << "wardstation: " << e.what() << Qt::endl;
         return 1;
     }
-    inhouse::setEmbeddedHospital({localdb::defaultDataFolder, localdb::openHospital});
 
     mdiOrMenu window;
     switch (window.MDIForm_Load()) {

@@ -1,6 +1,7 @@
 #include "platform/db/error.h"
 #include "platform/db/sqlite/sqlite_backend.h"
 #include "platform/report/page_area.h"
+#include "program_folder.h"
 #include "report_printing_fixture.h"
 #include "shared/report_viewer.h"
 
@@ -251,8 +252,7 @@ TEST_F(ReportViewer, AFailingQueryReachesTheCallerWithoutAWindow) {
 
 // The shipped sample in the viewer as the nurse sees it; set WARD_VIEWER_PNG to grab it.
 TEST_F(ReportViewer, ShowsTheSampleCensus) {
-    report::Report::setReportsFolder(
-        QFileInfo(QStringLiteral(__FILE__)).dir().absoluteFilePath(QStringLiteral("../../Reports")));
+    report::Report::setReportsFolder(ProgramReportsFolder());
     static_cast<db::SqliteBackend&>(connection().backend())
         .executeNative(QStringLiteral(
             "CREATE TABLE STATION.tbSampleCensus (Station varchar(20) COLLATE TSQL, RoomNo varchar(10) "

@@ -7,6 +7,7 @@
 #include "platform/db/server_clock.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/report/renderer.h"
+#include "program_folder.h"
 #include "shared/globals.h"
 #include "shared/report_printing.h"
 #include "shell/mdi_or_menu.h"
@@ -48,8 +49,7 @@ protected:
         Company = QStringLiteral("VORNHALL GENERAL HOSPITAL");
         Address1 = QStringLiteral("12 Harbour Road, Vornhall");
         ServerDate = kNow;
-        report::Report::setReportsFolder(
-            QFileInfo(QStringLiteral(__FILE__)).dir().absoluteFilePath(QStringLiteral("../../Reports")));
+        report::Report::setReportsFolder(ProgramReportsFolder());
         window = std::make_unique<mdiOrMenu>();
     }
 

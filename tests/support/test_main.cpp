@@ -1,13 +1,15 @@
 // The main of every test binary. Engine tests run under a QCoreApplication,
 // so nothing below the windows can reach for a widget unnoticed; window tests
 // run under a QApplication on the offscreen platform, so windows really build
-// without a display.
+// without a display, in the program's own font.
 #include <gtest/gtest.h>
 
 #if defined(WARD_TEST_CORE_APPLICATION)
 #include <QCoreApplication>
 using TestApplication = QCoreApplication;
 #else
+#include "platform/ui/program_look.h"
+
 #include <QApplication>
 using TestApplication = QApplication;
 #endif
@@ -16,6 +18,9 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     TestApplication app(argc, argv);
+#if !defined(WARD_TEST_CORE_APPLICATION)
+    ui::applyProgramLook();
+#endif
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

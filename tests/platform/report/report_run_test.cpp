@@ -2,6 +2,7 @@
 #include "platform/db/sql_text.h"
 #include "platform/report/renderer.h"
 #include "platform/report/report_view.h"
+#include "program_folder.h"
 #include "report_helpers.h"
 
 #include <QApplication>
@@ -272,9 +273,7 @@ TEST_F(PrinterSeam, WithNoPrinterInstalledDirectPrintSaysSo) {
 
 // The shipped sample shows every kind of section against its own tables.
 TEST_F(ReportRun, TheSampleCensusRendersEverySection) {
-    const QString reports =
-        QFileInfo(QStringLiteral(__FILE__)).dir().absoluteFilePath(QStringLiteral("../../../Reports"));
-    Report::setReportsFolder(reports);
+    Report::setReportsFolder(ProgramReportsFolder());
     native(QStringLiteral(
         "CREATE TABLE STATION.tbSampleCensus (Station varchar(20) COLLATE TSQL, RoomNo varchar(10) "
         "COLLATE TSQL, PatientName varchar(60) COLLATE TSQL, Diagnosis varchar(200) COLLATE TSQL, "
