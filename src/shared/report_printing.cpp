@@ -31,6 +31,8 @@ void Load_Report(const QString& reportPath, const ReportParamArray& params) {
     auto loaded = std::make_unique<report::Report>(report::Report::load(reportPath));
     loaded->setGlobal(QStringLiteral("Company"), Company);
     loaded->setGlobal(QStringLiteral("Address"), Address1);
+    // The reports whose parameters do not name the station still print only this station's rows.
+    loaded->setGlobal(QStringLiteral("StationID"), CurrentStationID.trimmed());
     (void)reportConnection();  // a user without a connection is refused here, not at the printer
     if (!params.isEmpty()) loaded->setParameters(params);
     CurrentReport = std::move(loaded);
