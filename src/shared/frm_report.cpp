@@ -2,10 +2,12 @@
 
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
+#include "platform/ui/program_look.h"
 #include "platform/vb/vb.h"
 #include "shared/globals.h"
 
 #include <QDateEdit>
+#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -31,7 +33,6 @@ QDateEdit* makePicker(QGroupBox* frame, const QString& name) {
 
 frmReport::frmReport(QWidget* parent) : ui::DialogForm(parent) {
     setObjectName(QStringLiteral("frmReport"));
-    setWindowTitle(QStringLiteral("ENTER Report Date"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
 
@@ -59,6 +60,7 @@ frmReport::frmReport(QWidget* parent) : ui::DialogForm(parent) {
     layout->addWidget(fraTo);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    setWindowTitle(QStringLiteral("ENTER Report Date"));
 }
 
 void frmReport::Form_Load() {
@@ -89,6 +91,17 @@ void frmReport::cmdOption_Click(int index) {
 
 void frmReport::reject() {
     cmdOption_Click(1);
+}
+
+void frmReport::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowTitleChange && layout() != nullptr) {
+        // The opener's caption names the report ("Enter Report Date for Income Report"): widen to show it
+        // whole.
+        const QMargins margins = layout()->contentsMargins();
+        for (QGroupBox* frame : {fraFrom, fraTo})
+            frame->setMinimumWidth(ui::captionWidth(windowTitle()) - margins.left() - margins.right());
+    }
+    ui::DialogForm::changeEvent(event);
 }
 
 bool AskReportDates(const QString& caption) {

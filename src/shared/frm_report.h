@@ -33,6 +33,7 @@ public:
 protected:
     // Escape and the close box cancel.
     void reject() override;
+    void changeEvent(QEvent* event) override;
 };
 
 // Shows a new prompt with the caption modally; true when dates were given.

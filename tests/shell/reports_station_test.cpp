@@ -2,11 +2,15 @@
 // they come out on paper, and the statements sent before printing.
 #include "menus_fixture.h"
 
+#include "platform/ui/program_look.h"
 #include "shared/frm_report.h"
 #include "shared/selected_patient.h"
 #include "shell/menus/station_report.h"
 
+#include <QApplication>
 #include <QDateEdit>
+#include <QFontMetrics>
+#include <QLayout>
 #include <QPushButton>
 
 namespace {
@@ -61,6 +65,19 @@ TEST_F(MenusTest, DatePromptPickerCannotGoPastTheServerDate) {
         return int(QDialog::Rejected);
     })};
     EXPECT_FALSE(AskReportDates("ENTER Report Date"));
+}
+
+TEST_F(MenusTest, DatePromptIsWideEnoughForItsWholeCaption) {
+    const QString caption = QStringLiteral("Enter Report Date for Income Report");
+    int width = 0;
+    ui::Script boxes{ui::Script::dialog("frmReport", [&](QDialog& d) {
+        d.layout()->activate();
+        width = d.width();
+        return int(QDialog::Rejected);
+    })};
+    AskReportDates(caption);
+    EXPECT_GE(width, ui::captionWidth(caption));
+    EXPECT_GT(ui::captionWidth(caption), QFontMetrics(QApplication::font()).horizontalAdvance(caption));
 }
 
 TEST_F(MenusTest, DietListPrintsTheStationsPatientsUnderItsTitle) {
