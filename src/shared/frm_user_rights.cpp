@@ -13,17 +13,22 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
 
 // The right's number rides at the end of the item text, out of sight.
 constexpr int kHiddenGap = 120;
+
+// Twips: the selector, then wide enough for the headings and "NURSING SUPERVISOR".
+constexpr int kUsersGridWidths[] = {80, 1500, 3000, 2300};
 
 QString rightNumberOf(const QListWidgetItem* item) {
     return ui::Trim(ui::Right(item->text(), 2));
@@ -72,7 +77,12 @@ frmUserRights::frmUserRights(QWidget* parent) : ui::DialogForm(parent) {
     fmeUsers = new QGroupBox(this);
     grdUsers = new ui::FlexGrid(fmeUsers);
     grdUsers->setSelectionByRow(true);
-    grdUsers->setMinimumWidth(ui::twipsToPixels(80 + 1200 + 3000 + 1900) + 24);
+    // Every column in view beside the vertical scroll bar; a narrow column takes the header's least width.
+    int columnsWidth = 0;
+    for (int twips : kUsersGridWidths)
+        columnsWidth += qMax(ui::twipsToPixels(twips), grdUsers->horizontalHeader()->minimumSectionSize());
+    grdUsers->setMinimumWidth(columnsWidth + grdUsers->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                              2 * grdUsers->frameWidth() + 4);
     auto* usersLayout = new QVBoxLayout(fmeUsers);
     usersLayout->addWidget(grdUsers);
     fmeUsers->setVisible(false);
@@ -200,8 +210,7 @@ void frmUserRights::Format_UsersGrid() {
 
 void frmUserRights::layOutUsersGrid() {
     grdUsers->setFormatString(QStringLiteral(" | Employee Code | Employee Name | Position "));
-    const int widths[] = {80, 1200, 3000, 1900};
-    for (int col = 0; col < 4; ++col) grdUsers->setColWidth(col, widths[col]);
+    for (int col = 0; col < 4; ++col) grdUsers->setColWidth(col, kUsersGridWidths[col]);
 }
 
 void frmUserRights::grdUsers_DblClick() {

@@ -1,3 +1,4 @@
+#include "grid_fit.h"
 #include "station_fixture.h"
 
 #include "pickers_test_helpers.h"
@@ -117,6 +118,15 @@ TEST_F(UserRightsTest, SearchFillsTheUsersGridWithTheStationsEmployees) {
     EXPECT_EQ(w->grdUsers->ColWidth(2), 3000);
     EXPECT_EQ(w->grdUsers->TextMatrix(1, 1), "N0103");
     EXPECT_EQ(w->grdUsers->TextMatrix(2, 1), "N0104");
+}
+
+TEST_F(UserRightsTest, UsersGridShowsItsHeadingsAndLongestPositionWhole) {
+    hospital.connection().execute(
+        "UPDATE STATION..tbNurseUsers SET Position = 'NURSING SUPERVISOR' WHERE EmployeeID = 'N0101'");
+    auto* w = ui::forms().get<frmUserRights>();
+    w->cmdSearch_Click();
+    ASSERT_EQ(w->grdUsers->TextMatrix(1, 1), "N0101");
+    EXPECT_EQ(CutCells(*w->grdUsers), QStringList());
 }
 
 TEST_F(UserRightsTest, ASearchThatFindsNoOneShowsTheGridDisabled) {

@@ -1,4 +1,5 @@
 // The bill claim slip list: its load, and printing with and without a validated nurse.
+#include "grid_fit.h"
 #include "menus_fixture.h"
 
 #include "platform/ui/flex_grid.h"
@@ -98,4 +99,20 @@ TEST_F(ClaimSlipTest, AReportThatFailsLeavesTheSlipUnprinted) {
     list.mshflexClaimBillSlip_DblClick();
     EXPECT_TRUE(boxes.allShown());
     EXPECT_TRUE(hospital.value("BILLING..tbBillClaimSlip", "status", "IDNum = 'A0001'").isNull());
+}
+
+TEST_F(ClaimSlipTest, EveryColumnShowsItsValuesWhole) {
+    hospital.insert("PATIENT_DATA..tbMaster", {{"HospNum", "0045142B"},
+                                               {"LastName", "MAGBANUA"},
+                                               {"FirstName", "MARIA CRISTINA"},
+                                               {"MiddleName", "ANDRADA"}});
+    hospital.insert("PATIENT_DATA..tbPatient",
+                    {{"IDNum", "2612154"}, {"HospNum", "0045142B"}, {"StationID", "TLM"}});
+    hospital.insert("BILLING..tbBillClaimSlip", {{"IDNum", "2612154"},
+                                                 {"HospNum", "0045142B"},
+                                                 {"StationID", "TLM"},
+                                                 {"SlipDate", "2026-12-12T10:30:00"}});
+    const ui::FlexGrid& grid = *openList().mshflexClaimBillSlip;
+    ASSERT_EQ(grid.Rows(), 2);
+    EXPECT_EQ(CutCells(grid), QStringList());
 }

@@ -5,6 +5,7 @@
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
+#include "platform/ui/units.h"
 #include "shared/globals.h"
 #include "shared/transaction_validation.h"
 #include "shell/menus/station_report.h"
@@ -17,8 +18,14 @@
 #include <QMouseEvent>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <iterator>
+#include <numeric>
 
 namespace {
+
+// Twips: the hidden key, then wide enough for an eight-character number, a
+// long full name and the slip's date and time.
+constexpr int kColumnWidths[] = {0, 1000, 1000, 3600, 2100};
 
 QLabel* pictureLabel(QWidget* parent, QStyle::StandardPixmap picture, const QString& name) {
     auto* label = new QLabel(parent);
@@ -55,7 +62,9 @@ frmClaimBillSLip::frmClaimBillSLip(QWidget* parent) : ui::DialogForm(parent) {
     mshflexClaimBillSlip = new ui::FlexGrid(this);
     mshflexClaimBillSlip->setObjectName(QStringLiteral("mshflexClaimBillSlip"));
     mshflexClaimBillSlip->setSelectionByRow(true);
-    mshflexClaimBillSlip->setMinimumSize(5400 / 15 + 40, 3000 / 15);
+    mshflexClaimBillSlip->setMinimumSize(
+        ui::twipsToPixels(std::accumulate(std::begin(kColumnWidths), std::end(kColumnWidths), 0)) + 40,
+        ui::twipsToPixels(3000));
     connect(mshflexClaimBillSlip, &ui::FlexGrid::DblClick, this,
             &frmClaimBillSLip::mshflexClaimBillSlip_DblClick);
 
@@ -105,8 +114,7 @@ void frmClaimBillSLip::Load_ClaimSlipList() {
     grid.setFixedCols(0);  // the first field is the slip's hidden key, the second the admission
     grid.setRows(2);
     grid.setCols(5);
-    const int widths[] = {0, 800, 800, 2800, 800};
-    for (int col = 0; col < 5; ++col) grid.setColWidth(col, widths[col]);
+    for (int col = 0; col < 5; ++col) grid.setColWidth(col, kColumnWidths[col]);
     db::Recordset slips = CurrentUser->sqlConnection().execute(
         QStringLiteral("Station..sp_Nurse_Get_Patient_ClaimSlip '%1'").arg(CurrentStationID.trimmed()));
     const bool empty = slips.bof() && slips.eof();
@@ -115,7 +123,7 @@ void frmClaimBillSLip::Load_ClaimSlipList() {
     if (empty) {
         grid.setRows(2);
         grid.setCols(5);
-        for (int col = 0; col < 5; ++col) grid.setColWidth(col, widths[col]);
+        for (int col = 0; col < 5; ++col) grid.setColWidth(col, kColumnWidths[col]);
     }
     grid.setEnabled(!empty);
     grid.setRedraw(true);
