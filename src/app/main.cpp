@@ -1,7 +1,7 @@
 // Starts the station client on the hospital's databases (the embedded demo
 // hospital unless the user object's settings say otherwise).
+#include "app/embedded_hospital_start.h"
 #include "platform/ui/program_look.h"
-#include "shell/embedded_hospital_start.h"
 #include "shell/mdi_or_menu.h"
 
 #include <QApplication>
@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("wardstation"));
     ui::applyProgramLook();
     try {
-        shell::PrepareEmbeddedHospital();
+        app::PrepareEmbeddedHospital();
     } catch (const std::exception& e) {
         QTextStream(stderr) << "wardstation: " << e.what() << Qt::endl;
         return 1;

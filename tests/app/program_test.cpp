@@ -2,12 +2,12 @@
 // nurse signs in through the login window and prints a station report from
 // the toolbar. Nothing points the program at its files; it finds them as a
 // nurse's copy does.
+#include "app/embedded_hospital_start.h"
 #include "platform/inhouse/login_window.h"
 #include "platform/report/document.h"
 #include "program_folder.h"
 #include "shared/globals.h"
 #include "shared/report_printing.h"
-#include "shell/embedded_hospital_start.h"
 #include "shell/mdi_or_menu.h"
 #include "ui_script_gtest.h"
 
@@ -51,7 +51,7 @@ TEST(ProgramAsBuilt, HeadNurseSignsInAndPrintsTheDietListFromTheToolbar) {
     qputenv("WARDSTATION_DATA", data.path().toUtf8());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     mdiOrMenu::setInstanceLockPath(data.filePath(QStringLiteral("wardstation.lock")));
-    shell::PrepareEmbeddedHospital();
+    app::PrepareEmbeddedHospital();
 
     QString printed;
     QString caption;

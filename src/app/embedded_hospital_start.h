@@ -2,9 +2,9 @@
 // seeded on first start, and handed to the user object for the login.
 #pragma once
 
-namespace shell {
+namespace app {
 
 // Throws when the hospital's files cannot be created or opened.
 void PrepareEmbeddedHospital();
 
-}  // namespace shell
+}  // namespace app

@@ -1,9 +1,9 @@
-#include "shell/embedded_hospital_start.h"
+#include "app/embedded_hospital_start.h"
 
 #include "localdb/hospital.h"
 #include "platform/inhouse/embedded_hospital.h"
 
-namespace shell {
+namespace app {
 
 void PrepareEmbeddedHospital() {
     localdb::install();
@@ -12,4 +12,4 @@ void PrepareEmbeddedHospital() {
     inhouse::setEmbeddedHospital({localdb::defaultDataFolder, localdb::openHospital});
 }
 
-}  // namespace shell
+}  // namespace app
