@@ -70,6 +70,17 @@ TEST_F(MenusTest, DischargesOfTheDayLeaveOutAnotherStationsList) {
     EXPECT_TRUE(printed.contains("Total discharged: 1")) << printed.toStdString();
 }
 
+TEST_F(MenusTest, DischargesOfADayWithoutDischargesStillNameTheDay) {
+    hospital.insert("STATION..tbNurseDischargeReport", {{"StationID", "SIC"},
+                                                        {"ReportDate", "2024-03-10T00:00:00"},
+                                                        {"PatientName", "OTHER, WARD PATIENT"}});
+    ui::Script boxes{viewer()};
+    window->mnuDischarge_Click();
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_TRUE(printed.contains("March 15, 2024")) << printed.toStdString();
+    EXPECT_TRUE(printed.contains("Total discharged: 0")) << printed.toStdString();
+}
+
 TEST_F(MenusTest, LedgerListsOnlyTheStationsDepartment) {
     SelectedPatient.PatientIdNum = QStringLiteral("A0001");
     SelectedPatient.PatientHospNum = QStringLiteral("H001");
