@@ -1,7 +1,8 @@
 // The chart's window, its load and unload, and the hand-over of an admission.
 #include "frm_final.h"
 
-#include "platform/ui/flex_grid.h"
+#include "tabs/schedule_page.h"
+
 #include "platform/ui/key_filters.h"
 #include "platform/vb/vb.h"
 #include "shared/errors.h"
@@ -11,7 +12,6 @@
 #include "shared/settings.h"
 
 #include <QApplication>
-#include <QCalendarWidget>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -72,7 +72,6 @@ frmFinal::frmFinal(QWidget* parent) : ui::Form(parent) {
         previousTab_ = tabSSTab1->currentIndex();
         tabSSTab1_Click(previous);
     });
-    connect(tabSSTab2, &QTabWidget::currentChanged, this, [this](int) { tabSSTab2_Click(0); });
 
     ui::dropApostropheKeys(this);
     ui::upperCaseKeys(txtPatient);
@@ -83,13 +82,10 @@ frmFinal::~frmFinal() = default;
 void frmFinal::Form_Load() {
     try {
         Form_Initialize();
-        for (int tab : {kRehab, kNuclear, kPulmonary, kNeurology}) {
-            tabSSTab2->setTabEnabled(tab, false);
-            tabSSTab2->setTabVisible(tab, false);
-        }
-        MonthView1->setSelectedDate(ServerDate.date());
+        // The results page switches off its last four sub-tabs itself, when it is built.
+        schedulePage->startCalendarOn(ServerDate.date());
         Timer1->start();
-        for (QPushButton* view : {cmdResultX[2], cmdResultU[2], cmdCTexit[2]}) view->setVisible(IsNursePrint);
+        resultsPage->showViewButtons(IsNursePrint);
         setCaptionFromPackage(SelectedPatient.PatientIdNum);
     } catch (const std::exception& error) {
         Show_Error(error);  // the chart stays usable; F5 loads again

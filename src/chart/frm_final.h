@@ -10,6 +10,8 @@
 #pragma once
 
 #include "platform/ui/form.h"
+#include "tabs/chart_page.h"
+#include "tabs/results_page.h"
 
 #include <QString>
 #include <QVector>
@@ -31,6 +33,20 @@ namespace ui {
 class FlexGrid;
 }
 
+namespace inhouse {
+class clsAdmission;
+}
+
+namespace chart {
+class ClinicalSummaryPage;
+class NursesNotesPage;
+class OrdersPage;
+class ProfilePage;
+class RequestStatusPage;
+class SchedulePage;
+class VitalSignsPage;
+}  // namespace chart
+
 class frmFinal : public ui::Form {
     Q_OBJECT
 public:
@@ -48,17 +64,7 @@ public:
         kClinicalSummary,
         kSchedule
     };
-    enum ResultTab {
-        kXray,
-        kUltrasound,
-        kCTScan,
-        kLaboratory,
-        kHeart,
-        kRehab,
-        kNuclear,
-        kPulmonary,
-        kNeurology
-    };
+    using enum chart::ResultsPage::ResultTab;
 
     // Hands an admission to the chart: writes txtPno and txtId, selects the tab
     // (its load runs under its reload flag), switches Timer1 on so the header
@@ -131,49 +137,64 @@ public:
 
     // --- tabs
     QTabWidget* tabSSTab1;
-    QTabWidget* tabSSTab2;
+
+    // The pages of tabSSTab1, each built when first shown; the controls
+    // below reach into them under the names the chart's code uses.
+    chart::OrdersPage* ordersPage;
+    chart::RequestStatusPage* requestStatusPage;
+    chart::ResultsPage* resultsPage;
+    chart::VitalSignsPage* vitalSignsPage;
+    chart::NursesNotesPage* nursesNotesPage;
+    chart::ProfilePage* profilePage;
+    chart::ClinicalSummaryPage* clinicalSummaryPage;
+    chart::SchedulePage* schedulePage;
 
     // tab 0: orders
-    QGroupBox* frame2;
-    QListWidget* lstListLaboratory;
-    QListWidget* lstListXray;
-    QListWidget* lstListUltra;
-    QListWidget* lstListOthers;
-    QPushButton* cmdLabMore;
-    QPushButton* cmdXrayMore;
-    QPushButton* cmdUltraMore;
-    ui::FlexGrid* mshflexOrders;
-    ui::FlexGrid* mshflexProfileList;  // never shown
-    QPushButton* cmdSave;
-    QPushButton* cmdDelete;
+    chart::PageControl<QGroupBox> frame2;
+    chart::PageControl<QListWidget> lstListLaboratory;
+    chart::PageControl<QListWidget> lstListXray;
+    chart::PageControl<QListWidget> lstListUltra;
+    chart::PageControl<QListWidget> lstListOthers;
+    chart::PageControl<QPushButton> cmdLabMore;
+    chart::PageControl<QPushButton> cmdXrayMore;
+    chart::PageControl<QPushButton> cmdUltraMore;
+    chart::PageControl<ui::FlexGrid> mshflexOrders;
+    chart::PageControl<ui::FlexGrid> mshflexProfileList;  // never shown
+    chart::PageControl<QPushButton> cmdSave;
+    chart::PageControl<QPushButton> cmdDelete;
 
-    // tab 1: request status (0 processed, 1 pending, 2 cancelled) and reports;
-    // mshflexProcessed(3) is the vital-signs grid of tab 3
-    QVector<ui::FlexGrid*> mshflexProcessed;
-    ui::FlexGrid* mshflexReports;
+    // tab 1: request status (0 processed, 1 pending, 2 cancelled), the
+    // assessments entered and the reports; mshflexProcessed(3) is the
+    // vital-signs grid of tab 3
+    chart::PageControlArray<ui::FlexGrid> mshflexProcessed;
+    chart::PageControl<ui::FlexGrid> mshflexReports;
+    chart::PageControl<QGroupBox> fraList;
+    chart::PageControl<ui::FlexGrid> mshflexList;
+    chart::PageControl<QLineEdit> txtMessage;
 
     // tab 2: results
-    ui::FlexGrid* mshflexXray;
-    ui::FlexGrid* mshflexUltra;
-    ui::FlexGrid* mshflexCT;
-    ui::FlexGrid* mshflexLab;
-    ui::FlexGrid* mshflexHeart;
-    ui::FlexGrid* mshflexPT;
-    ui::FlexGrid* mshflexNuclear;
-    ui::FlexGrid* mshflexPulmo;
-    ui::FlexGrid* mshflexNeuro;
-    QVector<QPushButton*> cmdResultX;  // (2) "View"
-    QVector<QPushButton*> cmdResultU;  // (2) "View"
-    QVector<QPushButton*> cmdCTexit;   // (2) "View"
+    chart::PageControl<QTabWidget> tabSSTab2;
+    chart::PageControl<ui::FlexGrid> mshflexXray;
+    chart::PageControl<ui::FlexGrid> mshflexUltra;
+    chart::PageControl<ui::FlexGrid> mshflexCT;
+    chart::PageControl<ui::FlexGrid> mshflexLab;
+    chart::PageControl<ui::FlexGrid> mshflexHeart;
+    chart::PageControl<ui::FlexGrid> mshflexPT;
+    chart::PageControl<ui::FlexGrid> mshflexNuclear;
+    chart::PageControl<ui::FlexGrid> mshflexPulmo;
+    chart::PageControl<ui::FlexGrid> mshflexNeuro;
+    chart::PageControlArray<QPushButton> cmdResultX;  // (2) "View"
+    chart::PageControlArray<QPushButton> cmdResultU;  // (2) "View"
+    chart::PageControlArray<QPushButton> cmdCTexit;   // (2) "View"
 
     // tab 5: the admitting boxes the header load fills
-    QLineEdit* txtADMDiagnosis;
-    QLineEdit* txtChiefComplaints;
-    QLineEdit* txtImpression;
-    QLineEdit* txtMannerOfAdmission;
+    chart::PageControl<QLineEdit> txtADMDiagnosis;
+    chart::PageControl<QLineEdit> txtChiefComplaints;
+    chart::PageControl<QLineEdit> txtImpression;
+    chart::PageControl<QLineEdit> txtMannerOfAdmission;
 
     // tab 7
-    QCalendarWidget* MonthView1;
+    chart::PageControl<QCalendarWidget> MonthView1;
 
     // --- action buttons, exit, meter, status bar
     QVector<QPushButton*> cmdNextPatient;  // 0..11
@@ -187,10 +208,9 @@ public:
 private:
     void buildHeader();
     void buildTabs();
-    void buildOrdersTab(QWidget* page);
-    void buildRequestStatusTab(QWidget* page);
-    void buildResultsTab(QWidget* page);
-    void buildDocumentationTabs();
+    void reachPageControls();
+    void setDepartmentAccess(bool pointAtChart);
+    void loadSchedule();
     void buildActionButtons();
     void buildStatusBar();
     void setCaptionFromPackage(const QString& idNum);

@@ -3,6 +3,8 @@
 #include "chart_header_queries.h"
 #include "chart_header_values.h"
 #include "frm_final.h"
+#include "tabs/orders_page.h"
+#include "tabs/profile_page.h"
 
 #include "platform/inhouse/patient_search.h"
 #include "platform/vb/vb.h"
@@ -35,7 +37,7 @@ QString dateTimeText(const QDateTime& when) {
 void frmFinal::Timer1_Timer() {
     Timer1->stop();
     runTrapped(&frmFinal::Load_PatientHeader);
-    tabSSTab2->setCurrentIndex(kXray);
+    resultsPage->selectXray();
 }
 
 bool frmFinal::PointPatientSearchAtChart() {
@@ -62,9 +64,6 @@ void frmFinal::Load_PatientHeader() {
                                                 : QString());
 
     txtDiagnosis->setPlainText(admission.History.AdmittingDiagnosis);
-    txtADMDiagnosis->setText(admission.History.AdmittingDiagnosis);
-    txtChiefComplaints->setText(admission.History.ChiefComplaint);
-    txtImpression->setText(admission.History.AdmittingImpression);
     txtHt->setText(admission.History.Height);
     txtWt->setText(admission.History.Weight);
 
@@ -76,7 +75,8 @@ void frmFinal::Load_PatientHeader() {
     txtDateDischarged->setText(discharged);
     if (admission.AdmissionDate.isValid())
         DaysAdmitted = qint16(admission.AdmissionDate.date().daysTo(ServerDate.date()));
-    txtMannerOfAdmission->setText(admission.HowAdmitted.Description);
+    profilePage->showAdmitting({admission.History.AdmittingDiagnosis, admission.History.ChiefComplaint,
+                                admission.History.AdmittingImpression, admission.HowAdmitted.Description});
 
     AttendingDoctor1Code = admission.AttendingDoctor1.Code;
     AttendingDoctor2Code = admission.AttendingDoctor2.Code;
@@ -121,7 +121,7 @@ void frmFinal::Load_PatientHeader() {
     QString title = windowTitle();
     Show_PatientStatus(txtId->text(), title);
     setWindowTitle(title);
-    Set_DepartmentAccess();
+    setDepartmentAccess(false);  // the patient object already answers for this admission
 }
 
 // The list wrote SelectedPatient for the row it chose; the header rewrites
@@ -137,36 +137,31 @@ void frmFinal::updateSelectedPatient(const QString& idNum) {
 }
 
 void frmFinal::Set_DepartmentAccess() {
+    setDepartmentAccess(true);
+}
+
+void frmFinal::setDepartmentAccess(bool pointAtChart) {
     QPushButton* clinicalAssessment = cmdNextPatient[11];
     if (IsAllowClinicalAssessmentWithoutValidation) {
         clinicalAssessment->setEnabled(true);
         return;
     }
     clinicalAssessment->setEnabled(false);
-    if (!PointPatientSearchAtChart()) return;
+    if (pointAtChart && !PointPatientSearchAtChart()) return;
     const inhouse::clsAdmission& admission = PatientSearch->Admission;
     // A flag the admission leaves Null lets the department charge.
     const auto charges = [](const std::optional<bool>& flag) { return flag.value_or(true); };
-
-    const auto listWithSearch = [&](bool ok, QListWidget* list, QPushButton* search) {
-        list->setEnabled(ok);
-        if (ok)
-            search->setEnabled(true);
-        else
-            clinicalAssessment->setEnabled(true);
-    };
-    listWithSearch(charges(admission.OkeyLab), lstListLaboratory, cmdLabMore);
-    listWithSearch(charges(admission.OkeyXray), lstListXray, cmdXrayMore);
-    listWithSearch(charges(admission.OkeyUltra), lstListUltra, cmdUltraMore);
-    const auto button = [&](bool ok, QPushButton* target) {
-        if (ok)
-            target->setEnabled(true);
-        else
-            clinicalAssessment->setEnabled(true);
-    };
-    button(admission.OkeyPH, cmdNextPatient[1]);
-    button(charges(admission.OkeyCS), cmdNextPatient[2]);
+    const bool laboratory = charges(admission.OkeyLab);
+    const bool xray = charges(admission.OkeyXray);
+    const bool ultrasound = charges(admission.OkeyUltra);
+    const bool centralSupply = charges(admission.OkeyCS);
+    ordersPage->enableExamLists(laboratory, xray, ultrasound);
+    if (admission.OkeyPH) cmdNextPatient[1]->setEnabled(true);
+    if (centralSupply) cmdNextPatient[2]->setEnabled(true);
+    // A department on cash basis is charged through the clinical assessment instead.
+    bool anyOnCashBasis = !laboratory || !xray || !ultrasound || !admission.OkeyPH || !centralSupply;
     for (const std::optional<bool>* flag :
          {&admission.OkeyCT, &admission.OkeyPT, &admission.OkeyHS, &admission.OkeyRTS, &admission.OkeyNU})
-        if (!charges(*flag)) clinicalAssessment->setEnabled(true);
+        anyOnCashBasis = anyOnCashBasis || !charges(*flag);
+    if (anyOnCashBasis) clinicalAssessment->setEnabled(true);
 }

@@ -2,6 +2,15 @@
 // action buttons on the right, the function keys along the bottom.
 #include "frm_final.h"
 
+#include "tabs/clinical_summary_page.h"
+#include "tabs/nurses_notes_page.h"
+#include "tabs/orders_page.h"
+#include "tabs/page_widgets.h"
+#include "tabs/profile_page.h"
+#include "tabs/request_status_page.h"
+#include "tabs/schedule_page.h"
+#include "tabs/vital_signs_page.h"
+
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/units.h"
 
@@ -20,43 +29,8 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-namespace {
-
-QLineEdit* lockedBox(QWidget* parent, const QString& name, int twips) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setReadOnly(true);
-    box->setMinimumWidth(ui::twipsToPixels(twips));
-    return box;
-}
-
-QLabel* caption(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return label;
-}
-
-ui::FlexGrid* grid(QWidget* parent, const QString& name) {
-    auto* g = new ui::FlexGrid(parent);
-    g->setObjectName(name);
-    g->setSelectionByRow(true);
-    return g;
-}
-
-QListWidget* examList(QWidget* parent, const QString& name) {
-    auto* list = new QListWidget(parent);
-    list->setObjectName(name);
-    list->setSortingEnabled(true);
-    return list;
-}
-
-// A tab whose work arrives later: its frame with a caption, ready for its controls.
-QGroupBox* framed(const QString& title, QWidget* page) {
-    auto* box = new QGroupBox(title, page);
-    return box;
-}
-
-}  // namespace
+using chart::caption;
+using chart::lockedBox;
 
 void frmFinal::buildHeader() {
     frame3 = new QFrame(this);
@@ -83,11 +57,18 @@ void frmFinal::buildHeader() {
     txtBloodType = lockedBox(frame3, QStringLiteral("txtBloodType"), 600);
     txtHt->setMaxLength(6);
     txtWt->setMaxLength(6);
-    // The three boxes under the frame's visible edge: filled and copied by name, never seen.
+    // The three boxes under the frame's visible edge, with their labels: filled and copied by
+    // name, never seen.
     txtDoctor1 = lockedBox(this, QStringLiteral("txtDoctor1"), 3000);
     txtDoctor3 = lockedBox(this, QStringLiteral("txtDoctor3"), 3000);
     txtDateDischarged = lockedBox(this, QStringLiteral("txtDateDischarged"), 2700);
-    for (QLineEdit* hidden : {txtDoctor1, txtDoctor3, txtDateDischarged}) hidden->hide();
+    for (const auto& [text, box] : std::initializer_list<std::pair<QString, QLineEdit*>>{
+             {QStringLiteral("Admitting Dr.:"), txtDoctor1},
+             {QStringLiteral("Attending Dr.:"), txtDoctor3},
+             {QStringLiteral("DCR. Date"), txtDateDischarged}}) {
+        caption(text, this, box)->hide();
+        box->hide();
+    }
 
     txtDiagnosis = new QTextEdit(frame3);
     txtDiagnosis->setObjectName(QStringLiteral("txtDiagnosis"));
@@ -109,46 +90,48 @@ void frmFinal::buildHeader() {
     lblPhilhealth[1]->setMinimumWidth(ui::twipsToPixels(3600));
 
     // Row 0: who and when.
-    g->addWidget(caption(QStringLiteral("Patient Name"), frame3), 0, 0);
+    g->addWidget(caption(QStringLiteral("Patient Name"), frame3, txtPatient), 0, 0);
     g->addWidget(txtPatient, 0, 1, 1, 5);
-    g->addWidget(caption(QStringLiteral("Attending Dr.:"), frame3), 0, 6);
+    g->addWidget(caption(QStringLiteral("Attending Dr.:"), frame3, txtDoctor2), 0, 6);
     g->addWidget(txtDoctor2, 0, 7, 1, 3);
-    g->addWidget(caption(QStringLiteral("ADM. Date"), frame3), 0, 10);
+    g->addWidget(caption(QStringLiteral("ADM. Date"), frame3, txtDateAdmitted), 0, 10);
     g->addWidget(txtDateAdmitted, 0, 11);
     // Row 1: the admission.
-    g->addWidget(caption(QStringLiteral("Admission#"), frame3), 1, 0);
+    g->addWidget(caption(QStringLiteral("Admission#"), frame3, txtId), 1, 0);
     g->addWidget(txtId, 1, 1);
-    g->addWidget(caption(QStringLiteral("Hospital#"), frame3), 1, 2);
+    g->addWidget(caption(QStringLiteral("Hospital#"), frame3, txtPno), 1, 2);
     g->addWidget(txtPno, 1, 3);
-    g->addWidget(caption(QStringLiteral("Room #"), frame3), 1, 4);
+    g->addWidget(caption(QStringLiteral("Room #"), frame3, txtRoom), 1, 4);
     g->addWidget(txtRoom, 1, 5);
-    g->addWidget(caption(QStringLiteral("Birthdate"), frame3), 1, 6);
+    g->addWidget(caption(QStringLiteral("Birthdate"), frame3, txtDob), 1, 6);
     g->addWidget(txtDob, 1, 7);
-    g->addWidget(caption(QStringLiteral("Status"), frame3), 1, 8);
+    g->addWidget(caption(QStringLiteral("Status"), frame3, txtStatus), 1, 8);
     g->addWidget(txtStatus, 1, 9);
-    g->addWidget(caption(QStringLiteral("Diet"), frame3), 1, 10);
+    g->addWidget(caption(QStringLiteral("Diet"), frame3, txtAdiet), 1, 10);
     g->addWidget(txtAdiet, 1, 11);
     // Row 2: the body and the membership.
     auto* measures = new QHBoxLayout;
     measures->setSpacing(4);
     for (QWidget* w : std::initializer_list<QWidget*>{
-             new QLabel(QStringLiteral("Ht."), frame3), txtHt, new QLabel(QStringLiteral("cm."), frame3),
-             new QLabel(QStringLiteral("  Wt."), frame3), txtWt, new QLabel(QStringLiteral("kg."), frame3)})
+             caption(QStringLiteral("Ht."), frame3, txtHt), txtHt, new QLabel(QStringLiteral("cm."), frame3),
+             caption(QStringLiteral("Wt."), frame3, txtWt), txtWt, new QLabel(QStringLiteral("kg."), frame3)})
         measures->addWidget(w);
+    measures->insertSpacing(3, 8);  // the weight apart from the height
     measures->addStretch();
-    g->addWidget(caption(QStringLiteral("Age"), frame3), 2, 0);
+    g->addWidget(caption(QStringLiteral("Age"), frame3, txtAge), 2, 0);
     g->addWidget(txtAge, 2, 1);
     g->addLayout(measures, 2, 2, 1, 4);
-    g->addWidget(caption(QStringLiteral("Sex"), frame3), 2, 6);
+    g->addWidget(caption(QStringLiteral("Sex"), frame3, txtSex), 2, 6);
     g->addWidget(txtSex, 2, 7);
-    g->addWidget(caption(QStringLiteral("B.T."), frame3), 2, 8);
+    g->addWidget(caption(QStringLiteral("B.T."), frame3, txtBloodType), 2, 8);
     g->addWidget(txtBloodType, 2, 9);
     auto* phic = new QHBoxLayout;
     phic->addWidget(lblPhilhealth[0]);
     phic->addWidget(lblPhilhealth[1], 1);
     g->addLayout(phic, 2, 10, 1, 2);
     // The diagnosis beside all three rows.
-    g->addWidget(caption(QStringLiteral("Diagnosis"), frame3), 0, 12, Qt::AlignRight | Qt::AlignTop);
+    g->addWidget(caption(QStringLiteral("Diagnosis"), frame3, txtDiagnosis), 0, 12,
+                 Qt::AlignRight | Qt::AlignTop);
     g->addWidget(txtDiagnosis, 0, 13, 3, 1);
     g->setColumnStretch(11, 1);
     g->setColumnStretch(13, 2);
@@ -157,179 +140,78 @@ void frmFinal::buildHeader() {
 void frmFinal::buildTabs() {
     tabSSTab1 = new QTabWidget(this);
     tabSSTab1->setObjectName(QStringLiteral("tabSSTab1"));
-    const QStringList captions{QStringLiteral("&Send Requests"),    QStringLiteral("Nurses Activity Request"),
-                               QStringLiteral("&View  Results"),    QStringLiteral("Vita&L Signs"),
-                               QStringLiteral("&Nurses Notes"),     QStringLiteral("Patient Pro&File"),
-                               QStringLiteral("&Clinical Summary"), QStringLiteral("Schedule Operation")};
-    for (const QString& text : captions) tabSSTab1->addTab(new QWidget(tabSSTab1), text);
-    buildOrdersTab(tabSSTab1->widget(kSendRequests));
-    buildRequestStatusTab(tabSSTab1->widget(kRequestStatus));
-    buildResultsTab(tabSSTab1->widget(kResults));
-    buildDocumentationTabs();
+    ordersPage = new chart::OrdersPage(tabSSTab1);
+    requestStatusPage = new chart::RequestStatusPage(tabSSTab1);
+    resultsPage = new chart::ResultsPage(tabSSTab1);
+    vitalSignsPage = new chart::VitalSignsPage(tabSSTab1);
+    nursesNotesPage = new chart::NursesNotesPage(tabSSTab1);
+    profilePage = new chart::ProfilePage(tabSSTab1);
+    clinicalSummaryPage = new chart::ClinicalSummaryPage(tabSSTab1);
+    schedulePage = new chart::SchedulePage(tabSSTab1);
+    const std::initializer_list<std::pair<QWidget*, QString>> tabs{
+        {ordersPage, QStringLiteral("&Send Requests")},
+        {requestStatusPage, QStringLiteral("Nurses Activity Request")},
+        {resultsPage, QStringLiteral("&View  Results")},
+        {vitalSignsPage, QStringLiteral("Vita&L Signs")},
+        {nursesNotesPage, QStringLiteral("&Nurses Notes")},
+        {profilePage, QStringLiteral("Patient Pro&File")},
+        {clinicalSummaryPage, QStringLiteral("&Clinical Summary")},
+        {schedulePage, QStringLiteral("Schedule Operation")}};
+    for (const auto& [page, text] : tabs) tabSSTab1->addTab(page, text);
+    reachPageControls();
 }
 
-void frmFinal::buildOrdersTab(QWidget* page) {
-    auto* outer = new QVBoxLayout(page);
-    frame2 = new QGroupBox(QStringLiteral("Common Diagnostic Exams"), page);
-    frame2->setObjectName(QStringLiteral("frame2"));
-    outer->addWidget(frame2);
-    auto* g = new QGridLayout(frame2);
+void frmFinal::reachPageControls() {
+    using chart::control;
+    frame2 = control(ordersPage, &chart::OrdersPage::frame2);
+    lstListLaboratory = control(ordersPage, &chart::OrdersPage::lstListLaboratory);
+    lstListXray = control(ordersPage, &chart::OrdersPage::lstListXray);
+    lstListUltra = control(ordersPage, &chart::OrdersPage::lstListUltra);
+    lstListOthers = control(ordersPage, &chart::OrdersPage::lstListOthers);
+    cmdLabMore = control(ordersPage, &chart::OrdersPage::cmdLabMore);
+    cmdXrayMore = control(ordersPage, &chart::OrdersPage::cmdXrayMore);
+    cmdUltraMore = control(ordersPage, &chart::OrdersPage::cmdUltraMore);
+    mshflexOrders = control(ordersPage, &chart::OrdersPage::mshflexOrders);
+    mshflexProfileList = control(ordersPage, &chart::OrdersPage::mshflexProfileList);
+    cmdSave = control(ordersPage, &chart::OrdersPage::cmdSave);
+    cmdDelete = control(ordersPage, &chart::OrdersPage::cmdDelete);
 
-    lstListLaboratory = examList(frame2, QStringLiteral("lstListLaboratory"));
-    lstListXray = examList(frame2, QStringLiteral("lstListXray"));
-    lstListUltra = examList(frame2, QStringLiteral("lstListUltra"));
-    lstListOthers = examList(frame2, QStringLiteral("lstListOthers"));
-    QFont fixed(QStringLiteral("Courier New"));
-    fixed.setPointSizeF(9.75);
-    for (QListWidget* list : {lstListLaboratory, lstListXray, lstListUltra}) list->setFont(fixed);
-    cmdLabMore = new QPushButton(QStringLiteral("Search Laboratory Exams"), frame2);
-    cmdXrayMore = new QPushButton(QStringLiteral("Search Xray Exams"), frame2);
-    cmdUltraMore = new QPushButton(QStringLiteral("Search Ultrasound Exams"), frame2);
+    mshflexProcessed = chart::PageControlArray<ui::FlexGrid>([this](int index) {
+        if (index == 3) return control(vitalSignsPage, &chart::VitalSignsPage::mshflexProcessed3).get();
+        requestStatusPage->ensureBuilt();
+        return requestStatusPage->mshflexProcessed.value(index);
+    });
+    mshflexReports = control(requestStatusPage, &chart::RequestStatusPage::mshflexReports);
+    fraList = control(requestStatusPage, &chart::RequestStatusPage::fraList);
+    mshflexList = control(requestStatusPage, &chart::RequestStatusPage::mshflexList);
+    txtMessage = control(requestStatusPage, &chart::RequestStatusPage::txtMessage);
 
-    const auto column = [&](int col, const QString& title, QListWidget* list, QPushButton* more) {
-        g->addWidget(new QLabel(title, frame2), 0, col);
-        g->addWidget(list, 1, col);
-        if (more != nullptr) g->addWidget(more, 2, col);
+    tabSSTab2 = control(resultsPage, &chart::ResultsPage::tabSSTab2);
+    mshflexXray = control(resultsPage, &chart::ResultsPage::mshflexXray);
+    mshflexUltra = control(resultsPage, &chart::ResultsPage::mshflexUltra);
+    mshflexCT = control(resultsPage, &chart::ResultsPage::mshflexCT);
+    mshflexLab = control(resultsPage, &chart::ResultsPage::mshflexLab);
+    mshflexHeart = control(resultsPage, &chart::ResultsPage::mshflexHeart);
+    mshflexPT = control(resultsPage, &chart::ResultsPage::mshflexPT);
+    mshflexNuclear = control(resultsPage, &chart::ResultsPage::mshflexNuclear);
+    mshflexPulmo = control(resultsPage, &chart::ResultsPage::mshflexPulmo);
+    mshflexNeuro = control(resultsPage, &chart::ResultsPage::mshflexNeuro);
+    const auto viewButton = [this](QVector<QPushButton*> chart::ResultsPage::*array) {
+        return chart::PageControlArray<QPushButton>([this, array](int index) {
+            resultsPage->ensureBuilt();
+            return (resultsPage->*array).value(index);
+        });
     };
-    column(0, QStringLiteral("Laboratory"), lstListLaboratory, cmdLabMore);
-    column(1, QStringLiteral("X-ray"), lstListXray, cmdXrayMore);
-    column(2, QStringLiteral("Ultrasound"), lstListUltra, cmdUltraMore);
-    column(3, QStringLiteral("Other Departments"), lstListOthers, nullptr);
-    for (int c = 0; c < 4; ++c) g->setColumnStretch(c, c == 3 ? 2 : 3);
+    cmdResultX = viewButton(&chart::ResultsPage::cmdResultX);
+    cmdResultU = viewButton(&chart::ResultsPage::cmdResultU);
+    cmdCTexit = viewButton(&chart::ResultsPage::cmdCTexit);
 
-    mshflexOrders = grid(frame2, QStringLiteral("mshflexOrders"));
-    g->addWidget(mshflexOrders, 3, 0, 1, 4);
-    g->setRowStretch(1, 3);
-    g->setRowStretch(3, 2);
-    mshflexProfileList = grid(page, QStringLiteral("mshflexProfileList"));
-    mshflexProfileList->hide();
+    txtADMDiagnosis = control(profilePage, &chart::ProfilePage::txtADMDiagnosis);
+    txtChiefComplaints = control(profilePage, &chart::ProfilePage::txtChiefComplaints);
+    txtImpression = control(profilePage, &chart::ProfilePage::txtImpression);
+    txtMannerOfAdmission = control(profilePage, &chart::ProfilePage::txtMannerOfAdmission);
 
-    cmdSave = new QPushButton(QStringLiteral("&Save"), frame2);
-    cmdDelete = new QPushButton(QStringLiteral("&Delete"), frame2);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdSave);
-    buttons->addWidget(cmdDelete);
-    g->addLayout(buttons, 4, 0, 1, 4);
-}
-
-void frmFinal::buildRequestStatusTab(QWidget* page) {
-    auto* g = new QGridLayout(page);
-    const QStringList titles{QStringLiteral("Processed Requests"), QStringLiteral("Pending Requests"),
-                             QStringLiteral("Cancelled Requests")};
-    for (int i = 0; i < 3; ++i) {
-        mshflexProcessed.append(grid(page, QStringLiteral("mshflexProcessed%1").arg(i)));
-        auto* box = framed(titles[i], page);
-        (new QVBoxLayout(box))->addWidget(mshflexProcessed[i]);
-        g->addWidget(box, i, 0);
-    }
-    auto* reports = framed(QStringLiteral("Station Reports"), page);
-    mshflexReports = grid(reports, QStringLiteral("mshflexReports"));
-    auto* r = new QVBoxLayout(reports);
-    r->addWidget(mshflexReports);
-    for (const QString& link : {QStringLiteral("Pending Requests Current Station"),
-                                QStringLiteral("Pending Requests All Station")}) {
-        auto* label = new QLabel(QStringLiteral("<u>%1</u>").arg(link), reports);
-        label->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
-        r->addWidget(label);
-    }
-    g->addWidget(reports, 0, 1, 3, 1);
-    g->setColumnStretch(0, 3);
-    g->setColumnStretch(1, 1);
-}
-
-void frmFinal::buildResultsTab(QWidget* page) {
-    auto* v = new QVBoxLayout(page);
-    tabSSTab2 = new QTabWidget(page);
-    tabSSTab2->setObjectName(QStringLiteral("tabSSTab2"));
-    v->addWidget(tabSSTab2);
-    struct Sub {
-        QString caption;
-        ui::FlexGrid** grid;
-        QString name;
-    };
-    const std::initializer_list<Sub> subs{
-        {QStringLiteral("&X-ray"), &mshflexXray, QStringLiteral("mshflexXray")},
-        {QStringLiteral("&Ultrasound"), &mshflexUltra, QStringLiteral("mshflexUltra")},
-        {QStringLiteral("CT-Scan"), &mshflexCT, QStringLiteral("mshflexCT")},
-        {QStringLiteral("&Laboratory"), &mshflexLab, QStringLiteral("mshflexLab")},
-        {QStringLiteral("Heart Station"), &mshflexHeart, QStringLiteral("mshflexHeart")},
-        {QStringLiteral("Rehab. Medicine"), &mshflexPT, QStringLiteral("mshflexPT")},
-        {QStringLiteral("Nuclear"), &mshflexNuclear, QStringLiteral("mshflexNuclear")},
-        {QStringLiteral("Pulmonary"), &mshflexPulmo, QStringLiteral("mshflexPulmo")},
-        {QStringLiteral("Neurology"), &mshflexNeuro, QStringLiteral("mshflexNeuro")}};
-    // The "View" buttons are index 2 of their arrays, as the result tab numbers them.
-    const auto viewButtons = [](QWidget* parent) {
-        return QVector<QPushButton*>{nullptr, nullptr, new QPushButton(QStringLiteral("View"), parent)};
-    };
-    int index = 0;
-    for (const Sub& sub : subs) {
-        auto* tab = new QWidget(tabSSTab2);
-        auto* layout = new QVBoxLayout(tab);
-        *sub.grid = grid(tab, sub.name);
-        layout->addWidget(*sub.grid);
-        QVector<QPushButton*>* view = index == kXray         ? &cmdResultX
-                                      : index == kUltrasound ? &cmdResultU
-                                      : index == kCTScan     ? &cmdCTexit
-                                                             : nullptr;
-        if (view != nullptr) {
-            *view = viewButtons(tab);
-            auto* row = new QHBoxLayout;
-            row->addStretch();
-            row->addWidget((*view)[2]);
-            layout->addLayout(row);
-        }
-        tabSSTab2->addTab(tab, sub.caption);
-        ++index;
-    }
-}
-
-void frmFinal::buildDocumentationTabs() {
-    const auto page = [&](int tab) { return tabSSTab1->widget(tab); };
-    const std::initializer_list<std::pair<int, QString>> frames{
-        {kVitalSigns, QStringLiteral("Vital Signs")},
-        {kNursesNotes, QStringLiteral("Nurses Notes")},
-        {kClinicalSummary, QStringLiteral("Previous Confinements")}};
-    for (const auto& [tab, title] : frames) {
-        auto* v = new QVBoxLayout(page(tab));
-        auto* box = framed(title, page(tab));
-        v->addWidget(box);
-        auto* inner = new QVBoxLayout(box);
-        if (tab == kVitalSigns) {
-            mshflexProcessed.append(grid(box, QStringLiteral("mshflexProcessed3")));
-            inner->addWidget(mshflexProcessed[3]);
-        } else {
-            inner->addStretch();
-        }
-    }
-
-    // The profile's "Admiting Information", whose four boxes the header load fills.
-    auto* profile = framed(QStringLiteral("Admiting Information"), page(kProfile));
-    (new QVBoxLayout(page(kProfile)))->addWidget(profile);
-    auto* form = new QGridLayout(profile);
-    txtADMDiagnosis = lockedBox(profile, QStringLiteral("txtADMDiagnosis"), 6000);
-    txtChiefComplaints = lockedBox(profile, QStringLiteral("txtChiefComplaints"), 6000);
-    txtImpression = lockedBox(profile, QStringLiteral("txtImpression"), 6000);
-    txtMannerOfAdmission = lockedBox(profile, QStringLiteral("txtMannerOfAdmission"), 3000);
-    int row = 0;
-    for (const auto& [text, box] : std::initializer_list<std::pair<QString, QLineEdit*>>{
-             {QStringLiteral("Adm. Diagnosis:"), txtADMDiagnosis},
-             {QStringLiteral("Chief Complaints:"), txtChiefComplaints},
-             {QStringLiteral("Impression:"), txtImpression},
-             {QStringLiteral("Manner of ADM:"), txtMannerOfAdmission}}) {
-        form->addWidget(caption(text, profile), row, 0);
-        form->addWidget(box, row++, 1);
-    }
-    form->setRowStretch(row, 1);
-    form->setColumnStretch(1, 1);
-
-    auto* schedule = framed(QStringLiteral("Operating Room Schedule"), page(kSchedule));
-    (new QVBoxLayout(page(kSchedule)))->addWidget(schedule);
-    MonthView1 = new QCalendarWidget(schedule);
-    MonthView1->setObjectName(QStringLiteral("MonthView1"));
-    auto* s = new QHBoxLayout(schedule);
-    s->addWidget(MonthView1, 0, Qt::AlignTop);
-    s->addStretch();
+    MonthView1 = control(schedulePage, &chart::SchedulePage::MonthView1);
 }
 
 void frmFinal::buildActionButtons() {

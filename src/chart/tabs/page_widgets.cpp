@@ -1,0 +1,62 @@
+#include "page_widgets.h"
+
+#include "platform/ui/flex_grid.h"
+#include "platform/ui/units.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+namespace chart {
+
+QLineEdit* lockedBox(QWidget* parent, const QString& name, int twips) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setReadOnly(true);
+    box->setMinimumWidth(ui::twipsToPixels(twips));
+    return box;
+}
+
+QLabel* caption(const QString& text, QWidget* parent, QWidget* buddy) {
+    auto* label = new QLabel(text, parent);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setBuddy(buddy);
+    return label;
+}
+
+ui::FlexGrid* grid(QWidget* parent, const QString& name) {
+    auto* g = new ui::FlexGrid(parent);
+    g->setObjectName(name);
+    g->setSelectionByRow(true);
+    return g;
+}
+
+QListWidget* examList(QWidget* parent, const QString& name) {
+    auto* list = new QListWidget(parent);
+    list->setObjectName(name);
+    list->setSortingEnabled(true);
+    return list;
+}
+
+QGroupBox* framed(const QString& title, QWidget* page) {
+    return new QGroupBox(title, page);
+}
+
+QGroupBox* pageFrame(QWidget* page, const QString& title) {
+    auto* box = framed(title, page);
+    (new QVBoxLayout(page))->addWidget(box);
+    return box;
+}
+
+void layOut(ui::FlexGrid* grid, const QString& format) {
+    grid->Clear();
+    grid->setRows(2);
+    grid->setFixedRows(1);
+    grid->setFormatString(format);
+    grid->setRows(2);
+    grid->setColWidth(0, 1);
+}
+
+}  // namespace chart

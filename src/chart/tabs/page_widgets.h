@@ -1,0 +1,33 @@
+// The few kinds of control the chart's header and pages are made of.
+#pragma once
+
+#include <QString>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QWidget;
+
+namespace ui {
+class FlexGrid;
+}
+
+namespace chart {
+
+// A read-only box at least `twips` wide.
+QLineEdit* lockedBox(QWidget* parent, const QString& name, int twips);
+// A right-aligned label naming the box beside it.
+QLabel* caption(const QString& text, QWidget* parent, QWidget* buddy = nullptr);
+// A list grid selected by whole rows.
+ui::FlexGrid* grid(QWidget* parent, const QString& name);
+QListWidget* examList(QWidget* parent, const QString& name);
+QGroupBox* framed(const QString& title, QWidget* page);
+// A frame with its caption filling the whole page, ready for the page's controls.
+QGroupBox* pageFrame(QWidget* page, const QString& title);
+
+// A list grid as every load leaves it before its rows: cleared, its columns
+// and titles, two rows (the titles and one blank row).
+void layOut(ui::FlexGrid* grid, const QString& format);
+
+}  // namespace chart

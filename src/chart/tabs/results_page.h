@@ -1,0 +1,76 @@
+// Tab 2, "&View  Results": the result sub-tabs of the departments, each a
+// list of the admission's exams loaded once per opening of the chart.
+#pragma once
+
+#include "chart_page.h"
+
+#include <QVector>
+
+class QPushButton;
+class QTabWidget;
+
+namespace ui {
+class FlexGrid;
+}
+
+namespace chart {
+
+class ResultsPage : public ChartPage {
+public:
+    // Sub-tabs of tabSSTab2, by the index the chart's code uses.
+    enum ResultTab {
+        kXray,
+        kUltrasound,
+        kCTScan,
+        kLaboratory,
+        kHeart,
+        kRehab,
+        kNuclear,
+        kPulmonary,
+        kNeurology
+    };
+
+    explicit ResultsPage(QWidget* parent) : ChartPage(parent) {}
+
+    QTabWidget* tabSSTab2 = nullptr;
+    ui::FlexGrid* mshflexXray = nullptr;
+    ui::FlexGrid* mshflexUltra = nullptr;
+    ui::FlexGrid* mshflexCT = nullptr;
+    ui::FlexGrid* mshflexLab = nullptr;
+    ui::FlexGrid* mshflexHeart = nullptr;
+    ui::FlexGrid* mshflexPT = nullptr;
+    ui::FlexGrid* mshflexNuclear = nullptr;
+    ui::FlexGrid* mshflexPulmo = nullptr;
+    ui::FlexGrid* mshflexNeuro = nullptr;
+    QVector<QPushButton*> cmdResultX;  // (2) "View"
+    QVector<QPushButton*> cmdResultU;  // (2) "View"
+    QVector<QPushButton*> cmdCTexit;   // (2) "View"
+
+    // The three "View" buttons follow the nurse-print setting of the chart's load.
+    void showViewButtons(bool visible);
+    // Back to the x-ray sub-tab after a header load; a page not built yet starts there.
+    void selectXray();
+    // Loads the chosen sub-tab when its reload flag is set, then clears the flag.
+    void tabSSTab2_Click();
+
+    void Get_XrayResults();
+    void Get_UltrasoundResults();
+    void Get_CTResults();
+    void Get_LabResults();
+    void Get_HeartResults();
+    void Get_PTResults();
+    void Get_NuclearResults();
+    void Get_PulmonaryResults();
+    void Get_NeuroResults();
+
+protected:
+    void build() override;
+
+private:
+    void emptyResults(ui::FlexGrid* ResultsPage::*grid);
+    void applyViewButtons();
+
+    bool viewButtonsVisible_ = false;
+};
+
+}  // namespace chart
