@@ -51,7 +51,11 @@ void frmFinal::Load_PatientHeader() {
     QString phicStatus;
     lblPhilhealth[1]->setText(QStringLiteral(" "));
 
-    PatientSearch->Admission.Refresh();
+    // Pointing the object at the chart's admission reads it afresh; a refresh
+    // before that only matters while the object holds another admission.
+    if (ui::Trim(PatientSearch->Admission.IDNumber).compare(ui::Trim(txtId->text()), Qt::CaseInsensitive) !=
+        0)
+        PatientSearch->Admission.Refresh();
     if (!PointPatientSearchAtChart()) return;
     const inhouse::clsAdmission& admission = PatientSearch->Admission;
 
@@ -130,8 +134,7 @@ void frmFinal::Load_PatientHeader() {
 void frmFinal::updateSelectedPatient(const QString& idNum) {
     if (SelectedPatient.PatientIdNum.compare(ui::Trim(idNum), Qt::CaseInsensitive) != 0) return;
     const inhouse::clsAdmission& admission = PatientSearch->Admission;
-    SelectedPatient.AdmissionDate = dateTimeText(admission.AdmissionDate);
-    SelectedPatient.DischargeDate = dateTimeText(admission.DischargeDate);
+    SelectedPatient.setAdmissionDates(admission.AdmissionDate, admission.DischargeDate);
     SelectedPatient.RoomClassID = admission.Room.RoomClassID;
     SelectedPatient.RoomRate = admission.Room.RoomRate.toString();
 }

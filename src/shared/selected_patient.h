@@ -3,6 +3,9 @@
 // every other screen reads it.
 #pragma once
 
+#include "platform/db/value.h"
+
+#include <QDateTime>
 #include <QString>
 
 struct SelectedPatientRecord {
@@ -26,6 +29,12 @@ struct SelectedPatientRecord {
     void clearPerson() {
         PatientFullName.clear();
         PatientAddress.clear();
+    }
+    // Both dates in the one text form every screen reads them in (the list's
+    // "3/4/2024 2:05:00 PM"); "" for an admission not discharged.
+    void setAdmissionDates(const QDateTime& admitted, const QDateTime& discharged) {
+        AdmissionDate = db::Value(admitted).toString();
+        DischargeDate = discharged.isNull() ? QString() : db::Value(discharged).toString();
     }
     void clearAdmission() {
         RoomClassID.clear();

@@ -216,9 +216,7 @@ void frmSearch::mshflexList_Click() {
         SelectedPatient.RoomClassID = admission.Room.RoomClassID;
         SelectedPatient.RoomID = admission.Room.RoomID;
         SelectedPatient.RoomRate = db::Value(admission.Room.RoomRate).toString();
-        SelectedPatient.AdmissionDate = db::Value(admission.AdmissionDate).toString();
-        SelectedPatient.DischargeDate =
-            admission.DischargeDate.isNull() ? QString() : db::Value(admission.DischargeDate).toString();
+        SelectedPatient.setAdmissionDates(admission.AdmissionDate, admission.DischargeDate);
         const QString account = admission.Account.AccountNumber.trimmed();
         SelectedPatient.AccountNumber = account.isEmpty() ? hospNum : account;
         SelectedPatient.AccountCompany = SelectedPatient.AccountNumber.trimmed() == hospNum
