@@ -11,17 +11,13 @@
 #include "tabs/schedule_page.h"
 #include "tabs/vital_signs_page.h"
 
-#include "platform/ui/flex_grid.h"
 #include "platform/ui/units.h"
 
-#include <QCalendarWidget>
 #include <QFrame>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>

@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTextEdit>
 
@@ -27,11 +28,15 @@ TEST_F(ChartPagesTest, APageIsBuiltWhenFirstShownOrReachedByName) {
         EXPECT_FALSE(page->built())
             << chart->tabSSTab1->tabText(chart->tabSSTab1->indexOf(page)).toStdString();
 
+    chart->resize(1300, 700);
+    QCoreApplication::processEvents();
     chart->tabSSTab1->setCurrentIndex(frmFinal::kVitalSigns);
     ASSERT_TRUE(chart->vitalSignsPage->built());
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(chart->mshflexProcessed[3]->isVisible()) << "controls built on a page already on screen show";
-    EXPECT_EQ(chart->mshflexProcessed[3]->Cols(), 13) << "and the tab's load laid them out";
+    ui::FlexGrid* vitalSigns = chart->mshflexProcessed[3];
+    EXPECT_TRUE(vitalSigns->isVisible()) << "controls built on a page already on screen show";
+    EXPECT_GT(vitalSigns->width(), 800) << "with their size, before the tab's load fills them";
+    EXPECT_EQ(vitalSigns->horizontalScrollBar()->value(), 0) << "so the first columns stay in view";
+    EXPECT_EQ(vitalSigns->Cols(), 13) << "and the tab's load laid them out";
 
     EXPECT_FALSE(chart->schedulePage->built());
     EXPECT_EQ(chart->MonthView1->selectedDate(), kServerNow.date());

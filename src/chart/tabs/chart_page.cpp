@@ -1,5 +1,7 @@
 #include "chart_page.h"
 
+#include <QCoreApplication>
+
 namespace chart {
 
 void ChartPage::ensureBuilt() {
@@ -7,9 +9,12 @@ void ChartPage::ensureBuilt() {
     built_ = true;
     build();
     if (!isVisible()) return;
-    // Children created under a page already on screen stay hidden until shown.
+    // Children created under a page already on screen stay hidden and without
+    // their size until shown; a grid filled while tiny would scroll its first
+    // columns out of view.
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (!child->testAttribute(Qt::WA_WState_ExplicitShowHide)) child->show();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
 void ChartPage::showEvent(QShowEvent* event) {
