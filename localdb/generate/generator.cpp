@@ -25,6 +25,10 @@ public:
         admissions();
         logBook();
         labResults();
+        dischargeNotices();
+        claimSlips();
+        roomTransfers();
+        outPatientVisits();
     }
 
 private:
@@ -115,7 +119,8 @@ private:
             row = common;
             row.insert(row.end(), {!cash, !cash, !cash, "DAT"});
             patient2.run(row);
-            stays_.push_back({admitted, current ? daysBack + 1 : 2 + below(9), s});
+            stays_.push_back({admitted, current ? daysBack + 1 : 2 + below(9), s,
+                              current ? QDateTime() : discharged.toDateTime(), room});
         }
     }
 
@@ -163,6 +168,94 @@ private:
         }
     }
 
+    // Every discharge went through a notice: most were printed by Billing
+    // ("P") before the patient left, some were final ("F") only, a few were
+    // cancelled ("C"). A twentieth of those in house have a final notice and
+    // a fiftieth a printed one, so the polls always have something to find.
+    void dischargeNotices() {
+        Insert notice(db_, QStringLiteral("STATION.tbNurseDischargeNotice"),
+                      {QStringLiteral("IDNum"), QStringLiteral("RecordStatus"), QStringLiteral("NoticeDate"),
+                       QStringLiteral("UserID"), QStringLiteral("StationID"), QStringLiteral("GoodUpTo")});
+        static const char* const pastStates[] = {"P", "P", "P", "P", "P", "P", "P", "P", "F", "C"};
+        for (int a = 0; a < size_.admissions; ++a) {
+            const Stay& stay = stays_[std::size_t(a)];
+            const char* state = nullptr;
+            QDateTime noticed;
+            if (stay.discharged.isValid()) {
+                state = pastStates[below(10)];
+                noticed = stay.discharged.addSecs(-60 * (30 + below(600)));
+            } else if (const int roll = below(100); roll < 7) {
+                state = roll < 2 ? "P" : "F";
+                noticed = at(0, below(8 * 60));
+            } else {
+                continue;
+            }
+            const bool printed = *state == 'P';
+            notice.run({idNum(a), state, noticed, nurse(), stationID(stay.station),
+                        printed ? db::Value(noticed.addSecs(3600 * (2 + below(6)))) : db::Value()});
+        }
+    }
+
+    // Billing makes a claim slip for four discharges in five; the ward has
+    // printed all but today's ("P").
+    void claimSlips() {
+        Insert slip(db_, QStringLiteral("BILLING.tbBillClaimSlip"),
+                    {QStringLiteral("IDNum"), QStringLiteral("HospNum"), QStringLiteral("StationID"),
+                     QStringLiteral("SlipDate"), QStringLiteral("NurseID"), QStringLiteral("status")});
+        for (int a = 0; a < size_.admissions; ++a) {
+            const Stay& stay = stays_[std::size_t(a)];
+            if (stay.discharged.isValid() ? below(5) == 0 : below(100) != 0) continue;
+            const bool printed = stay.discharged.isValid();
+            slip.run({idNum(a), hospNum(a), stationID(stay.station),
+                      printed ? stay.discharged.addSecs(-3600) : at(0, below(8 * 60)),
+                      printed ? db::Value(nurse()) : db::Value(), printed ? db::Value("P") : db::Value()});
+        }
+    }
+
+    // One admission in five moved rooms once; the receiving station answered
+    // every request but those of the last few hours, confirmed ("C") or revoked ("R").
+    void roomTransfers() {
+        Insert transfer(db_, QStringLiteral("PATIENT_DATA.tbRoom_Transfer_Communication"),
+                        {QStringLiteral("IDNum"), QStringLiteral("HospNum"), QStringLiteral("OriginalRoomID"),
+                         QStringLiteral("DestinationRoomID"), QStringLiteral("OriginalStationID"),
+                         QStringLiteral("DestinationStationID"), QStringLiteral("RecordStatus"),
+                         QStringLiteral("RequestDate"), QStringLiteral("RequestBy"),
+                         QStringLiteral("AnswerBy"), QStringLiteral("AnswerDate")});
+        for (int a = 0; a < size_.admissions; ++a) {
+            if (below(5) != 0) continue;
+            const Stay& stay = stays_[std::size_t(a)];
+            const int from = below(size_.stations);
+            const QDateTime requested = duringStay(a);
+            const bool waiting = !stay.discharged.isValid() && below(50) == 0;
+            transfer.run({idNum(a), hospNum(a), roomID(from, below(size_.roomsPerStation)), stay.room,
+                          stationID(from), stationID(stay.station),
+                          waiting ? db::Value() : db::Value(below(10) == 0 ? "R" : "C"), requested, nurse(),
+                          waiting ? db::Value() : db::Value(nurse()),
+                          waiting ? db::Value() : db::Value(requested.addSecs(60 * (5 + below(120))))});
+        }
+    }
+
+    // Out-patient and emergency visits of the admitted patients and of
+    // others, about eight for each admission; nearly all closed the same
+    // day, a few of the last day's still open. One in fifty was seen on a ward.
+    void outPatientVisits() {
+        Insert visit(db_, QStringLiteral("PATIENT_DATA.tbOutPatient"),
+                     {QStringLiteral("IDNum"), QStringLiteral("HospNum"), QStringLiteral("AdmDate"),
+                      QStringLiteral("DischDate"), QStringLiteral("DoctorID"), QStringLiteral("StationID")});
+        for (int v = 0; v < size_.outPatientVisits; ++v) {
+            // Oldest first, as the registrations were made.
+            const int daysBack = int(qint64(size_.outPatientVisits - 1 - v) * 1800 / size_.outPatientVisits);
+            const QDateTime came = at(daysBack, 7 * 60 + below(14 * 60));
+            const bool open = daysBack == 0 && below(3) == 0;
+            visit.run({QStringLiteral("GV%1B").arg(v, 10, 10, QLatin1Char('0')),
+                       hospNum(below(size_.admissions)), came,
+                       open ? db::Value() : db::Value(came.addSecs(60 * (20 + below(180)))),
+                       QStringLiteral("GD%1").arg(below(size_.doctors), 4, 10, QLatin1Char('0')),
+                       below(50) == 0 ? db::Value(stationID(below(size_.stations))) : db::Value()});
+        }
+    }
+    QString nurse() { return QStringLiteral("GN%1").arg(below(900), 3, 10, QLatin1Char('0')); }
+
     sqlite3* db_;
     GeneratorSize size_;
     QDate lastDay_;
@@ -171,6 +264,8 @@ private:
         QDateTime admitted;
         int days;
         int station;
+        QDateTime discharged;  // null while in house
+        QString room;
     };
     std::vector<Stay> stays_;
 };
@@ -180,7 +275,7 @@ void generateHospital(sqlite3* db, const GeneratorSize& size, const QDate& lastD
     // A page cache that holds the whole load keeps SQLite from spilling into
     // the journal (and syncing it) again and again before the one commit.
     const QStringList bulkDatabases{QStringLiteral("STATION"), QStringLiteral("PATIENT_DATA"),
-                                    QStringLiteral("LABORATORY")};
+                                    QStringLiteral("LABORATORY"), QStringLiteral("BILLING")};
     const auto setCache = [&](const QString& pages) {
         for (const QString& database : bulkDatabases)
             execNative(db, QStringLiteral("PRAGMA %1.cache_size = %2").arg(database, pages));

@@ -1,6 +1,7 @@
-// A hospital of benchmark size: hundreds of stations, tens of thousands of
-// admissions and millions of log-book and laboratory rows, the same every
-// time for the same size.
+// A hospital of benchmark size with the history a hospital keeps: hundreds
+// of stations, tens of thousands of admissions each with its discharge
+// notice, claim slips and room transfers, out-patient visits, and millions of
+// log-book and laboratory rows; the same every time for the same size.
 #pragma once
 
 #include <QDate>
@@ -20,14 +21,25 @@ struct GeneratorSize {
     int admissions = 40000;
     int logBookRows = 2000000;
     int labResultRows = 2000000;
+    int outPatientVisits = 320000;
 
     static GeneratorSize full() { return {}; }
-    static GeneratorSize tiny() { return {3, 4, 5, 30, 200, 150}; }
+    static GeneratorSize tiny() { return {3, 4, 5, 30, 200, 150, 240}; }
+    // The same hospital with `factor` times its patients and history (its stations and doctors stay).
+    GeneratorSize times(int factor) const {
+        GeneratorSize s = *this;
+        s.admissions *= factor;
+        s.logBookRows *= factor;
+        s.labResultRows *= factor;
+        s.outPatientVisits *= factor;
+        return s;
+    }
 };
 
 // Station 0 is the build's own station (TLM), so its patient list grows with
 // the size; the rest are numbered. Dates count back from `lastDay`.
-// Runs in one transaction on a hospital whose schema is there.
+// Runs in one transaction on a hospital whose schema is there; rows that are
+// already there (the demo hospital's station, rooms, patients) are kept.
 void generateHospital(sqlite3* db, const GeneratorSize& size, const QDate& lastDay = QDate(2026, 12, 12));
 void generateHospital(db::SqliteBackend& backend, const GeneratorSize& size);
 

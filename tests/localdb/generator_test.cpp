@@ -1,9 +1,12 @@
 #include "raw_hospital_helpers.h"
 
 #include "localdb/generate/generator.h"
+#include "localdb/hospital.h"
 #include "localdb/schema.h"
+#include "platform/db/sqlite/sqlite_backend.h"
 
 #include <gtest/gtest.h>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -24,7 +27,32 @@ TEST_F(GeneratedHospital, HasTheRowsItWasAskedFor) {
     EXPECT_EQ(hospital.count("PATIENT_DATA.tbPatient2"), size.admissions);
     EXPECT_EQ(hospital.count("STATION.tbNurseLogBook"), size.logBookRows);
     EXPECT_EQ(hospital.count("LABORATORY.tbLabResult"), size.labResultRows);
+    EXPECT_EQ(hospital.count("PATIENT_DATA.tbOutPatient"), size.outPatientVisits);
     EXPECT_GT(hospital.count("PATIENT_DATA.tbPatient", "DischDate IS NULL"), 0);
+}
+
+// The history the polls and lists must not wade through: every discharge
+// has its notice, most slips are printed, transfers are answered.
+TEST_F(GeneratedHospital, DischargesCarryTheirNoticesSlipsAndTransfers) {
+    const QString discharged = "DischDate IS NOT NULL";
+    EXPECT_EQ(hospital.count("STATION.tbNurseDischargeNotice n",
+                             "EXISTS (SELECT 1 FROM PATIENT_DATA.tbPatient p WHERE p.IDNum = n.IDNum AND "
+                             "p.DischDate IS NOT NULL)"),
+              hospital.count("PATIENT_DATA.tbPatient", discharged));
+    EXPECT_EQ(hospital.count("STATION.tbNurseDischargeNotice", "RecordStatus NOT IN ('P', 'F', 'C')"), 0);
+    EXPECT_GT(hospital.count("STATION.tbNurseDischargeNotice", "RecordStatus = 'P'"),
+              hospital.count("PATIENT_DATA.tbPatient", discharged) / 2);
+    EXPECT_GT(hospital.count("BILLING.tbBillClaimSlip", "status = 'P'"), 0);
+    EXPECT_GT(hospital.count("PATIENT_DATA.tbRoom_Transfer_Communication", "RecordStatus IN ('C', 'R')"), 0);
+    EXPECT_GT(hospital.count("PATIENT_DATA.tbOutPatient", "DischDate IS NOT NULL"),
+              size.outPatientVisits * 9 / 10);
+    for (const char* table : {"STATION.tbNurseDischargeNotice n", "BILLING.tbBillClaimSlip n",
+                              "PATIENT_DATA.tbRoom_Transfer_Communication n"})
+        EXPECT_EQ(hospital.count(table,
+                                 "NOT EXISTS (SELECT 1 FROM PATIENT_DATA.tbPatient p WHERE p.IDNum = "
+                                 "n.IDNum)"),
+                  0)
+            << table;
 }
 
 TEST_F(GeneratedHospital, SameSizeSameRows) {
@@ -32,6 +60,29 @@ TEST_F(GeneratedHospital, SameSizeSameRows) {
     localdb::applyHospitalSchema(again.db());
     localdb::generateHospital(again.db(), size);
     EXPECT_EQ(again.dump(), hospital.dump());
+}
+
+TEST(GeneratedDataFolder, OpensAgainWithTheDemoStationAndItsLogins) {
+    QTemporaryDir folder;
+    const QString users = "SELECT count(*) FROM STATION..tbNurseUsers";
+    qint64 demoUsers = 0;
+    {
+        auto seeded = localdb::openHospital(folder.path());
+        demoUsers = seeded->execute(users)[0].toInt();
+        localdb::generateHospital(static_cast<db::SqliteBackend&>(seeded->backend()),
+                                  localdb::GeneratorSize::tiny());
+    }
+    auto reopened = localdb::openHospital(folder.path());
+    EXPECT_GT(demoUsers, 0);
+    EXPECT_EQ(reopened->execute(users)[0].toInt(), demoUsers);
+    EXPECT_EQ(
+        reopened->execute("SELECT count(*) FROM BUILD_FILE..tbCoStation WHERE StationID = 'TLM'")[0].toInt(),
+        1);
+    EXPECT_GT(reopened
+                  ->execute("SELECT count(*) FROM PATIENT_DATA..tbPatient WHERE IDNum LIKE 'G%' AND "
+                            "StationID = 'TLM'")[0]
+                  .toInt(),
+              0);
 }
 
 TEST_F(GeneratedHospital, RowsReferToAdmissionsAndRoomsThatExist) {
