@@ -45,10 +45,13 @@ db::ResultSet patientList(db::ProcContext& context) {
     const db::ResultSet now = context.query(QStringLiteral("SELECT getdate() AS Now"));
     const QDateTime since(now.rows.at(0).at(0).toDateTime().date().addDays(-1), QTime(0, 0));
 
-    // The same filters over an admission (P) or a registration (O).
-    auto filtersOn = [&](const QString& alias) {
-        QString sql = QStringLiteral(" AND (%1.DischDate IS NULL OR %1.DischDate >= %2)")
-                          .arg(alias, db::sqlDateTime(since));
+    // The same filters over an admission (P) or a registration (O), for one
+    // half of the list: those in house, or those gone since yesterday. Two
+    // halves, each read through the discharge-date index, instead of an OR
+    // that reads every admission and visit ever made.
+    auto filtersOn = [&](const QString& alias, bool inHouse) {
+        QString sql = inHouse ? QStringLiteral(" AND %1.DischDate IS NULL").arg(alias)
+                              : QStringLiteral(" AND %1.DischDate >= %2").arg(alias, db::sqlDateTime(since));
         if (!lastName.isEmpty()) sql += QStringLiteral(" AND M.LastName LIKE ") + db::quote(lastName + '%');
         if (!hospNum.isEmpty())
             sql += QStringLiteral(" AND %1.HospNum LIKE %2").arg(alias, db::quote(hospNum + '%'));
@@ -65,7 +68,7 @@ db::ResultSet patientList(db::ProcContext& context) {
                                                "BUILD_FILE..tbCoRoom WHERE StationID = 'TLM')")
                                          : QString();
     const QString stationDesk = station ? QStringLiteral(" AND O.StationID = 'TLM'") : QString();
-    return context.query(
+    const QString admissions =
         QStringLiteral(
             "SELECT P.RoomID AS Room, P.HospNum AS [Hospital #], P.IDNum AS [ADM. Num.], "
             "%1 AS [Patient Name], P.AdmDate AS [Admission Date], P.DischDate AS [Discharged Date], "
@@ -73,15 +76,20 @@ db::ResultSet patientList(db::ProcContext& context) {
             "FROM PATIENT_DATA..tbPatient P "
             "LEFT OUTER JOIN PATIENT_DATA..tbMaster M ON M.HospNum = P.HospNum "
             "LEFT OUTER JOIN PATIENT_DATA..tbPatient2 P2 ON P2.IDNum = P.IDNum "
-            "WHERE 1 = 1%3%4 "
-            "UNION ALL "
-            "SELECT 'OPD', O.HospNum, O.IDNum, %1, O.AdmDate, O.DischDate, NULL, 0, 'CASH BASIS:' "
-            "FROM PATIENT_DATA..tbOutPatient O "
-            "LEFT OUTER JOIN PATIENT_DATA..tbMaster M ON M.HospNum = O.HospNum "
-            "WHERE 1 = 1%5%6 "
-            "ORDER BY 4, 3")
-            .arg(name, cashBasisColumns(), stationRooms, filtersOn(QStringLiteral("P")), stationDesk,
-                 filtersOn(QStringLiteral("O"))));
+            "WHERE 1 = 1%3")
+            .arg(name, cashBasisColumns(), stationRooms);
+    const QString visits = QStringLiteral(
+                               "SELECT 'OPD', O.HospNum, O.IDNum, %1, O.AdmDate, O.DischDate, NULL, 0, "
+                               "'CASH BASIS:' "
+                               "FROM PATIENT_DATA..tbOutPatient O "
+                               "LEFT OUTER JOIN PATIENT_DATA..tbMaster M ON M.HospNum = O.HospNum "
+                               "WHERE 1 = 1%2")
+                               .arg(name, stationDesk);
+    const QString unionAll = QStringLiteral(" UNION ALL ");
+    return context.query(admissions + filtersOn(QStringLiteral("P"), true) + unionAll + admissions +
+                         filtersOn(QStringLiteral("P"), false) + unionAll + visits +
+                         filtersOn(QStringLiteral("O"), true) + unionAll + visits +
+                         filtersOn(QStringLiteral("O"), false) + QStringLiteral(" ORDER BY 4, 3"));
 }
 
 // Answer 1 confirms the transfer, 2 revokes it; either way it stops waiting.

@@ -49,6 +49,7 @@ void registerPollProcedures() {
 
     // Billing has printed the processing sheet (notice "P") and the patient is still in;
     // the longest waiting first, since the poll reads the first row's "Good Up To".
+    // The station's patients in house lead: every past discharge has a printed notice.
     addStationProcedure(
         QStringLiteral("sp_Nurse_Get_Patient_ForDischarge"), QStringLiteral("@StationID"),
         QStringLiteral("SELECT P.IDNum, P.HospNum, ") + kPatientName +
@@ -56,39 +57,54 @@ void registerPollProcedures() {
                 " AS [Patient Name], N.NoticeDate AS [Discharge Order], P.BillingDate AS [Billed], "
                 "P.AdmDate AS [Admitted], P.RoomID AS [Room], P.AttendingDr1 AS [Attending], "
                 "N.GoodUpTo AS [Good Up To] "
-                "FROM STATION..tbNurseDischargeNotice N "
-                "INNER JOIN PATIENT_DATA..tbPatient P ON P.IDNum = N.IDNum "
+                "FROM PATIENT_DATA..tbPatient P "
+                "INNER JOIN STATION..tbNurseDischargeNotice N ON N.IDNum = P.IDNum "
                 "LEFT JOIN PATIENT_DATA..tbMaster M ON M.HospNum = P.HospNum "
                 "WHERE N.RecordStatus = 'P' AND P.DischDate IS NULL AND ") +
             kStationAdmission +
             QStringLiteral(" ORDER BY CASE WHEN N.GoodUpTo IS NULL THEN 1 ELSE 0 END, N.GoodUpTo, P.IDNum"));
 
-    // Slips Billing made that the station has not printed yet.
-    addStationProcedure(QStringLiteral("sp_Nurse_Get_Patient_ClaimSlip"), QStringLiteral("@StationID"),
-                        QStringLiteral("SELECT C.TransNum, C.IDNum, C.HospNum, ") + kPatientName +
-                            QStringLiteral(" AS [Patient Name], C.SlipDate AS [Slip Date] "
-                                           "FROM BILLING..tbBillClaimSlip C "
-                                           "LEFT JOIN PATIENT_DATA..tbPatient P ON P.IDNum = C.IDNum "
-                                           "LEFT JOIN PATIENT_DATA..tbMaster M ON M.HospNum = C.HospNum "
-                                           "WHERE isnull(C.status, '') <> 'P' AND (C.StationID = %1 OR ") +
-                            kStationAdmission + QStringLiteral(") ORDER BY C.SlipDate, C.TransNum"));
+    // Slips Billing made that the station has not printed yet: those made out
+    // to the station, then those of its admissions made out elsewhere (two
+    // halves, each served by an index, rather than an OR over every slip).
+    const QString slipColumns = QStringLiteral("SELECT C.TransNum, C.IDNum, C.HospNum, ") + kPatientName +
+                                QStringLiteral(" AS [Patient Name], C.SlipDate AS [Slip Date] ");
+    addStationProcedure(
+        QStringLiteral("sp_Nurse_Get_Patient_ClaimSlip"), QStringLiteral("@StationID"),
+        slipColumns +
+            QStringLiteral("FROM BILLING..tbBillClaimSlip C "
+                           "LEFT JOIN PATIENT_DATA..tbMaster M ON M.HospNum = C.HospNum "
+                           "WHERE C.StationID = %1 AND isnull(C.status, '') <> 'P' "
+                           "UNION ALL ") +
+            slipColumns +
+            QStringLiteral("FROM PATIENT_DATA..tbPatient P "
+                           "INNER JOIN BILLING..tbBillClaimSlip C ON C.IDNum = P.IDNum "
+                           "LEFT JOIN PATIENT_DATA..tbMaster M ON M.HospNum = C.HospNum "
+                           "WHERE ") +
+            kStationAdmission +
+            QStringLiteral(" AND isnull(C.StationID, '') <> %1 AND isnull(C.status, '') <> 'P' "
+                           "ORDER BY 5, 1"));
 
     // Patients on their way out (a final or printed notice) and those who left today;
-    // every discharge passes through a notice, so the notices lead.
-    addStationProcedure(
-        QStringLiteral("sp_Nurse_Get_Patient_ForDischargeInstructions_MedicationSheet"),
-        QStringLiteral("@StationCode"),
+    // every discharge passes through a notice. The station's patients lead,
+    // those in house and those gone since yesterday apart, so that neither
+    // years of notices nor years of the station's discharges are read.
+    const QString instructions =
         QStringLiteral("SELECT P.IDNum, P.HospNum, ") + kPatientName +
-            QStringLiteral(
-                " AS [Patient Name], P.DischDate AS [Discharged], N.NoticeDate AS [Discharge Order], "
-                "P.AdmDate AS [Admitted], P.RoomID AS [Room], P.StationID AS [Station] "
-                "FROM STATION..tbNurseDischargeNotice N "
-                "INNER JOIN PATIENT_DATA..tbPatient P ON P.IDNum = N.IDNum "
-                "LEFT JOIN PATIENT_DATA..tbMaster M ON M.HospNum = P.HospNum "
-                "WHERE (N.RecordStatus = 'F' OR N.RecordStatus = 'P') AND ") +
-            kStationAdmission +
-            QStringLiteral(" AND (P.DischDate IS NULL OR datediff(day, P.DischDate, getdate()) = 0) "
-                           "ORDER BY N.NoticeDate, N.IDNum"));
+        QStringLiteral(
+            " AS [Patient Name], P.DischDate AS [Discharged], N.NoticeDate AS [Discharge Order], "
+            "P.AdmDate AS [Admitted], P.RoomID AS [Room], P.StationID AS [Station] "
+            "FROM PATIENT_DATA..tbPatient P "
+            "INNER JOIN STATION..tbNurseDischargeNotice N ON N.IDNum = P.IDNum "
+            "LEFT JOIN PATIENT_DATA..tbMaster M ON M.HospNum = P.HospNum "
+            "WHERE (N.RecordStatus = 'F' OR N.RecordStatus = 'P') AND ") +
+        kStationAdmission;
+    addStationProcedure(QStringLiteral("sp_Nurse_Get_Patient_ForDischargeInstructions_MedicationSheet"),
+                        QStringLiteral("@StationCode"),
+                        instructions + QStringLiteral(" AND P.DischDate IS NULL UNION ALL ") + instructions +
+                            QStringLiteral(" AND P.DischDate >= dateadd(day, -1, getdate()) "
+                                           "AND datediff(day, P.DischDate, getdate()) = 0 "
+                                           "ORDER BY 5, 1"));
 }
 
 }  // namespace localdb

@@ -59,3 +59,4 @@ CREATE TABLE tbBillClaimSlip (
     status varchar(1) NULL
 );
 CREATE INDEX IX_tbBillClaimSlip_IDNum ON tbBillClaimSlip (IDNum);
+CREATE INDEX IX_tbBillClaimSlip_StationID ON tbBillClaimSlip (StationID, status);

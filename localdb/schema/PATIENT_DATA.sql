@@ -117,6 +117,10 @@ CREATE TABLE tbPatient (
 );
 CREATE INDEX IX_tbPatient_HospNum ON tbPatient (HospNum);
 CREATE INDEX IX_tbPatient_RoomID ON tbPatient (RoomID);
+-- Who is in house (DischDate IS NULL), on a station or in the whole hospital,
+-- without reading years of discharges.
+CREATE INDEX IX_tbPatient_StationID_DischDate ON tbPatient (StationID, DischDate);
+CREATE INDEX IX_tbPatient_DischDate ON tbPatient (DischDate);
 
 -- The admission's second row: department flags, diet, packages.
 CREATE TABLE tbPatient2 (
@@ -182,6 +186,8 @@ CREATE TABLE tbOutPatient (
     StationID varchar(10) NULL
 );
 CREATE INDEX IX_tbOutPatient_HospNum ON tbOutPatient (HospNum);
+CREATE INDEX IX_tbOutPatient_StationID_DischDate ON tbOutPatient (StationID, DischDate);
+CREATE INDEX IX_tbOutPatient_DischDate ON tbOutPatient (DischDate);
 
 CREATE TABLE tbRoom_Transfer_Communication (
     TransNum int IDENTITY(1,1) PRIMARY KEY,
@@ -198,6 +204,8 @@ CREATE TABLE tbRoom_Transfer_Communication (
     AnswerDate datetime NULL
 );
 CREATE INDEX IX_tbRoom_Transfer_Communication_IDNum ON tbRoom_Transfer_Communication (IDNum);
+CREATE INDEX IX_tbRoom_Transfer_Communication_Destination
+    ON tbRoom_Transfer_Communication (DestinationStationID, RecordStatus);
 
 -- The census work rows of one day and station, refilled by sp_Adm_CensusByStation.
 CREATE TABLE tbCensusByStation (

@@ -225,6 +225,7 @@ CREATE TABLE tbNurseDischargeNotice (
     GoodUpTo datetime NULL
 );
 CREATE INDEX IX_tbNurseDischargeNotice_IDNum ON tbNurseDischargeNotice (IDNum);
+CREATE INDEX IX_tbNurseDischargeNotice_StationID ON tbNurseDischargeNotice (StationID, RecordStatus);
 
 CREATE TABLE tbNurse_ReportList (
     ReportType varchar(10) NOT NULL PRIMARY KEY,
