@@ -19,6 +19,7 @@ namespace {
 const char* const kDatabases[] = {"STATION",    "PATIENT_DATA", "BUILD_FILE", "INVENTORY",    "BILLING",
                                   "LABORATORY", "RADIOLOGY",    "SCHEDULE",   "HEMODIALYSIS", "CAPD"};
 constexpr std::size_t kStatementCacheSize = 128;
+constexpr std::size_t kSeenOnceSize = 8192;
 constexpr int kTranslationCacheSize = 4096;
 
 SqliteBackend::Initializer& initializerSlot() {
@@ -226,7 +227,7 @@ SqliteBackend::Prepared SqliteBackend::prepare(const std::string& sql) {
     auto it = statements_.find(sql);
     if (it != statements_.end()) {
         statementLru_.splice(statementLru_.begin(), statementLru_, it->second.lru);
-        return {it->second.stmt, &it->second.declaredKinds};
+        return {it->second.stmt, &it->second.declaredKinds, false, {}};
     }
     sqlite3_stmt* stmt = nullptr;
     const int rc = sqlite3_prepare_v3(db_, sql.data(), int(sql.size()), 0, &stmt, nullptr);
@@ -235,6 +236,14 @@ SqliteBackend::Prepared SqliteBackend::prepare(const std::string& sql) {
         fail(rc);
     }
     if (!stmt) return {};  // only a comment or blanks
+    const std::size_t hash = std::hash<std::string>{}(sql);
+    if (seenOnce_.find(hash) == seenOnce_.end()) {
+        if (seenOnce_.size() >= kSeenOnceSize) seenOnce_.clear();
+        seenOnce_.insert(hash);
+        Prepared oneOff{stmt, nullptr, true, declaredKinds(stmt)};
+        return oneOff;
+    }
+    seenOnce_.erase(hash);
     if (statements_.size() >= kStatementCacheSize) {
         const std::string& oldest = statementLru_.back();
         auto victim = statements_.find(oldest);
@@ -245,7 +254,7 @@ SqliteBackend::Prepared SqliteBackend::prepare(const std::string& sql) {
     statementLru_.push_front(sql);
     auto& entry = statements_.emplace(sql, CachedStatement{stmt, declaredKinds(stmt), statementLru_.begin()})
                       .first->second;
-    return {stmt, &entry.declaredKinds};
+    return {stmt, &entry.declaredKinds, false, {}};
 }
 
 ResultSet SqliteBackend::runSql(const std::string& sql) {
@@ -254,13 +263,14 @@ ResultSet SqliteBackend::runSql(const std::string& sql) {
     sqlite3_stmt* stmt = prepared.stmt;
     ResultSet result;
     if (!stmt) return result;
-    struct Reset {
+    struct Release {
         sqlite3_stmt* stmt;
-        ~Reset() { sqlite3_reset(stmt); }
-    } reset{stmt};
+        bool finalize;
+        ~Release() { finalize ? sqlite3_finalize(stmt) : sqlite3_reset(stmt); }
+    } release{stmt, prepared.oneOff};
 
     const int columns = sqlite3_column_count(stmt);
-    ValueReader reader(stmt, *prepared.declaredKinds);
+    ValueReader reader(stmt, prepared.oneOff ? prepared.oneOffKinds : *prepared.declaredKinds);
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) result.rows.push_back(reader.readRow());
     if (rc != SQLITE_DONE) fail(rc);

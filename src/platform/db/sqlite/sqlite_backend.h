@@ -12,6 +12,7 @@
 #include <list>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -59,6 +60,8 @@ private:
     struct Prepared {
         sqlite3_stmt* stmt = nullptr;
         const std::vector<Kind>* declaredKinds = nullptr;  // per column, worked out once
+        bool oneOff = false;                               // not cached: finalized after its run
+        std::vector<Kind> oneOffKinds;
     };
     Prepared prepare(const std::string& sql);
     void refreshProcedureTables();
@@ -85,6 +88,9 @@ private:
     };
     std::unordered_map<std::string, CachedStatement> statements_;
     std::list<std::string> statementLru_;
+    // Hashes of the texts prepared once: a text is cached when it comes again,
+    // so one-off texts (a literal in each) do not push out the ones in use.
+    std::unordered_set<std::size_t> seenOnce_;
     mutable QHash<QString, QHash<QString, bool>> dateTimeColumns_;  // "DB.table" -> column -> is datetime
 };
 
