@@ -28,6 +28,47 @@ double parseNumber(const QString& text) {
 }
 }  // namespace
 
+// VB's default date text: 12/1/2026 3:04:05 PM, the time left off at
+// midnight. Written by hand: a grid of thousands of dates would otherwise
+// parse the same format string once a cell.
+QString vbDateText(const QDateTime& t) {
+    if (!t.isValid()) return QString();
+    const QDate date = t.date();
+    const QTime time = t.time();
+    if (date.year() < 1 || date.year() > 9999) {
+        if (time == QTime(0, 0)) return t.toString(QStringLiteral("M/d/yyyy"));
+        return t.toString(QStringLiteral("M/d/yyyy h:mm:ss AP"));
+    }
+    char text[32];
+    char* out = text;
+    const auto put = [&out](int value, int minDigits) {
+        char digits[8];
+        int n = 0;
+        do {
+            digits[n++] = char('0' + value % 10);
+            value /= 10;
+        } while (value > 0 || n < minDigits);
+        while (n > 0) *out++ = digits[--n];
+    };
+    put(date.month(), 1);
+    *out++ = '/';
+    put(date.day(), 1);
+    *out++ = '/';
+    put(date.year(), 4);
+    if (time != QTime(0, 0)) {
+        *out++ = ' ';
+        put(time.hour() % 12 == 0 ? 12 : time.hour() % 12, 1);
+        *out++ = ':';
+        put(time.minute(), 2);
+        *out++ = ':';
+        put(time.second(), 2);
+        *out++ = ' ';
+        *out++ = time.hour() < 12 ? 'A' : 'P';
+        *out++ = 'M';
+    }
+    return QString::fromLatin1(text, int(out - text));
+}
+
 QString Value::toString() const {
     return std::visit(Overloaded{
                           [](std::monostate) { return QString(); },
@@ -44,11 +85,7 @@ QString Value::toString() const {
                               return s;
                           },
                           [](double d) { return QString::number(d, 'g', 15); },
-                          [](const QDateTime& t) {
-                              // VB's default date text: 12/1/2026 3:04:05 PM, the time left off at midnight.
-                              if (t.time() == QTime(0, 0)) return t.toString(QStringLiteral("M/d/yyyy"));
-                              return t.toString(QStringLiteral("M/d/yyyy h:mm:ss AP"));
-                          },
+                          [](const QDateTime& t) { return vbDateText(t); },
                       },
                       data_);
 }

@@ -47,6 +47,8 @@ private:
 // The text form a datetime takes inside the embedded database and in the
 // values the dialect's functions return: sortable, exact to the millisecond.
 QString canonicalDateTimeText(const QDateTime& when);
+// A datetime as VB shows it by default ("12/1/2026 3:04:05 PM", "12/1/2026" at midnight).
+QString vbDateText(const QDateTime& when);
 // Reads canonicalDateTimeText's form back (also without the milliseconds or
 // the time); an invalid QDateTime when the text is not in that form.
 QDateTime parseCanonicalDateTime(const QString& text);

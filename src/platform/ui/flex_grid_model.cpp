@@ -5,6 +5,7 @@
 #include "units.h"
 
 #include <QFont>
+#include <utility>
 
 namespace ui {
 
@@ -13,6 +14,33 @@ FlexGridModel::FlexGridModel(QObject* parent) : QAbstractTableModel(parent) {
     cells_.assign(2, blankRow());
     colWidths_.assign(std::size_t(cols_), -1);
     colAlignments_.assign(std::size_t(cols_), flexAlignGeneral);
+}
+
+// ---- Batches ----------------------------------------------------------------
+
+FlexGridModel::Batch::Batch(FlexGridModel& model) : model_(model) {
+    model_.beginChange();
+}
+
+FlexGridModel::Batch::~Batch() {
+    model_.endChange();
+}
+
+void FlexGridModel::beginChange() {
+    if (batchDepth_++ == 0) beginResetModel();
+}
+
+void FlexGridModel::endChange() {
+    if (--batchDepth_ > 0) return;
+    endResetModel();
+    if (std::exchange(reshapedInBatch_, false)) Q_EMIT columnsReshaped();
+}
+
+void FlexGridModel::reshaped() {
+    if (batchDepth_ > 0)
+        reshapedInBatch_ = true;
+    else
+        Q_EMIT columnsReshaped();
 }
 
 // ---- Shape ----------------------------------------------------------------
@@ -24,14 +52,14 @@ void FlexGridModel::resizeRows(int rows) {
 }
 
 void FlexGridModel::setRows(int rows) {
-    beginResetModel();
+    beginChange();
     resizeRows(rows);
     clampCurrent();
-    endResetModel();
+    endChange();
 }
 
 void FlexGridModel::setCols(int cols) {
-    beginResetModel();
+    beginChange();
     cols_ = qMax(0, cols);
     for (GridRow& row : cells_) {
         row.texts.resize(std::size_t(cols_));
@@ -41,25 +69,25 @@ void FlexGridModel::setCols(int cols) {
     colAlignments_.resize(std::size_t(cols_), flexAlignGeneral);
     fixedCols_ = qMin(fixedCols_, cols_);
     clampCurrent();
-    endResetModel();
-    Q_EMIT columnsReshaped();
+    endChange();
+    reshaped();
 }
 
 void FlexGridModel::setFixedRows(int rows) {
     if (rows < 0 || rows > Rows()) throw VbError(30009, QStringLiteral("Invalid Row value"));
-    beginResetModel();
+    beginChange();
     fixedRows_ = rows;
     clampCurrent();
-    endResetModel();
+    endChange();
 }
 
 void FlexGridModel::setFixedCols(int cols) {
     if (cols < 0 || cols > cols_) throw VbError(30010, QStringLiteral("Invalid Col value"));
-    beginResetModel();
+    beginChange();
     fixedCols_ = cols;
     clampCurrent();
-    endResetModel();
-    Q_EMIT columnsReshaped();
+    endChange();
+    reshaped();
 }
 
 void FlexGridModel::clampCurrent() {
@@ -100,6 +128,7 @@ void FlexGridModel::setTextArray(int index, const QString& text) {
 }
 
 void FlexGridModel::cellChanged(int row, int col) {
+    if (batchDepth_ > 0) return;
     if (row < fixedRows_) {
         Q_EMIT headerDataChanged(Qt::Horizontal, col, col);
     } else {
@@ -160,7 +189,10 @@ int FlexGridModel::ColWidth(int col) const {
 void FlexGridModel::setColWidth(int col, int twips) {
     if (col < 0 || col >= cols_) throw VbError(381, QStringLiteral("Subscript out of range"));
     colWidths_[std::size_t(col)] = twips;
-    Q_EMIT columnWidthChanged(col);
+    if (batchDepth_ > 0)
+        reshapedInBatch_ = true;
+    else
+        Q_EMIT columnWidthChanged(col);
 }
 
 int FlexGridModel::ColAlignment(int col) const {
@@ -171,6 +203,7 @@ int FlexGridModel::ColAlignment(int col) const {
 void FlexGridModel::setColAlignment(int col, int alignment) {
     if (col < 0 || col >= cols_) throw VbError(381, QStringLiteral("Subscript out of range"));
     colAlignments_[std::size_t(col)] = alignment;
+    if (batchDepth_ > 0) return;
     if (rowCount() > 0) Q_EMIT dataChanged(index(0, col), index(rowCount() - 1, col));
     Q_EMIT headerDataChanged(Qt::Horizontal, col, col);
 }
@@ -193,8 +226,8 @@ void FlexGridModel::setFormatString(const QString& format) {
         colWidths_[std::size_t(col)] = -1;
         if (fixedRows_ > 0) cells_[0].texts[std::size_t(col)] = text;
     }
-    Q_EMIT headerDataChanged(Qt::Horizontal, 0, qMax(0, cols_ - 1));
-    Q_EMIT columnsReshaped();
+    if (batchDepth_ == 0) Q_EMIT headerDataChanged(Qt::Horizontal, 0, qMax(0, cols_ - 1));
+    reshaped();
 }
 
 // ---- Current cell -------------------------------------------------------------
@@ -202,25 +235,25 @@ void FlexGridModel::setFormatString(const QString& format) {
 void FlexGridModel::setRow(int row) {
     if (row < 0 || row >= Rows()) throw VbError(30009, QStringLiteral("Invalid Row value"));
     row_ = rowSel_ = row;
-    Q_EMIT currentCellChanged(row_, col_);
+    if (batchDepth_ == 0) Q_EMIT currentCellChanged(row_, col_);
 }
 
 void FlexGridModel::setCol(int col) {
     if (col < 0 || col >= cols_) throw VbError(30010, QStringLiteral("Invalid Col value"));
     col_ = colSel_ = col;
-    Q_EMIT currentCellChanged(row_, col_);
+    if (batchDepth_ == 0) Q_EMIT currentCellChanged(row_, col_);
 }
 
 void FlexGridModel::setRowSel(int row) {
     if (row < 0 || row >= Rows()) throw VbError(30009, QStringLiteral("Invalid Row value"));
     rowSel_ = row;
-    Q_EMIT selectionRangeChanged();
+    if (batchDepth_ == 0) Q_EMIT selectionRangeChanged();
 }
 
 void FlexGridModel::setColSel(int col) {
     if (col < 0 || col >= cols_) throw VbError(30010, QStringLiteral("Invalid Col value"));
     colSel_ = col;
-    Q_EMIT selectionRangeChanged();
+    if (batchDepth_ == 0) Q_EMIT selectionRangeChanged();
 }
 
 // ---- Rows ----------------------------------------------------------------------
@@ -231,16 +264,16 @@ void FlexGridModel::AddItem(const QString& tabbedText, int index) {
     GridRow row = blankRow();
     const QStringList texts = tabbedText.split(QLatin1Char('\t'));
     for (int col = 0; col < qMin(int(texts.size()), cols_); ++col) row.texts[std::size_t(col)] = texts[col];
-    const bool intoData = at >= fixedRows_;
+    const bool intoData = at >= fixedRows_ && batchDepth_ == 0;
     if (intoData)
         beginInsertRows({}, at - fixedRows_, at - fixedRows_);
     else
-        beginResetModel();
+        beginChange();
     cells_.insert(cells_.begin() + at, std::move(row));
     if (intoData)
         endInsertRows();
     else
-        endResetModel();
+        endChange();
 }
 
 void FlexGridModel::RemoveItem(int row) {
@@ -248,7 +281,12 @@ void FlexGridModel::RemoveItem(int row) {
     if (row < fixedRows_) throw VbError(30015, QStringLiteral("Cannot remove a fixed row"));
     if (Rows() - fixedRows_ == 1) {
         cells_[std::size_t(row)] = blankRow();
-        if (cols_ > 0) Q_EMIT dataChanged(index(0, 0), index(0, cols_ - 1));
+        if (cols_ > 0 && batchDepth_ == 0) Q_EMIT dataChanged(index(0, 0), index(0, cols_ - 1));
+        return;
+    }
+    if (batchDepth_ > 0) {
+        cells_.erase(cells_.begin() + row);
+        clampCurrent();
         return;
     }
     beginRemoveRows({}, row - fixedRows_, row - fixedRows_);
@@ -258,19 +296,19 @@ void FlexGridModel::RemoveItem(int row) {
 }
 
 void FlexGridModel::Clear() {
-    beginResetModel();
+    beginChange();
     for (GridRow& row : cells_) row = blankRow();
-    endResetModel();
+    endChange();
 }
 
 void FlexGridModel::clearData() {
-    beginResetModel();
+    beginChange();
     cells_.resize(std::size_t(fixedRows_));
     cells_.push_back(blankRow());
     for (GridRow& row : cells_) row.styles.clear();
     row_ = rowSel_ = fixedRows_;
     clampCurrent();
-    endResetModel();
+    endChange();
 }
 
 void FlexGridModel::bindRecordset(const db::Recordset& records) {
@@ -282,7 +320,7 @@ void FlexGridModel::bindRecordset(const db::Recordset& records) {
 }
 
 void FlexGridModel::bindResult(const db::ResultSet& result) {
-    beginResetModel();
+    beginChange();
     const int fields = int(result.columns.size());
     cols_ = fixedCols_ + fields;
     colWidths_.resize(std::size_t(cols_), -1);
@@ -302,8 +340,8 @@ void FlexGridModel::bindResult(const db::ResultSet& result) {
     row_ = rowSel_ = fixedRows_;
     col_ = colSel_ = fixedCols_;
     clampCurrent();
-    endResetModel();
-    Q_EMIT columnsReshaped();
+    endChange();
+    reshaped();
 }
 
 // ---- Qt model ----------------------------------------------------------------------

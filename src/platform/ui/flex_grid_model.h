@@ -36,6 +36,20 @@ class FlexGridModel : public QAbstractTableModel {
 public:
     explicit FlexGridModel(QObject* parent = nullptr);
 
+    // Every change made while a Batch lives (texts, colours, rows, shape)
+    // reaches the views as one model reset when the last Batch ends: filling
+    // and colouring thousands of rows costs one repaint, not a signal a cell.
+    class Batch {
+    public:
+        explicit Batch(FlexGridModel& model);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        FlexGridModel& model_;
+    };
+
     // ---- Shape: setting keeps what still fits -------------------------------
     int Rows() const { return int(cells_.size()); }
     int Cols() const { return cols_; }
@@ -124,6 +138,9 @@ private:
     void resizeRows(int rows);
     void cellChanged(int row, int col);
     void clampCurrent();
+    void beginChange();  // a model reset, or part of the batch's one
+    void endChange();
+    void reshaped();
     Qt::Alignment alignmentOf(int row, int col) const;
     GridRow blankRow() const { return GridRow{std::vector<QString>(std::size_t(cols_)), {}}; }
 
@@ -135,6 +152,8 @@ private:
     std::vector<int> colWidths_;
     std::vector<int> colAlignments_;
     QString formatString_;
+    int batchDepth_ = 0;
+    bool reshapedInBatch_ = false;
 };
 
 }  // namespace ui

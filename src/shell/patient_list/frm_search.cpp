@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QWidget>
+#include <optional>
 
 using namespace patient_list;
 
@@ -118,6 +119,8 @@ void frmSearch::Load_PatientList() {
     lblRecNum->clear();
     mshflexList->setEnabled(true);
     mshflexList->setRedraw(false);
+    // Laying out, filling and colouring reach the view as one reset.
+    std::optional<ui::FlexGridModel::Batch> filling(std::in_place, mshflexList->grid());
     layoutList();
     SelectedPatient.PatientType = QStringLiteral("I");
 
@@ -139,6 +142,7 @@ void frmSearch::Load_PatientList() {
             mshflexList->setEnabled(true);
             ColourRows(*mshflexList);
             mshflexList->setRow(1);
+            filling.reset();
             // A window still loading counts as visible, as its grid is not hidden.
             if (!mshflexList->isHidden()) {
                 // Focus would bring the list in front of a chart a link has just opened.
@@ -150,6 +154,7 @@ void frmSearch::Load_PatientList() {
             mshflexList->setEnabled(false);
         }
     }
+    filling.reset();
     mshflexList->setRedraw(true);
     patients.close();
     if (mdiOrMenu* main = mdiOrMenu::instance(); main != nullptr && main->ProgressBar1 != nullptr)

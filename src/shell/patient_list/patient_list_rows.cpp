@@ -14,6 +14,7 @@ constexpr int kWidths[] = {1, 960, 960, 3840, 2160, 2160, 2160, 1, 1};
 }  // namespace
 
 void LayOut(ui::FlexGrid& grid) {
+    ui::FlexGridModel::Batch batch(grid.grid());
     grid.Clear();
     grid.setFixedCols(0);
     grid.setFixedRows(1);
@@ -29,6 +30,7 @@ bool IsCashBasis(const QString& flag) {
 }
 
 void ColourRows(ui::FlexGrid& grid) {
+    ui::FlexGridModel::Batch batch(grid.grid());
     const QColor windowText = ui::vbColor(ui::vbWindowText);
     const QColor white(255, 255, 255);
     for (int row = 1; row < grid.Rows(); ++row) {

@@ -73,6 +73,22 @@ TEST(Value, ConvertsAsVbReadsAnAdoField) {
     EXPECT_EQ(Value(QStringLiteral("12/01/2026")).toDateTime().date(), QDate(2026, 12, 1));
 }
 
+// Written by hand for speed, so held against Qt's own formatting at the edges.
+TEST(Value, DateTextIsQtsFormatAtEveryEdge) {
+    const QDateTime cases[] = {
+        {QDate(2026, 12, 1), QTime(0, 0)},          {QDate(2026, 1, 9), QTime(0, 0, 0, 1)},
+        {QDate(2026, 1, 9), QTime(0, 0, 1)},        {QDate(2026, 10, 31), QTime(11, 59, 59)},
+        {QDate(2026, 10, 31), QTime(12, 0)},        {QDate(2026, 10, 31), QTime(12, 5, 7)},
+        {QDate(999, 3, 4), QTime(23, 59, 59, 999)}, {QDate(1900, 1, 1), QTime(13, 0)},
+    };
+    for (const QDateTime& when : cases) {
+        const QString qt = when.time() == QTime(0, 0) ? when.toString(QStringLiteral("M/d/yyyy"))
+                                                      : when.toString(QStringLiteral("M/d/yyyy h:mm:ss AP"));
+        EXPECT_EQ(Value(when).toString(), qt) << qt.toStdString();
+    }
+    EXPECT_EQ(Value(QDateTime()).toString(), QString());
+}
+
 TEST(Value, CanonicalDateTimeTextRoundTrips) {
     const QDateTime when(QDate(2026, 2, 28), QTime(23, 59, 58, 997));
     EXPECT_EQ(db::canonicalDateTimeText(when), QStringLiteral("2026-02-28 23:59:58.997"));
