@@ -1,6 +1,7 @@
 // From the patient list's double-click to the chart's header on screen must
-// stay under 150 ms on a hospital-sized database; the statements the
-// opening sends are counted in the output ("statements").
+// stay under 100 ms on a hospital-sized database with its history, on a
+// first open ("cold_ms") too; the statements the opening sends are counted
+// in the output ("statements").
 #include "chart/frm_final.h"
 #include "localdb/generate/generator.h"
 #include "localdb/hospital.h"
@@ -12,6 +13,7 @@
 #include "shared/selected_patient.h"
 
 #include "support/sized_hospital.h"
+#include "support/waits.h"
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
@@ -46,23 +48,23 @@ void BM_DoubleClickToChartHeader_HospitalSized(benchmark::State& state) {
     SelectedPatient.PatientIdNum = idNum;
     SelectedPatient.PatientHospNum = hospNum;
 
-    qint64 statements = 0;
-    for (auto _ : state) {
-        hospital.clearStatementLog();
-        QElapsedTimer clock;
-        clock.start();
-        RequestChartReload(true);
-        frmFinal* chart = ui::forms().get<frmFinal>();
-        chart->OpenAdmission(hospNum, idNum, frmFinal::kSendRequests);
-        while (chart->Timer1->isActive()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QCoreApplication::processEvents();  // the header painted
-        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
-        statements = hospital.statementLog().size();
-        if (chart->txtPatient->text().isEmpty()) state.SkipWithError("the header did not load");
-        ui::Unload(chart);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    state.counters["statements"] = double(statements);
+    bool loaded = true;
+    bench::timeWaits(
+        state, hospital,
+        [&] {
+            RequestChartReload(true);
+            frmFinal* chart = ui::forms().get<frmFinal>();
+            chart->OpenAdmission(hospNum, idNum, frmFinal::kSendRequests);
+            while (chart->Timer1->isActive()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            QCoreApplication::processEvents();  // the header painted
+        },
+        [&] {
+            frmFinal* chart = ui::forms().get<frmFinal>();
+            loaded = loaded && !chart->txtPatient->text().isEmpty();
+            ui::Unload(chart);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        });
+    if (!loaded) state.SkipWithError("the header did not load");
     CurrentUser = nullptr;
     PatientSearch = nullptr;
 }

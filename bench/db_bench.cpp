@@ -1,7 +1,6 @@
 // The database layer against SQLite's own C API on a hospital-sized data set:
 // what the dialect layer, the caches and the recordset cost on top of the
-// query itself. Data set: WARDSTATION_BENCH_SIZE=full (default) or tiny;
-// it is generated once into WARDSTATION_BENCH_DATA (default /tmp).
+// query itself. Data set: see support/sized_hospital.h.
 #include "localdb/generate/generator.h"
 #include "localdb/hospital.h"
 #include "platform/db/connection.h"
@@ -92,6 +91,31 @@ const char* const kLogBookScan =
 const char* const kLogBookScanDirect =
     "SELECT RevenueID, count(*) AS Requests, sum(Amount) AS Total FROM STATION.tbNurseLogBook "
     "WHERE RequestDate >= '2026-01-01 00:00:00.000' GROUP BY RevenueID";
+
+// A scan that returns many rows (a thousand admissions' log-book, some
+// 50,000 rows with money and dates), so the cost of turning each value into
+// the layer's kinds shows; the direct side runs the translator's own text.
+const char* const kLogBookRows =
+    "select IdNum, ItemID, RevenueID, Quantity, Amount, RequestDate, RecordStatus "
+    "from STATION..tbNurseLogBook where IdNum >= 'G00001000' and IdNum < 'G00002000'";
+
+void BM_LogBookRows_Layer(benchmark::State& state) {
+    db::Connection& c = hospital();
+    std::int64_t rows = 0;
+    for (auto _ : state) rows = c.execute(kLogBookRows).recordCount();
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK(BM_LogBookRows_Layer)->Unit(benchmark::kMillisecond);
+
+void BM_LogBookRows_Direct(benchmark::State& state) {
+    hospital();
+    db::tsql::Context context;
+    const QByteArray sql = QByteArray::fromStdString(db::tsql::translate(kLogBookRows, context).at(0).sql);
+    std::int64_t rows = 0;
+    for (auto _ : state) rows = runDirect(sql);
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK(BM_LogBookRows_Direct)->Unit(benchmark::kMillisecond);
 
 void BM_Translate(benchmark::State& state) {
     db::tsql::Context context;

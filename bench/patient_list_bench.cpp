@@ -1,7 +1,8 @@
-// The station's patient list on a hospital-sized database: its own station
-// filled under 50 ms, "All Patients" (thousands of admissions) under 200 ms,
-// and a double-click to the chart's header on screen under 150 ms. Each
-// reports the statements it sent ("statements").
+// The station's patient list on a hospital-sized database with its years
+// of history: its own station filled under 50 ms, "All Patients" (20,000
+// listed at five times the size) under 200 ms, and a click and double-click
+// to the chart's header on screen under 100 ms. Each reports the statements
+// it sent ("statements") and its first run ("cold_ms").
 #include "chart/frm_final.h"
 #include "localdb/generate/generator.h"
 #include "localdb/hospital.h"
@@ -13,6 +14,7 @@
 #include "shell/patient_list/frm_search.h"
 
 #include "support/sized_hospital.h"
+#include "support/waits.h"
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
@@ -60,18 +62,11 @@ private:
 void FillList(benchmark::State& state, bool allPatients) {
     Station station;
     station.list->optSearchType[allPatients ? 1 : 0]->setChecked(true);
-    qint64 statements = 0;
-    for (auto _ : state) {
-        station.hospital().clearStatementLog();
-        QElapsedTimer clock;
-        clock.start();
+    bench::timeWaits(state, station.hospital(), [&] {
         station.list->Command2_Click();
         QCoreApplication::processEvents();  // the list painted
-        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
-        statements = station.hospital().statementLog().size();
-    }
+    });
     state.counters["patients"] = double(station.list->mshflexList->Rows() - 1);
-    state.counters["statements"] = double(statements);
 }
 
 void BM_StationList_HospitalSized(benchmark::State& state) {
@@ -87,24 +82,24 @@ BENCHMARK(BM_AllPatients_HospitalSized)->UseManualTime()->Unit(benchmark::kMilli
 void BM_ClickAndDoubleClickToChartHeader_HospitalSized(benchmark::State& state) {
     Station station;
     station.list->Command2_Click();
-    qint64 statements = 0;
-    for (auto _ : state) {
-        station.hospital().clearStatementLog();
-        QElapsedTimer clock;
-        clock.start();
-        station.list->mshflexList->setRow(1);
-        station.list->mshflexList_Click();
-        station.list->mshflexList_DblClick();
-        frmFinal* chart = ui::forms().get<frmFinal>();
-        while (chart->Timer1->isActive()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QCoreApplication::processEvents();  // the header painted
-        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
-        statements = station.hospital().statementLog().size();
-        if (chart->txtPatient->text().isEmpty()) state.SkipWithError("the header did not load");
-        ui::Unload(chart);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    state.counters["statements"] = double(statements);
+    bool loaded = true;
+    bench::timeWaits(
+        state, station.hospital(),
+        [&] {
+            station.list->mshflexList->setRow(1);
+            station.list->mshflexList_Click();
+            station.list->mshflexList_DblClick();
+            frmFinal* chart = ui::forms().get<frmFinal>();
+            while (chart->Timer1->isActive()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            QCoreApplication::processEvents();  // the header painted
+        },
+        [&] {
+            frmFinal* chart = ui::forms().get<frmFinal>();
+            loaded = loaded && !chart->txtPatient->text().isEmpty();
+            ui::Unload(chart);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        });
+    if (!loaded) state.SkipWithError("the header did not load");
 }
 BENCHMARK(BM_ClickAndDoubleClickToChartHeader_HospitalSized)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,6 @@
-// One poll's tick on a hospital-sized database must stay under 2 ms, and the
-// four polls with a second of blinking under 10 ms: they share the one
-// thread with the nurse's typing.
+// One poll's tick on a hospital-sized database with years of notices, slips
+// and transfers must stay under 2 ms, and the four polls with a second of
+// blinking under 10 ms: they share the one thread with the nurse's typing.
 #include "localdb/generate/generator.h"
 #include "localdb/hospital.h"
 #include "platform/agent/agent_control.h"
@@ -12,6 +12,7 @@
 #include "shell/mdi_or_menu.h"
 
 #include "support/sized_hospital.h"
+#include "support/waits.h"
 
 #include <benchmark/benchmark.h>
 #include <QDir>
@@ -91,46 +92,48 @@ private:
 };
 
 BENCHMARK_DEFINE_F(PollBench, RoomTransferTick)(benchmark::State& state) {
-    for (auto _ : state) window->tmrRoomTransfer_Timer();
+    bench::timeWaits(state, sizedHospital(), [&] { window->tmrRoomTransfer_Timer(); });
 }
-BENCHMARK_REGISTER_F(PollBench, RoomTransferTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK_REGISTER_F(PollBench, RoomTransferTick)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_DEFINE_F(PollBench, DischargeTickWithAnnouncement)(benchmark::State& state) {
-    for (auto _ : state) {
-        window->tmrChkDischarge_Timer();
-        quietGenie();
-    }
+    bench::timeWaits(
+        state, sizedHospital(), [&] { window->tmrChkDischarge_Timer(); }, [&] { quietGenie(); });
 }
-BENCHMARK_REGISTER_F(PollBench, DischargeTickWithAnnouncement)->Unit(benchmark::kMicrosecond);
+BENCHMARK_REGISTER_F(PollBench, DischargeTickWithAnnouncement)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_DEFINE_F(PollBench, ClaimSlipTick)(benchmark::State& state) {
-    for (auto _ : state) window->tmrChkClaimSlip_Timer();
+    bench::timeWaits(state, sizedHospital(), [&] { window->tmrChkClaimSlip_Timer(); });
 }
-BENCHMARK_REGISTER_F(PollBench, ClaimSlipTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK_REGISTER_F(PollBench, ClaimSlipTick)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_DEFINE_F(PollBench, InstructionsTick)(benchmark::State& state) {
-    for (auto _ : state) window->tmrDCRInstructions_Timer();
+    bench::timeWaits(state, sizedHospital(), [&] { window->tmrDCRInstructions_Timer(); });
 }
-BENCHMARK_REGISTER_F(PollBench, InstructionsTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK_REGISTER_F(PollBench, InstructionsTick)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The worst second: all four polls fall into it beside twenty ticks of each
 // 50 ms blinker and two of the instruction button's.
 BENCHMARK_DEFINE_F(PollBench, WorstSecond)(benchmark::State& state) {
-    for (auto _ : state) {
-        window->tmrRoomTransfer_Timer();
-        window->tmrChkDischarge_Timer();
-        window->tmrChkClaimSlip_Timer();
-        window->tmrDCRInstructions_Timer();
-        for (int tick = 0; tick < 20; ++tick) {
-            window->tmrButton_Timer();
-            window->tmrDischarge_Timer();
-            window->tmrClaimSlip_Timer();
-        }
-        window->tmrDCRInsMeds_Timer();
-        window->tmrDCRInsMeds_Timer();
-        quietGenie();
-    }
+    bench::timeWaits(
+        state, sizedHospital(),
+        [&] {
+            window->tmrRoomTransfer_Timer();
+            window->tmrChkDischarge_Timer();
+            window->tmrChkClaimSlip_Timer();
+            window->tmrDCRInstructions_Timer();
+            for (int tick = 0; tick < 20; ++tick) {
+                window->tmrButton_Timer();
+                window->tmrDischarge_Timer();
+                window->tmrClaimSlip_Timer();
+            }
+            window->tmrDCRInsMeds_Timer();
+            window->tmrDCRInsMeds_Timer();
+        },
+        [&] { quietGenie(); });
 }
-BENCHMARK_REGISTER_F(PollBench, WorstSecond)->Unit(benchmark::kMillisecond);
+BENCHMARK_REGISTER_F(PollBench, WorstSecond)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,9 +1,8 @@
-// From the login accepted to the main window on screen (the splash comes a
-// second later and is not counted) must stay under 200 ms, on the demo
-// hospital and on a hospital-sized database; a settings reload under 2 ms.
-#include "localdb/generate/generator.h"
+// From the login's OK to the main window on screen must stay under 200 ms:
+// the login check, the opening of the hospital's databases (schema check
+// included) and the main window with its first reads. The splash comes a
+// second later and is not counted. A settings reload under 2 ms.
 #include "localdb/hospital.h"
-#include "platform/db/sqlite/sqlite_backend.h"
 #include "platform/inhouse/inhouse_objects.h"
 #include "shared/globals.h"
 #include "shell/mdi_or_menu.h"
@@ -12,48 +11,52 @@
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
-
-// The nurse whose login is accepted at once on a connection opened beforehand.
-class BenchUser : public inhouse::clsCurrentuser {
-public:
-    static inline db::Connection* database = nullptr;
-    static inline QElapsedTimer* sinceLogin = nullptr;
-    void ShowMain() override {
-        adoptConnection(*database, QStringLiteral("N0102"), QStringLiteral("BERNARDO, LOURDES A"),
-                        QStringLiteral("LAB"));
-        sinceLogin->start();
-    }
-};
 
 QTemporaryDir& scratch() {
     static QTemporaryDir dir;
     return dir;
 }
 
-db::Connection& demoHospital() {
-    static std::unique_ptr<db::Connection> connection = [] {
+// The head nurse's OK: the clock starts as the login window would hand over
+// the user id and password, then the user object does what it does for it.
+class BenchUser : public inhouse::clsCurrentuser {
+public:
+    static inline QString folder;
+    static inline QElapsedTimer* sinceOk = nullptr;
+    void ShowMain() override {
+        settings().backend = inhouse::DatabaseBackend::Embedded;
+        settings().dataFolder = folder;
+        sinceOk->start();
+        logIn(QStringLiteral("N0102"), QStringLiteral("HEADNURSE"));
+    }
+};
+
+QString demoHospital() {
+    static const QString folder = [] {
+        const QString path = scratch().filePath(QStringLiteral("demo"));
         localdb::install();
-        return localdb::openHospital(scratch().filePath(QStringLiteral("demo")));
+        localdb::openHospital(path);  // seeded here, not in the first login
+        return path;
     }();
-    return *connection;
+    return folder;
 }
 
-using bench::sizedHospital;
-
-void StartUpOn(benchmark::State& state, db::Connection& hospital) {
+void StartUpOn(benchmark::State& state, const QString& folder) {
+    // A successful login saves the user's settings: keep them out of the real ones.
+    qputenv("XDG_CONFIG_HOME", scratch().filePath(QStringLiteral("config")).toUtf8());
     inhouse::ComponentOverride user(QStringLiteral("Pelmar_User.clsCurrentuser"),
                                     [] { return std::make_unique<BenchUser>(); });
     mdiOrMenu::setInstanceLockPath(scratch().filePath(QStringLiteral("wardstation.lock")));
-    QElapsedTimer sinceLogin;
-    BenchUser::database = &hospital;
-    BenchUser::sinceLogin = &sinceLogin;
+    QElapsedTimer sinceOk;
+    BenchUser::folder = folder;
+    BenchUser::sinceOk = &sinceOk;
+    bool first = true;
+    qint64 statements = 0;
     for (auto _ : state) {
         auto window = std::make_unique<mdiOrMenu>();
         if (window->MDIForm_Load() != mdiOrMenu::Startup::Running) {
@@ -65,26 +68,32 @@ void StartUpOn(benchmark::State& state, db::Connection& hospital) {
             state.SkipWithError("the main window never showed");
             break;
         }
-        state.SetIterationTime(double(sinceLogin.nsecsElapsed()) / 1e9);
+        const double seconds = double(sinceOk.nsecsElapsed()) / 1e9;
+        state.SetIterationTime(seconds);
+        if (first) state.counters["cold_ms"] = seconds * 1000;
+        first = false;
+        statements = CurrentUser->sqlConnection().statementLog().size();
         window->MDIForm_Unload();
         window.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    state.counters["statements"] = double(statements);
 }
 
-void BM_LoginToMainWindow_DemoHospital(benchmark::State& state) {
+void BM_LoginOkToMainWindow_DemoHospital(benchmark::State& state) {
     StartUpOn(state, demoHospital());
 }
-BENCHMARK(BM_LoginToMainWindow_DemoHospital)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoginOkToMainWindow_DemoHospital)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void BM_LoginToMainWindow_HospitalSized(benchmark::State& state) {
-    StartUpOn(state, sizedHospital());
+void BM_LoginOkToMainWindow_HospitalSized(benchmark::State& state) {
+    bench::sizedHospital();  // generated before the clock runs
+    StartUpOn(state, bench::sizedHospitalFolder());
 }
-BENCHMARK(BM_LoginToMainWindow_HospitalSized)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoginOkToMainWindow_HospitalSized)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_Load_HospitalSettings(benchmark::State& state) {
     auto* user = new inhouse::clsCurrentuser;
-    user->adoptConnection(demoHospital(), QStringLiteral("N0102"), QString(), QString());
+    user->adoptConnection(bench::sizedHospital(), QStringLiteral("N0102"), QString(), QString());
     std::swap(CurrentUser, user);
     for (auto _ : state) Load_HospitalSettings();
     std::swap(CurrentUser, user);

@@ -9,23 +9,36 @@
 
 namespace bench {
 
+namespace {
+bool tiny() {
+    return qgetenv("WARDSTATION_BENCH_SIZE") == "tiny";
+}
+int scale() {
+    return qMax(1, qEnvironmentVariableIntValue("WARDSTATION_BENCH_SCALE"));
+}
+}  // namespace
+
+QString sizedHospitalFolder() {
+    const QString base = qEnvironmentVariableIsSet("WARDSTATION_BENCH_DATA")
+                             ? qEnvironmentVariable("WARDSTATION_BENCH_DATA")
+                             : QDir::tempPath();
+    return base + (tiny() ? QStringLiteral("/wardstation-bench-tiny")
+                          : QStringLiteral("/wardstation-bench-%1x").arg(scale()));
+}
+
 db::Connection& sizedHospital() {
     static std::unique_ptr<db::Connection> connection = [] {
-        localdb::install();
-        const bool tiny = qgetenv("WARDSTATION_BENCH_SIZE") == "tiny";
-        const QString base = qEnvironmentVariableIsSet("WARDSTATION_BENCH_DATA")
-                                 ? qEnvironmentVariable("WARDSTATION_BENCH_DATA")
-                                 : QDir::tempPath();
-        const QString folder = base + (tiny ? QStringLiteral("/wardstation-bench-tiny")
-                                            : QStringLiteral("/wardstation-bench-full"));
-        const bool fresh = !QFile::exists(folder + QStringLiteral("/generated"));
+        const QString folder = sizedHospitalFolder();
+        // The marker names what was generated, so a data set of an older generator is made anew.
+        const QString marker = folder + QStringLiteral("/generated-with-history");
+        const bool fresh = !QFile::exists(marker);
         if (fresh) QDir(folder).removeRecursively();
-        auto c = db::Connection::open(QStringLiteral("Provider=Embedded;Data Source=") + folder);
+        auto c = localdb::openHospital(folder);
         if (fresh) {
-            localdb::generateHospital(static_cast<db::SqliteBackend&>(c->backend()),
-                                      tiny ? localdb::GeneratorSize::tiny() : localdb::GeneratorSize::full());
-            QFile marker(folder + QStringLiteral("/generated"));
-            marker.open(QIODevice::WriteOnly);
+            const localdb::GeneratorSize size =
+                tiny() ? localdb::GeneratorSize::tiny() : localdb::GeneratorSize::full().times(scale());
+            localdb::generateHospital(static_cast<db::SqliteBackend&>(c->backend()), size);
+            QFile(marker).open(QIODevice::WriteOnly);
         }
         c->setCommandTimeout(0);
         return c;
