@@ -116,7 +116,8 @@ CREATE TABLE tbPatient (
     Company varchar(100) NULL
 );
 CREATE INDEX IX_tbPatient_HospNum ON tbPatient (HospNum);
-CREATE INDEX IX_tbPatient_RoomID ON tbPatient (RoomID);
+-- The rooms of a station and who is in them now.
+CREATE INDEX IX_tbPatient_RoomID_DischDate ON tbPatient (RoomID, DischDate);
 -- Who is in house (DischDate IS NULL), on a station or in the whole hospital,
 -- without reading years of discharges.
 CREATE INDEX IX_tbPatient_StationID_DischDate ON tbPatient (StationID, DischDate);

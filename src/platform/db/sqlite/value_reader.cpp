@@ -14,14 +14,43 @@ Kind kindOfDeclaredType(const char* declared) {
     auto startsWith = [&](const char* prefix) {
         return strncasecmp(declared, prefix, std::strlen(prefix)) == 0;
     };
-    if (startsWith("datetime") || startsWith("smalldatetime") || startsWith("date")) return Kind::DateTime;
-    if (startsWith("money") || startsWith("smallmoney") || startsWith("decimal") || startsWith("numeric"))
-        return Kind::Decimal;
-    if (startsWith("bit")) return Kind::Bit;
-    if (startsWith("int") || startsWith("bigint") || startsWith("smallint") || startsWith("tinyint") ||
-        startsWith("integer"))
-        return Kind::Int;
-    if (startsWith("float") || startsWith("real") || startsWith("double")) return Kind::Float;
+    // Every statement's columns pass here once: the first letter picks the few names to try.
+    switch (declared[0] | 0x20) {
+        case 'd':
+            if (startsWith("date")) return Kind::DateTime;
+            if (startsWith("decimal")) return Kind::Decimal;
+            if (startsWith("double")) return Kind::Float;
+            break;
+        case 's':
+            if (startsWith("smalldatetime")) return Kind::DateTime;
+            if (startsWith("smallmoney")) return Kind::Decimal;
+            if (startsWith("smallint")) return Kind::Int;
+            break;
+        case 'm':
+            if (startsWith("money")) return Kind::Decimal;
+            break;
+        case 'n':
+            if (startsWith("numeric")) return Kind::Decimal;
+            break;
+        case 'b':
+            if (startsWith("bit")) return Kind::Bit;
+            if (startsWith("bigint")) return Kind::Int;
+            break;
+        case 'i':
+            if (startsWith("int")) return Kind::Int;
+            break;
+        case 't':
+            if (startsWith("tinyint")) return Kind::Int;
+            break;
+        case 'f':
+            if (startsWith("float")) return Kind::Float;
+            break;
+        case 'r':
+            if (startsWith("real")) return Kind::Float;
+            break;
+        default:
+            break;
+    }
     return Kind::Text;
 }
 
