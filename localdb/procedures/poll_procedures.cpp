@@ -17,6 +17,9 @@ const QString kPatientName = QStringLiteral(
 // list of literals: a sub-query there would have SQLite index the whole
 // admission table at every call.
 const QString kStationAdmission = QStringLiteral("P.StationID IN (%S)");
+// isnull(C.status, '') <> 'P', spelled so that the index on the status finds
+// the few slips not printed among years of printed ones.
+const QString kNotPrinted = QStringLiteral("(C.status IS NULL OR C.status < 'P' OR C.status > 'P')");
 
 void addStationProcedure(const QString& name, const QString& parameter, const QString& query) {
     const std::vector<db::ProcParam> params{{parameter, db::ParamType::VarChar, 10, {}, false}};
@@ -67,23 +70,22 @@ void registerPollProcedures() {
     // Slips Billing made that the station has not printed yet: those made out
     // to the station, then those of its admissions made out elsewhere (two
     // halves, each served by an index, rather than an OR over every slip).
+    // The second half starts from the few slips not printed (the cross join
+    // keeps SQLite from starting at years of the station's admissions).
     const QString slipColumns = QStringLiteral("SELECT C.TransNum, C.IDNum, C.HospNum, ") + kPatientName +
                                 QStringLiteral(" AS [Patient Name], C.SlipDate AS [Slip Date] ");
-    addStationProcedure(
-        QStringLiteral("sp_Nurse_Get_Patient_ClaimSlip"), QStringLiteral("@StationID"),
-        slipColumns +
-            QStringLiteral("FROM BILLING..tbBillClaimSlip C "
-                           "LEFT JOIN PATIENT_DATA..tbMaster M ON M.HospNum = C.HospNum "
-                           "WHERE C.StationID = %1 AND isnull(C.status, '') <> 'P' "
-                           "UNION ALL ") +
-            slipColumns +
-            QStringLiteral("FROM PATIENT_DATA..tbPatient P "
-                           "INNER JOIN BILLING..tbBillClaimSlip C ON C.IDNum = P.IDNum "
-                           "LEFT JOIN PATIENT_DATA..tbMaster M ON M.HospNum = C.HospNum "
-                           "WHERE ") +
-            kStationAdmission +
-            QStringLiteral(" AND isnull(C.StationID, '') <> %1 AND isnull(C.status, '') <> 'P' "
-                           "ORDER BY 5, 1"));
+    addStationProcedure(QStringLiteral("sp_Nurse_Get_Patient_ClaimSlip"), QStringLiteral("@StationID"),
+                        slipColumns +
+                            QStringLiteral("FROM BILLING..tbBillClaimSlip C "
+                                           "LEFT JOIN PATIENT_DATA..tbMaster M ON M.HospNum = C.HospNum "
+                                           "WHERE C.StationID = %1 AND ") +
+                            kNotPrinted + QStringLiteral(" UNION ALL ") + slipColumns +
+                            QStringLiteral("FROM BILLING..tbBillClaimSlip C "
+                                           "CROSS JOIN PATIENT_DATA..tbPatient P "
+                                           "LEFT JOIN PATIENT_DATA..tbMaster M ON M.HospNum = C.HospNum "
+                                           "WHERE P.IDNum = C.IDNum AND ") +
+                            kStationAdmission + QStringLiteral(" AND isnull(C.StationID, '') <> %1 AND ") +
+                            kNotPrinted + QStringLiteral(" ORDER BY 5, 1"));
 
     // Patients on their way out (a final or printed notice) and those who left today;
     // every discharge passes through a notice. The station's patients lead,

@@ -60,3 +60,4 @@ CREATE TABLE tbBillClaimSlip (
 );
 CREATE INDEX IX_tbBillClaimSlip_IDNum ON tbBillClaimSlip (IDNum);
 CREATE INDEX IX_tbBillClaimSlip_StationID ON tbBillClaimSlip (StationID, status);
+CREATE INDEX IX_tbBillClaimSlip_status ON tbBillClaimSlip (status);
