@@ -79,6 +79,18 @@ void BM_AllPatients_HospitalSized(benchmark::State& state) {
 }
 BENCHMARK(BM_AllPatients_HospitalSized)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The list's one statement alone, to tell the database's share from the grid's.
+void BM_AllPatientsStatementOnly_HospitalSized(benchmark::State& state) {
+    db::Connection& hospital = sizedHospital();
+    std::int64_t rows = 0;
+    bench::timeWaits(state, hospital, [&] {
+        rows = hospital.execute(QStringLiteral("STATION..sp_Get_NIRA_PatientList 'A', '', '', ''"))
+                   .recordCount();
+    });
+    state.counters["patients"] = double(rows);
+}
+BENCHMARK(BM_AllPatientsStatementOnly_HospitalSized)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 void BM_ClickAndDoubleClickToChartHeader_HospitalSized(benchmark::State& state) {
     Station station;
     station.list->Command2_Click();

@@ -14,10 +14,27 @@
 
 namespace localdb {
 
+namespace {
+// SQLite's default page cache (2 MB a database) holds a ward's day but not
+// the hospital-wide lists: "All Patients" reads tens of thousands of
+// admissions, patients and flags at random, and its sort would spill to a
+// temporary file. The pages are only taken when a read needs them.
+void sizeCaches(db::SqliteBackend& backend) {
+    backend.executeNative(QStringLiteral("PRAGMA temp_store = MEMORY"));
+    for (const char* database : {"STATION", "PATIENT_DATA", "BILLING", "LABORATORY"})
+        backend.executeNative(QStringLiteral("PRAGMA %1.cache_size = -32768").arg(QLatin1String(database)));
+}
+
+void openWard(db::SqliteBackend& backend) {
+    sizeCaches(backend);
+    ensureSchema(backend);
+}
+}  // namespace
+
 void install() {
     static std::once_flag once;
     std::call_once(once, [] {
-        db::SqliteBackend::setInitializer(&ensureSchema);
+        db::SqliteBackend::setInitializer(&openWard);
         registerProcedures();
     });
 }
