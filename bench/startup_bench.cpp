@@ -3,6 +3,7 @@
 // included) and the main window with its first reads. The splash comes a
 // second later and is not counted. A settings reload under 2 ms.
 #include "localdb/hospital.h"
+#include "platform/inhouse/embedded_hospital.h"
 #include "platform/inhouse/inhouse_objects.h"
 #include "shared/globals.h"
 #include "shell/mdi_or_menu.h"
@@ -52,6 +53,8 @@ void StartUpOn(benchmark::State& state, const QString& folder) {
     inhouse::ComponentOverride user(QStringLiteral("Pelmar_User.clsCurrentuser"),
                                     [] { return std::make_unique<BenchUser>(); });
     mdiOrMenu::setInstanceLockPath(scratch().filePath(QStringLiteral("wardstation.lock")));
+    // As the program's start-up does: the user object opens the embedded hospital through localdb.
+    inhouse::setEmbeddedHospital({localdb::defaultDataFolder, localdb::openHospital});
     QElapsedTimer sinceOk;
     BenchUser::folder = folder;
     BenchUser::sinceOk = &sinceOk;
