@@ -217,4 +217,39 @@ TEST(FlexGridModelSignals, ACellChangeRepaintsOnlyThatCell) {
     EXPECT_EQ(headerChanges, 1);
 }
 
+// A fill of thousands of rows must cost the view one reset, not a signal a
+// cell; the view still learns the shape and widths set inside the batch.
+TEST(FlexGridModelSignals, ABatchReachesTheViewAsOneReset) {
+    ui::FlexGridModel grid;
+    int resets = 0, cellSignals = 0, reshapes = 0, widths = 0;
+    QObject::connect(&grid, &QAbstractItemModel::modelReset, [&] { ++resets; });
+    QObject::connect(&grid, &QAbstractItemModel::dataChanged, [&] { ++cellSignals; });
+    QObject::connect(&grid, &QAbstractItemModel::rowsInserted, [&] { ++cellSignals; });
+    QObject::connect(&grid, &QAbstractItemModel::rowsRemoved, [&] { ++cellSignals; });
+    QObject::connect(&grid, &ui::FlexGridModel::columnsReshaped, [&] { ++reshapes; });
+    QObject::connect(&grid, &ui::FlexGridModel::columnWidthChanged, [&] { ++widths; });
+    {
+        ui::FlexGridModel::Batch outer(grid);
+        grid.setFormatString("|<Hospital #|<Admitted");
+        grid.setColWidth(1, 960);
+        {
+            ui::FlexGridModel::Batch inner(grid);  // a helper's own batch inside the caller's
+            grid.bindRecordset(db::Recordset(patients(3)));
+        }
+        for (int row = 1; row < grid.Rows(); ++row) grid.setCellBackColor(row, 1, Qt::yellow);
+        grid.AddItem("\tH9");
+        grid.RemoveItem(1);
+        grid.setRow(2);
+        EXPECT_EQ(resets, 0);
+    }
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(cellSignals, 0);
+    EXPECT_EQ(widths, 0);
+    EXPECT_EQ(reshapes, 1);
+    EXPECT_EQ(grid.Rows(), 4);
+    EXPECT_EQ(grid.TextMatrix(3, 1), "H9");
+    EXPECT_EQ(grid.CellBackColor(1, 1), QColor(Qt::yellow));
+    EXPECT_EQ(grid.Row(), 2);
+}
+
 }  // namespace
