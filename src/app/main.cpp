@@ -1,15 +1,15 @@
 // Starts the station client on the hospital's databases (the embedded demo
 // hospital unless the user object's settings say otherwise).
 #include "app/embedded_hospital_start.h"
+#include "platform/ui/application.h"
 #include "platform/ui/program_look.h"
 #include "shell/mdi_or_menu.h"
 
-#include <QApplication>
 #include <QScreen>
 #include <QTextStream>
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    ui::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("wardstation"));
     ui::applyProgramLook();
     try {

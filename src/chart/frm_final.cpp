@@ -151,11 +151,3 @@ void frmFinal::setChartCaption(const QString& caption) {
     baseCaption_ = caption;
     setWindowTitle(caption);
 }
-
-void frmFinal::runTrapped(void (frmFinal::*step)()) {
-    try {
-        (this->*step)();
-    } catch (const std::exception& error) {
-        Show_Error(error);
-    }
-}

@@ -215,8 +215,6 @@ private:
     void buildStatusBar();
     void setCaptionFromPackage(const QString& idNum);
     void setChartCaption(const QString& caption);
-    // Runs a step of a handler; a failure ends in the standard error message.
-    void runTrapped(void (frmFinal::*step)());
     void updateSelectedPatient(const QString& idNum);
 
     QString baseCaption_;

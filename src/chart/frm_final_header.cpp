@@ -34,7 +34,7 @@ QString dateTimeText(const QDateTime& when) {
 
 void frmFinal::Timer1_Timer() {
     Timer1->stop();
-    runTrapped(&frmFinal::Load_PatientHeader);
+    Trapped([this] { Load_PatientHeader(); });
     resultsPage->selectXray();
 }
 

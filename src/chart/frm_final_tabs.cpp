@@ -23,9 +23,9 @@ namespace {
 
 // What a switch to a tab of tabSSTab1 does, by the tab's index.
 struct TabSwitch {
-    const char* right;    // nullptr: every user
-    const char* refusal;  // shown when the right is refused; then back to the first tab
-    bool* reload;         // nullptr: loads at every visit
+    const QString* right;  // nullptr: every user
+    const char* refusal;   // shown when the right is refused; then back to the first tab
+    bool* reload;          // nullptr: loads at every visit
     void (frmFinal::*load)();
 };
 
@@ -36,26 +36,27 @@ void frmFinal::tabSSTab1_Click(int previousTab) {
     static const TabSwitch kTabSwitches[] = {
         {nullptr, nullptr, nullptr, nullptr},  // orders: loaded by the header and the exam lists
         {nullptr, nullptr, nullptr, nullptr},  // request status: loaded by the header and its refresh
-        {"10", "Sorry you don't have access right to View Results.", &ReloadXRay, &frmFinal::Get_XrayResults},
+        {&rights::ViewResults, "Sorry you don't have access right to View Results.", &ReloadXRay,
+         &frmFinal::Get_XrayResults},
         {nullptr, nullptr, &ReloadVitalSigns, &frmFinal::Get_VitalSigns},
         {nullptr, nullptr, nullptr, &frmFinal::Load_NursesNotes},
-        {"11", "Sorry you don't have access right to Update Patient Profile.", nullptr,
-         &frmFinal::Load_PatientProfile},
+        {&rights::UpdatePatientProfile, "Sorry you don't have access right to Update Patient Profile.",
+         nullptr, &frmFinal::Load_PatientProfile},
         {nullptr, nullptr, &ReloadConfinements, &frmFinal::Load_PreviousConfinements},
-        {"12", "Sorry you don't have access right to Schedule Operation.", &ReloadORSchedule,
-         &frmFinal::loadSchedule},
+        {&rights::ScheduleOperation, "Sorry you don't have access right to Schedule Operation.",
+         &ReloadORSchedule, &frmFinal::loadSchedule},
     };
     const int tab = tabSSTab1->currentIndex();
     if (tab < 0 || tab >= int(std::size(kTabSwitches))) return;
     const TabSwitch& on = kTabSwitches[tab];
     try {
-        if (on.right != nullptr && !Check_UserRight(QLatin1String(on.right))) {
+        if (on.right != nullptr && !Check_UserRight(*on.right)) {
             ui::MsgBox(QLatin1String(on.refusal), ui::vbInformation, QStringLiteral("Message"));
             tabSSTab1->setCurrentIndex(kSendRequests);
             return;
         }
         // The print right is read at every visit: it may have been withdrawn meanwhile.
-        if (tab == kResults) AllowReportPrint = Check_UserRight(QStringLiteral("16"));
+        if (tab == kResults) AllowReportPrint = Check_UserRight(rights::PrintResults);
         if (on.load == nullptr || (on.reload != nullptr && !*on.reload)) return;
         (this->*on.load)();
         if (on.reload != nullptr) *on.reload = false;

@@ -1,19 +1,11 @@
 #include "errors.h"
 
 #include "globals.h"
-#include "platform/db/error.h"
 #include "platform/db/sql_text.h"
 #include "platform/inhouse/current_user.h"
-#include "platform/ui/msgbox.h"
 
 void Show_Error(const QString& description) {
-    ui::MsgBox(description + QStringLiteral("\n\nPlease notify your IT department."), ui::vbInformation,
-               QStringLiteral("Notification"));
-}
-
-QString ErrorDescription(const std::exception& error) {
-    if (const auto* dbError = dynamic_cast<const db::Error*>(&error)) return dbError->description();
-    return QString::fromUtf8(error.what());
+    ui::ShowStandardError(description);
 }
 
 void Show_Error(const std::exception& error) {

@@ -2,15 +2,21 @@
 // (errors and the station's audit trail).
 #pragma once
 
+#include "platform/ui/error_trap.h"
+
 #include <QString>
 #include <exception>
+
+// Runs a handler's body inside the standard error trap (catch, Show_Error,
+// return): every handler a nurse can trigger goes through it.
+using ui::Trapped;
 
 // The box every trapped handler ends in: the error's description, a blank
 // line and the note to call IT; information icon, title "Notification".
 void Show_Error(const QString& description);
-// The description of a caught error: db::Error's server text, else what().
 void Show_Error(const std::exception& error);
-QString ErrorDescription(const std::exception& error);
+// The description of a caught error: db::Error's server text, else what().
+using ui::ErrorDescription;
 
 // One row in STATION..tbNurseErrLog. Throws on failure: its callers are
 // already inside their own error path.

@@ -21,12 +21,6 @@
 
 QString SupervisorID;
 
-namespace {
-
-constexpr auto kSupervisoryRight = "29";
-
-}  // namespace
-
 frmSupervisorAccessCode::frmSupervisorAccessCode(QWidget* parent) : AccessCodeDialog(parent) {
     setObjectName(QStringLiteral("frmSupervisorAccessCode"));
     setFixedSize(ui::twipsToPixels(kWidthTwips), ui::twipsToPixels(kHeightTwips));
@@ -111,7 +105,7 @@ void frmSupervisorAccessCode::validateSupervisor() {
                             ui::Nz(user[QStringLiteral("FirstName")]) + QLatin1Char(' ') +
                             ui::Nz(user[QStringLiteral("MiddleName")]);
         // The consent is the signer's, so the signer must be the supervisor.
-        if (!Check_UserRight(QString::fromLatin1(kSupervisoryRight), userID)) {
+        if (!Check_UserRight(rights::Supervisory, userID)) {
             ui::MsgBox(QStringLiteral("Sorry, you don't have supervisory rights."), ui::vbInformation,
                        QStringLiteral("Notification"));
             SupervisorID.clear();

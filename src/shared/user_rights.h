@@ -2,6 +2,8 @@
 // read afresh at every check so rights saved elsewhere apply at once.
 #pragma once
 
+#include "platform/inhouse/user_right_numbers.h"
+
 #include <QString>
 
 // True when the employee (the logged-in user when the id is blank) holds the

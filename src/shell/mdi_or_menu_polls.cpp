@@ -213,7 +213,7 @@ void mdiOrMenu::cmdRoomTransferNotification_Click() {
 
 void mdiOrMenu::cmdDischarge_Click() {
     try {
-        if (!Check_UserRight(QStringLiteral("4"))) {
+        if (!Check_UserRight(rights::DischargePatients)) {
             ui::MsgBox(QStringLiteral("You have no user rights to Discharge Patients."), ui::vbInformation,
                        QStringLiteral("Message"));
             return;
@@ -249,7 +249,7 @@ void mdiOrMenu::cmdDCRInstructionsMedicationSheet_Click() {
 void mdiOrMenu::Agent1_DblClick(const QString& characterID) {
     if (characterID != kGenie) return;
     try {
-        if (!Check_UserRight(QStringLiteral("4"))) {
+        if (!Check_UserRight(rights::DischargePatients)) {
             ui::MsgBox(QStringLiteral("You have no user rights to discharge patients."), ui::vbInformation,
                        QStringLiteral("Message"));
             return;

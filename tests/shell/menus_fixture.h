@@ -4,6 +4,7 @@
 #pragma once
 
 #include "hospital/hospital_fixture.h"
+#include "platform/db/error.h"
 #include "platform/db/server_clock.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/report/renderer.h"
@@ -26,7 +27,9 @@ class SettingsUser : public inhouse::clsCurrentuser {
 public:
     QList<bool> answers;  // one a sign-in; refused once they run out
     int checks = 0;
+    QString failure;  // thrown as the database's error when set
     bool checkusersettings() override {
+        if (!failure.isEmpty()) throw db::Error(failure);
         const bool answer = checks < answers.size() && answers.at(checks);
         ++checks;
         return answer;

@@ -3,6 +3,7 @@
 #include "pelmar_classes.h"
 #include "platform/db/connection.h"
 #include "platform/db/sql_text.h"
+#include "platform/ui/error_trap.h"
 #include "platform/ui/flex_grid.h"
 
 #include <QComboBox>
@@ -65,16 +66,19 @@ void frmCF4Entry::LoadEntries() {
 }
 
 void frmCF4Entry::cmdAdd_Click() {
-    const QString text = txtEntry->toPlainText().trimmed();
-    // An entry belongs to an admission; without one there is nothing to add to.
-    if (text.isEmpty() || idNum_.trimmed().isEmpty()) return;
-    connection_.execute(
-        QStringLiteral("INSERT INTO STATION..tbNurseCF4Entry (IDNum, EntryDate, Section, Entry, "
-                       "UserID, StationID) VALUES (%1, getdate(), %2, %3, %4, %5)")
-            .arg(db::quote(idNum_), db::quote(cboSection->currentText()), db::quote(text),
-                 db::quote(employeeCode_), db::quote(stationID_)));
-    txtEntry->clear();
-    LoadEntries();
+    ui::Trapped([this] {
+        const QString text = txtEntry->toPlainText().trimmed();
+        // An entry belongs to an admission; without one there is nothing to add to.
+        if (text.isEmpty() || idNum_.trimmed().isEmpty()) return;
+        connection_.execute(
+            QStringLiteral("INSERT INTO STATION..tbNurseCF4Entry (IDNum, EntryDate, Section, Entry, "
+                           "UserID, StationID) VALUES (%1, getdate(), %2, %3, %4, %5)")
+                .arg(db::quote(idNum_), db::quote(cboSection->currentText()), db::quote(text),
+                     db::quote(employeeCode_), db::quote(stationID_)));
+        // The entry stays in its box until it is saved, so a failed add can be retried.
+        txtEntry->clear();
+        LoadEntries();
+    });
 }
 
 }  // namespace inhouse

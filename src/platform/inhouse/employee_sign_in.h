@@ -2,6 +2,8 @@
 // enciphered access code matches and who has access to the station.
 #pragma once
 
+#include "platform/inhouse/user_right_numbers.h"
+
 #include <QString>
 #include <optional>
 
@@ -48,6 +50,6 @@ SignInAnswer signIn(db::Connection& connection, const QString& userID, const QSt
 bool holdsRight(db::Connection& connection, const QString& employeeID, const QString& right);
 
 // The right that opens the user-rights screen: the supervisory one.
-inline const QString kUserRightsScreenRight = QStringLiteral("29");
+inline const QString& kUserRightsScreenRight = rights::Supervisory;
 
 }  // namespace inhouse

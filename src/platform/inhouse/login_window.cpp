@@ -1,5 +1,6 @@
 #include "login_window.h"
 
+#include "platform/ui/error_trap.h"
 #include "platform/ui/key_filters.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
@@ -154,6 +155,10 @@ void LoginWindow::txtUserID_KeyPress_Enter() {
 }
 
 void LoginWindow::cmdOK_Click() {
+    ui::Trapped([this] { checkSignIn(); });
+}
+
+void LoginWindow::checkSignIn() {
     applyServerSection();
     const SignInAnswer answer = check_(txtUserID->text(), txtPassword->text());
     if (answer.accepted()) {

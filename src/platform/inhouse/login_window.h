@@ -51,6 +51,7 @@ public:
     int attemptsLeft() const { return attemptsLeft_; }
 
 private:
+    void checkSignIn();
     QGroupBox* buildServerSection();
     void applyServerSection();
     void enableServerRows();

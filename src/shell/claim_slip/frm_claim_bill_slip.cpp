@@ -115,8 +115,9 @@ void frmClaimBillSLip::Load_ClaimSlipList() {
     grid.setRows(2);
     grid.setCols(5);
     for (int col = 0; col < 5; ++col) grid.setColWidth(col, kColumnWidths[col]);
-    db::Recordset slips = CurrentUser->sqlConnection().execute(
-        QStringLiteral("Station..sp_Nurse_Get_Patient_ClaimSlip '%1'").arg(CurrentStationID.trimmed()));
+    db::Recordset slips =
+        CurrentUser->sqlConnection().execute(QStringLiteral("Station..sp_Nurse_Get_Patient_ClaimSlip %1")
+                                                 .arg(db::quote(CurrentStationID.trimmed())));
     const bool empty = slips.bof() && slips.eof();
     if (!empty) grid.bindRecordset(slips);
     slips.close();
@@ -130,7 +131,7 @@ void frmClaimBillSLip::Load_ClaimSlipList() {
 }
 
 void frmClaimBillSLip::mshflexClaimBillSlip_DblClick() {
-    shell::Trapped([this] {
+    Trapped([this] {
         const QString idNum = mshflexClaimBillSlip->TextMatrix(mshflexClaimBillSlip->Row(), 1).trimmed();
         for (;;) {
             ui::showModal(*ui::forms().get<frmTransaction_UserValidation>());

@@ -1,4 +1,5 @@
 // The handlers of the main window's menu bar and toolbar buttons.
+#include "platform/db/sql_text.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
@@ -18,32 +19,35 @@
 #include <QMenu>
 
 using shell::PrintStationReport;
-using shell::Trapped;
 
 void mdiOrMenu::mnuOpen_Click() {
     shell::OpenPatientList();
 }
 
 void mdiOrMenu::mnuChargeSlip_Click() {
-    ui::showModal(*ui::forms().get<frmTransaction_UserValidation>());
-    // An empty ValidatedUserID tests the logged-in user.
-    if (Check_UserRight(QStringLiteral("20"), ValidatedUserID)) {
-        // The charge-slip counter check (frmChargeSlipVerification) comes with
-        // the station charges; until then the granted item opens nothing.
-        return;
-    }
-    ui::MsgBox(QStringLiteral("Sorry you don't have access right for Charge Slip Setting."),
-               ui::vbInformation, QStringLiteral("Message"));
+    Trapped([] {
+        ui::showModal(*ui::forms().get<frmTransaction_UserValidation>());
+        // An empty ValidatedUserID tests the logged-in user.
+        if (Check_UserRight(rights::ChargeSlipSetting, ValidatedUserID)) {
+            // The charge-slip counter check (frmChargeSlipVerification) comes with
+            // the station charges; until then the granted item opens nothing.
+            return;
+        }
+        ui::MsgBox(QStringLiteral("Sorry you don't have access right for Charge Slip Setting."),
+                   ui::vbInformation, QStringLiteral("Message"));
+    });
 }
 
 void mdiOrMenu::mnuUser_Click() {
-    if (CurrentUser->checkusersettings()) {
-        ui::showModal(*ui::forms().get<frmUserRights>());
-        return;
-    }
-    ui::MsgBox(QStringLiteral("Invalid Password"), ui::vbCritical);
-    // The second sign-in's answer opens nothing.
-    (void)CurrentUser->checkusersettings();
+    Trapped([] {
+        if (CurrentUser->checkusersettings()) {
+            ui::showModal(*ui::forms().get<frmUserRights>());
+            return;
+        }
+        ui::MsgBox(QStringLiteral("Invalid Password"), ui::vbCritical);
+        // The second sign-in's answer opens nothing.
+        (void)CurrentUser->checkusersettings();
+    });
 }
 
 void mdiOrMenu::mnuDiet_Click() {
@@ -60,8 +64,9 @@ void mdiOrMenu::mnuDischarge_Click() {
         // Read the clock again: a date read before midnight would list yesterday's discharges.
         Get_ServerDate();
         CurrentUser->sqlConnection().execute(
-            QStringLiteral("STATION..Nurse_dischargeList '%1','%2'")
-                .arg(CurrentStationID.trimmed(), ServerDate.toString(QStringLiteral("MM/dd/yyyy"))));
+            QStringLiteral("STATION..Nurse_dischargeList %1,%2")
+                .arg(db::quote(CurrentStationID.trimmed()),
+                     db::quote(ServerDate.toString(QStringLiteral("MM/dd/yyyy")))));
         PrintStationReport(QStringLiteral("NurseDischargeReport.rpt"),
                            {StationTitle.trimmed(), Company.trimmed(), Address1.trimmed()},
                            {false, QStringLiteral("Discharged List")});
@@ -107,17 +112,19 @@ void mdiOrMenu::mnuRS_Click() {
 }
 
 void mdiOrMenu::mnuRecvbles_Click() {
-    if (!Check_UserRight(QStringLiteral("13"))) {
-        ui::MsgBox(QStringLiteral("Sorry you don't have access right for Receivable Entry."),
-                   ui::vbInformation, QStringLiteral("Message"));
-        return;
-    }
-    // The receivable screens rewrite the selected patient, so the items that
-    // read it wait for the patient list's next click.
-    mnuInfo->setEnabled(false);
-    mnuLedger->setEnabled(false);
-    mnuRS->setEnabled(false);
-    // The receivable entry (frmRecievable) comes with the receivables; until then nothing opens.
+    Trapped([this] {
+        if (!Check_UserRight(rights::ReceivableEntry)) {
+            ui::MsgBox(QStringLiteral("Sorry you don't have access right for Receivable Entry."),
+                       ui::vbInformation, QStringLiteral("Message"));
+            return;
+        }
+        // The receivable screens rewrite the selected patient, so the items that
+        // read it wait for the patient list's next click.
+        mnuInfo->setEnabled(false);
+        mnuLedger->setEnabled(false);
+        mnuRS->setEnabled(false);
+        // The receivable entry (frmRecievable) comes with the receivables; until then nothing opens.
+    });
 }
 
 void mdiOrMenu::mnuChange_Click() {

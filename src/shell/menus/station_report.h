@@ -23,14 +23,4 @@ QString StationReportPath(const QString& templateName);
 void PrintStationReport(const QString& templateName, const ReportParamArray& params,
                         const ViewerOptions& viewer);
 
-// Runs a handler's body inside the standard error trap.
-template <class Body>
-void Trapped(Body&& body) {
-    try {
-        body();
-    } catch (const std::exception& error) {
-        Show_Error(error);
-    }
-}
-
 }  // namespace shell

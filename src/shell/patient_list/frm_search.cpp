@@ -33,16 +33,6 @@ using namespace patient_list;
 
 namespace {
 
-// The list has no error trap of its own; a failure still has to reach the nurse.
-template <class Handler>
-void Trapped(Handler&& handler) {
-    try {
-        handler();
-    } catch (const std::exception& error) {
-        Show_Error(error);
-    }
-}
-
 void EnableItem(QAction* item, bool enabled) {
     if (item != nullptr) item->setEnabled(enabled);
 }

@@ -3,6 +3,7 @@
 #include "platform/inhouse/current_user.h"
 #include "hospital/hospital_fixture.h"
 #include "localdb/hospital.h"
+#include "platform/db/error.h"
 #include "platform/inhouse/embedded_hospital.h"
 #include "platform/inhouse/encryption.h"
 #include "platform/inhouse/login_window.h"
@@ -306,6 +307,36 @@ TEST_F(UserSettingsCheck, ClosingTheSignInAnswersFalse) {
     user.adoptConnection(connection(), "N0103", "", "");
     ui::Script windows{ui::Script::dialog("SignInWindow", [](QDialog&) { return int(QDialog::Rejected); })};
     EXPECT_FALSE(user.checkusersettings());
+}
+
+TEST_F(UserObjectTest, SettingsSignInWhoseRightsCheckFailsShowsTheStandardMessage) {
+    inhouse::clsCurrentuser user;
+    user.PasswordDeptCode = "TOLM";
+    user.adoptConnection(connection(), "N0103", "MICHAEL D. QUIJANO", "MDQ");
+    // The rights check is the sign-in's last statement: count the sign-in's statements first.
+    qsizetype statements = 0;
+    const auto signIn = [&](bool failLast) {
+        return ui::Script::dialog("SignInWindow", [&, failLast](QDialog& dialog) {
+            auto& window = static_cast<LoginWindow&>(dialog);
+            window.txtUserID->setText("N0111");
+            window.txtPassword->setText("ITADMIN");
+            const qsizetype mark = connection().statementLog().size();
+            if (failLast) connection().failStatement(int(statements), db::Error("database is locked"));
+            window.cmdOK_Click();
+            if (!failLast) statements = connection().statementLog().size() - mark;
+            return window.result();
+        });
+    };
+    {
+        ui::Script windows{signIn(false)};
+        ASSERT_TRUE(user.checkusersettings());
+    }
+    ASSERT_GT(statements, 0);
+    ui::Script windows{
+        signIn(true),
+        {"database is locked\n\nPlease notify your IT department.", ui::vbInformation, "Notification"}};
+    EXPECT_FALSE(user.checkusersettings());
+    EXPECT_TRUE(windows.allShown());
 }
 
 }  // namespace

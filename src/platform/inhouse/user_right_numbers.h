@@ -1,0 +1,20 @@
+// The numbered rights of STATION..tbNurseUserRights that the program checks,
+// by what each one opens. The numbers are the hospital's: stored rights texts
+// ("|1|4|13") and the rights screen use them.
+#pragma once
+
+#include <QString>
+
+namespace rights {
+
+inline const QString DischargePatients = QStringLiteral("4");
+inline const QString ViewResults = QStringLiteral("10");
+inline const QString UpdatePatientProfile = QStringLiteral("11");
+inline const QString ScheduleOperation = QStringLiteral("12");
+inline const QString ReceivableEntry = QStringLiteral("13");
+inline const QString PrintResults = QStringLiteral("16");
+inline const QString ChargeSlipSetting = QStringLiteral("20");
+// The supervisory right: the user-rights screen and the supervisor's access code.
+inline const QString Supervisory = QStringLiteral("29");
+
+}  // namespace rights

@@ -1,0 +1,27 @@
+// The standard error message and the one trap every handler a nurse can
+// trigger runs in: catch, show the message, return. A failure never ends the
+// program unless the caller says so.
+#pragma once
+
+#include <QString>
+#include <exception>
+
+namespace ui {
+
+// The error's description, a blank line and the note to call IT;
+// information icon, title "Notification".
+void ShowStandardError(const QString& description);
+// The description of a caught error: db::Error's server text, else what().
+QString ErrorDescription(const std::exception& error);
+
+// Runs a handler's body inside the standard error trap.
+template <class Body>
+void Trapped(Body&& body) {
+    try {
+        body();
+    } catch (const std::exception& error) {
+        ShowStandardError(ErrorDescription(error));
+    }
+}
+
+}  // namespace ui
