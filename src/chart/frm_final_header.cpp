@@ -155,12 +155,13 @@ void frmFinal::setDepartmentAccess(bool pointAtChart) {
     const bool laboratory = charges(admission.OkeyLab);
     const bool xray = charges(admission.OkeyXray);
     const bool ultrasound = charges(admission.OkeyUltra);
+    const bool pharmacy = charges(admission.OkeyPH);
     const bool centralSupply = charges(admission.OkeyCS);
     ordersPage->enableExamLists(laboratory, xray, ultrasound);
-    if (admission.OkeyPH) cmdNextPatient[1]->setEnabled(true);
+    if (pharmacy) cmdNextPatient[1]->setEnabled(true);
     if (centralSupply) cmdNextPatient[2]->setEnabled(true);
     // A department on cash basis is charged through the clinical assessment instead.
-    bool anyOnCashBasis = !laboratory || !xray || !ultrasound || !admission.OkeyPH || !centralSupply;
+    bool anyOnCashBasis = !laboratory || !xray || !ultrasound || !pharmacy || !centralSupply;
     for (const std::optional<bool>* flag :
          {&admission.OkeyCT, &admission.OkeyPT, &admission.OkeyHS, &admission.OkeyRTS, &admission.OkeyNU})
         anyOnCashBasis = anyOnCashBasis || !charges(*flag);

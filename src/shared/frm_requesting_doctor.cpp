@@ -74,7 +74,17 @@ frmRequestingDoctor::frmRequestingDoctor(QWidget* parent) : ui::DialogForm(paren
         box->installEventFilter(this);
     }
     ui::dropApostropheKeys(this);
-    connect(cmdReqDoc, &QToolButton::clicked, this, [this] { cmdReqDoc_Click(); });
+    // The search button takes no focus, so the box being left is validated
+    // here, as a move of the focus would: a refused box keeps the search from running.
+    connect(cmdReqDoc, &QToolButton::clicked, this, [this] {
+        const int left = txtRequestingDoctor.indexOf(qobject_cast<QLineEdit*>(focusWidget()));
+        if (left >= 0) {
+            bool cancel = false;
+            txtRequestingDoctor_Validate(left, cancel);
+            if (cancel) return;
+        }
+        cmdReqDoc_Click();
+    });
     // A box whose validation just refused keeps the click from counting, as
     // the validation runs before the click when the focus leaves for OK.
     connect(cmdOK, &QPushButton::clicked, this, [this] {
@@ -101,8 +111,12 @@ void frmRequestingDoctor::showEvent(QShowEvent* event) {
     QTimer::singleShot(0, box, [box] { box->setFocus(); });
 }
 
-// No cancel: the dialog ends only with a doctor.
+// No cancel and no close box: the dialog ends only with a doctor.
 void frmRequestingDoctor::reject() {}
+
+void frmRequestingDoctor::closeEvent(QCloseEvent* event) {
+    event->ignore();
+}
 
 bool frmRequestingDoctor::eventFilter(QObject* watched, QEvent* event) {
     const int index = txtRequestingDoctor.indexOf(qobject_cast<QLineEdit*>(watched));

@@ -40,15 +40,13 @@ Answer trapped(Answer onError, Check check) {
 }
 
 // The regulated-drug checks leave a trace in the error log before the message.
+// A log that cannot be written either reaches the caller's trap, so the save
+// stops rather than going on as if only the check had failed.
 bool loggedAndTrapped(const QString& source, const QString& sql) {
     try {
         return HasRow(sql);
     } catch (const std::exception& error) {
-        try {
-            Save_ErrorLog(QStringLiteral("Zerith Nurse"), ValidatedUserID, ErrorDescription(error), source);
-        } catch (const std::exception&) {
-            // The nurse still gets the message when the log cannot be written.
-        }
+        Save_ErrorLog(QStringLiteral("Zerith Nurse"), ValidatedUserID, ErrorDescription(error), source);
         Show_Error(error);
         return false;
     }

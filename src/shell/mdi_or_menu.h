@@ -179,6 +179,7 @@ private:
     void runPoll(int poll, Work&& work);
     // After a window that may re-point the patient object: back to the listed patient.
     bool revalidateSelectedPatient();
+    void followPatientSelection();
     void watchDisplays();
     QTimer* makeTimer(int interval, void (mdiOrMenu::*handler)());
 

@@ -19,6 +19,7 @@ TEST_F(ChartDepartmentAccessTest, ClinicalAssessmentOpensWhenAnyDepartmentIsOnCa
         {"CT cash", "OkeyCT", false, true, true},
         {"pharmacy cash", "OkeyPH", false, true, true},
         {"lab Null counts as charging", "OkeyLab", db::Value(), false, true},
+        {"pharmacy Null counts as charging", "OkeyPH", db::Value(), false, true},
     };
     frmFinal* chart = open("A0002", "H0002");
     for (const auto& c : cases) {

@@ -182,3 +182,13 @@ TEST_F(PharmacyChecksTest, RegulatedDrugChecksLogTheirErrorBeforeTheMessage) {
                   "Connection lost");
     }
 }
+
+TEST_F(PharmacyChecksTest, RegulatedDrugCheckWhoseErrorLogFailsTooStopsTheCaller) {
+    connection().execute("DROP TABLE STATION..tbNurseErrLog");
+    for (bool (*check)(const QString&) : {CheckRegulatedDrug, CheckS2License}) {
+        ui::Script noBoxes;
+        connection().failStatement(1, kConnectionLost);
+        EXPECT_THROW(check("X"), db::Error);
+        EXPECT_TRUE(noBoxes.shown().empty()) << "the caller's trap tells the nurse";
+    }
+}

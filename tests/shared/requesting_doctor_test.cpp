@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 class RequestingDoctorTest : public StationTest {
 protected:
@@ -171,4 +172,30 @@ TEST_F(RequestingDoctorTest, AFailingDoctorSearchShowsTheStandardError) {
     ui::Script boxes{standardErrorOf(connection(), "SELECT DoctorID FROM BUILD_FILE..tbCoDoctor")};
     EXPECT_FALSE(enterCode(w, "D002"));
     EXPECT_TRUE(boxes.allShown());
+}
+
+TEST_F(RequestingDoctorTest, TheWindowManagersCloseIsRefused) {
+    AttendingDoctor1Code.clear();
+    auto* w = open();
+    w->show();
+    EXPECT_FALSE(w->close());
+    EXPECT_TRUE(isOpen());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(RequestingDoctorCode, "");
+}
+
+TEST_F(RequestingDoctorTest, TheSearchButtonValidatesTheBoxItLeavesBeforeSearching) {
+    AttendingDoctor1Code.clear();
+    auto* w = open();
+    w->show();
+    code(w)->setFocus();
+    code(w)->setText("0");
+    {
+        ui::Script boxes{{"Please Enter the Name of the requesting Doctor.", ui::vbExclamation, "Message"}};
+        w->cmdReqDoc->click();
+        EXPECT_TRUE(boxes.allShown());
+    }
+    EXPECT_EQ(code(w)->text(), "0") << "no search ran for the code 0";
+    EXPECT_EQ(name(w)->text(), "");
+    EXPECT_TRUE(name(w)->isEnabled());
 }

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTest>
 
 using namespace patient_list;
 
@@ -182,6 +183,33 @@ TEST_F(ChartFromListTest, TheAnswerQuotesEverythingButTheNumbers) {
               "Select Isnull(RecordStatus,'') As Status,OriginalRoomID As OldRoomID,DestinationRoomID As "
               "NewRoomID,TransNum from Patient_data..tbRoom_Transfer_Communication Where IDNum ='A1' and "
               "Isnull(RecordStatus,'')=''");
+}
+
+TEST_F(ChartFromListTest, DoubleClickOnTheBlankSpaceBelowTheRowsOpensNothing) {
+    frmSearch& list = openList();
+    list.resize(900, 600);
+    list.show();
+    clickRow(list, 1);
+    QWidget* area = list.mshflexList->viewport();
+    const QRect lastRow = list.mshflexList->visualRect(list.mshflexList->grid().index(1, kHospNum));
+    ASSERT_LT(lastRow.bottom() + 20, area->height());
+    QTest::mouseDClick(area, Qt::LeftButton, {}, QPoint(lastRow.center().x(), lastRow.bottom() + 20));
+    EXPECT_FALSE(chartOpen());
+    QTest::mouseDClick(area, Qt::LeftButton, {}, lastRow.center());
+    ASSERT_TRUE(chartOpen());
+    EXPECT_EQ(chart().txtId->text(), "A2");
+}
+
+TEST_F(ChartFromListTest, WithNobodyFoundTheLinksOpenNoChart) {
+    frmSearch& list = openList();
+    clickRow(list, 1);
+    for (int link = 0; link < 3; ++link) {
+        list.txtSearch[0]->setText("NOBODY");
+        list.Command1_Click();
+        ASSERT_FALSE(list.mshflexList->isEnabled());
+        list.lblProcedures_Click(link);
+        EXPECT_FALSE(chartOpen()) << link;
+    }
 }
 
 TEST_F(ChartFromListTest, LinksOpenTheirTabWithoutAskingAndRebuildTheList) {

@@ -7,6 +7,7 @@
 #include "platform/inhouse/patient_search.h"
 #include "platform/ui/flex_grid.h"
 #include "shared/globals.h"
+#include "shared/patient_selection.h"
 #include "shared/reload_flags.h"
 #include "shared/selected_patient.h"
 #include "shell/mdi_or_menu.h"
@@ -34,6 +35,7 @@ protected:
                          QStringLiteral("LAB"));
         station_->newPatientSearch();
         SelectedPatient = {};
+        PatientSelection::instance().reset();
         hospital.insert(
             "BUILD_FILE..tbCoRoom",
             {{"RoomID", "301"}, {"StationID", "TLM"}, {"RoomClassID", "C"}, {"RoomRate", db::Decimal(2500)}});

@@ -1,6 +1,7 @@
 #include "patient_list_fixture.h"
 
 #include "platform/ui/units.h"
+#include "shared/patient_selection.h"
 #include "shell/patient_list/patient_list_rows.h"
 
 #include <QLabel>
@@ -168,12 +169,14 @@ TEST_F(PatientListTest, RefusedAdmissionLeavesNoTraceOfThePatientBefore) {
     clickRow(list, 2);
     EXPECT_TRUE(boxes.allShown());
     EXPECT_EQ(SelectedPatient.PatientIdNum, "A9");
-    EXPECT_EQ(SelectedPatient.PatientFullName, "");
+    // The hospital number was accepted: its name stays; only the refused admission is empty.
+    EXPECT_EQ(SelectedPatient.PatientFullName, "BRAVO ,ANA CRUZ");
     EXPECT_EQ(SelectedPatient.RoomID, "");
     EXPECT_EQ(SelectedPatient.AccountNumber, "");
-    EXPECT_FALSE(main.mnuInquiry->isEnabled());
-    EXPECT_FALSE(main.mnuInfo->isEnabled());
+    EXPECT_TRUE(main.mnuInquiry->isEnabled()) << "the row is chosen; Personal Info reads the row";
+    EXPECT_TRUE(main.mnuInfo->isEnabled());
     EXPECT_FALSE(main.mnuLedger->isEnabled());
+    EXPECT_FALSE(main.mnuMaintained->menuAction()->isEnabled());
 }
 
 TEST_F(PatientListTest, MovingToAnotherRowForgetsTheDetailsOfTheLastClick) {
@@ -186,7 +189,58 @@ TEST_F(PatientListTest, MovingToAnotherRowForgetsTheDetailsOfTheLastClick) {
     list.mshflexList_EnterCell();
     EXPECT_EQ(SelectedPatient.PatientIdNum, "A2");
     EXPECT_EQ(SelectedPatient.PatientFullName, "");
-    EXPECT_FALSE(main.mnuInfo->isEnabled());
+    // What reads only the current row stays available; what reads the details waits for a click.
+    EXPECT_TRUE(main.mnuInquiry->isEnabled());
+    EXPECT_TRUE(main.mnuInfo->isEnabled());
+    EXPECT_FALSE(main.mnuLedger->isEnabled());
+}
+
+TEST_F(PatientListTest, RightClickChoosesTheRowUnderThePointerAndOffersTheInquiryMenu) {
+    admit({"A1", "H1", "ALPHA"});
+    admit({"A2", "H2", "BRAVO"});
+    mdiOrMenu& main = mainWindow();
+    frmSearch& list = openList();
+    list.resize(900, 600);
+    list.show();
+    clickRow(list, 1);
+    const QRect second = list.mshflexList->visualRect(list.mshflexList->grid().index(1, kHospNum));
+    QTest::mouseClick(list.mshflexList->viewport(), Qt::RightButton, {}, second.center());
+    EXPECT_EQ(list.mshflexList->Row(), 2);
+    EXPECT_EQ(SelectedPatient.PatientIdNum, "A2");
+    EXPECT_EQ(SelectedPatient.PatientFullName, "BRAVO ,ANA CRUZ");
+    EXPECT_EQ(SelectedPatient.InfoRow, 2);
+    EXPECT_TRUE(main.mnuInquiry->isVisible()) << "the menu pops up at the pointer";
+    main.mnuInquiry->hide();
+    for (QAction* item : {main.mnuCF4, main.mnuDischargeNoticeStatus, main.mnuInfo, main.mnuRS}) {
+        SCOPED_TRACE(item->text().toStdString());
+        EXPECT_TRUE(main.mnuInquiry->isEnabled() && item->isEnabled());
+    }
+    EXPECT_TRUE(main.mnuLedger->isEnabled());
+}
+
+TEST_F(PatientListTest, TheMainWindowsPatientMenusFollowTheSelection) {
+    using Stage = PatientSelection::Stage;
+    mdiOrMenu& main = mainWindow();
+    const struct {
+        Stage stage;
+        bool maintained;
+        bool inquiry, info, rs, ledger, maintainedMenu;
+    } cases[] = {
+        {Stage::Details, true, true, true, true, true, true},
+        {Stage::Row, true, true, true, true, false, false},
+        {Stage::Listed, false, false, false, false, false, false},
+        {Stage::Details, false, true, true, true, true, false},
+        {Stage::Closed, false, true, false, false, false, false},  // closing leaves the menu title alone
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.stage));
+        PatientSelection::instance().setStage(c.stage, c.maintained);
+        EXPECT_EQ(main.mnuInquiry->isEnabled(), c.inquiry);
+        EXPECT_EQ(main.mnuInfo->isEnabled(), c.info);
+        EXPECT_EQ(main.mnuRS->isEnabled(), c.rs);
+        EXPECT_EQ(main.mnuLedger->isEnabled(), c.ledger);
+        EXPECT_EQ(main.mnuMaintained->menuAction()->isEnabled(), c.maintainedMenu);
+    }
 }
 
 TEST_F(PatientListTest, ClosingTheListSwitchesOffThePatientMenus) {

@@ -138,7 +138,7 @@ bool clsAdmission::load(db::Connection& connection, const QString& idNum) {
         QStringLiteral(
             "SELECT P.IDNum, P.HospNum, P.AccountNum, P.Company, P.AdmDate, P.DischDate, P.BillingDate, "
             "P.RoomID, R.RoomClassID, isnull(R.RoomRate, C.RoomRate) AS RoomRate, %1, %2, %3, %5, "
-            "H.ADMDiagnosis, H.ChiefComplaint, H.FinalDiagnosis, isnull(P2.OkeyPH, 0) AS OkeyPH, "
+            "H.ADMDiagnosis, H.ChiefComplaint, H.FinalDiagnosis, P2.OkeyPH, "
             "H.AdmittingImpression, H.Height, H.Weight, HA.Description AS HowAdmitted, P2.OkeyLab, "
             "P2.OkeyXray, P2.OkeyUltra, P2.OkeyCS, P2.OkeyCT, P2.OkeyPT, P2.OkeyHS, P2.OkeyRTS, P2.OkeyNU, "
             "P2.OkeyAU "
@@ -175,7 +175,6 @@ bool clsAdmission::load(db::Connection& connection, const QString& idNum) {
     History.AdmittingDiagnosis = rs["ADMDiagnosis"].toString().trimmed();
     History.ChiefComplaint = rs["ChiefComplaint"].toString().trimmed();
     History.FinalDiagnosis = rs["FinalDiagnosis"].toString().trimmed();
-    OkeyPH = rs["OkeyPH"].toBool();
     AttendingDoctor2 = doctor(rs, QStringLiteral("B"));
     History.AdmittingImpression = rs["AdmittingImpression"].toString().trimmed();
     History.Height = rs["Height"].toString().trimmed();
@@ -186,6 +185,7 @@ bool clsAdmission::load(db::Connection& connection, const QString& idNum) {
          std::initializer_list<std::pair<std::optional<bool>*, const char*>>{{&OkeyLab, "OkeyLab"},
                                                                              {&OkeyXray, "OkeyXray"},
                                                                              {&OkeyUltra, "OkeyUltra"},
+                                                                             {&OkeyPH, "OkeyPH"},
                                                                              {&OkeyCS, "OkeyCS"},
                                                                              {&OkeyCT, "OkeyCT"},
                                                                              {&OkeyPT, "OkeyPT"},
@@ -219,8 +219,8 @@ bool clsAdmission::loadOutPatient(db::Connection& connection, const QString& idN
     History.ChiefComplaint = registration.OPDHistory.ChiefComplaint;
     HowAdmitted = HowAdmittedRecord();
     Age = ageAt(Patient.BirthDate, AdmissionDate);
-    OkeyPH = false;
-    OkeyLab = OkeyXray = OkeyUltra = OkeyCS = OkeyCT = OkeyPT = OkeyHS = OkeyRTS = OkeyNU = OkeyAU = false;
+    OkeyPH = OkeyLab = OkeyXray = OkeyUltra = OkeyCS = OkeyCT = OkeyPT = OkeyHS = OkeyRTS = OkeyNU = OkeyAU =
+        false;
     return true;
 }
 

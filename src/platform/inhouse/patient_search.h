@@ -35,11 +35,11 @@ public:
     DoctorRecord AdmittingDoctor;
     HistoryRecord History;
     HowAdmittedRecord HowAdmitted;
-    QString Age;          // whole years at admission
-    bool OkeyPH = false;  // False: the pharmacy is on cash basis for this admission
-    // The other departments' flags: True may charge the account, False cash
-    // basis, empty when the admission's row leaves it Null (callers decide).
-    std::optional<bool> OkeyLab, OkeyXray, OkeyUltra, OkeyCS, OkeyCT, OkeyPT, OkeyHS, OkeyRTS, OkeyNU, OkeyAU;
+    QString Age;  // whole years at admission
+    // The departments' flags: True may charge the account, False cash basis,
+    // empty when the admission's row leaves it Null (callers decide).
+    std::optional<bool> OkeyPH, OkeyLab, OkeyXray, OkeyUltra, OkeyCS, OkeyCT, OkeyPT, OkeyHS, OkeyRTS, OkeyNU,
+        OkeyAU;
 
 private:
     friend class clsPatientSearch;

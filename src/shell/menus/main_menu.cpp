@@ -1,6 +1,7 @@
 // The menu bar and the toolbar's own buttons of the main window. Which items
 // start hidden or disabled is fixed here; the start-up and the patient list
 // change some of them later.
+#include "shared/patient_selection.h"
 #include "shell/mdi_or_menu.h"
 
 #include <QMdiArea>
@@ -101,6 +102,8 @@ void mdiOrMenu::buildMenus() {
     mnuMaintained->menuAction()->setEnabled(false);
     on(mnuChange, &mdiOrMenu::mnuChange_Click);
     on(mnuCancel, &mdiOrMenu::mnuCancel_Click);
+    connect(&PatientSelection::instance(), &PatientSelection::changed, this,
+            &mdiOrMenu::followPatientSelection);
 
     mnuWindow = addMenu(bar, QStringLiteral("mnuWindow"), QStringLiteral("&Window"));
     connect(mnuWindow, &QMenu::aboutToShow, this, &mdiOrMenu::fillWindowList);
@@ -175,4 +178,19 @@ void mdiOrMenu::addToolbarButtons() {
     progress->setMaximumWidth(150);
     ProgressBar1 = progress;
     Toolbar1->addWidget(progress)->setVisible(false);
+}
+
+// The items that read the selected patient follow how far the list's choice
+// goes: "Personal Info" and "Request Status" need only the current row, the
+// ledger and the maintained room the details a click read.
+void mdiOrMenu::followPatientSelection() {
+    using Stage = PatientSelection::Stage;
+    const PatientSelection& selection = PatientSelection::instance();
+    const Stage stage = selection.stage();
+    const bool rowChosen = stage == Stage::Row || stage == Stage::Details;
+    if (stage != Stage::Closed) mnuInquiry->setEnabled(rowChosen);
+    mnuInfo->setEnabled(rowChosen);
+    mnuRS->setEnabled(rowChosen);
+    mnuLedger->setEnabled(stage == Stage::Details);
+    mnuMaintained->menuAction()->setEnabled(selection.maintainedRoom());
 }

@@ -11,6 +11,7 @@
 #include "platform/ui/msgbox.h"
 #include "platform/ui/units.h"
 #include "shared/globals.h"
+#include "shared/patient_selection.h"
 #include "shared/reload_flags.h"
 #include "shared/selected_patient.h"
 #include "shell/mdi_or_menu.h"
@@ -33,10 +34,6 @@ using namespace patient_list;
 
 namespace {
 
-void EnableItem(QAction* item, bool enabled) {
-    if (item != nullptr) item->setEnabled(enabled);
-}
-
 bool chartOnScreen() {
     return ui::isLoaded<frmFinal>() && ui::forms().get<frmFinal>()->isVisible();
 }
@@ -56,7 +53,10 @@ void frmSearch::connectHandlers() {
     connect(Command2, &QPushButton::clicked, this, &frmSearch::Command2_Click);
     connect(mshflexList, &ui::FlexGrid::EnterCell, this, &frmSearch::mshflexList_EnterCell);
     connect(mshflexList, &ui::FlexGrid::Click, this, &frmSearch::mshflexList_Click);
-    connect(mshflexList, &ui::FlexGrid::DblClick, this, &frmSearch::mshflexList_DblClick);
+    // A double-click on the blank space below the rows chooses nobody.
+    connect(mshflexList, &ui::FlexGrid::DblClick, this, [this] {
+        if (mshflexList->MouseRow() >= 1) mshflexList_DblClick();
+    });
     connect(mshflexList, &ui::FlexGrid::KeyPress, this, &frmSearch::mshflexList_KeyPress);
     connect(mshflexList, &ui::FlexGrid::RightClick, this, &frmSearch::mshflexList_RightClick);
 }
@@ -72,12 +72,7 @@ void frmSearch::Form_Load() {
 
 void frmSearch::Form_Unload(int& cancel) {
     (void)cancel;
-    if (mdiOrMenu* main = mdiOrMenu::instance()) {
-        EnableItem(main->mnuRS, false);
-        EnableItem(main->mnuInfo, false);
-        EnableItem(main->mnuLedger, false);
-        if (main->mnuMaintained != nullptr) main->mnuMaintained->menuAction()->setEnabled(false);
-    }
+    PatientSelection::instance().setStage(PatientSelection::Stage::Closed);
 }
 
 void frmSearch::Command1_Click() {
@@ -93,10 +88,7 @@ void frmSearch::search() {
     SelectedPatient.PatientIdNum.clear();
     Load_PatientList();
     SelectedPatient.InfoRow = 1;
-    if (mdiOrMenu* main = mdiOrMenu::instance()) {
-        if (main->mnuInquiry != nullptr) main->mnuInquiry->setEnabled(false);
-        EnableItem(main->mnuRS, false);
-    }
+    PatientSelection::instance().setStage(PatientSelection::Stage::Listed);
 }
 
 void frmSearch::layoutList() {
@@ -158,7 +150,8 @@ void frmSearch::mshflexList_EnterCell() {
     SelectedPatient.PatientIdNum = mshflexList->TextMatrix(row, kIdNum);
     SelectedPatient.PatientRow = qint16(row);
     SelectedPatient.InfoRow = qint16(row);
-    // Moving to another patient leaves the details of the last click behind.
+    // Moving to another patient leaves the details of the last click behind;
+    // the menus that need only the current row stay with it.
     if (SelectedPatient.PatientIdNum != detailsIdNum_) forgetPatient();
 
     mshflexList->setCol(kHospNum);
@@ -192,6 +185,7 @@ void frmSearch::mshflexList_Click() {
         SelectedPatient.PatientRow = qint16(row);
         SelectedPatient.InfoRow = qint16(row);
         forgetPatient();
+        PatientSelection::instance().setStage(PatientSelection::Stage::Row);
 
         const QString hospNum = SelectedPatient.PatientHospNum.trimmed();
         if (PatientSearch->ValidatePatient(hospNum)) {
@@ -202,7 +196,7 @@ void frmSearch::mshflexList_Click() {
             SelectedPatient.PatientAddress = master.Address.CompleteAddress;
         }
         if (!PatientSearch->ValidateAdmission(SelectedPatient.PatientIdNum)) {
-            SelectedPatient.clearPerson();
+            // The accepted hospital number keeps its name; only the admission stays empty.
             ui::MsgBox(QStringLiteral("No records found."), ui::vbInformation,
                        QStringLiteral("Notification"));
             return;
@@ -218,10 +212,8 @@ void frmSearch::mshflexList_Click() {
                                              ? QStringLiteral("PERSONAL")
                                              : admission.Account.Company;
         detailsIdNum_ = SelectedPatient.PatientIdNum;
-
-        setPatientMenus(true);
-        if (mdiOrMenu* main = mdiOrMenu::instance(); main != nullptr && main->mnuMaintained != nullptr)
-            main->mnuMaintained->menuAction()->setEnabled(Check_MaintainedRoom(SelectedPatient.PatientIdNum));
+        PatientSelection::instance().setStage(PatientSelection::Stage::Details,
+                                              Check_MaintainedRoom(SelectedPatient.PatientIdNum));
     });
 }
 
@@ -229,19 +221,11 @@ void frmSearch::forgetPatient() {
     SelectedPatient.clearPerson();
     SelectedPatient.clearAdmission();
     detailsIdNum_.clear();
-    setPatientMenus(false);
-    if (mdiOrMenu* main = mdiOrMenu::instance(); main != nullptr && main->mnuMaintained != nullptr)
-        main->mnuMaintained->menuAction()->setEnabled(false);
-}
-
-// The menus that read the selected patient's details.
-void frmSearch::setPatientMenus(bool enabled) {
-    mdiOrMenu* main = mdiOrMenu::instance();
-    if (main == nullptr) return;
-    if (main->mnuInquiry != nullptr) main->mnuInquiry->setEnabled(enabled);
-    EnableItem(main->mnuRS, enabled);
-    EnableItem(main->mnuInfo, enabled);
-    EnableItem(main->mnuLedger, enabled);
+    // After a search nobody is chosen until a click; after a click the row stays chosen.
+    PatientSelection& selection = PatientSelection::instance();
+    if (selection.stage() == PatientSelection::Stage::Details ||
+        selection.stage() == PatientSelection::Stage::Row)
+        selection.setStage(PatientSelection::Stage::Row);
 }
 
 void frmSearch::mshflexList_DblClick() {
@@ -265,6 +249,15 @@ void frmSearch::mshflexList_KeyPress(int keyAscii) {
 }
 
 void frmSearch::mshflexList_RightClick(const QPoint& globalPos) {
+    // The menu concerns the row under the pointer: it is chosen as a click chooses it.
+    const int row = mshflexList->MouseRow();
+    if (mshflexList->isEnabled() && row >= 1 && row < mshflexList->Rows()) {
+        if (row != mshflexList->Row()) {
+            mshflexList->setRow(row);
+            mshflexList_EnterCell();
+        }
+        mshflexList_Click();
+    }
     if (mdiOrMenu* main = mdiOrMenu::instance(); main != nullptr && main->mnuInquiry != nullptr)
         main->mnuInquiry->popup(globalPos);
 }
@@ -285,6 +278,8 @@ void frmSearch::lblProcedures_Click(int index) {
 void frmSearch::openChart(int row, int tab) {
     const QString hospNum = mshflexList->TextMatrix(row, kHospNum);
     const QString idNum = mshflexList->TextMatrix(row, kIdNum);
+    // A chart shows only the admission it is handed: with nobody listed there is none.
+    if (!mshflexList->isEnabled() || idNum.trimmed().isEmpty()) return;
     frmFinal* chart = ui::forms().get<frmFinal>();
     chart->OpenAdmission(hospNum, idNum, tab);
 }

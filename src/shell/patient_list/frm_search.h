@@ -71,7 +71,6 @@ private:
     void layoutList();
     void forgetPatient();
     void openChart(int row, int tab);
-    void setPatientMenus(bool enabled);
 
     QString detailsIdNum_;  // the admission SelectedPatient's details describe
 };
