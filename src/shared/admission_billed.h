@@ -3,6 +3,8 @@
 
 #include <QString>
 
-// Refreshes the shared patient object's admission; when it has a billing
-// date, shows the warning (exclamation, "Notification") and answers True.
+// Refreshes the shared patient object's admission and answers whether it has
+// a billing date (its account is closed). Shows nothing.
+bool AdmissionBilled();
+// AdmissionBilled, telling the nurse the warning (exclamation, "Notification") when True.
 bool WarnWhenAdmissionBilled(const QString& warning);

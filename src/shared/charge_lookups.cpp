@@ -121,10 +121,16 @@ bool Check_ItemPostedToday(const QString& idNum, const QString& itemCode, const 
                                      QStringLiteral("This Item has been POSTED TODAY AT "));
 }
 
-bool Check_ICCharge(const ui::FlexGrid& grid) {
-    for (int row = 1; row < grid.Rows(); ++row)
-        if (ui::Trim(grid.TextMatrix(row, 1)) == QLatin1String("IC")) return true;
+bool HasICLine(const QStringList& departments) {
+    for (const QString& department : departments)
+        if (ui::Trim(department) == QLatin1String("IC")) return true;
     return false;
+}
+
+bool Check_ICCharge(const ui::FlexGrid& grid) {
+    QStringList departments;
+    for (int row = 1; row < grid.Rows(); ++row) departments << grid.TextMatrix(row, 1);
+    return HasICLine(departments);
 }
 
 void Get_NextChargeSlip() {

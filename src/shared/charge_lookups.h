@@ -9,6 +9,7 @@
 #include "platform/db/decimal.h"
 
 #include <QString>
+#include <QStringList>
 
 class QLabel;
 namespace ui {
@@ -35,7 +36,9 @@ QString Get_PackageRate(const QString& packageID, const QString& rateClass);
 
 // True when the item was posted today and the nurse declines to post it again.
 bool Check_ItemPostedToday(const QString& idNum, const QString& itemCode, const QString& department);
-// True when a data row of the entry grid is a line of department "IC".
+// True when one of the lines' departments is "IC" (trimmed, case counts).
+bool HasICLine(const QStringList& departments);
+// True when a data row of the entry grid (its column 1) is a line of department "IC".
 bool Check_ICCharge(const ui::FlexGrid& grid);
 
 // The main window's hidden label of the station's next charge-slip number

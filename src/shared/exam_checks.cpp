@@ -127,24 +127,20 @@ void SetStatOption(const QString& examID, const QVector<QRadioButton*>& Option1)
                            "END AS 'AFter5' from BUILD_FILE..tbcoLabExam Where LabexamID =") +
             db::quote(examID));
     if (row.eof()) return;
+    const StatPreset preset =
+        DecideStatOption(row[QStringLiteral("Stat")].toString(), row[QStringLiteral("DayOfWeek")].toInt(),
+                         row[QStringLiteral("After5")].toString() == QLatin1String("T"));
     QRadioButton* routine = Option1.at(0);
     QRadioButton* stat = Option1.at(1);
-    const QString always = row[QStringLiteral("Stat")].toString();
-    if (always == QLatin1String("Y")) {
-        stat->setChecked(true);
-        routine->setEnabled(false);
-        stat->setEnabled(true);
-    } else if (always == QLatin1String("N")) {
-        routine->setChecked(true);
-        stat->setEnabled(false);
-        routine->setEnabled(true);
-    } else {
-        routine->setEnabled(true);
-        stat->setEnabled(true);
-        const bool saturday = row[QStringLiteral("DayOfWeek")].toInt() == 7;
-        const bool afterFive = row[QStringLiteral("After5")].toString() == QLatin1String("T");
-        (saturday || afterFive ? stat : routine)->setChecked(true);
-    }
+    (preset.stat ? stat : routine)->setChecked(true);
+    routine->setEnabled(preset.routineEnabled);
+    stat->setEnabled(preset.statEnabled);
+}
+
+StatPreset DecideStatOption(const QString& examStatFlag, int dayOfWeek, bool afterFive) {
+    if (examStatFlag == QLatin1String("Y")) return {true, false, true};
+    if (examStatFlag == QLatin1String("N")) return {false, true, false};
+    return {dayOfWeek == 7 || afterFive, true, true};
 }
 
 double Get_LabMaxQty(const QString& examID) {

@@ -30,6 +30,14 @@ QString Get_LabSpecimen(const QString& examID, QString& specimenCode);
 // Presets the exam-remarks window's Option1(0) "Routine" / Option1(1) "Stat"
 // from the exam's STAT flag, or by the server's clock: Saturdays and after 17:00 go STAT.
 void SetStatOption(const QString& examID, const QVector<QRadioButton*>& Option1);
+struct StatPreset {
+    bool stat;  // false: "Routine"
+    bool routineEnabled;
+    bool statEnabled;
+};
+// The exam's flag "Y" always STAT, "N" never, each locking the other choice;
+// otherwise STAT on Saturdays (day 7, Sunday = 1) and after 17:00, both open.
+StatPreset DecideStatOption(const QString& examStatFlag, int dayOfWeek, bool afterFive);
 // How many may be ordered in one line: MaxQty for an open-quantity procedure, else 1.
 double Get_LabMaxQty(const QString& examID);
 double Get_XrayMaxQty(const QString& examID);

@@ -36,9 +36,13 @@ bool answerFalseOnError(Check check) {
 
 }  // namespace
 
-bool WarnWhenAdmissionBilled(const QString& warning) {
+bool AdmissionBilled() {
     PatientSearch->Admission.Refresh();
-    if (!PatientSearch->Admission.BillingDate.isValid()) return false;
+    return PatientSearch->Admission.BillingDate.isValid();
+}
+
+bool WarnWhenAdmissionBilled(const QString& warning) {
+    if (!AdmissionBilled()) return false;
     ui::MsgBox(warning, ui::vbExclamation, QStringLiteral("Notification"));
     return true;
 }

@@ -247,3 +247,26 @@ TEST_F(ExamChecksTest, QuantityLimitNeedsBothProcedureAndOpenQuantity) {
         EXPECT_THROW(department.limit(QStringLiteral("E7")), std::exception) << department.table;
     }
 }
+
+TEST(StatRule, ExamFlagLocksOtherwiseTheDayAndHourDecide) {
+    const struct {
+        const char* flag;
+        int dayOfWeek;  // Sunday = 1
+        bool afterFive;
+        StatPreset expected;
+    } cases[] = {
+        {"Y", 2, false, {true, false, true}}, {"Y", 7, true, {true, false, true}},
+        {"N", 7, true, {false, true, false}}, {"N", 2, false, {false, true, false}},
+        {"", 2, false, {false, true, true}},  {"", 2, true, {true, true, true}},
+        {"", 7, false, {true, true, true}},   {"", 1, false, {false, true, true}},
+        {"y", 2, false, {false, true, true}},  // only the capital letters lock
+    };
+    for (const auto& c : cases) {
+        const StatPreset preset = DecideStatOption(QString::fromLatin1(c.flag), c.dayOfWeek, c.afterFive);
+        const auto what = std::string(c.flag) + " day " + std::to_string(c.dayOfWeek) +
+                          (c.afterFive ? " after five" : " before five");
+        EXPECT_EQ(preset.stat, c.expected.stat) << what;
+        EXPECT_EQ(preset.routineEnabled, c.expected.routineEnabled) << what;
+        EXPECT_EQ(preset.statEnabled, c.expected.statEnabled) << what;
+    }
+}

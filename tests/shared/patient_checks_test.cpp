@@ -2,6 +2,7 @@
 
 #include "platform/db/error.h"
 #include "platform/db/sql_text.h"
+#include "shared/admission_billed.h"
 
 #include <functional>
 
@@ -226,4 +227,15 @@ TEST_F(PatientChecksTest, AccountClosedWarnsOnceForABilledAdmission) {
          ui::vbExclamation, "Notification"}};
     EXPECT_TRUE(Check_AccountClosed());
     EXPECT_TRUE(boxes.allShown());
+}
+
+// The look-up under the warning answers without a box, from the database as it is now.
+TEST_F(PatientChecksTest, BilledLookUpReadsTheAdmissionAfreshAndShowsNothing) {
+    admit("A0001");
+    pointPatientAt("A0001");
+    ui::Script noBoxes;
+    EXPECT_FALSE(AdmissionBilled());
+    connection().execute("UPDATE PATIENT_DATA..tbPatient SET BillingDate = getdate() WHERE IDNum = 'A0001'");
+    EXPECT_TRUE(AdmissionBilled());
+    EXPECT_TRUE(noBoxes.shown().empty());
 }
