@@ -17,9 +17,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-QString RequestingDoctorCode;
-QString RequestingDoctorName;
-QString AttendingDoctor1Code;
 
 namespace {
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/ui/form.h"
+#include "shared/shared_state.h"
 
 #include <QString>
 #include <QVector>
@@ -12,11 +13,8 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 
-// The answer, confirmed with OK; both emptied when the dialog loads.
-extern QString RequestingDoctorCode;
-extern QString RequestingDoctorName;
-// The chart's first attending doctor, set by the chart's header load; presets the code.
-extern QString AttendingDoctor1Code;
+// Its answer: RequestingDoctorCode and RequestingDoctorName; the code is
+// preset from AttendingDoctor1Code (shared_state.h).
 
 // Shown with ui::showModal(*ui::forms().get<frmRequestingDoctor>()); there is
 // no way out but OK with both boxes filled.

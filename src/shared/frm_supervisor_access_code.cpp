@@ -19,7 +19,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-QString SupervisorID;
 
 frmSupervisorAccessCode::frmSupervisorAccessCode(QWidget* parent) : AccessCodeDialog(parent) {
     setObjectName(QStringLiteral("frmSupervisorAccessCode"));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "shared/access_code_dialog.h"
+#include "shared/shared_state.h"
 
 #include <QString>
 #include <QVector>
@@ -11,8 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// The accepted supervisor's user ID; "" when closed, refused or not a supervisor.
-extern QString SupervisorID;
+// Its answer: SupervisorID (shared_state.h).
 
 // Shown with ui::showModal(*ui::forms().get<frmSupervisorAccessCode>()).
 class frmSupervisorAccessCode : public AccessCodeDialog {

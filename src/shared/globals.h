@@ -57,14 +57,9 @@ void ReleaseObject(T*& holder) {
 // --- the station (fixed in the build) and the server's clock (server_date.cpp)
 extern const QString CurrentStationID;  // "TLM"
 extern const QString StationCode;       // "TOLM"
-extern QString StationTitle;
-extern QDateTime ServerDate;
-extern bool EntryEditMode;
-
-// --- left by the validation dialogs for their callers (transaction_validation.cpp)
-extern QString ValidatedUserID;    // "" when refused or given up
-extern QString ValidatedUserName;  // "Last, First Middle"
-extern QString ValidationRemarks;  // the reason of a cancellation or return
+// StationTitle, ServerDate, EntryEditMode and what the validation dialogs
+// leave for their callers (ValidatedUserID...) are in shared_state.h.
+#include "shared/shared_state.h"
 
 // --- the shared procedures, by area
 #include "shared/errors.h"          // Show_Error, Save_ErrorLog, Save_StationLog, Get_ServerDate

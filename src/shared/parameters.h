@@ -64,10 +64,11 @@ public:
     // True (after its warning) when the shared patient object's admission
     // has been billed.
     bool PatientBilled();
+    // Every parameter back to its default, as before the first load.
+    void resetToDefaults();
 
 private:
     friend struct ParameterFields;
-    void resetToDefaults();
 
     bool AllowInternationalRate_ = false;
     bool ShowFluidIO_ = false;

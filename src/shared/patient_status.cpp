@@ -7,10 +7,6 @@
 
 #include <QStringList>
 
-QString TransplantID;
-QString DialysisID;
-QString TransplantDescription;
-QString DialysisDescription;
 
 namespace {
 

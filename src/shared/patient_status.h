@@ -3,12 +3,9 @@
 // the chart's title.
 #pragma once
 
-#include <QString>
+#include "shared/shared_state.h"  // TransplantID, DialysisID and their descriptions
 
-extern QString TransplantID;           // "0" none, "1" transplant
-extern QString DialysisID;             // "0" none, "1" pre-dialysis, "2" post-dialysis
-extern QString TransplantDescription;  // "Non_Transplant" or "Transplant"
-extern QString DialysisDescription;    // "None", "Pre-Dialysis" or "Post-Dialysis"
+#include <QString>
 
 // Reads the admission of the chart's txtId and rewrites the chart's title:
 // the executive package replaces it; the VIP, senior-citizen and admission

@@ -3,9 +3,6 @@
 
 const QString CurrentStationID = QStringLiteral("TLM");
 const QString StationCode = QStringLiteral("TOLM");
-QString StationTitle;
-QDateTime ServerDate;
-bool EntryEditMode = false;
 
 void Get_ServerDate() {
     db::Recordset rs = CurrentUser->sqlConnection().execute(QStringLiteral("select GETDATE() AS Tdate"));

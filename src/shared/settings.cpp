@@ -6,46 +6,6 @@
 
 #include <variant>
 
-QString Company;
-QString Address1;
-bool Bygeneric = false;
-QString MTSServerName;
-bool IsNursePrint = false;
-QString PhoneNum;
-QString ClientName;
-bool IsLBDirectCharging = false;
-bool IsXRDirectCharging = false;
-bool IsUSDirectCharging = false;
-bool IsCTDirectCharging = false;
-bool IsHSDirectCharging = false;
-bool IsShowAmount = false;
-bool IsPrintChargeSlip = false;
-bool IsCutoffClearance = false;
-QDateTime CutoffClearanceTime;
-bool IsValidateRoomTransfer = false;
-bool IsAllowRoomTransferWithPendingRequest = false;
-bool ISAllowNursePostChargesIfCashBasis = false;
-bool IsAllowClinicalAssessmentWithoutValidation = false;
-bool IsAllowEntryOfReasonForCancellation = false;
-bool IsAllowByPassClinicalDepartmentCashBasis = false;
-int PSIOxygenComputationType = 0;
-bool isStat = false;
-bool IsAllowPostReturnTOLM = false;
-bool IsAllowSupervisorCodeForCancellationOfCharges = false;
-bool AutoBillingDate = false;
-bool IsAllowNurseToDischarge = false;
-bool AllowZeroOnHand = false;
-bool PHQtyBaseFrequency = false;
-bool IsCompanyPrice = false;
-bool HighAlert = false;
-
-bool PHICOneDay = false;
-bool NurseResultDispositionOnly = false;
-bool NoRequestingAfterFinalNotice = false;
-bool ValidateUnusedMedClearance = false;
-bool PrintPHCSRequest = false;
-bool AppendDrugDescCharge = false;
-
 namespace {
 
 // One setting: its column and the variable it feeds. A reset setting falls

@@ -6,47 +6,95 @@
 #include <QDateTime>
 #include <QString>
 
-// PATIENT_DATA..tbHospitalInfo, first row
-extern QString Company;
-extern QString Address1;
-extern bool Bygeneric;
-extern QString MTSServerName;
-extern bool IsNursePrint;
-extern QString PhoneNum;
-extern QString ClientName;
-extern bool IsLBDirectCharging;
-extern bool IsXRDirectCharging;
-extern bool IsUSDirectCharging;
-extern bool IsCTDirectCharging;
-extern bool IsHSDirectCharging;
-extern bool IsShowAmount;
-extern bool IsPrintChargeSlip;
-extern bool IsCutoffClearance;
-extern QDateTime CutoffClearanceTime;
-extern bool IsValidateRoomTransfer;
-extern bool IsAllowRoomTransferWithPendingRequest;
-extern bool ISAllowNursePostChargesIfCashBasis;
-extern bool IsAllowClinicalAssessmentWithoutValidation;
-extern bool IsAllowEntryOfReasonForCancellation;
-extern bool IsAllowByPassClinicalDepartmentCashBasis;
-extern int PSIOxygenComputationType;
-extern bool isStat;
-extern bool IsAllowPostReturnTOLM;
-extern bool IsAllowSupervisorCodeForCancellationOfCharges;
-extern bool AutoBillingDate;
-extern bool IsAllowNurseToDischarge;
-extern bool AllowZeroOnHand;  // the station parameter "TOLMAllowZeroOnHand" overrides it
-extern bool PHQtyBaseFrequency;
-extern bool IsCompanyPrice;
-extern bool HighAlert;
+// The settings as one value, so a reset (the next load, a test's start) is one assignment.
+struct HospitalSettingValues {
+    // PATIENT_DATA..tbHospitalInfo, first row
+    QString Company;
+    QString Address1;
+    bool Bygeneric = false;
+    QString MTSServerName;
+    bool IsNursePrint = false;
+    QString PhoneNum;
+    QString ClientName;
+    bool IsLBDirectCharging = false;
+    bool IsXRDirectCharging = false;
+    bool IsUSDirectCharging = false;
+    bool IsCTDirectCharging = false;
+    bool IsHSDirectCharging = false;
+    bool IsShowAmount = false;
+    bool IsPrintChargeSlip = false;
+    bool IsCutoffClearance = false;
+    QDateTime CutoffClearanceTime;
+    bool IsValidateRoomTransfer = false;
+    bool IsAllowRoomTransferWithPendingRequest = false;
+    bool ISAllowNursePostChargesIfCashBasis = false;
+    bool IsAllowClinicalAssessmentWithoutValidation = false;
+    bool IsAllowEntryOfReasonForCancellation = false;
+    bool IsAllowByPassClinicalDepartmentCashBasis = false;
+    int PSIOxygenComputationType = 0;
+    bool isStat = false;
+    bool IsAllowPostReturnTOLM = false;
+    bool IsAllowSupervisorCodeForCancellationOfCharges = false;
+    bool AutoBillingDate = false;
+    bool IsAllowNurseToDischarge = false;
+    bool AllowZeroOnHand = false;  // the station parameter "TOLMAllowZeroOnHand" overrides it
+    bool PHQtyBaseFrequency = false;
+    bool IsCompanyPrice = false;
+    bool HighAlert = false;
 
-// STATION..tbNursing_Settings, first row
-extern bool PHICOneDay;
-extern bool NurseResultDispositionOnly;
-extern bool NoRequestingAfterFinalNotice;
-extern bool ValidateUnusedMedClearance;
-extern bool PrintPHCSRequest;
-extern bool AppendDrugDescCharge;
+    // STATION..tbNursing_Settings, first row
+    bool PHICOneDay = false;
+    bool NurseResultDispositionOnly = false;
+    bool NoRequestingAfterFinalNotice = false;
+    bool ValidateUnusedMedClearance = false;
+    bool PrintPHCSRequest = false;
+    bool AppendDrugDescCharge = false;
+};
+
+inline HospitalSettingValues HospitalSettings;
+
+// Each setting under its column's name, as every screen reads it.
+inline QString& Company = HospitalSettings.Company;
+inline QString& Address1 = HospitalSettings.Address1;
+inline bool& Bygeneric = HospitalSettings.Bygeneric;
+inline QString& MTSServerName = HospitalSettings.MTSServerName;
+inline bool& IsNursePrint = HospitalSettings.IsNursePrint;
+inline QString& PhoneNum = HospitalSettings.PhoneNum;
+inline QString& ClientName = HospitalSettings.ClientName;
+inline bool& IsLBDirectCharging = HospitalSettings.IsLBDirectCharging;
+inline bool& IsXRDirectCharging = HospitalSettings.IsXRDirectCharging;
+inline bool& IsUSDirectCharging = HospitalSettings.IsUSDirectCharging;
+inline bool& IsCTDirectCharging = HospitalSettings.IsCTDirectCharging;
+inline bool& IsHSDirectCharging = HospitalSettings.IsHSDirectCharging;
+inline bool& IsShowAmount = HospitalSettings.IsShowAmount;
+inline bool& IsPrintChargeSlip = HospitalSettings.IsPrintChargeSlip;
+inline bool& IsCutoffClearance = HospitalSettings.IsCutoffClearance;
+inline QDateTime& CutoffClearanceTime = HospitalSettings.CutoffClearanceTime;
+inline bool& IsValidateRoomTransfer = HospitalSettings.IsValidateRoomTransfer;
+inline bool& IsAllowRoomTransferWithPendingRequest = HospitalSettings.IsAllowRoomTransferWithPendingRequest;
+inline bool& ISAllowNursePostChargesIfCashBasis = HospitalSettings.ISAllowNursePostChargesIfCashBasis;
+inline bool& IsAllowClinicalAssessmentWithoutValidation =
+    HospitalSettings.IsAllowClinicalAssessmentWithoutValidation;
+inline bool& IsAllowEntryOfReasonForCancellation = HospitalSettings.IsAllowEntryOfReasonForCancellation;
+inline bool& IsAllowByPassClinicalDepartmentCashBasis =
+    HospitalSettings.IsAllowByPassClinicalDepartmentCashBasis;
+inline int& PSIOxygenComputationType = HospitalSettings.PSIOxygenComputationType;
+inline bool& isStat = HospitalSettings.isStat;
+inline bool& IsAllowPostReturnTOLM = HospitalSettings.IsAllowPostReturnTOLM;
+inline bool& IsAllowSupervisorCodeForCancellationOfCharges =
+    HospitalSettings.IsAllowSupervisorCodeForCancellationOfCharges;
+inline bool& AutoBillingDate = HospitalSettings.AutoBillingDate;
+inline bool& IsAllowNurseToDischarge = HospitalSettings.IsAllowNurseToDischarge;
+inline bool& AllowZeroOnHand = HospitalSettings.AllowZeroOnHand;
+inline bool& PHQtyBaseFrequency = HospitalSettings.PHQtyBaseFrequency;
+inline bool& IsCompanyPrice = HospitalSettings.IsCompanyPrice;
+inline bool& HighAlert = HospitalSettings.HighAlert;
+inline bool& PHICOneDay = HospitalSettings.PHICOneDay;
+inline bool& NurseResultDispositionOnly = HospitalSettings.NurseResultDispositionOnly;
+inline bool& NoRequestingAfterFinalNotice = HospitalSettings.NoRequestingAfterFinalNotice;
+inline bool& ValidateUnusedMedClearance = HospitalSettings.ValidateUnusedMedClearance;
+inline bool& PrintPHCSRequest = HospitalSettings.PrintPHCSRequest;
+inline bool& AppendDrugDescCharge = HospitalSettings.AppendDrugDescCharge;
 
 // Never reports: a table or column that cannot be read leaves its variables
 // at their reset (flags) or previous (texts) values.

@@ -22,9 +22,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-QString ValidatedUserID;
-QString ValidatedUserName;
-QString ValidationRemarks;
 
 namespace {
 

@@ -42,6 +42,7 @@ protected:
 
     void SetUp() override {
         HospitalTest::SetUp();
+        ResetSharedState();
         db::ServerClock::setFixed(kNow);
         // The shared holder owns it, as the program's does: the shut-down releases it.
         auto* nurse = new SettingsUser;

@@ -126,7 +126,7 @@ TracedObjects::~TracedObjects() = default;
 
 void MainWindowTest::SetUp() {
     HospitalTest::SetUp();
-    StationTitle.clear();  // as a fresh program finds it
+    ResetSharedState();  // as a fresh program finds it
     mdiOrMenu::setInstanceLockPath(lockFolder.filePath(QStringLiteral("wardstation.lock")));
     shell_testing::TestUser::database = &connection();
     shell_testing::TestUser::accepts = true;

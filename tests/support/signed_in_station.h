@@ -13,6 +13,8 @@ public:
     SignedInStation(db::Connection& connection, const QString& employee, const QString& name,
                     const QString& initial)
         : connection_(connection), user_(std::make_unique<inhouse::clsCurrentuser>()) {
+        // Each test's station starts as the program does, whatever an earlier test left.
+        ResetSharedState();
         user_->adoptConnection(connection, employee, name, initial);
         CurrentUser = user_.get();
     }
