@@ -8,7 +8,7 @@
 
 #include "platform/inhouse/patient_search.h"
 #include "platform/vb/vb.h"
-#include "shared/frm_requesting_doctor.h"
+#include "shared/dialogs/frm_requesting_doctor.h"
 #include "shared/globals.h"
 #include "shared/hospital_query.h"
 #include "shared/patient_status.h"

@@ -7,7 +7,6 @@
 
 #include <QStringList>
 
-
 namespace {
 
 const QString kPackageTag = QStringLiteral("Executive Package Type : ");

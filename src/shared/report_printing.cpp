@@ -3,8 +3,8 @@
 #include "platform/db/error.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/report/renderer.h"
+#include "shared/dialogs/report_viewer.h"
 #include "shared/globals.h"
-#include "shared/report_viewer.h"
 
 ReportParamArray ReportParams;
 std::unique_ptr<report::Report> CurrentReport;

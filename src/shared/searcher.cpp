@@ -1,11 +1,11 @@
 #include "searcher.h"
 
-#include "frm_searcher.h"
 #include "globals.h"
 #include "platform/db/sql_text.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/ui/msgbox.h"
 #include "platform/vb/vb.h"
+#include "shared/dialogs/frm_searcher.h"
 
 #include <QPointer>
 

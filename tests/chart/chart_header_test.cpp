@@ -1,7 +1,7 @@
 #include "chart_fixture.h"
 
 #include "chart/chart_header_values.h"
-#include "shared/frm_requesting_doctor.h"
+#include "shared/dialogs/frm_requesting_doctor.h"
 
 #include <QLabel>
 #include <QTabWidget>

@@ -3,7 +3,7 @@
 #include "platform/report/page_area.h"
 #include "program_folder.h"
 #include "report_printing_fixture.h"
-#include "shared/report_viewer.h"
+#include "shared/dialogs/report_viewer.h"
 
 #include <QApplication>
 #include <QDir>

@@ -3,7 +3,7 @@
 #include "pickers_test_helpers.h"
 #include "platform/inhouse/search_objects.h"
 #include "platform/ui/flex_grid.h"
-#include "shared/frm_requesting_doctor.h"
+#include "shared/dialogs/frm_requesting_doctor.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -2,7 +2,7 @@
 
 #include "pickers_test_helpers.h"
 #include "platform/ui/flex_grid.h"
-#include "shared/frm_searcher.h"
+#include "shared/dialogs/frm_searcher.h"
 #include "shared/searcher.h"
 #include "shared/selected_patient.h"
 

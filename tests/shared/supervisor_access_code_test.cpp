@@ -3,8 +3,8 @@
 #include "pickers_test_helpers.h"
 #include "platform/inhouse/encryption.h"
 #include "platform/ui/units.h"
-#include "shared/frm_supervisor_access_code.h"
-#include "shared/transaction_validation.h"
+#include "shared/dialogs/frm_supervisor_access_code.h"
+#include "shared/dialogs/transaction_validation.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -4,7 +4,7 @@
 #include "platform/inhouse/encryption.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/units.h"
-#include "shared/transaction_validation.h"
+#include "shared/dialogs/transaction_validation.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -4,7 +4,7 @@
 #include "pickers_test_helpers.h"
 
 #include "platform/ui/flex_grid.h"
-#include "shared/frm_user_rights.h"
+#include "shared/dialogs/frm_user_rights.h"
 #include "shared/user_rights.h"
 
 #include <QCheckBox>

@@ -2,8 +2,8 @@
 #include "menus_fixture.h"
 
 #include "platform/inhouse/pelmar_classes.h"
+#include "shared/dialogs/transaction_validation.h"
 #include "shared/selected_patient.h"
-#include "shared/transaction_validation.h"
 
 #include <QAction>
 #include <QMdiArea>

@@ -3,7 +3,7 @@
 #include "menus_fixture.h"
 
 #include "platform/db/error.h"
-#include "shared/transaction_validation.h"
+#include "shared/dialogs/transaction_validation.h"
 
 #include <functional>
 

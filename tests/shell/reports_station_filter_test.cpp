@@ -2,7 +2,7 @@
 // department it is asked for, however many stations share the tables.
 #include "menus_fixture.h"
 
-#include "shared/frm_report.h"
+#include "shared/dialogs/frm_report.h"
 #include "shared/selected_patient.h"
 
 #include <QDateEdit>

@@ -3,7 +3,7 @@
 #include "menus_fixture.h"
 
 #include "platform/ui/program_look.h"
-#include "shared/frm_report.h"
+#include "shared/dialogs/frm_report.h"
 #include "shared/selected_patient.h"
 #include "shell/menus/station_report.h"
 

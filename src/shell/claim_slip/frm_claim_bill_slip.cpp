@@ -6,8 +6,8 @@
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/units.h"
+#include "shared/dialogs/transaction_validation.h"
 #include "shared/globals.h"
-#include "shared/transaction_validation.h"
 #include "shell/menus/station_report.h"
 
 #include <QApplication>

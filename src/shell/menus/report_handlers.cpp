@@ -3,7 +3,7 @@
 #include "platform/db/sql_text.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/ui/msgbox.h"
-#include "shared/frm_report.h"
+#include "shared/dialogs/frm_report.h"
 #include "shared/globals.h"
 #include "shared/selected_patient.h"
 #include "shared/user_rights.h"

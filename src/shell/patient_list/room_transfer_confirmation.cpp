@@ -4,8 +4,8 @@
 #include "platform/inhouse/current_user.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
+#include "shared/dialogs/transaction_validation.h"
 #include "shared/globals.h"
-#include "shared/transaction_validation.h"
 
 namespace patient_list {
 

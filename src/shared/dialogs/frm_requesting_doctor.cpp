@@ -1,11 +1,11 @@
 #include "frm_requesting_doctor.h"
 
-#include "globals.h"
 #include "platform/inhouse/search_objects.h"
 #include "platform/ui/key_filters.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/units.h"
 #include "platform/vb/vb.h"
+#include "shared/globals.h"
 
 #include <QFocusEvent>
 #include <QHBoxLayout>
@@ -16,7 +16,6 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
-
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "frm_user_rights.h"
 
-#include "globals.h"
 #include "platform/db/sql_text.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/ui/flex_grid.h"
@@ -8,6 +7,7 @@
 #include "platform/ui/msgbox.h"
 #include "platform/ui/units.h"
 #include "platform/vb/vb.h"
+#include "shared/globals.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

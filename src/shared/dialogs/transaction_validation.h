@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/ui/form.h"
-#include "shared/access_code_dialog.h"
+#include "shared/dialogs/access_code_dialog.h"
 #include "shared/globals.h"
 
 #include <QString>

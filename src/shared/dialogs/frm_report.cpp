@@ -1,4 +1,4 @@
-#include "shared/frm_report.h"
+#include "shared/dialogs/frm_report.h"
 
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"

@@ -1,6 +1,5 @@
 #include "frm_supervisor_access_code.h"
 
-#include "globals.h"
 #include "platform/db/sql_text.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/inhouse/encryption.h"
@@ -8,8 +7,9 @@
 #include "platform/ui/msgbox.h"
 #include "platform/ui/units.h"
 #include "platform/vb/vb.h"
+#include "shared/globals.h"
+#include "shared/user_rights.h"
 #include "transaction_validation.h"
-#include "user_rights.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -18,7 +18,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
 
 frmSupervisorAccessCode::frmSupervisorAccessCode(QWidget* parent) : AccessCodeDialog(parent) {
     setObjectName(QStringLiteral("frmSupervisorAccessCode"));

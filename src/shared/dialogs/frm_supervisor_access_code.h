@@ -2,7 +2,7 @@
 // who signs in here must hold the supervisory right at this station.
 #pragma once
 
-#include "shared/access_code_dialog.h"
+#include "shared/dialogs/access_code_dialog.h"
 #include "shared/shared_state.h"
 
 #include <QString>

@@ -1,13 +1,13 @@
 #include "frm_searcher.h"
 
-#include "globals.h"
 #include "platform/db/sql_text.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/key_filters.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/units.h"
-#include "selected_patient.h"
+#include "shared/globals.h"
+#include "shared/selected_patient.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
