@@ -201,18 +201,16 @@ bool mdiOrMenu::revalidateSelectedPatient() {
 }
 
 void mdiOrMenu::cmdRoomTransferNotification_Click() {
-    try {
+    Trapped([this] {
         tmrRoomTransfer->stop();
         // The notices window (frmProcessNotification, ShowType 1) opens here,
         // modally, once the room-transfer screens are built.
         tmrRoomTransfer->start();
-    } catch (const std::exception& error) {
-        Show_Error(error);
-    }
+    });
 }
 
 void mdiOrMenu::cmdDischarge_Click() {
-    try {
+    Trapped([this] {
         if (!Check_UserRight(rights::DischargePatients)) {
             ui::MsgBox(QStringLiteral("You have no user rights to Discharge Patients."), ui::vbInformation,
                        QStringLiteral("Message"));
@@ -221,37 +219,33 @@ void mdiOrMenu::cmdDischarge_Click() {
         // The discharge list (frmDischargeComm) opens here, modally, once the
         // discharge screens are built; it may re-point the patient object.
         revalidateSelectedPatient();
-    } catch (const std::exception& error) {
-        Show_Error(error);
-    }
+    });
 }
 
 void mdiOrMenu::cmdClaimSlip_Click() {
-    try {
+    Trapped([this] {
         ui::showModal(*ui::forms().get<frmClaimBillSLip>());
         revalidateSelectedPatient();
-    } catch (const std::exception& error) {
-        Show_Error(error);
-    }
+    });
 }
 
 void mdiOrMenu::cmdDCRInstructionsMedicationSheet_Click() {
-    try {
+    Trapped([this] {
         tmrDCRInsMeds->stop();
         // The discharge instructions and medication sheet entry
         // (frmDCRInstructionMedicationSheet) opens here, modally, once built.
-    } catch (const std::exception& error) {
-        Show_Error(error);
-    }
+    });
     tmrDCRInstructions_Timer();
 }
 
 void mdiOrMenu::Agent1_DblClick(const QString& characterID) {
     if (characterID != kGenie) return;
-    try {
+    bool refused = false;
+    Trapped([this, &refused] {
         if (!Check_UserRight(rights::DischargePatients)) {
             ui::MsgBox(QStringLiteral("You have no user rights to discharge patients."), ui::vbInformation,
                        QStringLiteral("Message"));
+            refused = true;
             return;
         }
         if (agent::Character* genie = Agent1.Characters(kGenie)) {
@@ -262,9 +256,9 @@ void mdiOrMenu::Agent1_DblClick(const QString& characterID) {
         // The discharge list (frmDischargeComm) opens here, modally, once the
         // discharge screens are built.
         if (revalidateSelectedPatient()) tmrChkDischarge_Timer();
-    } catch (const std::exception& error) {
-        Show_Error(error);
-    }
+    });
+    // A refusal leaves the discharge poll as it was; a failure still starts it again.
+    if (refused) return;
     tmrChkDischarge->start();
     tmrChkDischarge_Timer();
 }
