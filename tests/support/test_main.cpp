@@ -8,10 +8,11 @@
 #include <QCoreApplication>
 using TestApplication = QCoreApplication;
 #else
+#include "platform/ui/application.h"
 #include "platform/ui/program_look.h"
 
-#include <QApplication>
-using TestApplication = QApplication;
+// The program's own application object: what escapes a handler is shown, as in the program.
+using TestApplication = ui::Application;
 #endif
 
 int main(int argc, char** argv) {

@@ -5,6 +5,8 @@
 #include "tests/support/ui_script_gtest.h"
 
 #include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QEvent>
 #include <stdexcept>
 
 namespace {
@@ -52,6 +54,27 @@ TEST(ErrorTrap, WhatEscapesAnEventHandlerIsShownAndTheEventCountsAsUnhandled) {
     }
     ui::Script none;
     EXPECT_TRUE(ui::DeliverTrapped([] { return true; }));
+}
+
+// A receiver whose event handler fails, as a handler without its own trap would.
+class FailingReceiver : public QObject {
+public:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::User) throw db::Error(QStringLiteral("database is locked"));
+        return QObject::event(event);
+    }
+};
+
+TEST(ErrorTrap, TheApplicationCatchesWhatEscapesAnEventHandlerAndGoesOn) {
+    ASSERT_NE(dynamic_cast<ui::Application*>(QCoreApplication::instance()), nullptr);
+    FailingReceiver receiver;
+    for (int time = 0; time < 2; ++time) {
+        ui::Script boxes{{QStringLiteral("database is locked") + kNote, ui::vbInformation,
+                          QStringLiteral("Notification")}};
+        QEvent failing(QEvent::User);
+        EXPECT_FALSE(QCoreApplication::sendEvent(&receiver, &failing));
+        EXPECT_TRUE(boxes.allShown());
+    }
 }
 
 }  // namespace
