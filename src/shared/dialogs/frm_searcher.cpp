@@ -162,11 +162,7 @@ bool frmSearcher::eventFilter(QObject* watched, QEvent* event) {
 
 void frmSearcher::txtSearchStr_KeyPress(int key) {
     if (key != 13) return;
-    try {
-        LoadList(txtSearchStr->text());
-    } catch (const std::exception& error) {
-        Show_Error(error);
-    }
+    Trapped([this] { LoadList(txtSearchStr->text()); });
 }
 
 void frmSearcher::txtSearchStr_KeyDown(int key) {

@@ -124,11 +124,7 @@ frmUserRights::frmUserRights(QWidget* parent) : ui::DialogForm(parent) {
 }
 
 void frmUserRights::Form_Load() {
-    try {
-        Load_RightsList();
-    } catch (const std::exception& error) {
-        Show_Error(error);
-    }
+    Trapped([this] { Load_RightsList(); });
     fraUserRights->setEnabled(false);
     cmdSave->setEnabled(false);
 }
@@ -167,12 +163,10 @@ void frmUserRights::Load_RightsList() {
 }
 
 void frmUserRights::cmdSearch_Click() {
-    try {
+    Trapped([this] {
         fmeUsers->setVisible(true);
         Search_NurseUsers();
-    } catch (const std::exception& error) {
-        Show_Error(error);
-    }
+    });
 }
 
 void frmUserRights::txtEmployeeID_KeyPress(int key) {

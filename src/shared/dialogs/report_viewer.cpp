@@ -88,14 +88,12 @@ void frmReportViewer::enablePrintAndExport() {
 void frmReportViewer::CRViewer1_PrintButtonClicked() {
     if (!ABPrinting) return;
     // A stamp that cannot be written must not keep the form from the printer.
-    try {
+    Trapped([this] {
         CurrentUser->sqlConnection().execute(QStringLiteral("UPDATE STATION..TBNURSELOGBOOK ") +
                                              QStringLiteral("SET ABPrintDate = GETDATE(), ABPrintedBy = ") +
                                              db::quote(UserID) + QStringLiteral(" ") +
                                              QStringLiteral("WHERE REQUESTNUM = ") + db::quote(RequestNo));
-    } catch (const std::exception& e) {
-        Show_Error(e);
-    }
+    });
 }
 
 void frmReportViewer::Form_Unload(int& cancel) {
