@@ -80,16 +80,15 @@ frmFinal::frmFinal(QWidget* parent) : ui::Form(parent) {
 frmFinal::~frmFinal() = default;
 
 void frmFinal::Form_Load() {
-    try {
+    // A failure leaves the chart usable; F5 loads again.
+    Trapped([&] {
         Form_Initialize();
         // The results page switches off its last four sub-tabs itself, when it is built.
         schedulePage->startCalendarOn(ServerDate.date());
         Timer1->start();
         resultsPage->showViewButtons(IsNursePrint);
         setCaptionFromPackage(SelectedPatient.PatientIdNum);
-    } catch (const std::exception& error) {
-        Show_Error(error);  // the chart stays usable; F5 loads again
-    }
+    });
 }
 
 void frmFinal::Form_Unload(int& cancel) {
@@ -110,12 +109,10 @@ void frmFinal::OpenAdmission(const QString& hospNum, const QString& idNum, int t
         !previousId.isEmpty() && ui::Trim(previousId).compare(ui::Trim(idNum), Qt::CaseInsensitive) != 0;
     if (anotherAdmission) {
         // The orders and the caption of the patient before must not carry over to this one.
-        try {
+        Trapped([&] {
             Form_Initialize();
             setCaptionFromPackage(idNum);
-        } catch (const std::exception& error) {
-            Show_Error(error);
-        }
+        });
     }
     if (tabSSTab1->currentIndex() == tab) {
         if (!previousId.isEmpty()) tabSSTab1_Click(tab);  // the same tab, for this admission's data

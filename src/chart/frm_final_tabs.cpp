@@ -49,7 +49,7 @@ void frmFinal::tabSSTab1_Click(int previousTab) {
     const int tab = tabSSTab1->currentIndex();
     if (tab < 0 || tab >= int(std::size(kTabSwitches))) return;
     const TabSwitch& on = kTabSwitches[tab];
-    try {
+    Trapped([&] {
         if (on.right != nullptr && !Check_UserRight(*on.right)) {
             ui::MsgBox(QLatin1String(on.refusal), ui::vbInformation, QStringLiteral("Message"));
             tabSSTab1->setCurrentIndex(kSendRequests);
@@ -60,9 +60,7 @@ void frmFinal::tabSSTab1_Click(int previousTab) {
         if (on.load == nullptr || (on.reload != nullptr && !*on.reload)) return;
         (this->*on.load)();
         if (on.reload != nullptr) *on.reload = false;
-    } catch (const std::exception& error) {
-        Show_Error(error);
-    }
+    });
 }
 
 void frmFinal::tabSSTab2_Click(int previousTab) {

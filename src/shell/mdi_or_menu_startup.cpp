@@ -134,7 +134,7 @@ void mdiOrMenu::fillStatusBar() {
 }
 
 void mdiOrMenu::Timer1_Timer() {
-    try {
+    Trapped([&] {
         Timer1->stop();
         tmrChkDischarge->start();
         tmrChkClaimSlip->start();
@@ -145,20 +145,16 @@ void mdiOrMenu::Timer1_Timer() {
             Agent1.Load(QStringLiteral("genie"), ProgramFolder() + QStringLiteral("/genie.acs"));
             IsAgentLoaded = true;
         }
-    } catch (const std::exception& error) {
-        Show_Error(error);
-    }
+    });
 }
 
 void mdiOrMenu::MDIForm_Activate() {
-    try {
+    Trapped([&] {
         db::Recordset counter =
             CurrentUser->sqlConnection().execute(QStringLiteral("Select * from STATION..tbRUVChargeSlip"));
         if (!counter.eof()) lblCS[1]->setText(counter[QStringLiteral("ChargeSlip")].toString().trimmed());
         // Picture2 keeps to the toolbar's right end by the toolbar's own spacer.
-    } catch (const std::exception& error) {
-        Show_Error(error);
-    }
+    });
 }
 
 void mdiOrMenu::MDIForm_Unload() {

@@ -104,12 +104,10 @@ void ResultsPage::tabSSTab2_Click() {
     if (tab <= kXray || tab > kNeurology) return;
     const SubTab& sub = kSubTabs[tab];
     if (!*sub.flag) return;
-    try {
+    Trapped([&] {
         (this->*sub.load)();
         *sub.flag = false;
-    } catch (const std::exception& error) {
-        Show_Error(error);
-    }
+    });
 }
 
 void ResultsPage::emptyResults(ui::FlexGrid* ResultsPage::*grid) {
