@@ -6,6 +6,7 @@
 #include "value.h"
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace db {
@@ -34,6 +35,11 @@ public:
     virtual QString currentDatabase() const = 0;
     // Shown where the program names the server it talks to.
     virtual QString serverName() const = 0;
+    // Called before each statement a stored procedure runs inside the
+    // backend, so the connection's fault seam reaches them too. The server's
+    // procedures run out of reach, so only the embedded backend calls it.
+    using StatementHook = std::function<void(const QString& text)>;
+    virtual void setProcedureStatementHook(StatementHook hook) { (void)hook; }
 };
 
 }  // namespace db

@@ -11,15 +11,17 @@
 namespace db {
 
 namespace {
-// "Provider=Embedded;Data Source=x" -> {"provider": "Embedded", "data source": "x"}
+// "Provider=Embedded;Data Source=x" -> {"provider": "Embedded", "data source": "x"}, read as ODBC
+// reads it: a value in braces may hold ';', and the first of a repeated key counts.
 QHash<QString, QString> parseConnectionString(const QString& text) {
     QHash<QString, QString> parts;
-    for (const QString& piece : text.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        const int eq = piece.indexOf(QLatin1Char('='));
-        if (eq <= 0) continue;
-        parts.insert(piece.left(eq).trimmed().toLower(), piece.mid(eq + 1).trimmed());
-    }
+    for (const auto& [key, value] : odbc::parseAttributes(text))
+        if (!parts.contains(key.toLower())) parts.insert(key.toLower(), value);
     return parts;
+}
+
+bool holdsPassword(const QHash<QString, QString>& parts) {
+    return parts.contains(QStringLiteral("pwd")) || parts.contains(QStringLiteral("password"));
 }
 }  // namespace
 
@@ -30,8 +32,9 @@ std::unique_ptr<Connection> Connection::open(const QString& connectionString) {
         const QString folder = parts.value(QStringLiteral("data source"));
         if (folder.isEmpty()) throw Error(QStringLiteral("The connection string names no Data Source."));
         const QString catalog = parts.value(QStringLiteral("initial catalog"), QStringLiteral("STATION"));
-        return std::make_unique<Connection>(std::make_unique<SqliteBackend>(folder, catalog),
-                                            connectionString);
+        return std::make_unique<Connection>(
+            std::make_unique<SqliteBackend>(folder, catalog),
+            holdsPassword(parts) ? odbc::withoutPassword(connectionString) : connectionString);
     }
     if (provider.compare(QLatin1String("ODBC"), Qt::CaseInsensitive) == 0) {
         bool numeric = false;
@@ -48,6 +51,9 @@ std::unique_ptr<Connection> Connection::open(const QString& connectionString) {
 Connection::Connection(std::unique_ptr<Backend> backend, QString connectionString)
     : backend_(std::move(backend)), connectionString_(std::move(connectionString)) {
     backend_->setTimeoutSeconds(timeoutSeconds_);
+    // Statements inside a procedure are not sent by the client, so they stay
+    // out of the log, but "fail at statement k" counts them.
+    backend_->setProcedureStatementHook([this](const QString&) { firePlannedFault(); });
 }
 
 Connection::~Connection() = default;
@@ -56,13 +62,19 @@ void Connection::countStatement(const QString& text) {
     // A whole shift's statements would only cost memory: keep the recent ones.
     if (log_.size() >= kStatementLogLimit) log_.erase(log_.begin(), log_.begin() + kStatementLogLimit / 2);
     log_.append(text);
-    for (auto it = faults_.begin(); it != faults_.end(); ++it) {
-        if (--it->remaining == 0) {
-            Error error = it->error;
-            faults_.erase(it);
-            throw error;
-        }
-    }
+    firePlannedFault();
+}
+
+// Every planned fault counts this statement before one fires, so a second
+// plan fires at its own statement and not one late.
+void Connection::firePlannedFault() {
+    auto due = faults_.end();
+    for (auto it = faults_.begin(); it != faults_.end(); ++it)
+        if (--it->remaining <= 0 && due == faults_.end()) due = it;
+    if (due == faults_.end()) return;
+    const Error error = due->error;
+    faults_.erase(due);
+    throw error;
 }
 
 void Connection::failStatement(int k, const Error& error) {

@@ -60,6 +60,7 @@ public:
 
 private:
     void countStatement(const QString& text);
+    void firePlannedFault();
     static constexpr int kStatementLogLimit = 20000;
 
     std::unique_ptr<Backend> backend_;

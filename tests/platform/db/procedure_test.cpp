@@ -75,6 +75,9 @@ TEST_F(ProcedureTest, RefusesCallsTheServerWouldRefuse) {
          "Procedure or function sp_Test_Echo has too many arguments specified."},
         {"STATION..sp_Test_Echo @Nope = 1", "@Nope is not a parameter for procedure sp_Test_Echo."},
         {"PATIENT_DATA..sp_Test_Echo 'a'", "Could not find stored procedure 'sp_Test_Echo'."},
+        {"STATION..sp_Test_Echo @IdNum = 'a', @Qty = 1, @idnum = 'b'",
+         "Parameter '@IdNum' was supplied multiple times."},
+        {"STATION..sp_Test_Echo 'a', @IdNum = 'b'", "Parameter '@IdNum' was supplied multiple times."},
     };
     for (const Case& c : cases) {
         try {
@@ -111,4 +114,57 @@ TEST_F(ProcedureTest, IntrospectionAnswersFromTheRegistry) {
     EXPECT_EQ(run(QStringLiteral("select 1 from sys.procedures where name='sp_test_echo'")).recordCount(), 1);
     run(QStringLiteral("USE PATIENT_DATA"));
     EXPECT_EQ(run(QStringLiteral("select 1 from sys.procedures where name='sp_Test_Echo'")).recordCount(), 0);
+}
+
+namespace {
+// Writes twice, failing on demand between the writes.
+void registerTwoWrites() {
+    db::ProcedureRegistry::instance().add(
+        {QStringLiteral("STATION"),
+         QStringLiteral("sp_Test_TwoWrites"),
+         {ProcParam{QStringLiteral("@Fail"), ParamType::Int, 0, Value(0), false}},
+         [](db::ProcContext& p) {
+             p.exec(QStringLiteral("insert into STATION..tbWork (Step) values (1)"));
+             if (p.arg(0).toInt() == 1)
+                 p.exec(QStringLiteral("insert into STATION..tbNoSuchTable values (1)"));
+             p.exec(QStringLiteral("insert into STATION..tbWork (Step) values (2)"));
+             return db::ResultSet{};
+         }});
+}
+}  // namespace
+
+class ProcedureWritesTest : public ProcedureTest {
+protected:
+    void SetUp() override {
+        registerTwoWrites();
+        ProcedureTest::SetUp();
+        createTable(QStringLiteral("CREATE TABLE STATION.tbWork (Step int)"));
+    }
+    int steps() { return int(run(QStringLiteral("select count(*) from STATION..tbWork"))[0].toInt()); }
+};
+
+TEST_F(ProcedureWritesTest, AProcedureWritesAllOrNothing) {
+    EXPECT_THROW(run(QStringLiteral("STATION..sp_Test_TwoWrites 1")), db::Error);
+    EXPECT_EQ(steps(), 0);
+    // Inside the caller's transaction too, which stays open and usable.
+    connection->BeginTrans();
+    run(QStringLiteral("insert into STATION..tbWork (Step) values (0)"));
+    EXPECT_THROW(run(QStringLiteral("STATION..sp_Test_TwoWrites 1")), db::Error);
+    EXPECT_TRUE(connection->inTransaction());
+    run(QStringLiteral("STATION..sp_Test_TwoWrites 0"));
+    connection->CommitTrans();
+    EXPECT_EQ(steps(), 3);
+}
+
+TEST_F(ProcedureWritesTest, TheFaultSeamReachesEachStatementOfAProcedure) {
+    for (int k = 1; k <= 3; ++k) {
+        connection->failStatement(k, db::Error(QStringLiteral("Connection lost")));
+        EXPECT_THROW(run(QStringLiteral("STATION..sp_Test_TwoWrites 0")), db::Error) << k;
+        EXPECT_EQ(steps(), 0) << k;
+    }
+    run(QStringLiteral("STATION..sp_Test_TwoWrites 0"));
+    EXPECT_EQ(steps(), 2);
+    // The statements inside stay out of the log: the client did not send them.
+    EXPECT_TRUE(connection->statementLog().contains(QStringLiteral("STATION..sp_Test_TwoWrites 0")));
+    EXPECT_TRUE(connection->statementLog().filter(QStringLiteral("tbWork (Step)")).isEmpty());
 }

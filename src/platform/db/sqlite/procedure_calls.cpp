@@ -88,6 +88,8 @@ ResultSet SqliteBackend::callProcedure(const QString& database, const QString& n
         if (i == params.size())
             throw Error(
                 QStringLiteral("%1 is not a parameter for procedure %2.").arg(arg.name, procedure->name));
+        if (bound[i])
+            throw Error(QStringLiteral("Parameter '%1' was supplied multiple times.").arg(params[i].name));
         bound[i] = arg.value;
     }
     std::vector<Value> values;
@@ -113,9 +115,37 @@ ResultSet SqliteBackend::callProcedure(const QString& database, const QString& n
         QString value;
         ~Restore() { slot = value; }
     } restore{currentDatabase_, callerDatabase};
-    ProcContext context(*this, std::move(values), params);
-    ResultSet result = procedure->body(context);
-    return result;
+    return runProcedureBody(*procedure, std::move(values));
+}
+
+// The body's writes stand or fall together, as one transaction on the
+// server would keep them: a savepoint inside the caller's transaction (or
+// the procedure's own when there is none).
+ResultSet SqliteBackend::runProcedureBody(const Procedure& procedure, std::vector<Value> values) {
+    const std::string savepoint = "ward_procedure_" + std::to_string(++procedureDepth_);
+    struct Depth {
+        int& depth;
+        ~Depth() { --depth; }
+    } depth{procedureDepth_};
+    executeNativeStatement(("SAVEPOINT " + savepoint).c_str());
+    try {
+        ProcContext context(*this, std::move(values), procedure.params);
+        ResultSet result = procedure.body(context);
+        executeNativeStatement(("RELEASE " + savepoint).c_str());
+        return result;
+    } catch (...) {
+        // After a severe error SQLite may have rolled the whole transaction back already.
+        if (!sqlite3_get_autocommit(db_)) {
+            sqlite3_exec(db_, ("ROLLBACK TO " + savepoint).c_str(), nullptr, nullptr, nullptr);
+            sqlite3_exec(db_, ("RELEASE " + savepoint).c_str(), nullptr, nullptr, nullptr);
+        }
+        throw;
+    }
+}
+
+ResultSet SqliteBackend::runProcedureStatement(const QString& tsql) {
+    if (procedureHook_) procedureHook_(tsql);
+    return execute(tsql);
 }
 
 ResultSet SqliteBackend::call(const QString& procedure, const std::vector<Parameter>& parameters) {

@@ -44,7 +44,7 @@ const Value& ProcContext::arg(const QString& name) const {
 }
 
 ResultSet ProcContext::query(const QString& tsql) {
-    return backend_.execute(tsql);
+    return backend_.runProcedureStatement(tsql);
 }
 
 }  // namespace db

@@ -19,6 +19,8 @@ struct sqlite3_stmt;
 
 namespace db {
 
+struct Procedure;
+
 class SqliteBackend : public Backend, private tsql::Catalog {
 public:
     // folder: a data folder (created when missing) or ":memory:".
@@ -39,6 +41,7 @@ public:
     void setTimeoutSeconds(int seconds) override;
     QString currentDatabase() const override { return currentDatabase_; }
     QString serverName() const override;
+    void setProcedureStatementHook(StatementHook hook) override { procedureHook_ = std::move(hook); }
 
     // Plain SQLite text, not translated (schema work of the embedded hospital, bulk loads).
     void executeNative(const QString& sqliteText);
@@ -51,6 +54,8 @@ public:
     ResultSet run(const std::vector<tsql::Statement>& statements);
     ResultSet callProcedure(const QString& database, const QString& name,
                             const std::vector<tsql::ProcArg>& args);
+    // A statement of a procedure body: the connection's fault seam sees it first.
+    ResultSet runProcedureStatement(const QString& tsql);
 
 private:
     bool isDateTimeColumn(const QString& database, const QString& table,
@@ -67,6 +72,7 @@ private:
     void refreshProcedureTables();
     void armDeadline();
     void executeNativeStatement(const char* sql);
+    ResultSet runProcedureBody(const Procedure& procedure, std::vector<Value> values);
     [[noreturn]] void fail(int code, const char* message = nullptr) const;
 
     sqlite3* db_ = nullptr;
@@ -76,6 +82,8 @@ private:
     qint64 deadlineMs_ = 0;
     int transactionDepth_ = 0;
     int procedureTablesGeneration_ = -1;
+    int procedureDepth_ = 0;
+    StatementHook procedureHook_;
 
     struct CachedTranslation {
         std::vector<tsql::Statement> statements;
