@@ -32,9 +32,8 @@ void addStationProcedure(const QString& name, const QString& parameter, const QS
                                               "WHERE StationCode = ") +
                                db::quote(station));
              for (const auto& row : named.rows) ids << db::quote(row.at(0).toString());
-             QString sql = query;
-             sql.replace(QStringLiteral("%S"), ids.join(QLatin1Char(',')));
-             return context.query(sql.replace(QStringLiteral("%1"), db::quote(station)));
+             return context.query(fillPlaceholders(query, {{QStringLiteral("S"), ids.join(QLatin1Char(','))},
+                                                           {QStringLiteral("1"), ids.first()}}));
          }});
 }
 }  // namespace

@@ -11,13 +11,39 @@ void addQueryProcedure(const QString& database, const QString& name, const QStri
         params.push_back({parameter, db::ParamType::VarChar, size, {}, false});
     const int count = int(parameters.size());
     db::ProcedureRegistry::instance().add({database, name, params, [query, count](db::ProcContext& context) {
-                                               QString sql = query;
-                                               // From the last, so %1 never eats the start of %10.
-                                               for (int i = count; i >= 1; --i)
-                                                   sql.replace(QLatin1Char('%') + QString::number(i),
-                                                               db::quote(context.arg(i - 1).toString()));
-                                               return context.query(sql);
+                                               QHash<QString, QString> quoted;
+                                               for (int i = 0; i < count; ++i)
+                                                   quoted.insert(QString::number(i + 1),
+                                                                 db::quote(context.arg(i).toString()));
+                                               return context.query(fillPlaceholders(query, quoted));
                                            }});
+}
+
+QString fillPlaceholders(const QString& query, const QHash<QString, QString>& values) {
+    QString sql;
+    sql.reserve(query.size() * 2);
+    qsizetype i = 0;
+    while (i < query.size()) {
+        const QChar c = query.at(i);
+        if (c != QLatin1Char('%')) {
+            sql += c;
+            ++i;
+            continue;
+        }
+        // The longest run of digits, so %1 never eats the start of %10; else one letter.
+        qsizetype end = i + 1;
+        while (end < query.size() && query.at(end).isDigit()) ++end;
+        if (end == i + 1 && end < query.size() && query.at(end).isLetter()) ++end;
+        const auto value = values.constFind(query.mid(i + 1, end - i - 1));
+        if (end > i + 1 && value != values.cend()) {
+            sql += *value;
+            i = end;
+        } else {
+            sql += c;
+            ++i;
+        }
+    }
+    return sql;
 }
 
 }  // namespace localdb

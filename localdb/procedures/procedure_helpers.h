@@ -3,6 +3,7 @@
 
 #include "platform/db/sqlite/procedures.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +16,12 @@ inline db::ProcParam textParam(const char* name, int size = 10) {
 inline db::ProcParam typedParam(const char* name, db::ParamType type) {
     return {QString::fromLatin1(name), type, 0, {}, false};
 }
+
+// Fills the placeholders of a procedure's query in one pass: %1, %2... and
+// %S, each by the text its name maps to ("1", "S"). What an argument brings
+// is never read again, so an argument holding "%1" stays inside its quotes.
+// A placeholder with no mapping is left as it is.
+QString fillPlaceholders(const QString& query, const QHash<QString, QString>& values);
 
 // A procedure of varchar parameters whose body is one T-SQL query; %1, %2...
 // in the query stand for the arguments, quoted.
