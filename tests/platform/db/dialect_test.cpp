@@ -91,4 +91,52 @@ TEST_F(DialectTest, ModificationsReachTheRightRows) {
     EXPECT_EQ(rowsOf("select count(*) from STATION..tbNotes"), std::vector<std::string>{"0"});
 }
 
+TEST_F(DialectTest, WhatTheServerRefusesIsRefusedWithItsWords) {
+    const std::string longNumber(100000, '9');
+    const struct {
+        std::string tsql;
+        std::string message;
+    } cases[] = {
+        {"select [NoSuchColumn] from PATIENT_DATA..tbPatient", "Invalid column name 'NoSuchColumn'."},
+        {"delete from STATION..tbNotes where [Remark] = 'Remark'", "Invalid column name 'Remark'."},
+        {"select 1/0", "Divide by zero error encountered."},
+        {"select 1%0", "Divide by zero error encountered."},
+        {"select Deposit/0 from PATIENT_DATA..tbPatient where IDNum = 'A1'",
+         "Divide by zero error encountered."},
+        {"select 10 % (Deposit - Deposit) from PATIENT_DATA..tbPatient where IDNum = 'A1'",
+         "Divide by zero error encountered."},
+        {"select 1e400",
+         "The floating point value '1e400' is out of the range of computer representation (8 "
+         "bytes)."},
+        {"select " + longNumber, "The number '" + longNumber +
+                                     "' is out of the range for numeric representation (maximum precision "
+                                     "38)."},
+    };
+    for (const auto& c : cases) {
+        try {
+            run(QString::fromStdString(c.tsql));
+            ADD_FAILURE() << c.tsql.substr(0, 80) << " ran";
+        } catch (const db::Error& e) {
+            EXPECT_EQ(e.description().toStdString(), c.message) << c.tsql.substr(0, 80);
+        }
+    }
+    // Nothing of a refused statement took effect.
+    EXPECT_EQ(rowsOf("select count(*) from STATION..tbNotes"), std::vector<std::string>{"3"});
+}
+
+TEST_F(DialectTest, ArithmeticTheServerAllowsStillRuns) {
+    const struct {
+        const char* tsql;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {"select - -1", {"1"}},
+        {"select 2 - - -1", {"1"}},
+        {"select 7 / 2, 7 % 2", {"3|1"}},
+        {"select Deposit / 2 from PATIENT_DATA..tbPatient where IDNum = 'A2'", {"25"}},
+        {"select 1 / Deposit from PATIENT_DATA..tbPatient where IDNum = 'A3'", {"NULL"}},
+        {"select 12345678901234567890123456789012345678", {"1.23456789012346e+37"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(rowsOf(c.tsql), c.rows) << c.tsql;
+}
+
 }  // namespace

@@ -73,10 +73,19 @@ bool textToNumber(sqlite3_context* ctx, Operand& text, const Operand& partner) {
     return false;
 }
 
+bool daysInRange(const Operand& days) {
+    return std::fabs(days.number()) < 1e7;
+}
+
 // A text compared or subtracted with a datetime reads as a date.
 bool textToDateTime(sqlite3_context* ctx, Operand& op) {
     if (op.kind == Operand::Kind::DateTime) return true;
     if (op.isNumber()) {
+        // Far outside the datetime range the milliseconds would not fit their integer.
+        if (!daysInRange(op)) {
+            resultError(ctx, kDatetimeOverflow);
+            return false;
+        }
         op.serial = std::llround(op.number() * double(dates::kMsPerDay));
     } else if (const auto when = dates::parseDateText(op.text)) {
         op.serial = dates::serialMs(*when);
@@ -93,10 +102,6 @@ bool textToDateTime(sqlite3_context* ctx, Operand& op) {
 std::int64_t daysAsMs(const Operand& days) {
     return days.kind == Operand::Kind::Integer ? days.integer * dates::kMsPerDay
                                                : std::llround(days.real * double(dates::kMsPerDay));
-}
-
-bool daysInRange(const Operand& days) {
-    return std::fabs(days.number()) < 1e7;
 }
 
 void resultNumbers(sqlite3_context* ctx, const Operand& a, const Operand& b, bool subtract) {
@@ -147,6 +152,16 @@ void subFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
     if (a.kind == Operand::Kind::Text && !textToNumber(ctx, a, b)) return;
     if (b.kind == Operand::Kind::Text && !textToNumber(ctx, b, a)) return;
     resultNumbers(ctx, a, b, true);
+}
+
+// The divisor of / and %: the server refuses a zero where SQLite answers NULL.
+void nonZeroFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    sqlite3_value* divisor = argv[0];
+    const int type = sqlite3_value_numeric_type(divisor);
+    if ((type == SQLITE_INTEGER && sqlite3_value_int64(divisor) == 0) ||
+        (type == SQLITE_FLOAT && sqlite3_value_double(divisor) == 0.0))
+        return resultError(ctx, "Divide by zero error encountered.");
+    sqlite3_result_value(ctx, divisor);
 }
 
 template <class T>
@@ -249,6 +264,7 @@ void registerArithmeticFunctions(sqlite3* db) {
     define(db, "tsql_add", 2, addFunction);
     define(db, "tsql_sub", 2, subFunction);
     define(db, "tsql_compare", 2, compareFunction);
+    define(db, "tsql_nonzero", 1, nonZeroFunction);
     define(db, "tsql_round", 2, roundFunction);
     define(db, "tsql_round", 3, roundFunction);
     define(db, "tsql_abs", 1, unaryFunction<absInteger, absReal>);

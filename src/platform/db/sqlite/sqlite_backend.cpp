@@ -5,6 +5,7 @@
 #include "../functions/tsql_functions.h"
 #include "error_text.h"
 #include "procedures.h"
+#include "super_journals.h"
 #include "value_reader.h"
 
 #include <sqlite3.h>
@@ -65,6 +66,7 @@ SqliteBackend::SqliteBackend(const QString& folder, const QString& initialDataba
         // The main file anchors the commit of a transaction that spans several
         // databases (SQLite's super-journal needs a main database on disk).
         mainFile = QDir(folder).filePath(QStringLiteral("wardstation.db"));
+        removeOrphanedSuperJournals(folder);
     }
     const int rc = sqlite3_open_v2(mainFile.toUtf8().constData(), &db_,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -75,6 +77,10 @@ SqliteBackend::SqliteBackend(const QString& folder, const QString& initialDataba
         throw Error(QStringLiteral("Cannot open the embedded database: %1").arg(message));
     }
     sqlite3_extended_result_codes(db_, 1);
+    // A bracketed name is written as a double-quoted identifier; SQLite would
+    // read an unknown one as a string where the server names the column.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     sqlite3_busy_timeout(db_, 5000);
     registerTsqlFunctions(db_);
     try {

@@ -1,8 +1,34 @@
 #include "../error.h"
 #include "parser.h"
 
+#include <cmath>
+#include <cstdlib>
+
 namespace db::tsql::detail {
 namespace {
+
+// The server reads a literal with an exponent as a float and one without as
+// a numeric of at most 38 digits; SQLite would quietly make both a float,
+// infinite at worst.
+void checkNumberLiteral(const std::string& literal) {
+    const bool exponent = literal.find_first_of("eE") != std::string::npos;
+    if (exponent) {
+        if (std::isinf(std::strtod(literal.c_str(), nullptr)))
+            throw Error(QStringLiteral(
+                            "The floating point value '%1' is out of the range of computer representation (8 "
+                            "bytes).")
+                            .arg(QString::fromStdString(literal)));
+        return;
+    }
+    const std::size_t first = literal.find_first_not_of("0.");
+    std::size_t digits = 0;
+    if (first != std::string::npos)
+        for (std::size_t i = first; i < literal.size(); ++i) digits += literal[i] != '.';
+    if (digits > 38)
+        throw Error(QStringLiteral("The number '%1' is out of the range for numeric representation (maximum "
+                                   "precision 38).")
+                        .arg(QString::fromStdString(literal)));
+}
 
 Expr boolean(std::string sql) {
     Expr expr;
@@ -175,7 +201,10 @@ Expr Parser::parseMultiplicative(const Scope& scope) {
         const Token& token = peek();
         if (!isOp(token, "*") && !isOp(token, "/") && !isOp(token, "%")) return left;
         next();
-        const Expr right = parseUnary(scope);
+        Expr right = parseUnary(scope);
+        // SQLite answers NULL for a zero divisor; the server refuses it.
+        if (!isOp(token, "*") && !(right.numberLiteral && std::strtod(right.sql.c_str(), nullptr) != 0))
+            right.sql = "tsql_nonzero(" + right.sql + ")";
         left.sql += ' ';
         left.sql += text(token);
         left.sql += ' ';
@@ -193,6 +222,8 @@ Expr Parser::parseUnary(const Scope& scope) {
         DepthGuard guard(*this);
         next();
         Expr operand = parseUnary(scope);
+        // "- -1" must not become "--1", a comment.
+        if (!operand.sql.empty() && operand.sql.front() == '-') operand.sql.insert(0, 1, ' ');
         operand.sql.insert(0, text(token));
         operand.stringLiteral = false;
         operand.column.clear();
@@ -210,6 +241,7 @@ Expr Parser::parsePrimary(const Scope& scope) {
             if (text(token).size() > 1 && (text(token)[1] == 'x' || text(token)[1] == 'X'))
                 refuse("Binary literals (0x...) are not supported by the embedded database.");
             expr.sql = std::string(text(next()));
+            checkNumberLiteral(expr.sql);
             expr.numberLiteral = true;
             expr.type = ValueType::Number;
             return expr;

@@ -10,6 +10,24 @@ std::string datetimeValue(const std::string& sql) {
 
 }  // namespace
 
+// A selected value bound for a datetime column is stored as a date, as the
+// server converts it, or a text date would stay text and compare as none.
+// The query's columns are renamed by position so each can be converted.
+std::string Parser::insertSelectSql(const std::string& insert, const TableRef& target,
+                                    const std::vector<std::string>& columns, const std::string& query) const {
+    bool anyDate = false;
+    for (const std::string& column : columns) anyDate = anyDate || catalogSaysDate(target, column);
+    if (!anyDate) return insert + ' ' + query;
+    std::string names, values;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const std::string name = "c" + std::to_string(i + 1);
+        names += (i ? ", " : "") + name;
+        values += (i ? ", " : "") + (catalogSaysDate(target, columns[i]) ? datetimeValue(name) : name);
+    }
+    return "WITH ward_selected(" + names + ") AS (" + query + ") " + insert + " SELECT " + values +
+           " FROM ward_selected";
+}
+
 // INSERT [INTO] table [(columns)] VALUES (...), ... | SELECT ...
 Statement Parser::parseInsert() {
     expectKeyword("INSERT");
@@ -51,7 +69,7 @@ Statement Parser::parseInsert() {
             sql += ')';
         } while (acceptOp(","));
     } else if (isKeyword(peek(), "SELECT")) {
-        sql += ' ' + parseQuery(nullptr);
+        sql = insertSelectSql(sql, target, columns, parseQuery(nullptr));
     } else if (acceptKeyword("DEFAULT")) {
         expectKeyword("VALUES");
         sql += " DEFAULT VALUES";

@@ -116,6 +116,8 @@ private:
     bool isDate(const Expr& expr, const Scope& scope) const;
     bool isDateColumn(const std::string& qualifier, const std::string& column, const Scope& scope) const;
     bool catalogSaysDate(const TableRef& table, const std::string& column) const;
+    std::string insertSelectSql(const std::string& insert, const TableRef& target,
+                                const std::vector<std::string>& columns, const std::string& query) const;
 
     // Function calls (function_calls.cpp)
     Expr parseFunctionCall(const Scope& scope);

@@ -46,6 +46,21 @@ TEST(TsqlSub, SubtractsNumbersAndDates) {
         {"SELECT tsql_sub('b', 'a')", "error: Operand data type varchar is invalid for subtract operator."},
         {"SELECT tsql_sub(-9223372036854775807, 2)",
          "error: Arithmetic overflow error converting expression to data type bigint."},
+        {"SELECT tsql_sub(1e300, '2026-12-02 00:00:00.000')",
+         "error: Arithmetic overflow error converting expression to data type datetime."},
+        {"SELECT tsql_sub(-1e300, '2026-12-02 00:00:00.000')",
+         "error: Arithmetic overflow error converting expression to data type datetime."},
+    });
+}
+
+TEST(TsqlNonZero, ADivisorOfZeroIsRefusedAndAnyOtherPassesUnchanged) {
+    expectCases({
+        {"SELECT 7 / tsql_nonzero(2)", "3"},
+        {"SELECT 7.0 / tsql_nonzero('2')", "3.5"},
+        {"SELECT tsql_nonzero(NULL)", "NULL"},
+        {"SELECT 1 / tsql_nonzero(0)", "error: Divide by zero error encountered."},
+        {"SELECT 1 / tsql_nonzero(0.0)", "error: Divide by zero error encountered."},
+        {"SELECT 1 % tsql_nonzero('0')", "error: Divide by zero error encountered."},
     });
 }
 
