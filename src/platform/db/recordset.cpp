@@ -167,15 +167,15 @@ void Recordset::update() {
     auto& row = data_->rows[std::size_t(row_)];
     QStringList sets;
     for (const auto& [column, value] : pending_)
-        sets << QStringLiteral("[%1] = %2").arg(columns[std::size_t(column)].name, sqlLiteral(value));
+        sets << bracketName(columns[std::size_t(column)].name) + QStringLiteral(" = ") + sqlLiteral(value);
     QStringList match;
     for (std::size_t i = 0; i < columns.size(); ++i) {
         if (columns[i].kind == Kind::Float) continue;  // binary floats do not round-trip through text
         const Value& original = row[i];
         if (original.isNull())
-            match << QStringLiteral("[%1] IS NULL").arg(columns[i].name);
+            match << bracketName(columns[i].name) + QStringLiteral(" IS NULL");
         else
-            match << QStringLiteral("[%1] = %2").arg(columns[i].name, sqlLiteral(original));
+            match << bracketName(columns[i].name) + QStringLiteral(" = ") + sqlLiteral(original);
     }
     const QString sql =
         QStringLiteral("UPDATE %1 SET %2 WHERE %3")

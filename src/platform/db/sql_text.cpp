@@ -40,4 +40,9 @@ QString sqlLiteral(const Value& value) {
     return QStringLiteral("NULL");
 }
 
+QString bracketName(const QString& name) {
+    return QLatin1Char('[') + QString(name).replace(QLatin1String("]"), QLatin1String("]]")) +
+           QLatin1Char(']');
+}
+
 }  // namespace db

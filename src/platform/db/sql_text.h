@@ -18,6 +18,8 @@ QString quote(const QString& text);
 QString sqlDateTime(const QDateTime& when);
 // A date as 'yyyyMMdd', the unseparated form read the same in every language.
 QString sqlDate(const QDate& day);
+// A column or table name between brackets, each ']' doubled.
+QString bracketName(const QString& name);
 // A value as a T-SQL literal: NULL, a number, 1/0 for bit, a quoted text or date.
 QString sqlLiteral(const Value& value);
 

@@ -1,6 +1,8 @@
 #include "embedded_connection.h"
 #include "platform/db/sql_text.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 using db::Value;
@@ -47,6 +49,22 @@ TEST_F(ConnectionTest, FaultSeamFailsTheKthStatementFromNow) {
     }
     run(QStringLiteral("insert into PATIENT_DATA..tbPatient2 (IDNum) values ('A3')"));
     EXPECT_EQ(run(QStringLiteral("select count(*) as n from PATIENT_DATA..tbPatient2"))[0].toInt(), 2);
+}
+
+TEST_F(ConnectionTest, EachPlannedFaultFiresAtItsOwnStatement) {
+    connection->failStatement(1, db::Error(QStringLiteral("first")));
+    connection->failStatement(2, db::Error(QStringLiteral("second")));
+    const QString insert = QStringLiteral("insert into PATIENT_DATA..tbPatient2 (IDNum) values ('A%1')");
+    QStringList outcomes;
+    for (int i = 1; i <= 3; ++i) {
+        try {
+            run(insert.arg(i));
+            outcomes << QStringLiteral("ran");
+        } catch (const db::Error& e) {
+            outcomes << e.description();
+        }
+    }
+    EXPECT_EQ(outcomes, (QStringList{"first", "second", "ran"}));
 }
 
 TEST_F(ConnectionTest, RollbackLeavesNothingOfTheTransaction) {
@@ -163,4 +181,50 @@ TEST(OptimisticUpdate, RefusesToOverwriteAnotherStationsChange) {
                      db::LockType::Optimistic),
                  db::Error);
     EXPECT_THROW(first->execute(sql).setField(QStringLiteral("ChargeSlip"), 1), db::Error);
+}
+
+TEST_F(ConnectionTest, AnUpdatableRowWritesBackColumnsWithBracketsInTheirNames) {
+    createTable(QStringLiteral("CREATE TABLE STATION.tbOdd (\"Rate]x\" int, \"Note [1]\" varchar(10))"));
+    run(QStringLiteral("insert into STATION..tbOdd values (1, 'a')"));
+    db::Recordset rs =
+        connection->execute(QStringLiteral("select * from STATION..tbOdd"), db::LockType::Optimistic);
+    rs.setField(QStringLiteral("Rate]x"), 2);
+    rs.setField(QStringLiteral("Note [1]"), QStringLiteral("b"));
+    rs.update();
+    db::Recordset back = run(QStringLiteral("select [Rate]]x], [Note [1]]] from STATION..tbOdd"));
+    EXPECT_EQ(back[0].toInt(), 2);
+    EXPECT_EQ(back[1].toString(), QStringLiteral("b"));
+}
+
+// Read as ODBC reads it: a braced value may hold ';' and '=', and neither
+// changes the provider nor stays in the kept text.
+TEST(ConnectionString, BracedValuesStayValuesAndThePasswordIsNotKept) {
+    QTemporaryDir folder;
+    const QString path = folder.path() + QStringLiteral("/odd;name");
+    const auto connection = db::Connection::open(QStringLiteral("Provider=Embedded;Data Source={") + path +
+                                                 QStringLiteral("};PWD={x;Provider=ODBC;Driver=Nope}"));
+    EXPECT_EQ(connection->serverName(), QStringLiteral("(local)"));
+    EXPECT_TRUE(QFileInfo::exists(path + QStringLiteral("/wardstation.db")));
+    EXPECT_FALSE(connection->ConnectionString().contains(QLatin1String("x;")));
+    EXPECT_FALSE(connection->ConnectionString().contains(QLatin1String("PWD"), Qt::CaseInsensitive));
+    EXPECT_EQ(
+        db::Connection::open(QStringLiteral("Provider=Embedded;Data Source=:memory:"))->ConnectionString(),
+        QStringLiteral("Provider=Embedded;Data Source=:memory:"));
+}
+
+TEST(ConnectionString, OpeningTheFolderClearsOrphanedSuperJournals) {
+    QTemporaryDir folder;
+    const QString path = folder.path();
+    auto plant = [&](const char* name, const QDateTime& written) {
+        QFile file(path + QLatin1Char('/') + QLatin1String(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write((path + QStringLiteral("/STATION.db-journal")).toUtf8() + '\0');
+        file.flush();
+        file.setFileTime(written, QFileDevice::FileModificationTime);
+    };
+    plant("wardstation.db-mj0A1B2C3D", QDateTime::currentDateTime().addSecs(-3600));
+    plant("wardstation.db-mj4E5F6071", QDateTime::currentDateTime());  // a commit in progress elsewhere
+    db::Connection::open(QStringLiteral("Provider=Embedded;Data Source=") + path);
+    EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral("/wardstation.db-mj0A1B2C3D")));
+    EXPECT_TRUE(QFileInfo::exists(path + QStringLiteral("/wardstation.db-mj4E5F6071")));
 }
