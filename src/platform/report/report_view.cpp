@@ -132,6 +132,12 @@ ReportView::ReportView(QWidget* parent) : QWidget(parent), document_(std::make_s
     refreshNavigation();
 }
 
+// The page box loses its focus while the children are destroyed and then
+// reports an edit, which must not reach this half-destroyed view.
+ReportView::~ReportView() {
+    pageNumber_->disconnect(this);
+}
+
 void ReportView::setDocument(Document document) {
     document_ = std::make_shared<Document>(std::move(document));
     pages_->setDocument(document_);

@@ -26,6 +26,7 @@ class ReportView : public QWidget {
     Q_OBJECT
 public:
     explicit ReportView(QWidget* parent = nullptr);
+    ~ReportView() override;
 
     void setDocument(Document document);
     const Document& document() const { return *document_; }

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPrinter>
+#include <QSpinBox>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -66,6 +67,22 @@ TEST_F(ReportViewTest, NavigatesAndClampsAtBothEnds) {
     EXPECT_EQ(view.currentPage(), 4);
     view.goToPage(99);
     EXPECT_EQ(view.currentPage(), 6);
+}
+
+TEST(ReportViewLifetime, APageTypedButNotEnteredIsNotGoneToWhileTheViewCloses) {
+    auto* view = new ReportView;
+    view->setDocument(pages(6));
+    view->show();
+    view->activateWindow();
+    QApplication::processEvents();
+    auto* pageBox = view->findChild<QSpinBox*>();
+    ASSERT_NE(pageBox, nullptr);
+    pageBox->setFocus();
+    pageBox->setValue(4);
+    int moves = 0;
+    QObject::connect(view, &ReportView::pageChanged, [&moves] { ++moves; });
+    delete view;
+    EXPECT_EQ(moves, 0) << "a page move during destruction";
 }
 
 TEST_F(ReportViewTest, ZoomStepsFitWidthAndOpeningZoom) {
