@@ -8,8 +8,7 @@ namespace entry_grid_test {
 
 ui::EntryGridConfig requestConfig() {
     ui::EntryGridConfig config;
-    config.formatString =
-        QStringLiteral("|<CODE|<DESCRIPTION|>QTY|>AMOUNT|<SECTION|^STAT|<REMARKS|||||");
+    config.formatString = QStringLiteral("|<CODE|<DESCRIPTION|>QTY|>AMOUNT|<SECTION|^STAT|<REMARKS|||||");
     config.cols = 13;
     config.maxLength = {0, 4, 45, 2, 6, 3, 1, 100};
     config.numeric = {false, false, false, true, false, false, false, false};

@@ -1,5 +1,5 @@
-#include "entry_grid_helpers.h"
 #include "platform/ui/entry_grid/entry_grid.h"
+#include "entry_grid_helpers.h"
 #include "platform/ui/flex_grid_model.h"
 #include "platform/vb/vb_error.h"
 
@@ -89,7 +89,8 @@ TEST_F(EntryGridTest, MovementKeys) {
     } cases[] = {
         {"Enter stores the code and skips the exempt description", false, 1, 1, "x1 {Enter}", 1, 3, ""},
         {"Enter in QTY skips amount and section", false, 1, 3, "2 {Enter}", 1, 6, ""},
-        {"Enter in REMARKS of an incomplete only row wraps to its code", false, 1, 7, "ok {Enter}", 1, 1, "X1"},
+        {"Enter in REMARKS of an incomplete only row wraps to its code", false, 1, 7, "ok {Enter}", 1, 1,
+         "X1"},
         {"Home from CODE moves nothing", false, 1, 1, "{Home}", 1, 1, ""},
         {"Home from STAT skips the exempt columns back to QTY", false, 1, 6, "{Home}", 1, 3, ""},
         {"End from REMARKS moves nothing", false, 1, 7, "{End}", 1, 7, ""},

@@ -20,8 +20,8 @@ qint16 stepCounter(qint16 counter, int step) {
 }
 
 bool isNumericKey(int keyAscii) {
-    return (keyAscii >= '0' && keyAscii <= '9') || keyAscii == '.' || keyAscii == '/' || keyAscii == kKeyBack ||
-           keyAscii == 0;
+    return (keyAscii >= '0' && keyAscii <= '9') || keyAscii == '.' || keyAscii == '/' ||
+           keyAscii == kKeyBack || keyAscii == 0;
 }
 
 }  // namespace
@@ -117,7 +117,8 @@ bool EntryGrid::Check_Code(const QString& code) const {
     return false;
 }
 
-bool EntryGrid::Check_Code_Exist(const QString& code, const QString& department, const FlexGridModel& orders) {
+bool EntryGrid::Check_Code_Exist(const QString& code, const QString& department,
+                                 const FlexGridModel& orders) {
     const QString dept = Trim(department), key = Trim(code);
     for (int row = 1; row < orders.Rows(); ++row)
         if (Trim(orders.TextMatrix(row, 1)) == dept && Trim(orders.TextMatrix(row, 2)) == key) return true;
@@ -182,7 +183,8 @@ void EntryGrid::txtEntry_GotFocus() {
 
 int EntryGrid::txtEntry_KeyPress(int keyAscii) const {
     const int col = grid_.Col();
-    if (col >= 0 && col < NumericColumn.size() && NumericColumn[col]) return isNumericKey(keyAscii) ? keyAscii : 0;
+    if (col >= 0 && col < NumericColumn.size() && NumericColumn[col])
+        return isNumericKey(keyAscii) ? keyAscii : 0;
     if (config_.allUppers) return config_.allUppers(keyAscii);
     return keyAscii >= 'a' && keyAscii <= 'z' ? keyAscii - ('a' - 'A') : keyAscii;
 }
@@ -199,32 +201,32 @@ void EntryGrid::txtEntry_KeyDown(int keyCode) {
     if (config_.beforeKeyDown) config_.beforeKeyDown(*this, keyCode);
     const int row = grid_.Row(), col = grid_.Col();
     switch (keyCode) {
-    case kKeyReturn:
-        if (!runEnterWork(row, col)) return;
-        enterTail();
-        reloadCurrentCell();
-        return;
-    case kKeyHome:
-        if (const int to = nearestEditableLeft(col); to > 0) setCol(to);
-        reloadCurrentCell();
-        return;
-    case kKeyEnd:
-        if (const int to = nearestEditableRight(col, config_.endLimit); to > 0) setCol(to);
-        reloadCurrentCell();
-        return;
-    case kKeyUp:
-    case kKeyDown: {
-        const int to = keyCode == kKeyUp ? row - 1 : row + 1;
-        if (to >= grid_.FixedRows() && to < grid_.Rows()) setRow(to);
-        if (config_.reloadAfterEveryKey) reloadCurrentCell();
-        return;
-    }
-    case kKeyLeft:
-    case kKeyRight:
-        if (config_.reloadAfterEveryKey) mshflexEntry_EnterCell();
-        return;
-    default:
-        return;
+        case kKeyReturn:
+            if (!runEnterWork(row, col)) return;
+            enterTail();
+            reloadCurrentCell();
+            return;
+        case kKeyHome:
+            if (const int to = nearestEditableLeft(col); to > 0) setCol(to);
+            reloadCurrentCell();
+            return;
+        case kKeyEnd:
+            if (const int to = nearestEditableRight(col, config_.endLimit); to > 0) setCol(to);
+            reloadCurrentCell();
+            return;
+        case kKeyUp:
+        case kKeyDown: {
+            const int to = keyCode == kKeyUp ? row - 1 : row + 1;
+            if (to >= grid_.FixedRows() && to < grid_.Rows()) setRow(to);
+            if (config_.reloadAfterEveryKey) reloadCurrentCell();
+            return;
+        }
+        case kKeyLeft:
+        case kKeyRight:
+            if (config_.reloadAfterEveryKey) mshflexEntry_EnterCell();
+            return;
+        default:
+            return;
     }
 }
 

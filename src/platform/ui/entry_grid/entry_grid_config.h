@@ -35,10 +35,10 @@ struct EntryGridConfig {
     int cols = 8;
 
     // The tables, one entry per column the box may stand on (column 0 included).
-    QVector<int> maxLength;     // ColumnMaxLength: 0 = no limit
-    QVector<bool> numeric;      // NumericColumn
-    QVector<int> exempt;        // ExcemptColumns at load; unset entries hold 0
-    int consultedExempt = 6;    // ExcemptCol reads entries 0 .. consultedExempt - 1
+    QVector<int> maxLength;        // ColumnMaxLength: 0 = no limit
+    QVector<bool> numeric;         // NumericColumn
+    QVector<int> exempt;           // ExcemptColumns at load; unset entries hold 0
+    int consultedExempt = 6;       // ExcemptCol reads entries 0 .. consultedExempt - 1
     std::map<int, QString> hints;  // lblMessage text per column; a column not here clears it
 
     QVector<int> requiredColumns;  // CompleteRow: these cells must hold text

@@ -25,33 +25,33 @@ constexpr int kMaxLineEditLength = 32767;
 
 int vbKeyCode(int qtKey) {
     switch (qtKey) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return kKeyReturn;
-    case Qt::Key_Home:
-        return kKeyHome;
-    case Qt::Key_End:
-        return kKeyEnd;
-    case Qt::Key_Left:
-        return kKeyLeft;
-    case Qt::Key_Up:
-        return kKeyUp;
-    case Qt::Key_Right:
-        return kKeyRight;
-    case Qt::Key_Down:
-        return kKeyDown;
-    case Qt::Key_Delete:
-        return kKeyDelete;
-    case Qt::Key_Escape:
-        return kKeyEscape;
-    case Qt::Key_F3:
-        return kKeyF3;
-    default:
-        // Letters, digits and the space bar carry their character code, as VB's do.
-        if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) ||
-            qtKey == Qt::Key_Space)
-            return qtKey;
-        return 0;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return kKeyReturn;
+        case Qt::Key_Home:
+            return kKeyHome;
+        case Qt::Key_End:
+            return kKeyEnd;
+        case Qt::Key_Left:
+            return kKeyLeft;
+        case Qt::Key_Up:
+            return kKeyUp;
+        case Qt::Key_Right:
+            return kKeyRight;
+        case Qt::Key_Down:
+            return kKeyDown;
+        case Qt::Key_Delete:
+            return kKeyDelete;
+        case Qt::Key_Escape:
+            return kKeyEscape;
+        case Qt::Key_F3:
+            return kKeyF3;
+        default:
+            // Letters, digits and the space bar carry their character code, as VB's do.
+            if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) ||
+                qtKey == Qt::Key_Space)
+                return qtKey;
+            return 0;
     }
 }
 
@@ -143,8 +143,10 @@ void EntryGridView::placeBox() {
     const EntryGridConfig& config = engine_->config();
     QRect cell = mshflexEntry->visualRect(model.index(dataRow, box.col));
     cell.moveTopLeft(mshflexEntry->viewport()->mapTo(this, cell.topLeft()));
-    if (boxHeight_ == 0 || config.boxHeightFollowsCell) boxHeight_ = qMax(cell.height(), txtEntry->minimumSizeHint().height());
-    txtEntry->setGeometry(cell.left() + twipsToPixels(config.boxTopOffset), cell.top() + twipsToPixels(config.boxTopOffset),
+    if (boxHeight_ == 0 || config.boxHeightFollowsCell)
+        boxHeight_ = qMax(cell.height(), txtEntry->minimumSizeHint().height());
+    txtEntry->setGeometry(cell.left() + twipsToPixels(config.boxTopOffset),
+                          cell.top() + twipsToPixels(config.boxTopOffset),
                           qMax(0, cell.width() - twipsToPixels(config.boxWidthTrim)), boxHeight_);
     txtEntry->raise();
 }
@@ -152,7 +154,8 @@ void EntryGridView::placeBox() {
 bool EntryGridView::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txtEntry) {
         if (event->type() == QEvent::FocusIn) engine_->txtEntry_GotFocus();
-        if (event->type() == QEvent::KeyPress && !resending_) return boxKeyPress(static_cast<QKeyEvent*>(event));
+        if (event->type() == QEvent::KeyPress && !resending_)
+            return boxKeyPress(static_cast<QKeyEvent*>(event));
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -178,8 +181,8 @@ bool EntryGridView::boxKeyPress(QKeyEvent* key) {
     if (kept != 0) kept = engine_->txtEntry_KeyPress(kept);
     if (kept == 0) return true;
     if (kept == typed) return false;
-    QKeyEvent replaced(QEvent::KeyPress, key->key(), key->modifiers(), QString(QChar(kept)), key->isAutoRepeat(),
-                       ushort(key->count()));
+    QKeyEvent replaced(QEvent::KeyPress, key->key(), key->modifiers(), QString(QChar(kept)),
+                       key->isAutoRepeat(), ushort(key->count()));
     resending_ = true;
     QCoreApplication::sendEvent(txtEntry, &replaced);
     resending_ = false;

@@ -1,0 +1,90 @@
+#include "platform/ui/entry_grid/entry_grid_view.h"
+#include "entry_grid_helpers.h"
+#include "platform/ui/flex_grid.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+
+class EntryGridViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto* layout = new QVBoxLayout(&window);
+        view = new ui::EntryGridView(entry_grid_test::requestConfig(), &window);
+        lblMessage = new QLabel(&window);
+        layout->addWidget(view);
+        layout->addWidget(lblMessage);
+        view->setMessageLabel(lblMessage);
+        window.resize(900, 300);
+        view->Load();
+        window.show();
+        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        view->txtEntry->setFocus();
+    }
+    void click(int row, int col) {
+        ui::FlexGrid* grid = view->mshflexEntry;
+        const QPoint at = grid->visualRect(grid->grid().index(row - 1, col)).center();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+    }
+    QRect cellRect(int row, int col) const {
+        ui::FlexGrid* grid = view->mshflexEntry;
+        QRect cell = grid->visualRect(grid->grid().index(row - 1, col));
+        cell.moveTopLeft(grid->viewport()->mapTo(view, cell.topLeft()));
+        return cell;
+    }
+
+    QWidget window;
+    ui::EntryGridView* view = nullptr;
+    QLabel* lblMessage = nullptr;
+};
+
+TEST_F(EntryGridViewTest, TheBoxFloatsOverTheCodeCellAndTakesCapitals) {
+    QLineEdit* box = view->txtEntry;
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_TRUE(box->hasFocus());
+    EXPECT_TRUE(cellRect(1, 1).contains(box->geometry().topLeft()));
+    EXPECT_EQ(lblMessage->text(), entry_grid_test::kCodeHint);
+    QTest::keyClicks(box, "l'0019");
+    EXPECT_EQ(box->text(), "L001");
+}
+
+TEST_F(EntryGridViewTest, EnterCommitsAndMovesTheBox) {
+    QLineEdit* box = view->txtEntry;
+    QTest::keyClicks(box, "l001");
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(view->mshflexEntry->TextMatrix(1, 1), "L001");
+    EXPECT_EQ(view->mshflexEntry->Col(), 3);
+    EXPECT_TRUE(cellRect(1, 3).contains(box->geometry().topLeft()));
+    EXPECT_EQ(lblMessage->text(), "");
+    QTest::keyClicks(box, "4x");
+    EXPECT_EQ(box->text(), "4");
+    QTest::keyClick(box, Qt::Key_Home);
+    EXPECT_EQ(view->mshflexEntry->Col(), 1);
+    EXPECT_EQ(box->selectedText(), "L001");
+}
+
+TEST_F(EntryGridViewTest, ClicksShowOrHideTheBox) {
+    view->mshflexEntry->setTextMatrix(1, 7, "FASTING");
+    click(1, 2);
+    EXPECT_FALSE(view->txtEntry->isVisible());
+    click(1, 7);
+    EXPECT_TRUE(view->txtEntry->isVisible());
+    EXPECT_TRUE(view->txtEntry->hasFocus());
+    EXPECT_EQ(view->txtEntry->selectedText(), "FASTING");
+}
+
+TEST_F(EntryGridViewTest, F3BlanksTheOnlyRow) {
+    view->mshflexEntry->setTextMatrix(1, 2, "COMPLETE BLOOD COUNT");
+    QTest::keyClick(view->txtEntry, Qt::Key_F3);
+    EXPECT_EQ(view->mshflexEntry->TextMatrix(1, 2), "");
+    EXPECT_EQ(view->mshflexEntry->Rows(), 2);
+}
+
+}  // namespace
