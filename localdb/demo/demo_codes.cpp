@@ -36,24 +36,29 @@ void seedExams(sqlite3* db) {
         QStringLiteral("LabexamID"),   QStringLiteral("Description"),  QStringLiteral("SectionCode"),
         QStringLiteral("Isprocedure"), QStringLiteral("Openquantity"), QStringLiteral("MaxQty"),
         QStringLiteral("stat"),        QStringLiteral("Status"),       QStringLiteral("Common"),
-        QStringLiteral("RateA"),       QStringLiteral("RateB"),        QStringLiteral("RateC")};
-    insertRows(
-        db, QStringLiteral("BUILD_FILE.tbCoLabExam"), labColumns,
-        {{"L001", "COMPLETE BLOOD COUNT", "HEM", false, false, 1, "Y", "A", "Y", peso(350), peso(300),
-          peso(280)},
-         {"L002", "URINALYSIS", "CM", false, false, 1, "Y", "A", "Y", peso(150), peso(130), peso(120)},
-         {"L003", "FASTING BLOOD SUGAR", "CHE", false, false, 1, "Y", "A", "Y", peso(180), peso(160),
-          peso(150)},
-         {"L004", "CREATININE", "CHE", false, false, 1, "Y", "A", "Y", peso(250), peso(220), peso(200)},
-         {"L005", "SODIUM / POTASSIUM", "CHE", false, false, 1, "Y", "A", "Y", peso(520), peso(480),
-          peso(450)},
-         {"L006", "BLOOD CULTURE AND SENSITIVITY", "MIC", false, false, 2, "N", "A", "Y", peso(1800),
-          peso(1650), peso(1500)},
-         {"L007", "DENGUE NS1 ANTIGEN", "SER", false, false, 1, "Y", "A", "Y", peso(1200), peso(1100),
-          peso(1000)},
-         {"L008", "LIPID PROFILE", "CHE", false, false, 1, "N", "A", "Y", peso(900), peso(820), peso(780)},
-         {"L009", "PLATELET COUNT", "HEM", false, true, 5, "Y", "A", "Y", peso(200), peso(180), peso(170)},
-         {"L010", "BLOOD TYPING", "BB", false, false, 1, "Y", "A", "N", peso(180), peso(160), peso(150)}});
+        QStringLiteral("RateA"),       QStringLiteral("RateB"),        QStringLiteral("RateC"),
+        QStringLiteral("RateD"),       QStringLiteral("RateE")};
+    insertRows(db, QStringLiteral("BUILD_FILE.tbCoLabExam"), labColumns,
+               {{"L001", "COMPLETE BLOOD COUNT", "HEM", false, false, 1, "Y", "A", "Y", peso(350), peso(300),
+                 peso(280), peso(250), peso(220)},
+                {"L002", "URINALYSIS", "CM", false, false, 1, "Y", "A", "Y", peso(150), peso(130), peso(120),
+                 peso(110), peso(100)},
+                {"L003", "FASTING BLOOD SUGAR", "CHE", false, false, 1, "Y", "A", "Y", peso(180), peso(160),
+                 peso(150), peso(140), peso(120)},
+                {"L004", "CREATININE", "CHE", false, false, 1, "Y", "A", "Y", peso(250), peso(220), peso(200),
+                 peso(180), peso(160)},
+                {"L005", "SODIUM / POTASSIUM", "CHE", false, false, 1, "Y", "A", "Y", peso(520), peso(480),
+                 peso(450), peso(400), peso(360)},
+                {"L006", "BLOOD CULTURE AND SENSITIVITY", "MIC", false, false, 2, "N", "A", "Y", peso(1800),
+                 peso(1650), peso(1500), peso(1350), peso(1200)},
+                {"L007", "DENGUE NS1 ANTIGEN", "SER", false, false, 1, "Y", "A", "Y", peso(1200), peso(1100),
+                 peso(1000), peso(900), peso(800)},
+                {"L008", "LIPID PROFILE", "CHE", false, false, 1, "N", "A", "Y", peso(900), peso(820),
+                 peso(780), peso(700), peso(620)},
+                {"L009", "PLATELET COUNT", "HEM", false, true, 5, "Y", "A", "Y", peso(200), peso(180),
+                 peso(170), peso(150), peso(140)},
+                {"L010", "BLOOD TYPING", "BB", false, false, 1, "Y", "A", "N", peso(180), peso(160),
+                 peso(150), peso(140), peso(120)}});
     insertRows(db, QStringLiteral("BUILD_FILE.tbCoLabExamSpecimen"),
                {QStringLiteral("LabexamID"), QStringLiteral("Code"), QStringLiteral("Description")},
                {{"L001", "WB", "WHOLE BLOOD"},
@@ -68,19 +73,54 @@ void seedExams(sqlite3* db) {
                    {idColumn, QStringLiteral("Description"), QStringLiteral("Isprocedure"),
                     QStringLiteral("Openquantity"), QStringLiteral("MaxQty"), QStringLiteral("Status"),
                     QStringLiteral("Common"), QStringLiteral("RateA"), QStringLiteral("RateB"),
-                    QStringLiteral("RateC")},
+                    QStringLiteral("RateC"), QStringLiteral("RateD"), QStringLiteral("RateE")},
                    rows);
     };
-    imaging(
-        QStringLiteral("BUILD_FILE.tbCoXrayExam"), QStringLiteral("XrayexamID"),
-        {{"X001", "CHEST PA", false, false, 1, "A", "Y", peso(450), peso(400), peso(380)},
-         {"X002", "CHEST PA AND LATERAL", false, false, 1, "A", "Y", peso(750), peso(700), peso(650)},
-         {"X003", "ABDOMEN SUPINE AND UPRIGHT", false, false, 1, "A", "Y", peso(800), peso(750), peso(700)},
-         {"X004", "SKULL APL", false, false, 1, "A", "N", peso(700), peso(650), peso(600)}});
+    imaging(QStringLiteral("BUILD_FILE.tbCoXrayExam"), QStringLiteral("XrayexamID"),
+            {{"X001", "CHEST PA", false, false, 1, "A", "Y", peso(450), peso(400), peso(380), peso(340),
+              peso(300)},
+             {"X002", "CHEST PA AND LATERAL", false, false, 1, "A", "Y", peso(750), peso(700), peso(650),
+              peso(580), peso(520)},
+             {"X003", "ABDOMEN SUPINE AND UPRIGHT", false, false, 1, "A", "Y", peso(800), peso(750),
+              peso(700), peso(630), peso(560)},
+             {"X004", "SKULL APL", false, false, 1, "A", "N", peso(700), peso(650), peso(600), peso(540),
+              peso(480)}});
     imaging(QStringLiteral("BUILD_FILE.tbCoUltraExam"), QStringLiteral("UltraexamID"),
-            {{"U001", "WHOLE ABDOMEN", false, false, 1, "A", "Y", peso(2200), peso(2000), peso(1900)},
-             {"U002", "KUB", false, false, 1, "A", "Y", peso(1500), peso(1400), peso(1300)},
-             {"U003", "PELVIC (OB)", false, false, 1, "A", "Y", peso(1200), peso(1100), peso(1000)}});
+            {{"U001", "WHOLE ABDOMEN", false, false, 1, "A", "Y", peso(2200), peso(2000), peso(1900),
+              peso(1710), peso(1520)},
+             {"U002", "KUB", false, false, 1, "A", "Y", peso(1500), peso(1400), peso(1300), peso(1170),
+              peso(1040)},
+             {"U003", "PELVIC (OB)", false, false, 1, "A", "Y", peso(1200), peso(1100), peso(1000), peso(900),
+              peso(800)}});
+}
+
+// What the code search lists beside the exams: other revenues of the
+// departments the request and charge screens search, and dosages.
+void seedOtherRevenuesAndDosages(sqlite3* db) {
+    const auto rated = [](const char* code, const char* dept, const char* name, int rateA) {
+        std::vector<db::Value> row{code, dept, name, "A"};
+        for (int step = 0; step < 8; ++step) row.push_back(peso(rateA - step * rateA / 20));
+        return row;
+    };
+    insertRows(
+        db, QStringLiteral("BUILD_FILE.tbCoOtherRevenue"),
+        {QStringLiteral("OtherRevenueID"), QStringLiteral("RevenueID"), QStringLiteral("OtherRevenue"),
+         QStringLiteral("Status"), QStringLiteral("RateA"), QStringLiteral("RateB"), QStringLiteral("RateC"),
+         QStringLiteral("RateD"), QStringLiteral("RateE"), QStringLiteral("RateF"), QStringLiteral("RateG"),
+         QStringLiteral("RateH")},
+        {rated("M001", "MI", "MRI BRAIN PLAIN", 9000), rated("M002", "MI", "MRI LUMBOSACRAL SPINE", 11000),
+         rated("M003", "MI", "MRI KNEE (ONE SIDE)", 9500),
+         rated("W001", "WC", "MAMMOGRAPHY (BOTH BREASTS)", 2500), rated("W002", "WC", "PAP SMEAR", 600),
+         rated("W003", "WC", "BONE DENSITOMETRY", 1800), rated("O001", "OR", "MINOR OR FEE", 2000),
+         rated("O002", "OR", "MAJOR OR FEE", 8000), rated("O003", "OR", "RECOVERY ROOM FEE", 1500)});
+    insertRows(db, QStringLiteral("BUILD_FILE.tbCoDosage"),
+               {QStringLiteral("DosageID"), QStringLiteral("Dosage"), QStringLiteral("Frequency")},
+               {{"OD", "ONCE A DAY", 1},
+                {"BID", "TWICE A DAY", 2},
+                {"TID", "THREE TIMES A DAY", 3},
+                {"QID", "FOUR TIMES A DAY", 4},
+                {"Q6", "EVERY 6 HOURS", 4},
+                {"PRN", "AS NEEDED", 1}});
 }
 
 void seedPackagesAndItems(sqlite3* db) {
@@ -135,6 +175,7 @@ void seedPackagesAndItems(sqlite3* db) {
 void seedCodes(sqlite3* db) {
     seedRevenueCodes(db);
     seedExams(db);
+    seedOtherRevenuesAndDosages(db);
     seedPackagesAndItems(db);
 }
 

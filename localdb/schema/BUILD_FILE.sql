@@ -96,7 +96,9 @@ CREATE TABLE tbCoLabExam (
     Common varchar(1) NULL,
     RateA money NULL,
     RateB money NULL,
-    RateC money NULL
+    RateC money NULL,
+    RateD money NULL,
+    RateE money NULL
 );
 
 CREATE TABLE tbCoLabExamSpecimen (
@@ -122,7 +124,9 @@ CREATE TABLE tbCoXrayExam (
     Common varchar(1) NULL,
     RateA money NULL,
     RateB money NULL,
-    RateC money NULL
+    RateC money NULL,
+    RateD money NULL,
+    RateE money NULL
 );
 
 CREATE TABLE tbCoUltraExam (
@@ -135,5 +139,32 @@ CREATE TABLE tbCoUltraExam (
     Common varchar(1) NULL,
     RateA money NULL,
     RateB money NULL,
-    RateC money NULL
+    RateC money NULL,
+    RateD money NULL,
+    RateE money NULL
+);
+
+-- Services billed under a department's other revenues (MRI, the women's
+-- centre, operating room fees...), priced per room class.
+CREATE TABLE tbCoOtherRevenue (
+    OtherRevenueID varchar(10) NOT NULL PRIMARY KEY,
+    RevenueID varchar(2) NULL,
+    OtherRevenue varchar(100) NULL,
+    Status varchar(1) NULL,
+    RateA money NULL,
+    RateB money NULL,
+    RateC money NULL,
+    RateD money NULL,
+    RateE money NULL,
+    RateF money NULL,
+    RateG money NULL,
+    RateH money NULL
+);
+CREATE INDEX IX_tbCoOtherRevenue_RevenueID ON tbCoOtherRevenue (RevenueID);
+
+-- Dosage codes of medicines; the frequency is the doses a day.
+CREATE TABLE tbCoDosage (
+    DosageID varchar(10) NOT NULL PRIMARY KEY,
+    Dosage varchar(50) NULL,
+    Frequency int NULL
 );

@@ -2,19 +2,9 @@
 // of a name settles on one doctor, or the nurse picks one in a list.
 #pragma once
 
-#include <QDialog>
+#include "code_search_window.h"
+
 #include <QString>
-
-class QLineEdit;
-class QPushButton;
-
-namespace db {
-class Connection;
-}
-
-namespace ui {
-class FlexGrid;
-}
 
 namespace inhouse {
 
@@ -27,32 +17,16 @@ struct CodeSearchDoctor {
 };
 
 // The pick list of doctors, narrowed by the beginning of a name or code.
-class DoctorSearchWindow : public QDialog {
+class DoctorSearchWindow : public CodeSearchWindow {
     Q_OBJECT
 public:
     DoctorSearchWindow(db::Connection& connection, const QString& searchText, QWidget* parent = nullptr);
 
-    QLineEdit* txtSearch;
-    ui::FlexGrid* grdDoctors;
-    QPushButton* cmdSelect;
-    QPushButton* cmdCancel;
+    ui::FlexGrid* const grdDoctors;
 
-    // Lists the doctors whose code or last name begins with the text.
-    void Search(const QString& text);
     // The doctor of the current row; valid after the window was accepted.
-    CodeSearchDoctor chosen() const;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void selectCurrent();
-
-    db::Connection& connection_;
+    CodeSearchDoctor chosenDoctor() const;
 };
-
-// Kind 1 of SearchListing: the doctors' master list.
-inline constexpr int kDoctorListing = 1;
 
 // True with the doctor in `found` when the text is a doctor's code, begins
 // exactly one doctor's code or last name, or the nurse picked one in the list

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "code_search_doctors.h"
+#include "code_search_records.h"
 #include "create_component.h"
 
 #include <QString>
@@ -12,7 +13,8 @@ class Connection;
 
 namespace inhouse {
 
-// Codrelis.clsCodeSearch
+// Codrelis.clsCodeSearch: SearchListing(text, kind) settles on one code of
+// the kind or lets the nurse pick one, then leaves it in the kind's record.
 class clsCodeSearch : public Component {
 public:
     QString MTS_Server;
@@ -21,12 +23,24 @@ public:
     bool isInitialised() const { return initialised_; }
     db::Connection* Connection = nullptr;
     QString CompanyName;
+    // The department whose other revenues the next kind-21 search lists.
+    QString OtherSectionID;
 
-    // Kind 1 searches the doctors; the doctor found or picked is then in DoctorRecord.
+    // True when a row was chosen; its record then holds it. False leaves
+    // every record as it was. A kind the object does not list is False.
     bool SearchListing(const QString& text, int kind);
-    CodeSearchDoctor DoctorRecord;
+
+    CodeSearchDoctor DoctorRecord;              // kind 1
+    CodeSearchStation StationRecord;            // kind 10
+    CodeSearchDosage DosageRecord;              // kind 16
+    CodeSearchLabExam LabExamRecord;            // kind 18
+    CodeSearchOtherRevenue OtherRevenueRecord;  // kind 21
+    CodeSearchUltrasound UltrasoundRecord;      // kind 27
+    CodeSearchXrayExam XrayExamRecord;          // kind 29
 
 private:
+    void keep(int kind, const CodeSearchRow& row);
+
     bool initialised_ = false;
 };
 

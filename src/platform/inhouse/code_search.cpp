@@ -1,0 +1,79 @@
+#include "platform/db/error.h"
+#include "platform/vb/vb.h"
+#include "search_objects.h"
+
+namespace inhouse {
+
+namespace {
+
+QString field(const CodeSearchRow& row, const char* name) {
+    return row.value(QLatin1String(name));
+}
+
+}  // namespace
+
+QString CodeRates::rateOf(const QString& roomClass) const {
+    const QString letter = ui::Trim(roomClass);
+    const QString* rates[] = {&RateA, &RateB, &RateC, &RateD, &RateE, &RateF, &RateG, &RateH};
+    if (letter.size() != 1) return {};
+    const int index = letter.at(0).unicode() - 'A';
+    return index >= 0 && index < 8 ? *rates[index] : QString();
+}
+
+void CodeRates::readRates(const CodeSearchRow& row) {
+    QString* rates[] = {&RateA, &RateB, &RateC, &RateD, &RateE, &RateF, &RateG, &RateH};
+    for (int i = 0; i < 8; ++i) *rates[i] = row.value(QStringLiteral("Rate") + QChar('A' + i));
+}
+
+bool clsCodeSearch::SearchListing(const QString& text, int kind) {
+    const CodeSearchKind* listing = codeSearchKind(kind);
+    if (listing == nullptr) return false;
+    if (Connection == nullptr) throw db::Error(QStringLiteral("The code search has no connection."));
+    if (kind == kDoctorListing) return SearchDoctors(*Connection, text, DoctorRecord);
+    CodeSearchRow row;
+    const QString section = kind == kOtherRevenueListing ? ui::Trim(OtherSectionID) : QString();
+    if (!SearchCodes(*Connection, *listing, text, section, row)) return false;
+    keep(kind, row);
+    return true;
+}
+
+void clsCodeSearch::keep(int kind, const CodeSearchRow& row) {
+    const QString code = field(row, "ResultCode");
+    switch (kind) {
+        case kStationListing:
+            StationRecord = {code, field(row, "Station")};
+            break;
+        case kDosageListing:
+            DosageRecord = {code, field(row, "Frequency")};
+            break;
+        case kLabExamListing:
+            LabExamRecord = {};
+            LabExamRecord.readRates(row);
+            LabExamRecord.ResultCode = code;
+            LabExamRecord.LabExam = field(row, "LabExam");
+            LabExamRecord.LabSectionID = field(row, "LabSectionID");
+            break;
+        case kOtherRevenueListing:
+            OtherRevenueRecord = {};
+            OtherRevenueRecord.readRates(row);
+            OtherRevenueRecord.ResultCode = code;
+            OtherRevenueRecord.OtherRevenue = field(row, "OtherRevenue");
+            break;
+        case kUltrasoundListing:
+            UltrasoundRecord = {};
+            UltrasoundRecord.readRates(row);
+            UltrasoundRecord.ResultCode = code;
+            UltrasoundRecord.UltraExam = field(row, "UltraExam");
+            break;
+        case kXrayExamListing:
+            XrayExamRecord = {};
+            XrayExamRecord.readRates(row);
+            XrayExamRecord.ResultCode = code;
+            XrayExamRecord.XrayExam = field(row, "XrayExam");
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace inhouse
