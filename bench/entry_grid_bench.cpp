@@ -1,0 +1,106 @@
+// A keystroke in the entry grid must stay under 5 ms, also on a grid of
+// many lines: a typed character, Enter (which stores, may add a row and
+// moves the box), and a movement key, on the engine alone and on the view.
+#include "platform/ui/entry_grid/entry_grid_view.h"
+#include "platform/ui/flex_grid.h"
+
+#include <benchmark/benchmark.h>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+ui::EntryGridConfig requestTables() {
+    ui::EntryGridConfig config;
+    config.formatString = QStringLiteral("|<CODE|<DESCRIPTION|>QTY|>AMOUNT|<SECTION|^STAT|<REMARKS|||||");
+    config.cols = 13;
+    config.maxLength = {0, 4, 45, 2, 6, 3, 1, 100};
+    config.numeric = {false, false, false, true, false, false, false, false};
+    config.exempt = {2, 4, 5, 0, 0, 0, 0, 0};
+    config.hints = {{1, QStringLiteral("Type the Examination Code")},
+                    {7, QStringLiteral("Type additional Remarks")}};
+    config.requiredColumns = {1, 2, 3, 4};
+    config.enterWork = [](ui::EntryGrid& grid, int row, int col) {
+        grid.grid().setTextMatrix(row, col, grid.box().text);
+        if (col == 1) {
+            grid.grid().setTextMatrix(row, 2, QStringLiteral("COMPLETE BLOOD COUNT"));
+            grid.grid().setTextMatrix(row, 4, QStringLiteral("350"));
+        }
+        return true;
+    };
+    return config;
+}
+
+// A grid of `lines` complete lines and the blank line after them.
+void fillLines(ui::EntryGrid& grid, int lines) {
+    grid.Load();
+    for (int row = 1; row <= lines; ++row) {
+        for (int col = 1; col <= 4; ++col)
+            grid.grid().setTextMatrix(row, col, QStringLiteral("X%1").arg(col));
+        grid.AddRow(row);
+    }
+}
+
+// Blanks the line just typed (and takes away the row it added), so every
+// iteration types into a grid of the same size.
+void resetLastLine(ui::EntryGrid& grid, int rows) {
+    ui::FlexGridModel& model = grid.grid();
+    if (model.Rows() > rows) grid.DeleteRow(model.Rows() - 1);
+    const int typed = model.Rows() - 1;
+    for (int col = 1; col < model.Cols(); ++col) model.setTextMatrix(typed, col, QString());
+    grid.setCol(1);
+    grid.setRow(typed);
+}
+
+void BM_EngineLineTyped(benchmark::State& state) {
+    ui::FlexGridModel model;
+    ui::EntryGrid grid(model, requestTables());
+    fillLines(grid, int(state.range(0)));
+    grid.setRow(grid.grid().Rows() - 1);
+    const int rows = model.Rows();
+    for (auto _ : state) {
+        // One line: code, Enter, quantity, Enter (to STAT), End, Enter: 7 keys.
+        grid.setBoxText(QStringLiteral("L001"));
+        grid.txtEntry_KeyDown(ui::kKeyReturn);
+        grid.setBoxText(QStringLiteral("1"));
+        grid.txtEntry_KeyDown(ui::kKeyReturn);
+        grid.txtEntry_KeyDown(ui::kKeyEnd);
+        grid.txtEntry_KeyDown(ui::kKeyReturn);
+        grid.txtEntry_KeyDown(ui::kKeyUp);
+        grid.txtEntry_KeyDown(ui::kKeyDown);
+        benchmark::DoNotOptimize(grid.box().text);
+        state.PauseTiming();
+        resetLastLine(grid, rows);
+        state.ResumeTiming();
+    }
+    state.counters["keys"] =
+        benchmark::Counter(7.0 * double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["grid rows"] = model.Rows();
+}
+BENCHMARK(BM_EngineLineTyped)->Arg(10)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+// One key on the shown view: the character typed and Enter, through Qt's
+// events, the box moved and repainted.
+void BM_ViewKeystroke(benchmark::State& state) {
+    ui::EntryGridView view(requestTables());
+    view.resize(900, 400);
+    fillLines(view.engine(), int(state.range(0)));
+    view.engine().setRow(view.mshflexEntry->Rows() - 1);
+    const int rows = view.mshflexEntry->Rows();
+    view.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        view.txtEntry->setFocus();
+        QTest::keyClick(view.txtEntry, Qt::Key_R);
+        QTest::keyClick(view.txtEntry, Qt::Key_Return);
+        QApplication::processEvents();
+        state.PauseTiming();
+        resetLastLine(view.engine(), rows);
+        state.ResumeTiming();
+    }
+    state.counters["grid rows"] = view.mshflexEntry->Rows();
+}
+BENCHMARK(BM_ViewKeystroke)->Arg(10)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
