@@ -70,6 +70,17 @@ TEST_F(EntryGridTest, TypedKeysAreFilteredByColumn) {
     }
 }
 
+TEST_F(EntryGridTest, AScreenMayKeepTheApostrophe) {
+    ui::EntryGridConfig config = requestConfig();
+    config.dropApostrophes = false;
+    ui::FlexGridModel other;
+    ui::EntryGrid keeping(other, config);
+    keeping.Load();
+    keeping.setCol(7);
+    press(keeping, "o'neil");
+    EXPECT_EQ(keeping.box().text, "O'NEIL");
+}
+
 TEST_F(EntryGridTest, QuantityLettersAreNotUpperCased) {
     grid.setCol(3);
     EXPECT_EQ(grid.txtEntry_KeyPress('a'), 0);

@@ -190,7 +190,7 @@ int EntryGrid::txtEntry_KeyPress(int keyAscii) const {
 }
 
 int EntryGrid::Form_KeyPress(int keyAscii) const {
-    return keyAscii == '\'' ? 0 : keyAscii;
+    return config_.dropApostrophes && keyAscii == '\'' ? 0 : keyAscii;
 }
 
 void EntryGrid::Form_KeyDown(int keyCode) {

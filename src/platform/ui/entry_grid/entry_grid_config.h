@@ -57,6 +57,9 @@ struct EntryGridConfig {
     // Right too, dropping typing); the charge window moves without reloading
     // and reloads only after Home, End and an Enter that reached the tail.
     bool reloadAfterEveryKey = true;
+    // The window drops the apostrophe wherever it is typed (every entry
+    // screen but the transcription screen, which keeps it).
+    bool dropApostrophes = true;
     // The pharmacy and transcription screens: a row whose column 1 holds
     // "00" has no exempt column.
     bool freeRowMarker = false;

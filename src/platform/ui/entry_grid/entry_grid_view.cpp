@@ -107,7 +107,7 @@ void EntryGridView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // The window drops the apostrophe wherever it is typed (every entry screen
     // composes SQL from what is typed).
-    if (!apostrophesDropped_) {
+    if (!apostrophesDropped_ && engine_->config().dropApostrophes) {
         dropApostropheKeys(window());
         apostrophesDropped_ = true;
     }
