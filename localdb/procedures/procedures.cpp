@@ -16,6 +16,7 @@ void registerProcedures() {
         registerPollProcedures();
         registerPatientListProcedures();
         registerChartHeaderProcedures();
+        registerBedsideProcedures();
         registerStationReportProcedures();
     });
 }

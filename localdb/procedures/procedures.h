@@ -17,5 +17,6 @@ void registerPollProcedures();           // what the main window polls for
 void registerPatientListProcedures();    // the station's patient list, room-transfer answers
 void registerStationReportProcedures();  // the work tables of the discharge and census reports
 void registerChartHeaderProcedures();    // the chart header's membership and admission type
+void registerBedsideProcedures();        // nurses' notes and vital signs
 
 }  // namespace localdb

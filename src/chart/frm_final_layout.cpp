@@ -139,8 +139,9 @@ void frmFinal::buildTabs() {
     ordersPage = new chart::OrdersPage(tabSSTab1);
     requestStatusPage = new chart::RequestStatusPage(tabSSTab1);
     resultsPage = new chart::ResultsPage(tabSSTab1);
-    vitalSignsPage = new chart::VitalSignsPage(tabSSTab1);
-    nursesNotesPage = new chart::NursesNotesPage(tabSSTab1);
+    const chart::HeaderBoxes header{txtId, txtPno, txtPatient, txtDateAdmitted, txtRoom, txtSex, txtAge};
+    vitalSignsPage = new chart::VitalSignsPage(tabSSTab1, header);
+    nursesNotesPage = new chart::NursesNotesPage(tabSSTab1, header);
     profilePage = new chart::ProfilePage(tabSSTab1);
     clinicalSummaryPage = new chart::ClinicalSummaryPage(tabSSTab1);
     schedulePage = new chart::SchedulePage(tabSSTab1);

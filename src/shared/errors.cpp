@@ -21,14 +21,18 @@ void Save_ErrorLog(const QString& moduleName, const QString& userID, const QStri
             .arg(db::quote(moduleName), db::quote(userID), db::quote(message), db::quote(source)));
 }
 
+QString StationLogStatement(const QString& idNum, const QString& remarks, const QString& userID,
+                            const QString& stationID) {
+    return QStringLiteral(
+               "Insert Into STATION..tbStationLogs(Idnum,Transdate,Remarks,UserID,Hostname,StationID) "
+               "Values(%1,GetDate(), %2,%3,Host_Name(),%4)")
+        .arg(db::quote(idNum), db::quote(remarks), db::quote(userID), db::quote(stationID));
+}
+
 void Save_StationLog(const QString& idNum, const QString& remarks, const QString& userID,
                      const QString& stationID) {
     try {
-        CurrentUser->sqlConnection().execute(
-            QStringLiteral(
-                "Insert Into STATION..tbStationLogs(Idnum,Transdate,Remarks,UserID,Hostname,StationID) "
-                "Values(%1,GetDate(), %2,%3,Host_Name(),%4)")
-                .arg(db::quote(idNum), db::quote(remarks), db::quote(userID), db::quote(stationID)));
+        CurrentUser->sqlConnection().execute(StationLogStatement(idNum, remarks, userID, stationID));
     } catch (const std::exception&) {
         // An audit row that cannot be written must not stop the work it records.
     }

@@ -27,6 +27,10 @@ void Save_ErrorLog(const QString& moduleName, const QString& userID, const QStri
 // nurse's work, so a failure is passed over silently.
 void Save_StationLog(const QString& idNum, const QString& remarks, const QString& userID,
                      const QString& stationID);
+// The statement Save_StationLog sends, for a change that must not stand
+// without its log row and so writes it inside its own transaction.
+QString StationLogStatement(const QString& idNum, const QString& remarks, const QString& userID,
+                            const QString& stationID);
 
 // Reads the server's clock into ServerDate. Throws on failure (ServerDate
 // then keeps its previous value).

@@ -8,6 +8,7 @@
 
 #include "chart/frm_final.h"
 #include "platform/inhouse/current_user.h"
+#include "platform/inhouse/nursing_activity.h"
 #include "platform/inhouse/patient_search.h"
 #include "shared/globals.h"
 #include "shared/reload_flags.h"
@@ -26,6 +27,7 @@ protected:
         station_.emplace(connection(), QStringLiteral("N0101"), QStringLiteral("ROSALINDA S. MACAPAGAL"),
                          QStringLiteral("RSM"));
         station_->newPatientSearch();
+        NurseRequests = &requests_;
         ServerDate = kServerNow;
         IsNursePrint = false;
         IsShowAmount = false;
@@ -56,6 +58,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         CurrentUser = nullptr;
         PatientSearch = nullptr;
+        NurseRequests = nullptr;
         HospitalTest::TearDown();
     }
 
@@ -130,4 +133,5 @@ protected:
 
 private:
     std::optional<SignedInStation> station_;
+    inhouse::clsRequest requests_;
 };

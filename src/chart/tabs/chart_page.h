@@ -3,7 +3,11 @@
 // one of them, so opening a chart costs only the tab the nurse looks at.
 #pragma once
 
+#include "platform/db/connection.h"
+#include "shared/errors.h"
+
 #include <QWidget>
+#include <exception>
 #include <functional>
 
 class QShowEvent;
@@ -64,6 +68,30 @@ PageControl<W> control(Page* page, W* Page::*member) {
         page->ensureBuilt();
         return page->*member;
     });
+}
+
+// A handler's body inside the standard error trap.
+template <class Body>
+void trapped(Body&& body) {
+    try {
+        body();
+    } catch (const std::exception& error) {
+        Show_Error(error);
+    }
+}
+
+// The statements of one save: all of them or, on a failure, none; the
+// failure then reaches the caller.
+template <class Body>
+void atomically(db::Connection& connection, Body&& body) {
+    connection.BeginTrans();
+    try {
+        body();
+        connection.CommitTrans();
+    } catch (...) {
+        if (connection.inTransaction()) connection.RollbackTrans();
+        throw;
+    }
 }
 
 }  // namespace chart
