@@ -137,6 +137,13 @@ private:
         if (i % 3 == 0)
             notes_.push_back({idNum, later(admitted, 9 * 3600), "2PM-10PM",
                               "Vital signs taken, afebrile. Due meds given.", nurse, kStationID});
+        // Readings every four hours from the admission, the last one due within the shift.
+        for (int r = 0; r < 2 + i % 3; ++r)
+            vitals_.push_back({idNum, later(admitted, 1800 + r * 4 * 3600),
+                               QStringLiteral("%1/%2").arg(110 + (i + r) % 4 * 10).arg(70 + (i * r) % 3 * 10),
+                               QStringLiteral("%1").arg(36.5 + ((i + r) % 5) * 0.3, 0, 'f', 1),
+                               QString::number(72 + (i + 3 * r) % 20), QString::number(16 + (i + r) % 6),
+                               nurse, QString::number(95 + (i + r) % 5), "Every 4 hours", "4", "DONE"});
         // A complete blood count for everyone, done; a chest x-ray for some, still pending.
         const QString cbc = QStringLiteral("R%1").arg(500001 + i * 2);
         logBook_.push_back({cbc, idNum, hospNum, "L001", "LB", "COMPLETE BLOOD COUNT", "HEM", db::Decimal(1),
@@ -214,6 +221,12 @@ private:
                    {QStringLiteral("IDNum"), QStringLiteral("Transdate"), QStringLiteral("Dayshift"),
                     QStringLiteral("Notes"), QStringLiteral("UserID"), QStringLiteral("StationID")},
                    notes_);
+        insertRows(db_, QStringLiteral("STATION.tbNurseVitalSigns"),
+                   {QStringLiteral("IDNum"), QStringLiteral("Transdate"), QStringLiteral("BloodPressure"),
+                    QStringLiteral("Temperature"), QStringLiteral("PulseRate"), QStringLiteral("RespiratoryRate"),
+                    QStringLiteral("UserID"), QStringLiteral("O2Saturation"), QStringLiteral("ProfileText"),
+                    QStringLiteral("ProfileCode"), QStringLiteral("Status")},
+                   vitals_);
         insertRows(db_, QStringLiteral("STATION.tbNurseLogBook"),
                    {QStringLiteral("RequestNum"), QStringLiteral("IdNum"), QStringLiteral("HospNum"),
                     QStringLiteral("ItemID"), QStringLiteral("RevenueID"), QStringLiteral("Description"),
@@ -240,7 +253,7 @@ private:
     sqlite3* db_;
     QDateTime today_;
     std::mt19937 random_{20261212u};
-    Rows master_, master2_, allergies_, admissions_, flags_, history_, outPatients_, notes_, logBook_,
+    Rows master_, master2_, allergies_, admissions_, flags_, history_, outPatients_, notes_, vitals_, logBook_,
         labResults_;
 };
 }  // namespace

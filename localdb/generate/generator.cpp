@@ -29,6 +29,7 @@ public:
         claimSlips();
         roomTransfers();
         outPatientVisits();
+        bedsideRecords();
     }
 
 private:
@@ -255,6 +256,36 @@ private:
         }
     }
     QString nurse() { return QStringLiteral("GN%1").arg(below(900), 3, 10, QLatin1Char('0')); }
+
+    // The nurses' notes and vital-sign readings of every stay, a few a day.
+    void bedsideRecords() {
+        Insert note(db_, QStringLiteral("STATION.tbNurseNotes"),
+                    {QStringLiteral("IDNum"), QStringLiteral("Transdate"), QStringLiteral("Dayshift"),
+                     QStringLiteral("Notes"), QStringLiteral("UserID"), QStringLiteral("StationID")});
+        Insert reading(
+            db_, QStringLiteral("STATION.tbNurseVitalSigns"),
+            {QStringLiteral("IDNum"), QStringLiteral("Transdate"), QStringLiteral("BloodPressure"),
+             QStringLiteral("Temperature"), QStringLiteral("PulseRate"), QStringLiteral("RespiratoryRate"),
+             QStringLiteral("UserID"), QStringLiteral("O2Saturation"), QStringLiteral("ProfileText"),
+             QStringLiteral("ProfileCode"), QStringLiteral("Status")});
+        static const char* const shifts[] = {"6AM-2PM", "2PM-10PM", "10PM-6AM"};
+        for (int a = 0; a < size_.admissions; ++a) {
+            const QString station = stationID(stays_[std::size_t(a)].station);
+            for (int n = 0; n < kNotesPerStay; ++n)
+                note.run({idNum(a), duringStay(a), shifts[below(3)],
+                          QStringLiteral("Vital signs stable. Meds given as ordered. Watched for %1 hours.")
+                              .arg(1 + below(8)),
+                          nurse(), station});
+            for (int n = 0; n < kReadingsPerStay; ++n)
+                reading.run({idNum(a), duringStay(a),
+                             QStringLiteral("%1/%2").arg(100 + below(60)).arg(60 + below(30)),
+                             QString::number(36 + below(30) / 10.0, 'f', 1), QString::number(60 + below(50)),
+                             QString::number(14 + below(10)), nurse(), QString::number(90 + below(10)),
+                             "Every 4 hours", "4", "DONE"});
+        }
+    }
+    static constexpr int kNotesPerStay = 6;
+    static constexpr int kReadingsPerStay = 10;
 
     sqlite3* db_;
     GeneratorSize size_;

@@ -85,7 +85,8 @@ TEST_F(DemoHospital, NothingHappensAfterTheMomentOfSeeding) {
         {"PATIENT_DATA.tbPatient", "AdmDate"},     {"PATIENT_DATA.tbPatient", "BillingDate"},
         {"PATIENT_DATA.tbPatient", "DischDate"},   {"PATIENT_DATA.tbOutPatient", "AdmDate"},
         {"STATION.tbNurseNotes", "Transdate"},     {"STATION.tbNurseLogBook", "RequestDate"},
-        {"STATION.tbNurseLogBook", "ProcessDate"}, {"LABORATORY.tbLabResult", "ResultDate"}};
+        {"STATION.tbNurseLogBook", "ProcessDate"}, {"LABORATORY.tbLabResult", "ResultDate"},
+        {"STATION.tbNurseVitalSigns", "Transdate"}};
     for (const auto& [table, column] : dated)
         EXPECT_EQ(
             count(table, QStringLiteral("%1 > '2026-12-12 09:30:00.000'").arg(column).toUtf8().constData()),

@@ -28,6 +28,8 @@ TEST_F(GeneratedHospital, HasTheRowsItWasAskedFor) {
     EXPECT_EQ(hospital.count("STATION.tbNurseLogBook"), size.logBookRows);
     EXPECT_EQ(hospital.count("LABORATORY.tbLabResult"), size.labResultRows);
     EXPECT_EQ(hospital.count("PATIENT_DATA.tbOutPatient"), size.outPatientVisits);
+    EXPECT_EQ(hospital.count("STATION.tbNurseNotes"), size.admissions * 6) << "a few notes a stay";
+    EXPECT_EQ(hospital.count("STATION.tbNurseVitalSigns"), size.admissions * 10);
     EXPECT_GT(hospital.count("PATIENT_DATA.tbPatient", "DischDate IS NULL"), 0);
 }
 
