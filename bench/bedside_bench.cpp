@@ -94,13 +94,15 @@ void BM_NoteSave(benchmark::State& state) {
     db::Connection& hospital = bench::sizedHospital();
     for (auto _ : state) {
         page->txtNotesEntry->setPlainText(QStringLiteral("Afebrile, resting comfortably."));
-        ui::Script validation{ui::Script::dialog(QStringLiteral("frmTransaction_UserValidation"), [](QDialog&) {
-            ValidatedUserID = QStringLiteral("N0102");
-            return int(QDialog::Accepted);
-        })};
+        ui::Script validation{
+            ui::Script::dialog(QStringLiteral("frmTransaction_UserValidation"), [](QDialog&) {
+                ValidatedUserID = QStringLiteral("N0102");
+                return int(QDialog::Accepted);
+            })};
         timed(state, [&] { page->cmdSaveNotes_Click(0); });
-        hospital.execute(QStringLiteral("DELETE STATION..tbNurseNotes WHERE TransNum = (SELECT max(TransNum) FROM "
-                                        "STATION..tbNurseNotes)"));
+        hospital.execute(
+            QStringLiteral("DELETE STATION..tbNurseNotes WHERE TransNum = (SELECT max(TransNum) FROM "
+                           "STATION..tbNurseNotes)"));
     }
 }
 
@@ -116,8 +118,9 @@ void BM_VitalSignSave(benchmark::State& state) {
         page->txtTemperature->setText(QStringLiteral("37.2"));
         ui::Script none;
         timed(state, [&] { page->cmdSaveVitalSign_Click(); });
-        hospital.execute(QStringLiteral("DELETE STATION..tbNurseVitalSigns WHERE TransNum = (SELECT "
-                                        "max(TransNum) FROM STATION..tbNurseVitalSigns)"));
+        hospital.execute(
+            QStringLiteral("DELETE STATION..tbNurseVitalSigns WHERE TransNum = (SELECT "
+                           "max(TransNum) FROM STATION..tbNurseVitalSigns)"));
     }
 }
 

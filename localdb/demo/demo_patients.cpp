@@ -221,12 +221,13 @@ private:
                    {QStringLiteral("IDNum"), QStringLiteral("Transdate"), QStringLiteral("Dayshift"),
                     QStringLiteral("Notes"), QStringLiteral("UserID"), QStringLiteral("StationID")},
                    notes_);
-        insertRows(db_, QStringLiteral("STATION.tbNurseVitalSigns"),
-                   {QStringLiteral("IDNum"), QStringLiteral("Transdate"), QStringLiteral("BloodPressure"),
-                    QStringLiteral("Temperature"), QStringLiteral("PulseRate"), QStringLiteral("RespiratoryRate"),
-                    QStringLiteral("UserID"), QStringLiteral("O2Saturation"), QStringLiteral("ProfileText"),
-                    QStringLiteral("ProfileCode"), QStringLiteral("Status")},
-                   vitals_);
+        insertRows(
+            db_, QStringLiteral("STATION.tbNurseVitalSigns"),
+            {QStringLiteral("IDNum"), QStringLiteral("Transdate"), QStringLiteral("BloodPressure"),
+             QStringLiteral("Temperature"), QStringLiteral("PulseRate"), QStringLiteral("RespiratoryRate"),
+             QStringLiteral("UserID"), QStringLiteral("O2Saturation"), QStringLiteral("ProfileText"),
+             QStringLiteral("ProfileCode"), QStringLiteral("Status")},
+            vitals_);
         insertRows(db_, QStringLiteral("STATION.tbNurseLogBook"),
                    {QStringLiteral("RequestNum"), QStringLiteral("IdNum"), QStringLiteral("HospNum"),
                     QStringLiteral("ItemID"), QStringLiteral("RevenueID"), QStringLiteral("Description"),
@@ -253,8 +254,8 @@ private:
     sqlite3* db_;
     QDateTime today_;
     std::mt19937 random_{20261212u};
-    Rows master_, master2_, allergies_, admissions_, flags_, history_, outPatients_, notes_, vitals_, logBook_,
-        labResults_;
+    Rows master_, master2_, allergies_, admissions_, flags_, history_, outPatients_, notes_, vitals_,
+        logBook_, labResults_;
 };
 }  // namespace
 

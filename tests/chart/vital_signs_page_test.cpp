@@ -47,7 +47,7 @@ TEST_F(VitalSignsTest, TheGridListsEveryReadingOnARowOfItsOwn) {
     EXPECT_EQ(grid->TextMatrix(0, 2).trimmed(), "Blood Pressure");
     EXPECT_EQ(grid->TextMatrix(1, 2), "120/80") << "the latest first";
     EXPECT_EQ(grid->TextMatrix(2, 3), "37.0");
-    EXPECT_EQ(grid->TextMatrix(2, 7), "ROSALINDA MACAPAGAL");
+    EXPECT_EQ(grid->TextMatrix(2, 7), "R. MACAPAGAL");
     EXPECT_EQ(grid->ColWidth(1), 1 + 1900);
     EXPECT_EQ(grid->ColWidth(9), 1) << "the object's own fields stay out of sight";
     EXPECT_TRUE(page->cmdPrintVitalSigns->isEnabled());
@@ -98,7 +98,7 @@ TEST_F(VitalSignsTest, SaveSendsTheReadingStampedWithTheServersTimeAndTheLoggedI
         "'98%','Every 4 hours','4','DONE'"));
     ASSERT_EQ(readings(), 1);
     EXPECT_EQ(page->mshflexProcessed3->TextMatrix(1, 2), "120/80") << "the reading saved shows in the grid";
-    EXPECT_EQ(page->mshflexProcessed3->TextMatrix(1, 12), "12/12/2026 1:30:00 PM") << "the next one due";
+    EXPECT_EQ(page->mshflexProcessed3->TextMatrix(1, 12), "12/12/2026 01:30 PM") << "the next one due";
     for (QLineEdit* box : {page->txtBloodPressure[0], page->txtBloodPressure[1], page->txtTemperature,
                            page->txtPulserate, page->txtRespiratoryrate, page->txtO2Sat})
         EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString();

@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -43,6 +44,7 @@ QDateTimeEdit* picker(QWidget* parent, const QString& format, bool calendar) {
     auto* edit = new QDateTimeEdit(parent);
     edit->setDisplayFormat(format);
     edit->setCalendarPopup(calendar);
+    edit->setMinimumWidth(ui::twipsToPixels(1500));
     return edit;
 }
 
@@ -132,6 +134,13 @@ QWidget* NursesNotesPage::buildPastNotesPage() {
     cmdSaveNotes[2] = button(QStringLiteral("Update"), page, QStringLiteral("cmdSaveNotes2"));
     cmdNotesPrint = button(QStringLiteral("Print Selection"), page, QStringLiteral("cmdNotesPrint"));
     cmdNotesPrint->setEnabled(false);
+    // Disabled while editing is not offered, yet the note shown must read as plainly as the one typed.
+    QPalette readable = txtPrevNotes->palette();
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+        readable.setColor(QPalette::Disabled, role, readable.color(QPalette::Active, role));
+    for (QWidget* shown :
+         std::initializer_list<QWidget*>{dtpNotes[2], dtpNotes[3], cboShift[1], txtPrevNotes})
+        shown->setPalette(readable);
     Set_NoteEditing(false);
 
     auto* listButtons = new QHBoxLayout;
@@ -221,7 +230,7 @@ void NursesNotesPage::fillNotesList() {
     mshflexPrevNotes->setRows(1 + notes.recordCount());
     for (int row = 1; !notes.eof(); notes.moveNext(), ++row)
         for (int col = kDateTime; col < kNotesColumns; ++col)
-            mshflexPrevNotes->setTextMatrix(row, col, ui::Nz(notes[col - kDateTime]));
+            mshflexPrevNotes->setTextMatrix(row, col, gridText(notes[col - kDateTime]));
 }
 
 void NursesNotesPage::txtNotesEntry_Change() {

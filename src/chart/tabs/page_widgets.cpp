@@ -2,6 +2,7 @@
 
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/units.h"
+#include "platform/vb/vb.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -48,6 +49,12 @@ QGroupBox* pageFrame(QWidget* page, const QString& title) {
     auto* box = framed(title, page);
     (new QVBoxLayout(page))->addWidget(box);
     return box;
+}
+
+QString gridText(const db::Value& value) {
+    if (value.kind() == db::Kind::DateTime)
+        return ui::Format(value, QStringLiteral("mm/dd/yyyy hh:mm AM/PM"));
+    return ui::Nz(value);
 }
 
 void layOut(ui::FlexGrid* grid, const QString& format) {

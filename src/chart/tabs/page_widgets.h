@@ -9,6 +9,10 @@ class QLineEdit;
 class QListWidget;
 class QWidget;
 
+namespace db {
+class Value;
+}
+
 namespace ui {
 class FlexGrid;
 }
@@ -25,6 +29,9 @@ QListWidget* examList(QWidget* parent, const QString& name);
 QGroupBox* framed(const QString& title, QWidget* page);
 // A frame with its caption filling the whole page, ready for the page's controls.
 QGroupBox* pageFrame(QWidget* page, const QString& title);
+
+// A field as a list grid shows it: a date and time to the minute, Null as "".
+QString gridText(const db::Value& value);
 
 // A list grid as every load leaves it before its rows: cleared, its columns
 // and titles, two rows (the titles and one blank row).

@@ -172,7 +172,7 @@ void VitalSignsPage::Get_VitalSigns() {
     mshflexProcessed3->setRows(1 + readings.recordCount());
     for (int row = 1; !readings.eof(); readings.moveNext(), ++row)
         for (int col = 1; col < kReadingColumns; ++col)
-            mshflexProcessed3->setTextMatrix(row, col, ui::Nz(readings[col - 1]));
+            mshflexProcessed3->setTextMatrix(row, col, gridText(readings[col - 1]));
 }
 
 void VitalSignsPage::cmdVitalExit_Click() {

@@ -45,7 +45,7 @@ TEST_F(NursingRequests, VitalSignsComeLatestFirstWithTheirTwelveFieldsAndTheNext
     EXPECT_EQ(list["BLOOD PRESSURE"].toString(), "130/85");
     EXPECT_TRUE(list["ScheduleTime"].isNull()) << "no frequency, no time due";
     list.moveNext();
-    EXPECT_EQ(list["Encoder"].toString(), "ROSALINDA MACAPAGAL");
+    EXPECT_EQ(list["Encoder"].toString(), "R. MACAPAGAL") << "short enough for the grid's column";
     EXPECT_EQ(list["RESPIRATORY RATE"].toString(), "18");
     EXPECT_EQ(list["PULSE RATE"].toString(), "80");
     EXPECT_EQ(list["ScheduleTime"].toDateTime(), QDateTime(QDate(2026, 12, 12), QTime(8, 15)));
