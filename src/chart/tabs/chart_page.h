@@ -3,7 +3,7 @@
 // one of them, so opening a chart costs only the tab the nurse looks at.
 #pragma once
 
-#include "platform/db/connection.h"
+#include "platform/db/atomically.h"
 #include "shared/errors.h"
 
 #include <QWidget>
@@ -70,28 +70,6 @@ PageControl<W> control(Page* page, W* Page::*member) {
     });
 }
 
-// A handler's body inside the standard error trap.
-template <class Body>
-void trapped(Body&& body) {
-    try {
-        body();
-    } catch (const std::exception& error) {
-        Show_Error(error);
-    }
-}
-
-// The statements of one save: all of them or, on a failure, none; the
-// failure then reaches the caller.
-template <class Body>
-void atomically(db::Connection& connection, Body&& body) {
-    connection.BeginTrans();
-    try {
-        body();
-        connection.CommitTrans();
-    } catch (...) {
-        if (connection.inTransaction()) connection.RollbackTrans();
-        throw;
-    }
-}
+using db::atomically;
 
 }  // namespace chart

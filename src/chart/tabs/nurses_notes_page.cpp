@@ -9,8 +9,8 @@
 #include "platform/ui/msgbox.h"
 #include "platform/ui/units.h"
 #include "platform/vb/vb.h"
+#include "shared/dialogs/transaction_validation.h"
 #include "shared/globals.h"
-#include "shared/transaction_validation.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -207,7 +207,7 @@ void NursesNotesPage::layOutNotesList() {
 void NursesNotesPage::Load_NursesNotes() {
     ensureBuilt();
     // A step that fails ends the load there; the steps before it keep their effect.
-    trapped([this] {
+    Trapped([this] {
         Get_ServerDate();
         const nurses_notes::NoteDays days =
             nurses_notes::noteDays(header_.txtDateAdmitted->text(), ServerDate.date());
@@ -247,7 +247,7 @@ void NursesNotesPage::cmdSaveNotes_Click(int index) {
         return;
     }
     if (!validatedForSaving()) return;
-    trapped([this] { saveNewNote(); });
+    Trapped([this] { saveNewNote(); });
 }
 
 bool NursesNotesPage::validatedForSaving() {
@@ -284,7 +284,7 @@ void NursesNotesPage::mshflexPrevNotes_Click() {
     ensureBuilt();
     cmdSaveNotes[2]->setEnabled(false);
     if (mshflexPrevNotes->Rows() == 2 && mshflexPrevNotes->TextMatrix(1, kDateTime).isEmpty()) return;
-    trapped([this] {
+    Trapped([this] {
         lblInfo[13]->setText(QLatin1Char(' ') +
                              ui::Trim(mshflexPrevNotes->TextMatrix(mshflexPrevNotes->Row(), kAuthor)));
         db::Recordset note = hospital().execute(NursesNotesQueries::note(ui::CLng(currentTransNum())));
@@ -303,7 +303,7 @@ void NursesNotesPage::mshflexPrevNotes_Click() {
 
 void NursesNotesPage::cmdDeleteNote_Click() {
     ensureBuilt();
-    trapped([this] {
+    Trapped([this] {
         const QString key = currentTransNum();
         if (key.isEmpty()) {
             ui::MsgBox(QStringLiteral("Sorry, no data to delete."), ui::vbInformation,
@@ -339,7 +339,7 @@ void NursesNotesPage::Set_NoteEditing(bool enabled) {
 
 void NursesNotesPage::cmdNotesPrint_Click() {
     ensureBuilt();
-    trapped([this] {
+    Trapped([this] {
         ReportParams = {db::Value(ui::Trim(header_.txtId->text())),
                         db::Value(ui::CLng(mshflexPrevNotes->TextMatrix(mshflexPrevNotes->Row(), kTransNum))),
                         db::Value(Address1)};
@@ -350,7 +350,7 @@ void NursesNotesPage::cmdNotesPrint_Click() {
 
 void NursesNotesPage::cmdPrintAll_Click() {
     ensureBuilt();
-    trapped([this] {
+    Trapped([this] {
         ReportParams = {db::Value(ui::Trim(header_.txtId->text())), db::Value(CurrentUser->EmployeeName)};
         Load_Report(reportPath(QStringLiteral("NursesNotes_PrintAll.rpt")), ReportParams);
         Show_Report(false, QStringLiteral("Nurses Notes"), false, false);

@@ -176,12 +176,12 @@ void VitalSignsPage::Get_VitalSigns() {
 }
 
 void VitalSignsPage::cmdVitalExit_Click() {
-    trapped([this] { Get_VitalSigns(); });
+    Trapped([this] { Get_VitalSigns(); });
 }
 
 void VitalSignsPage::cmdSaveVitalSign_Click() {
     ensureBuilt();
-    trapped([this] { saveReading(); });
+    Trapped([this] { saveReading(); });
 }
 
 void VitalSignsPage::saveReading() {
@@ -211,7 +211,7 @@ void VitalSignsPage::saveReading() {
 
 void VitalSignsPage::cmdPrintVitalSigns_Click() {
     ensureBuilt();
-    trapped([this] {
+    Trapped([this] {
         ReportParams.clear();
         for (QLineEdit* box : {header_.txtId, header_.txtPatient, header_.txtDateAdmitted, header_.txtId,
                                header_.txtPno, header_.txtRoom, header_.txtSex, header_.txtAge})
@@ -290,7 +290,7 @@ bool VitalSignsPage::eventFilter(QObject* watched, QEvent* event) {
         keyAscii = key->text().at(0).unicode();
     else
         return false;  // movement, Tab and shortcuts are the box's own
-    trapped([&] {
+    Trapped([&] {
         if (watched == txtBloodPressure[0])
             txtBloodPressure_KeyPress(0, keyAscii);
         else if (watched == txtBloodPressure[1])
