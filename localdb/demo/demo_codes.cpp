@@ -92,6 +92,22 @@ void seedExams(sqlite3* db) {
               peso(1040)},
              {"U003", "PELVIC (OB)", false, false, 1, "A", "Y", peso(1200), peso(1100), peso(1000), peso(900),
               peso(800)}});
+    // The exams of the departments the chart reaches through their pickers.
+    insertRows(
+        db, QStringLiteral("BUILD_FILE.tbCoOtherExam"),
+        {QStringLiteral("RevenueID"), QStringLiteral("ExamID"), QStringLiteral("Description"),
+         QStringLiteral("Status"), QStringLiteral("RateA"), QStringLiteral("RateB"), QStringLiteral("RateC")},
+        {{"CT", "C001", "CT SCAN BRAIN PLAIN", "A", peso(5500), peso(5200), peso(5000)},
+         {"CT", "C002", "CT SCAN CHEST WITH CONTRAST", "A", peso(9500), peso(9000), peso(8800)},
+         {"HS", "H001", "ECG 12 LEADS", "A", peso(450), peso(400), peso(380)},
+         {"HS", "H002", "2D ECHO", "A", peso(3500), peso(3200), peso(3000)},
+         {"PT", "P001", "CHEST PHYSIOTHERAPY", "A", peso(600), peso(550), peso(500)},
+         {"PA", "R001", "NEBULIZATION", "A", peso(250), peso(230), peso(200)},
+         {"PA", "R002", "SPIROMETRY", "A", peso(1200), peso(1100), peso(1000)},
+         {"AU", "A001", "PURE TONE AUDIOMETRY", "A", peso(900), peso(850), peso(800)},
+         {"NU", "N001", "THYROID SCAN", "A", peso(4500), peso(4200), peso(4000)},
+         {"NE", "E001", "EEG", "A", peso(2500), peso(2300), peso(2200)},
+         {"NE", "E002", "EMG NCV", "I", peso(3800), peso(3600), peso(3500)}});
 }
 
 // What the code search lists beside the exams: other revenues of the

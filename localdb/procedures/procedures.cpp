@@ -17,6 +17,8 @@ void registerProcedures() {
         registerPatientListProcedures();
         registerChartHeaderProcedures();
         registerBedsideProcedures();
+        registerExamOrderProcedures();
+        registerOrderSendProcedures();
         registerStationReportProcedures();
     });
 }

@@ -18,5 +18,7 @@ void registerPatientListProcedures();    // the station's patient list, room-tra
 void registerStationReportProcedures();  // the work tables of the discharge and census reports
 void registerChartHeaderProcedures();    // the chart header's membership and admission type
 void registerBedsideProcedures();        // nurses' notes and vital signs
+void registerExamOrderProcedures();      // the exam lists' sources, exam prices, the room check
+void registerOrderSendProcedures();      // the send of the orders, its charging, the lab request form
 
 }  // namespace localdb

@@ -61,3 +61,19 @@ CREATE TABLE tbBillClaimSlip (
 CREATE INDEX IX_tbBillClaimSlip_IDNum ON tbBillClaimSlip (IDNum);
 CREATE INDEX IX_tbBillClaimSlip_StationID ON tbBillClaimSlip (StationID, status);
 CREATE INDEX IX_tbBillClaimSlip_status ON tbBillClaimSlip (status);
+
+-- Notes on charges that Billing reads with the account: among them the
+-- supervisor's by-pass of cash basis for a STAT request.
+CREATE TABLE tbBillAdjustInfo (
+    TransNum int IDENTITY(1,1) PRIMARY KEY,
+    IDNum varchar(15) NULL,
+    RevenueID varchar(2) NULL,
+    ItemID varchar(15) NULL,
+    Amount money NULL,
+    UserID varchar(10) NULL,
+    Quantity decimal(12,2) NULL,
+    RequestNum varchar(15) NULL,
+    Remarks varchar(500) NULL,
+    TransDate datetime NULL
+);
+CREATE INDEX IX_tbBillAdjustInfo_IDNum ON tbBillAdjustInfo (IDNum);

@@ -129,6 +129,19 @@ CREATE TABLE tbCoXrayExam (
     RateE money NULL
 );
 
+-- The exams of the departments the chart reaches through their pickers
+-- (PT, CT, PA pulmonary, AU, HS, NU, NE), by department.
+CREATE TABLE tbCoOtherExam (
+    RevenueID varchar(2) NOT NULL,
+    ExamID varchar(10) NOT NULL,
+    Description varchar(100) NULL,
+    Status varchar(1) NULL,
+    RateA money NULL,
+    RateB money NULL,
+    RateC money NULL,
+    PRIMARY KEY (RevenueID, ExamID)
+);
+
 CREATE TABLE tbCoUltraExam (
     UltraexamID varchar(10) NOT NULL PRIMARY KEY,
     Description varchar(100) NULL,

@@ -43,6 +43,7 @@ frmFinal::frmFinal(QWidget* parent) : ui::Form(parent) {
 
     buildHeader();
     buildTabs();
+    wireOrders();
     buildActionButtons();
     buildStatusBar();
 

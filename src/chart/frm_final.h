@@ -21,7 +21,6 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QProgressBar;
 class QPushButton;
 class QStatusBar;
@@ -30,14 +29,16 @@ class QTextEdit;
 class QTimer;
 
 namespace ui {
+class CheckList;
 class FlexGrid;
-}
+}  // namespace ui
 
 namespace inhouse {
 class clsAdmission;
 }
 
 namespace chart {
+struct PickDepartment;
 class ClinicalSummaryPage;
 class NursesNotesPage;
 class OrdersPage;
@@ -74,9 +75,19 @@ public:
 
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
-    // The orders reset: lays out the orders, profile and reports grids and
-    // empties the exam lists.
+    // The orders reset: a fresh batch of orders, every exam list refilled unticked.
     void Form_Initialize();
+
+    // --- the orders (frm_final_orders.cpp, frm_final_send.cpp)
+    void lstListLaboratory_Click();
+    void lstListXray_Click();
+    void lstListUltra_Click();
+    void mshflexOrders_DblClick();
+    void cmdDelete_Click();
+    void cmdSave_Click();
+    // The list a row of the orders grid came from, by the name in its LIST
+    // column (a picker's list loads its window); nullptr for any other name.
+    ui::CheckList* examListNamed(const QString& listName);
 
     void Timer1_Timer();
     void Load_PatientHeader();
@@ -151,10 +162,10 @@ public:
 
     // tab 0: orders
     chart::PageControl<QGroupBox> frame2;
-    chart::PageControl<QListWidget> lstListLaboratory;
-    chart::PageControl<QListWidget> lstListXray;
-    chart::PageControl<QListWidget> lstListUltra;
-    chart::PageControl<QListWidget> lstListOthers;
+    chart::PageControl<ui::CheckList> lstListLaboratory;
+    chart::PageControl<ui::CheckList> lstListXray;
+    chart::PageControl<ui::CheckList> lstListUltra;
+    chart::PageControl<ui::CheckList> lstListOthers;
     chart::PageControl<QPushButton> cmdLabMore;
     chart::PageControl<QPushButton> cmdXrayMore;
     chart::PageControl<QPushButton> cmdUltraMore;
@@ -206,6 +217,26 @@ public:
     QStatusBar* StatusBar1;
 
 private:
+    // --- the orders
+    void pickExam(const chart::PickDepartment& department, ui::CheckList* list);
+    void putBackUnticked(ui::CheckList* list);
+    void openRemarks(const chart::PickDepartment& department, const QString& examCode);
+    QString priceOf(const QString& dept, const QString& examCode);
+    void Remove_OrderByCode();
+    void Check_ExamInOrders();
+    void Check_RoomTransferred();
+    // True when the orders were sent (committed), whatever became of the laboratory form.
+    bool Send_Requests();
+    void Save_LabRequestForm();
+    void Print_LabRequestForm(const QString& stat, const QString& sectionID);
+    void endOfBatch();
+    void wireOrders();
+
+    QString SelectedExamCode;
+    QString SelectedExamLine;
+    bool IsExamInOrders = false;
+    bool IsRoomTransferred = false;
+
     void buildHeader();
     void buildTabs();
     void reachPageControls();

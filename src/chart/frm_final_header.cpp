@@ -120,6 +120,10 @@ void frmFinal::Load_PatientHeader() {
     Get_CanPenProc();
     pctMeter->hide();
 
+    // Without a status row of its own the admission must not show (or write back) the last patient's.
+    TransplantDescription.clear();
+    DialysisDescription.clear();
+    TransplantID = DialysisID = QStringLiteral("0");
     QString title = windowTitle();
     Show_PatientStatus(txtId->text(), title);
     setWindowTitle(title);

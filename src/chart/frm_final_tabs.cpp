@@ -68,14 +68,6 @@ void frmFinal::tabSSTab2_Click(int previousTab) {
     resultsPage->tabSSTab2_Click();
 }
 
-void frmFinal::Form_Initialize() {
-    ordersPage->reset(IsShowAmount);
-    requestStatusPage->resetReports();
-    RequestedMsgHead = QStringLiteral("The same exam had been requested at...");
-    RequestedMsgTail = QStringLiteral("   and it is Pending...");
-    SpecimenCode = TransplantID = DialysisID = QStringLiteral("0");
-}
-
 // The public operations and loads under the names other windows call; each
 // runs on its page.
 void frmFinal::Get_CanPenProc() {

@@ -1,11 +1,10 @@
 #include "profile_grid.h"
 
 #include "hospital_query.h"
+#include "platform/ui/check_list.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/msgbox.h"
 #include "platform/vb/vb.h"
-
-#include <QListWidget>
 
 namespace {
 
@@ -40,29 +39,26 @@ void tellIncluded(const QString& opening, const ui::FlexGrid& profileGrid, int r
 // The stored index goes stale once an earlier line was taken out and added
 // back at the list's end, so the line is found by its text when the index
 // points elsewhere.
-int listLineOf(const QListWidget& list, int storedIndex, const QString& text) {
-    const QListWidgetItem* atIndex = list.item(storedIndex);
-    if (atIndex != nullptr && atIndex->text() == text) return storedIndex;
-    for (int line = 0; line < list.count(); ++line)
-        if (list.item(line)->text() == text) return line;
-    if (atIndex == nullptr) throw ui::VbError(381, QStringLiteral("Invalid property array index"));
+int listLineOf(const ui::CheckList& list, int storedIndex, const QString& text) {
+    if (storedIndex >= 0 && storedIndex < list.ListCount() && list.List(storedIndex) == text)
+        return storedIndex;
+    for (int line = 0; line < list.ListCount(); ++line)
+        if (list.List(line) == text) return line;
+    if (storedIndex < 0 || storedIndex >= list.ListCount())
+        throw ui::VbError(381, QStringLiteral("Invalid property array index"));
     return storedIndex;
 }
 
-void untickListLine(QListWidget& list, const ui::FlexGrid& orderGrid, int row) {
+void untickListLine(ui::CheckList& list, const ui::FlexGrid& orderGrid, int row) {
     const QString text = orderGrid.TextMatrix(row, kListText);
-    const int line = listLineOf(list, ui::CInt(orderGrid.TextMatrix(row, kListIndex)), text);
-    delete list.takeItem(line);
-    auto* unticked = new QListWidgetItem(text);
-    unticked->setFlags(unticked->flags() | Qt::ItemIsUserCheckable);
-    unticked->setCheckState(Qt::Unchecked);
-    list.addItem(unticked);  // a sorted list puts it back in its place
-    list.update();
+    list.RemoveItem(listLineOf(list, ui::CInt(orderGrid.TextMatrix(row, kListIndex)), text));
+    list.AddItem(text);  // the sorted list puts it back in its place, unticked
+    list.Refresh();
 }
 
 // Removes the first order row that is a member; False when none is left.
 bool removeOneMember(const ui::FlexGrid& profileGrid, ui::FlexGrid& orderGrid, int column,
-                     QListWidget* lstListLaboratory) {
+                     ui::CheckList* lstListLaboratory) {
     for (int row = 1; row < orderGrid.Rows(); ++row) {
         for (int member = 1; member < profileGrid.Rows(); ++member) {
             if (isEmpty(orderGrid)) continue;
@@ -129,7 +125,7 @@ bool Check_OrderInProfile(const ui::FlexGrid& profileGrid, const ui::FlexGrid& o
 }
 
 void RemoveProfileExams(const ui::FlexGrid& profileGrid, ui::FlexGrid& orderGrid, int column,
-                        QListWidget* lstListLaboratory) {
+                        ui::CheckList* lstListLaboratory) {
     // Each removal shifts the rows below it, so the scan starts again from the top.
     while (removeOneMember(profileGrid, orderGrid, column, lstListLaboratory)) {
     }

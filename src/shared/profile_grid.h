@@ -7,10 +7,10 @@
 
 #include <QString>
 
-class QListWidget;
 namespace ui {
+class CheckList;
 class FlexGrid;
-}
+}  // namespace ui
 
 // Appends the exam's members when it is a profile; False (grid untouched) otherwise.
 bool Load_ProfileList(const QString& examID, ui::FlexGrid& profileGrid);
@@ -20,7 +20,7 @@ bool Check_OrderInProfile(const ui::FlexGrid& profileGrid, const ui::FlexGrid& o
 // (column 2) the exam's line in the chart's laboratory list is put back
 // unticked; pass that list, or nullptr for a grid without one.
 void RemoveProfileExams(const ui::FlexGrid& profileGrid, ui::FlexGrid& orderGrid, int column,
-                        QListWidget* lstListLaboratory);
+                        ui::CheckList* lstListLaboratory);
 // True (after naming the profile) when the exam is already ordered inside a profile.
 bool Check_ExamInProfile(const QString& examID, const ui::FlexGrid& profileGrid);
 // Drops the member rows of a profile taken out of the order.

@@ -1,8 +1,8 @@
 #include "chart_fixture.h"
 
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
+#include "platform/ui/check_list.h"
 
 using ChartDepartmentAccessTest = ChartTest;
 

@@ -12,10 +12,10 @@
 #include <QCalendarWidget>
 #include <QGroupBox>
 #include <QLabel>
-#include <QListWidget>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTextEdit>
+#include "platform/ui/check_list.h"
 
 using ChartPagesTest = ChartTest;
 

@@ -97,6 +97,9 @@ TEST_F(ChartTabsTest, ResultSubTabsLoadUnderTheirFlagsAndTheLastFourCannotBeChos
 
 TEST_F(ChartTabsTest, ViewButtonsFollowTheNursePrintSetting) {
     for (bool nursePrint : {false, true}) {
+        // The orders reset at the chart's load reads the settings afresh.
+        connection().execute(QStringLiteral("DELETE FROM PATIENT_DATA..tbHospitalInfo"));
+        hospital.insert("PATIENT_DATA..tbHospitalInfo", {{"IsNursePrint", nursePrint}});
         IsNursePrint = nursePrint;
         frmFinal* chart = open("A0001", "H0001");
         for (QPushButton* view : {chart->cmdResultX[2], chart->cmdResultU[2], chart->cmdCTexit[2]})

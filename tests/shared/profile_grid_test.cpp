@@ -1,9 +1,9 @@
 #include "station_fixture.h"
 
+#include "platform/ui/check_list.h"
 #include "platform/ui/flex_grid.h"
 #include "shared/profile_grid.h"
 
-#include <QListWidget>
 #include <QStringList>
 
 namespace {
@@ -52,48 +52,48 @@ protected:
         for (const char* id : {"L001", "L003", "L004", "L005", "L008"}) addListLine(id);
     }
 
-    void addListLine(const char* id) {
-        auto* line = new QListWidgetItem(lineText(id));
-        line->setFlags(line->flags() | Qt::ItemIsUserCheckable);
-        line->setCheckState(Qt::Unchecked);
-        lstListLaboratory.addItem(line);
+    void addListLine(const char* id) { lstListLaboratory.AddItem(lineText(id)); }
+
+    int lineOf(const QString& id) const {
+        for (int i = 0; i < lstListLaboratory.ListCount(); ++i)
+            if (lstListLaboratory.List(i) == lineText(id)) return i;
+        return -1;
     }
 
     static QString lineText(const QString& id) { return QStringLiteral("EXAM %1").arg(id); }
 
     // Ticks the exam's line and writes its order row as the chart does.
     void order(const QString& id) {
-        const QList<QListWidgetItem*> lines = lstListLaboratory.findItems(lineText(id), Qt::MatchExactly);
-        ASSERT_EQ(lines.size(), 1);
-        lines.first()->setCheckState(Qt::Checked);
+        const int line = lineOf(id);
+        ASSERT_GE(line, 0);
+        lstListLaboratory.clickLine(line);
         if (!orders.TextMatrix(1, 1).isEmpty()) orders.setRows(orders.Rows() + 1);
         const int row = orders.Rows() - 1;
         orders.setTextMatrix(row, 1, QStringLiteral("LB"));
         orders.setTextMatrix(row, 2, id);
         orders.setTextMatrix(row, 10, lineText(id));
-        orders.setTextMatrix(row, 11, QString::number(lstListLaboratory.row(lines.first())));
+        orders.setTextMatrix(row, 11, QString::number(line));
         orders.setTextMatrix(row, 16, QStringLiteral("kept"));
     }
 
     QStringList tickedLines() const {
         QStringList ticked;
-        for (int i = 0; i < lstListLaboratory.count(); ++i)
-            if (lstListLaboratory.item(i)->checkState() == Qt::Checked)
-                ticked << lstListLaboratory.item(i)->text();
+        for (int i = 0; i < lstListLaboratory.ListCount(); ++i)
+            if (lstListLaboratory.Selected(i)) ticked << lstListLaboratory.List(i);
         ticked.sort();
         return ticked;
     }
 
     QStringList allLines() const {
         QStringList lines;
-        for (int i = 0; i < lstListLaboratory.count(); ++i) lines << lstListLaboratory.item(i)->text();
+        for (int i = 0; i < lstListLaboratory.ListCount(); ++i) lines << lstListLaboratory.List(i);
         lines.sort();
         return lines;
     }
 
     ui::FlexGrid profiles;
     ui::FlexGrid orders;
-    QListWidget lstListLaboratory;
+    ui::CheckList lstListLaboratory;
 };
 
 TEST_F(ProfileGridTest, LoadingAProfileFillsThePlaceholderThenAppends) {
@@ -163,12 +163,11 @@ TEST_F(ProfileGridTest, LoneMemberRowIsBlankedNotRemoved) {
     EXPECT_EQ(allLines().size(), 5);
 }
 
-// The stored list index of a later row goes stale when the list puts a
-// line back at its end; every removed member must still untick its own line.
-TEST_F(ProfileGridTest, EachRemovedMemberUnticksItsOwnLineInSortedAndUnsortedLists) {
-    for (bool sorted : {false, true}) {
-        lstListLaboratory.clear();
-        lstListLaboratory.setSortingEnabled(sorted);
+// The stored list index of a later row goes stale when the list puts an
+// earlier line back; every removed member must still untick its own line.
+TEST_F(ProfileGridTest, EachRemovedMemberUnticksItsOwnLine) {
+    for (bool sorted : {true}) {
+        lstListLaboratory.Clear();
         for (const char* id : {"L001", "L003", "L004", "L005", "L008"}) addListLine(id);
         shape(orders, 17);
         shape(profiles, 5);

@@ -1,14 +1,15 @@
 #include "orders_page.h"
 
 #include "page_widgets.h"
+#include "platform/ui/check_list.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/units.h"
+#include "platform/vb/vb.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <cmath>
@@ -35,14 +36,11 @@ void OrdersPage::build() {
     lstListXray = examList(frame2, QStringLiteral("lstListXray"));
     lstListUltra = examList(frame2, QStringLiteral("lstListUltra"));
     lstListOthers = examList(frame2, QStringLiteral("lstListOthers"));
-    QFont fixed(QStringLiteral("Courier New"));
-    fixed.setPointSizeF(9.75);
-    for (QListWidget* list : {lstListLaboratory, lstListXray, lstListUltra}) list->setFont(fixed);
     cmdLabMore = new QPushButton(QStringLiteral("Search Laboratory Exams"), frame2);
     cmdXrayMore = new QPushButton(QStringLiteral("Search Xray Exams"), frame2);
     cmdUltraMore = new QPushButton(QStringLiteral("Search Ultrasound Exams"), frame2);
 
-    const auto column = [&](int col, const QString& title, QListWidget* list, QPushButton* more) {
+    const auto column = [&](int col, const QString& title, ui::CheckList* list, QPushButton* more) {
         g->addWidget(new QLabel(title, frame2), 0, col);
         g->addWidget(list, 1, col);
         if (more != nullptr) g->addWidget(more, 2, col);
@@ -68,12 +66,26 @@ void OrdersPage::build() {
     buttons->addWidget(cmdDelete);
     g->addLayout(buttons, 4, 0, 1, 4);
 
+    const auto wire = [](auto* sender, auto signal, const std::function<void()>& handler) {
+        QObject::connect(sender, signal, sender, [&handler] {
+            if (handler) handler();
+        });
+    };
+    wire(lstListLaboratory, &ui::CheckList::Click, laboratoryClicked);
+    wire(lstListXray, &ui::CheckList::Click, xrayClicked);
+    wire(lstListUltra, &ui::CheckList::Click, ultrasoundClicked);
+    wire(lstListOthers, &ui::CheckList::Click, othersClicked);
+    wire(cmdSave, &QPushButton::clicked, saveClicked);
+    wire(cmdDelete, &QPushButton::clicked, deleteClicked);
+    wire(mshflexOrders, &ui::FlexGrid::DblClick, ordersDoubleClicked);
+
     applyReset();
     if (examListsSet_) applyExamLists();
 }
 
-void OrdersPage::reset(bool showAmount) {
+void OrdersPage::reset(bool showAmount, const ChartExamLines& lines) {
     showAmount_ = showAmount;
+    lines_ = lines;
     if (built()) applyReset();
 }
 
@@ -98,7 +110,14 @@ void OrdersPage::applyReset() {
     int col = 0;
     for (int width : {1, 700, 2000, 700, 2000}) mshflexProfileList->setColWidth(col++, width);
 
-    for (QListWidget* list : {lstListLaboratory, lstListXray, lstListUltra, lstListOthers}) list->clear();
+    const auto refill = [](ui::CheckList* list, const QStringList& lines) {
+        list->Clear();
+        for (const QString& line : lines) list->AddItem(line);
+    };
+    refill(lstListLaboratory, lines_.laboratory);
+    refill(lstListXray, lines_.xray);
+    refill(lstListUltra, lines_.ultrasound);
+    refill(lstListOthers, lines_.others);
 }
 
 void OrdersPage::enableExamLists(bool laboratory, bool xray, bool ultrasound) {
@@ -110,13 +129,58 @@ void OrdersPage::enableExamLists(bool laboratory, bool xray, bool ultrasound) {
 }
 
 void OrdersPage::applyExamLists() {
-    const auto listWithSearch = [](bool ok, QListWidget* list, QPushButton* search) {
+    const auto listWithSearch = [](bool ok, ui::CheckList* list, QPushButton* search) {
         list->setEnabled(ok);
         if (ok) search->setEnabled(true);
     };
     listWithSearch(laboratory_, lstListLaboratory, cmdLabMore);
     listWithSearch(xray_, lstListXray, cmdXrayMore);
     listWithSearch(ultrasound_, lstListUltra, cmdUltraMore);
+}
+
+bool OrdersPage::holdsNoOrders() const {
+    return mshflexOrders->TextMatrix(1, kDept).isEmpty();
+}
+
+int OrdersPage::orderRows() const {
+    return mshflexOrders->Rows();
+}
+
+void OrdersPage::appendOrder(const OrderLine& line) {
+    ensureBuilt();
+    ui::FlexGrid& g = *mshflexOrders;
+    int row = 1;
+    if (!holdsNoOrders()) {
+        g.setRows(g.Rows() + 1);
+        row = g.Rows() - 1;
+    }
+    const QString* cells[] = {&line.dept,       &line.code,     &line.description, &line.qty,
+                              &line.amount,     &line.section,  &line.stat,        &line.remarks,
+                              &line.list,       &line.string,   &line.index,       &line.specimen,
+                              &line.transplant, &line.dialysis, &line.amPickUp,    &line.portable};
+    for (int col = kDept; col <= kPortable; ++col) g.setTextMatrix(row, col, *cells[col - kDept]);
+}
+
+OrderLine OrdersPage::orderAt(int row) const {
+    const auto at = [&](int col) { return mshflexOrders->TextMatrix(row, col); };
+    return {at(kDept),       at(kCode),     at(kDescription), at(kQty),     at(kAmount), at(kSection),
+            at(kStat),       at(kRemarks),  at(kList),        at(kString),  at(kIndex),  at(kSpecimen),
+            at(kTransplant), at(kDialysis), at(kAMPickUp),    at(kPortable)};
+}
+
+void OrdersPage::removeOrderRow(int row) {
+    ui::FlexGrid& g = *mshflexOrders;
+    if (g.Rows() > 2) {
+        g.RemoveItem(row);
+        return;
+    }
+    for (int col = kDept; col <= kPortable; ++col) g.setTextMatrix(1, col, QString());
+}
+
+int OrdersPage::rowOfCode(const QString& code) const {
+    for (int row = 1; row < mshflexOrders->Rows(); ++row)
+        if (ui::Trim(mshflexOrders->TextMatrix(row, kCode)) == ui::Trim(code)) return row;
+    return 0;
 }
 
 }  // namespace chart

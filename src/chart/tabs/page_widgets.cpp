@@ -1,5 +1,6 @@
 #include "page_widgets.h"
 
+#include "platform/ui/check_list.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/units.h"
 #include "platform/vb/vb.h"
@@ -7,7 +8,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QVBoxLayout>
 
 namespace chart {
@@ -34,10 +34,12 @@ ui::FlexGrid* grid(QWidget* parent, const QString& name) {
     return g;
 }
 
-QListWidget* examList(QWidget* parent, const QString& name) {
-    auto* list = new QListWidget(parent);
+ui::CheckList* examList(QWidget* parent, const QString& name) {
+    auto* list = new ui::CheckList(parent);
     list->setObjectName(name);
-    list->setSortingEnabled(true);
+    QFont fixed(QStringLiteral("Courier New"));
+    fixed.setPointSizeF(9.75);
+    list->setFont(fixed);
     return list;
 }
 

@@ -6,7 +6,6 @@
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QWidget;
 
 namespace db {
@@ -14,8 +13,9 @@ class Value;
 }
 
 namespace ui {
+class CheckList;
 class FlexGrid;
-}
+}  // namespace ui
 
 namespace chart {
 
@@ -25,7 +25,8 @@ QLineEdit* lockedBox(QWidget* parent, const QString& name, int twips);
 QLabel* caption(const QString& text, QWidget* parent, QWidget* buddy = nullptr);
 // A list grid selected by whole rows.
 ui::FlexGrid* grid(QWidget* parent, const QString& name);
-QListWidget* examList(QWidget* parent, const QString& name);
+// A sorted check-box exam list in the fixed-pitch font that lines up its columns.
+ui::CheckList* examList(QWidget* parent, const QString& name);
 QGroupBox* framed(const QString& title, QWidget* page);
 // A frame with its caption filling the whole page, ready for the page's controls.
 QGroupBox* pageFrame(QWidget* page, const QString& title);

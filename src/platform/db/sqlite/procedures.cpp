@@ -47,4 +47,17 @@ ResultSet ProcContext::query(const QString& tsql) {
     return backend_.runProcedureStatement(tsql);
 }
 
+ResultSet ProcContext::inSavepoint(const std::function<ResultSet()>& body) {
+    backend_.executeNative(QStringLiteral("SAVEPOINT procedure_body"));
+    try {
+        ResultSet result = body();
+        backend_.executeNative(QStringLiteral("RELEASE procedure_body"));
+        return result;
+    } catch (...) {
+        backend_.executeNative(QStringLiteral("ROLLBACK TO procedure_body"));
+        backend_.executeNative(QStringLiteral("RELEASE procedure_body"));
+        throw;
+    }
+}
+
 }  // namespace db

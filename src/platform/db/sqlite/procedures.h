@@ -39,6 +39,9 @@ public:
     // T-SQL run on the same database, inside the caller's transaction.
     ResultSet query(const QString& tsql);
     void exec(const QString& tsql) { query(tsql); }
+    // Runs the body's writes as one: all of them or, when it throws, none,
+    // inside or outside the caller's transaction.
+    ResultSet inSavepoint(const std::function<ResultSet()>& body);
 
 private:
     SqliteBackend& backend_;

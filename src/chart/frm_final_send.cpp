@@ -1,0 +1,239 @@
+// The Save button of the orders: the room check, who sends and for which
+// doctor, the one transaction of the log-book rows, the STAT requests, the
+// by-pass notes and the direct charging, then the laboratory request form.
+#include "exam_pickers.h"
+#include "frm_final.h"
+#include "tabs/orders_page.h"
+#include "tabs/orders_queries.h"
+
+#include "platform/db/sql_text.h"
+#include "platform/inhouse/current_user.h"
+#include "platform/inhouse/patient_search.h"
+#include "platform/ui/modal.h"
+#include "platform/ui/msgbox.h"
+#include "platform/vb/vb.h"
+#include "shared/exam_order_results.h"
+#include "shared/frm_requesting_doctor.h"
+#include "shared/frm_supervisor_access_code.h"
+#include "shared/globals.h"
+#include "shared/hospital_query.h"
+#include "shared/patient_status.h"
+#include "shared/report_printing.h"
+#include "shared/transaction_validation.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPushButton>
+
+using chart::OrdersQueries;
+using hospital_query::Ask;
+
+namespace {
+
+const QString kMessage = QStringLiteral("Message");
+
+template <class Picker>
+void unloadPicker() {
+    if (ui::forms().isLoaded<Picker>()) ui::Unload(ui::forms().get<Picker>());
+}
+
+// The pickers that hold this batch's ticks; the heart-station and neurology pickers only refill.
+void unloadPickers() {
+    unloadPicker<frmPTFile>();
+    unloadPicker<frmCTfile>();
+    unloadPicker<frmRTfile>();
+    unloadPicker<frmAudio>();
+    unloadPicker<frmNuclear>();
+}
+
+db::Connection& connection() {
+    return CurrentUser->sqlConnection();
+}
+
+}  // namespace
+
+void frmFinal::endOfBatch() {
+    unloadPickers();
+    Form_Initialize();
+}
+
+void frmFinal::Check_RoomTransferred() {
+    IsRoomTransferred = false;
+    db::Recordset moved = Ask(OrdersQueries::patientRoom(txtId->text(), txtPno->text(), txtRoom->text()));
+    if (moved.eof()) return;
+    ui::MsgBox(QStringLiteral("Patient is transfered to room ") + ui::Nz(moved[QStringLiteral("RoomID")]) +
+               QStringLiteral("  -") + ui::Nz(moved[QStringLiteral("StationID")]));
+    IsRoomTransferred = true;
+}
+
+void frmFinal::cmdSave_Click() {
+    try {
+        if (ordersPage->holdsNoOrders()) {
+            ui::MsgBox(QStringLiteral("No data to save."), ui::vbInformation, QStringLiteral("Notification"));
+            return;
+        }
+        Check_RoomTransferred();
+        if (IsRoomTransferred) {
+            endOfBatch();
+            return;
+        }
+        for (;;) {
+            ui::showModal(*ui::forms().get<frmTransaction_UserValidation>());
+            if (!ValidatedUserID.isEmpty()) break;
+            if (ui::MsgBox(QStringLiteral("Entered request(s) will not be save! ") + QLatin1Char('\n') +
+                               QStringLiteral("Do you want to save and send the request(s)?"),
+                           ui::vbInformation + ui::vbYesNo, kMessage) == ui::vbYes)
+                continue;
+            Get_CanPenProc();
+            endOfBatch();
+            cmdSave->setEnabled(true);
+            return;
+        }
+        cmdSave->setEnabled(false);
+        ui::showModal(*ui::forms().get<frmRequestingDoctor>());
+        const bool sent = Send_Requests();
+        Get_CanPenProc();
+        // A send that failed keeps the nurse's orders for another try.
+        if (sent) endOfBatch();
+        cmdSave->setEnabled(true);
+    } catch (const std::exception& error) {
+        cmdSave->setEnabled(true);
+        Show_Error(error);
+    }
+}
+
+bool frmFinal::Send_Requests() {
+    // A form printed for this send must never carry an earlier send's number.
+    LastReferenceNum.clear();
+    db::Connection& db = connection();
+    bool laboratorySent = false;
+    try {
+        // Reads first: the transaction holds the writes only.
+        Get_ServerDate();
+        Load_HospitalSettings();
+        db.BeginTrans();
+        const chart::SendContext send{txtPno->text(),       txtId->text(),        ValidatedUserID,
+                                      RequestingDoctorCode, RequestingDoctorName, CurrentStationID,
+                                      TransplantID,         DialysisID,           ServerDate};
+        db.execute(OrdersQueries::clearStatRequests(ValidatedUserID));
+        db.execute(OrdersQueries::clearDepartmentCharging(ValidatedUserID));
+
+        QSet<QString> departmentsSent;
+        const bool byPass = !ui::Trim(SupervisorID).isEmpty();
+        for (int row = 1; row < ordersPage->orderRows(); ++row) {
+            const chart::OrderLine line = ordersPage->orderAt(row);
+            const QString dept = ui::Trim(line.dept);
+            db.execute(OrdersQueries::appendLogBook(send, line));
+            if (dept == QLatin1String("LB")) {
+                db.execute(OrdersQueries::saveStatRequest(send, line));
+                laboratorySent = true;
+            }
+            departmentsSent.insert(dept);
+            if (byPass) {
+                db::Recordset request = db.execute(OrdersQueries::requestNumOfRow(txtId->text(), line));
+                const QString requestNum =
+                    request.eof() ? QString() : ui::Nz(request[QStringLiteral("Requestnum")]);
+                db.execute(OrdersQueries::byPassNote(txtId->text(), line, SupervisorID, requestNum,
+                                                     ValidationRemarks));
+            }
+        }
+
+        if (IsLBDirectCharging) {
+            if (laboratorySent) {
+                db::Recordset numbers =
+                    db.execute(OrdersQueries::requestAndReference(txtId->text(), ValidatedUserID, {}, {}));
+                if (!numbers.eof()) LastRequestNum = ui::Nz(numbers[QStringLiteral("RequestNum")]);
+                db.execute(OrdersQueries::printToWard(ServerDate, CurrentStationID));
+                db.execute(OrdersQueries::laboratoryCharging(txtId->text()));
+                db::Recordset reference = db.execute(OrdersQueries::requestAndReference(
+                    txtId->text(), ValidatedUserID, LastRequestNum, QStringLiteral("X")));
+                if (!reference.eof()) LastReferenceNum = ui::Nz(reference[QStringLiteral("ReferenceNum")]);
+            }
+        }
+        const std::pair<const char*, bool> charging[] = {{"XR", IsXRDirectCharging},
+                                                         {"US", IsUSDirectCharging},
+                                                         {"CT", IsCTDirectCharging},
+                                                         {"HS", IsHSDirectCharging}};
+        for (const auto& [dept, on] : charging)
+            if (on && departmentsSent.contains(QLatin1String(dept)))
+                db.execute(
+                    OrdersQueries::departmentCharging(QLatin1String(dept), txtId->text(), ValidatedUserID));
+        db.CommitTrans();
+    } catch (const std::exception& error) {
+        // Nothing else may run inside the failed transaction.
+        if (db.inTransaction()) db.RollbackTrans();
+        ui::MsgBox(QStringLiteral("Error While Saving Request  ") + ErrorDescription(error));
+        return false;
+    }
+    // Sent: a failure from here on is the form's alone.
+    if (!laboratorySent) return true;
+    try {
+        Save_LabRequestForm();
+    } catch (const std::exception& error) {
+        ui::MsgBox(QStringLiteral("The request(s) were sent, but the laboratory request form could not be "
+                                  "saved: ") +
+                   ErrorDescription(error));
+    }
+    return true;
+}
+
+void frmFinal::Save_LabRequestForm() {
+    const QString transplant = ui::Trim(TransplantID);
+    const QString dialysis = ui::Trim(DialysisID);
+    if (transplant == QLatin1String("0")) TransplantDescription = QStringLiteral("Non_Transplant");
+    if (transplant == QLatin1String("1")) TransplantDescription = QStringLiteral("Transplant");
+    if (dialysis == QLatin1String("0")) DialysisDescription = QStringLiteral("None");
+    if (dialysis == QLatin1String("1")) DialysisDescription = QStringLiteral("Pre-Dialysis");
+    if (dialysis == QLatin1String("2")) DialysisDescription = QStringLiteral("Post-Dialysis");
+
+    const QString employee = CurrentUser->EmployeeCode;
+    db::Recordset rows = Ask(OrdersQueries::labRequestRows(txtId->text(), employee, LastReferenceNum));
+    if (rows.eof()) return;
+    Ask(OrdersQueries::cleanUpLabRequestForm(employee));
+    QString stat, section;
+    for (; !rows.eof(); rows.moveNext()) {
+        const OrdersQueries::LabFormRow row{
+            ui::Nz(rows[QStringLiteral("ExamID")]), ui::Nz(rows[QStringLiteral("SpecimenID")]),
+            ui::Nz(rows[QStringLiteral("SectionID")]), ui::Nz(rows[QStringLiteral("Stat")]),
+            ui::Nz(rows[QStringLiteral("RequestNum")])};
+        Ask(OrdersQueries::saveLabRequestForm(row, employee,
+                                              PatientSearch->PatientMaster.Account.AccountNumber,
+                                              RequestingDoctorCode, ServerDate));
+        stat = row.stat;
+        section = row.sectionID;
+    }
+    Print_LabRequestForm(stat, section);
+}
+
+void frmFinal::Print_LabRequestForm(const QString& stat, const QString& sectionID) {
+    try {
+        db::Recordset room = Ask(QStringLiteral("Select Description From BUILD_FILE..tbCoRoomClass Where "
+                                                "RoomClassID = ") +
+                                 db::quote(PatientSearch->Admission.Room.RoomClassID));
+        const QString accommodation = room.eof() ? QString() : ui::Nz(room[QStringLiteral("Description")]);
+        ReportParams = {
+            Address1,
+            PhoneNum,
+            txtPno->text(),
+            txtId->text(),
+            txtPatient->text(),
+            txtAge->text(),
+            txtSex->text(),
+            txtRoom->text(),
+            accommodation,
+            LastReferenceNum,
+            QString(),
+            ui::Trim(stat) == QLatin1String("Y") ? QStringLiteral("STAT") : QStringLiteral("ROUTINE"),
+            TransplantDescription,
+            DialysisDescription,
+            RequestingDoctorName,
+            QStringLiteral("In-Patient"),
+            CurrentUser->EmployeeCode,
+            sectionID};
+        Load_Report(QCoreApplication::applicationDirPath() + QStringLiteral("/Reports/LabRequestForm.RPT"),
+                    ReportParams);
+        Show_Report(false, QStringLiteral("LABORATORY REQUEST FORM"), false, false);
+    } catch (const std::exception& error) {
+        Show_Error(error);
+    }
+}

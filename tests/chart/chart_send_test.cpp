@@ -1,0 +1,296 @@
+#include "chart_orders_fixture.h"
+
+#include "program_folder.h"
+
+#include "chart/exam_pickers.h"
+#include "platform/db/error.h"
+#include "platform/report/document.h"
+#include "platform/report/report.h"
+#include "shared/report_printing.h"
+
+#include <QPushButton>
+
+using chart::OrdersPage;
+
+namespace {
+
+// The text of the report the viewer shows, page after page.
+QString reportText() {
+    QString text;
+    for (const report::Page& page : RunCurrentReport().pages)
+        for (const report::Item& item : page.items)
+            if (const auto* line = std::get_if<report::TextItem>(&item))
+                text += line->text + QLatin1Char('\n');
+    return text;
+}
+
+}  // namespace
+
+class ChartSendTest : public ChartOrdersTest {
+protected:
+    void SetUp() override {
+        ChartOrdersTest::SetUp();
+        report::Report::setReportsFolder(ProgramReportsFolder());
+        chart_ = open("A0001", "H0001");
+    }
+    void TearDown() override {
+        report::Report::setReportsFolder({});
+        CurrentReport.reset();
+        ChartOrdersTest::TearDown();
+    }
+
+    // One x-ray and two laboratory rows, picked as the nurse picks them.
+    void pickXrayAndTwoLaboratoryExams() {
+        ui::Script boxes{remarks([](frmRemarks& window) { window.chkPortable->setChecked(true); }),
+                         remarks([](frmRemarks& window) { window.Option1[1]->setChecked(true); }), remarks()};
+        click(chart_->lstListXray, "X001");
+        click(chart_->lstListLaboratory, "L001");
+        click(chart_->lstListLaboratory, "L003");
+        ASSERT_TRUE(boxes.allShown());
+    }
+
+    qint64 sentRows() {
+        return hospital.count("STATION..tbNurseLogBook") +
+               hospital.count("STATION..tbNurseCommunicationFile") +
+               hospital.count("STATION..tbNurse_StatRequest") + hospital.count("BILLING..tbBillDailyBill") +
+               hospital.count("STATION..tbNurse_DepartmentCharging") +
+               hospital.count("BILLING..tbBillAdjustInfo");
+    }
+
+    frmFinal* chart_ = nullptr;
+};
+
+TEST_F(ChartSendTest, ASendWritesItsRowsChargesAndPrintsTheLaboratoryForm) {
+    directCharging(true);
+    pickXrayAndTwoLaboratoryExams();
+    QString caption, form;
+    connection().clearStatementLog();
+    {
+        ui::Script boxes{validation("N0101"), doctor(),
+                         ui::Script::dialog(QStringLiteral("frmReportViewer"), [&](QDialog& viewer) {
+                             caption = viewer.windowTitle();
+                             form = reportText();
+                             return int(QDialog::Rejected);
+                         })};
+        chart_->cmdSave_Click();
+        EXPECT_TRUE(boxes.allShown());
+    }
+    QStringList sent;
+    for (const QString& statement : connection().statementLog())
+        if (!statement.startsWith(QLatin1String("select"), Qt::CaseInsensitive) ||
+            statement.contains(QLatin1String("tbNurseCommunicationFile")))
+            sent << statement;
+    const QString stamp = QStringLiteral("12/12/2026 09:30:00 AM");
+    const QStringList expected{
+        "STATION..Nurse_CheckPatientRoom 'A0001','H0001','301'",
+        "DELETE STATION..tbNurse_StatRequest Where UserID = 'N0101'",
+        "DELETE STATION..tbNurse_DepartmentCharging Where UserID = 'N0101'",
+        "STATION..Nurse_AppendNurseLogBook 'H0001','A0001','I','X001','450','1',' ','','" + stamp +
+            "','XR','D01',' ','N0101','','Chest pa','TLM','N','0','0','0','0',0,'REYES, ANA',1",
+        "STATION..Nurse_AppendNurseLogBook 'H0001','A0001','I','L001','350','1',' ','HEM','" + stamp +
+            "','LB','D01',' ','N0101','','Complete blood count','TLM','Y','0','WB','0','0',0,'REYES, ANA',0",
+        "STATION..sp_Nurse_SaveStatRequest 'L001','WB','HEM','N0101','Y','TLM','" + stamp + "'",
+        "STATION..Nurse_AppendNurseLogBook 'H0001','A0001','I','L003','200','1',' ','CM','" + stamp +
+            "','LB','D01',' ','N0101','','Fasting blood sugar','TLM','N','0','0','0','0',0,'REYES, ANA',0",
+        "STATION..sp_Nurse_SaveStatRequest 'L003','0','CM','N0101','N','TLM','" + stamp + "'",
+        "STATION..sp_Nurse_Get_RequestNum_ReferenceNum 'A0001','N0101','',''",
+        "STATION..spNurse_PrintToWard '" + stamp + "','TLM'",
+        "LABORATORY..Lab_NurseCharging2 'A0001'",
+        "STATION..sp_Nurse_Get_RequestNum_ReferenceNum 'A0001','N0101','N00000003','X'",
+        "STATION..sp_Nurse_Save_XRCharging 'A0001','N0101'",
+        "STATION..sp_Nurse__GetLabStatRequest_RequestNumber 'A0001','N0101','LB00000002'",
+        "LABORATORY..Lab_CleanUp_tbLabRequestForm 'N0101'",
+        "LABORATORY..Lab_SaveRequestForm 'NS','L001', 'WB', 'N0101', 'HEM', 'N0101', "
+        "'Y','H0001','N00000002','D01','" +
+            stamp + "','N0101'",
+        "LABORATORY..Lab_SaveRequestForm 'NS','L003', '0', 'N0101', 'CM', 'N0101', "
+        "'N','H0001','N00000003','D01','" +
+            stamp + "','N0101'"};
+    for (const QString& statement : expected)
+        EXPECT_TRUE(sent.contains(statement)) << statement.toStdString();
+    EXPECT_LT(sent.indexOf(expected[3]), sent.indexOf(expected[4])) << "rows go in the grid's order";
+
+    EXPECT_EQ(hospital.count("STATION..tbNurseLogBook", "IdNum = 'A0001' AND RecordStatus IS NULL"), 3);
+    EXPECT_EQ(hospital.count("STATION..tbNurseCommunicationFile", "Portable = 1 AND ItemID = 'X001'"), 1)
+        << "the portable machine reaches the department";
+    EXPECT_EQ(hospital.count("STATION..tbNurse_StatRequest", "UserID = 'N0101'"), 2);
+    EXPECT_EQ(hospital.count("BILLING..tbBillDailyBill", "IDNum = 'A0001'"), 3);
+    EXPECT_EQ(hospital.count("STATION..tbNurse_DepartmentCharging", "RevenueID = 'XR'"), 1);
+    EXPECT_EQ(hospital.count("LABORATORY..tbLabRequestForm", "UserID = 'N0101'"), 2);
+    EXPECT_EQ(LastRequestNum, "N00000003");
+    EXPECT_EQ(LastReferenceNum, "LB00000002");
+
+    EXPECT_EQ(caption, "LABORATORY REQUEST FORM");
+    EXPECT_TRUE(form.contains(QLatin1String("LABORATORY REQUEST FORM"))) << form.toStdString();
+    EXPECT_TRUE(form.contains(QLatin1String("ROUTINE")))
+        << "the last request row decides" << form.toStdString();
+    EXPECT_TRUE(form.contains(QLatin1String("COMPLETE BLOOD COUNT"))) << form.toStdString();
+    EXPECT_TRUE(form.contains(QLatin1String("Non_Transplant"))) << form.toStdString();
+    EXPECT_TRUE(form.contains(QLatin1String("LB00000002"))) << form.toStdString();
+
+    EXPECT_TRUE(chart_->ordersPage->holdsNoOrders()) << "a sent batch is reset";
+    EXPECT_FALSE(ticked(chart_->lstListXray, "X001"));
+    EXPECT_TRUE(chart_->cmdSave->isEnabled());
+
+    // A request sent is pending for the checks of the next pick.
+    ui::Script boxes{
+        {QStringLiteral("The same exam had been requested at...") +
+             hospital.value("STATION..tbNurseLogBook", "RequestDate", "ItemID = 'X001'").toString() +
+             QStringLiteral("   and it is Pending..."),
+         ui::vbOKOnly, "Message "}};
+    connection().execute(
+        QStringLiteral("UPDATE STATION..tbNurseLogBook SET RequestDate = '2026-12-12 09:30:00'"));
+    click(chart_->lstListXray, "X001");
+    EXPECT_TRUE(chart_->ordersPage->holdsNoOrders());
+    EXPECT_FALSE(ticked(chart_->lstListXray, "X001"));
+}
+
+TEST_F(ChartSendTest, WithoutLaboratoryRowsNoStatRequestsChargingOrForm) {
+    directCharging(false);
+    LastReferenceNum = QStringLiteral("OLD");
+    {
+        ui::Script boxes{remarks()};
+        click(chart_->lstListUltra, "U001");
+    }
+    connection().clearStatementLog();
+    {
+        ui::Script boxes{validation("N0101"), doctor()};
+        chart_->cmdSave_Click();
+        EXPECT_TRUE(boxes.allShown());
+    }
+    for (const QString& statement : connection().statementLog()) {
+        EXPECT_FALSE(statement.contains(QLatin1String("SaveStatRequest"))) << statement.toStdString();
+        EXPECT_FALSE(statement.contains(QLatin1String("Charging")) &&
+                     !statement.startsWith(QLatin1String("DELETE")))
+            << statement.toStdString();
+        EXPECT_FALSE(statement.contains(QLatin1String("LabStatRequest"))) << statement.toStdString();
+    }
+    EXPECT_TRUE(
+        connection().statementLog().contains("DELETE STATION..tbNurse_StatRequest Where UserID = 'N0101'"));
+    EXPECT_EQ(LastReferenceNum, "") << "no earlier send's number stays for a form";
+    EXPECT_EQ(hospital.count("STATION..tbNurseLogBook", "ItemID = 'U001'"), 1);
+}
+
+// Every statement of the send fails in turn: nothing stays, the nurse is told,
+// the orders stay for a retry, and the retry sends them once.
+TEST_F(ChartSendTest, ASendFailingAtAnyStatementLeavesNothingAndKeepsTheOrders) {
+    directCharging(true);
+    hospital.insert("STATION..tbNurse_StatRequest", {{"UserID", "N0101"}, {"ExamID", "OLD"}});
+    pickXrayAndTwoLaboratoryExams();
+    const qint64 before = sentRows();
+    const QStringList grid = row(chart_, 1) + row(chart_, 2) + row(chart_, 3);
+    // The clock (1) and the settings (2 to 4, whose reads never stop a screen) before the
+    // transaction; then 2 deletions, 3 log-book rows, 2 STAT requests, 2 number reads,
+    // print-to-ward, laboratory and x-ray charging.
+    constexpr int kStatements = 16;
+    for (int k = 1; k <= kStatements; ++k) {
+        if (k >= 2 && k <= 4) continue;
+        SCOPED_TRACE(k);
+        ui::Script boxes{
+            validation("N0101"),
+            doctor([this, k] { connection().failStatement(k, db::Error(QStringLiteral("Disk full"))); }),
+            {"Error While Saving Request  Disk full", ui::vbOKOnly}};
+        chart_->cmdSave_Click();
+        EXPECT_TRUE(boxes.allShown());
+        EXPECT_EQ(sentRows(), before);
+        EXPECT_EQ(hospital.count("STATION..tbNurse_StatRequest", "ExamID = 'OLD'"), 1);
+        EXPECT_EQ(row(chart_, 1) + row(chart_, 2) + row(chart_, 3), grid);
+        EXPECT_TRUE(chart_->cmdSave->isEnabled());
+        EXPECT_FALSE(connection().inTransaction());
+    }
+    ui::Script boxes{validation("N0101"), doctor(),
+                     ui::Script::dialog(QStringLiteral("frmReportViewer"),
+                                        [](QDialog&) { return int(QDialog::Rejected); })};
+    chart_->cmdSave_Click();
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_EQ(hospital.count("STATION..tbNurseLogBook"), 3);
+    EXPECT_EQ(hospital.count("STATION..tbNurse_StatRequest"), 2);
+    EXPECT_EQ(hospital.count("BILLING..tbBillDailyBill"), 3);
+}
+
+TEST_F(ChartSendTest, AFormThatFailsAfterTheCommitSaysTheRequestsWereSent) {
+    directCharging(true);
+    {
+        ui::Script boxes{remarks()};
+        click(chart_->lstListLaboratory, "L001");
+    }
+    // The send's 12 statements, then the form's look-up, clean-up and first row.
+    ui::Script boxes{
+        validation("N0101"),
+        doctor([this] { connection().failStatement(15, db::Error(QStringLiteral("Lab offline"))); }),
+        {"The request(s) were sent, but the laboratory request form could not be saved: Lab offline",
+         ui::vbOKOnly}};
+    chart_->cmdSave_Click();
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_EQ(hospital.count("STATION..tbNurseLogBook"), 1);
+    EXPECT_TRUE(chart_->ordersPage->holdsNoOrders());
+}
+
+TEST_F(ChartSendTest, AByPassWritesANoteForEachRowOfItsOwnBatchOnly) {
+    SupervisorID = QStringLiteral("S0001");
+    ValidationRemarks = QStringLiteral("Allowed ");
+    {
+        ui::Script boxes{remarks(), remarks()};
+        click(chart_->lstListXray, "X001");
+        click(chart_->lstListXray, "X2");
+    }
+    {
+        ui::Script boxes{validation("N0101"), doctor()};
+        chart_->cmdSave_Click();
+        EXPECT_TRUE(boxes.allShown());
+    }
+    EXPECT_TRUE(
+        connection().statementLog().contains("Station..sp_Nurse_Append_tbBillAdjustInfo "
+                                             "'A0001','XR','X2',0,'S0001',1,'N00000002','Allowed Note: By "
+                                             "pass Cash Basis Condition For STAT Request.'"))
+        << "an unpriced row's amount is 0";
+    EXPECT_EQ(hospital.count("BILLING..tbBillAdjustInfo", "UserID = 'S0001' AND RequestNum <> ''"), 2);
+    EXPECT_EQ(SupervisorID, "");
+
+    // A by-pass given for a batch that is dropped does not reach a later send.
+    SupervisorID = QStringLiteral("S0001");
+    chart_->Form_Initialize();
+    {
+        ui::Script boxes{remarks()};
+        click(chart_->lstListUltra, "U001");
+    }
+    ui::Script boxes{validation("N0101"), doctor()};
+    chart_->cmdSave_Click();
+    EXPECT_EQ(hospital.count("BILLING..tbBillAdjustInfo"), 2);
+}
+
+TEST_F(ChartSendTest, SaveRefusesAnEmptyGridAMovedPatientAndAGivenUpValidation) {
+    {
+        ui::Script boxes{{"No data to save.", ui::vbInformation, "Notification"}};
+        chart_->cmdSave_Click();
+        EXPECT_TRUE(boxes.allShown());
+    }
+    const auto pick = [this] {
+        ui::Script boxes{remarks()};
+        click(chart_->lstListXray, "X001");
+    };
+    pick();
+    {
+        ui::Script boxes{
+            validation(""),
+            {"Entered request(s) will not be save! \nDo you want to save and send the request(s)?",
+             ui::vbInformation + ui::vbYesNo, "Message", ui::vbYes},
+            validation(""),
+            {"Entered request(s) will not be save! \nDo you want to save and send the request(s)?",
+             ui::vbInformation + ui::vbYesNo, "Message", ui::vbNo}};
+        chart_->cmdSave_Click();
+        EXPECT_TRUE(boxes.allShown());
+    }
+    EXPECT_TRUE(chart_->ordersPage->holdsNoOrders());
+    EXPECT_FALSE(ticked(chart_->lstListXray, "X001"));
+
+    pick();
+    connection().execute(
+        QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET RoomID = '302', StationID = 'TLM' "
+                       "WHERE IDNum = 'A0001'"));
+    ui::Script boxes{{"Patient is transfered to room 302  -TLM", ui::vbOKOnly}};
+    chart_->cmdSave_Click();
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_TRUE(chart_->ordersPage->holdsNoOrders());
+    EXPECT_EQ(hospital.count("STATION..tbNurseLogBook"), 0);
+}
