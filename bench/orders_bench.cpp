@@ -10,7 +10,7 @@
 #include "platform/ui/check_list.h"
 #include "platform/ui/script.h"
 #include "platform/vb/vb.h"
-#include "shared/frm_requesting_doctor.h"
+#include "shared/dialogs/frm_requesting_doctor.h"
 #include "shared/globals.h"
 #include "shared/reload_flags.h"
 #include "shared/selected_patient.h"

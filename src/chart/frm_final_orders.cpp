@@ -15,9 +15,9 @@
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/msgbox.h"
 #include "platform/vb/vb.h"
+#include "shared/dialogs/frm_supervisor_access_code.h"
 #include "shared/exam_checks.h"
 #include "shared/exam_order_results.h"
-#include "shared/frm_supervisor_access_code.h"
 #include "shared/globals.h"
 #include "shared/hospital_query.h"
 #include "shared/patient_status.h"
@@ -92,7 +92,7 @@ ui::CheckList* frmFinal::examListNamed(const QString& listName) {
 }
 
 void frmFinal::mshflexOrders_DblClick() {
-    try {
+    Trapped([this] {
         ui::FlexGrid* grid = mshflexOrders;
         const int row = grid->Row();
         if (row < 1 || row >= grid->Rows()) return;
@@ -109,9 +109,7 @@ void frmFinal::mshflexOrders_DblClick() {
         }
         RemoveProfileRows(ui::Trim(line.code), *mshflexProfileList);
         ordersPage->removeOrderRow(row);
-    } catch (const std::exception& error) {
-        Show_Error(error);
-    }
+    });
 }
 
 void frmFinal::cmdDelete_Click() {
@@ -149,7 +147,7 @@ void frmFinal::putBackUnticked(ui::CheckList* list) {
 }
 
 void frmFinal::pickExam(const chart::PickDepartment& department, ui::CheckList* list) {
-    try {
+    Trapped([&] {
         SelectedExamCode.clear();
         const QString idNum = txtId->text();
         const inhouse::clsAdmission& admission = PatientSearch->Admission;
@@ -226,9 +224,7 @@ void frmFinal::pickExam(const chart::PickDepartment& department, ui::CheckList* 
         // The portable machine ticked for an x-ray goes with its row to the department.
         row.portable = UsePortable ? QStringLiteral("1") : QStringLiteral("0");
         ordersPage->appendOrder(row);
-    } catch (const std::exception& error) {
-        Show_Error(error);
-    }
+    });
 }
 
 void frmFinal::openRemarks(const chart::PickDepartment& department, const QString& examCode) {

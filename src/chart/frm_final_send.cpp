@@ -12,14 +12,14 @@
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
 #include "platform/vb/vb.h"
+#include "shared/dialogs/frm_requesting_doctor.h"
+#include "shared/dialogs/frm_supervisor_access_code.h"
+#include "shared/dialogs/transaction_validation.h"
 #include "shared/exam_order_results.h"
-#include "shared/frm_requesting_doctor.h"
-#include "shared/frm_supervisor_access_code.h"
 #include "shared/globals.h"
 #include "shared/hospital_query.h"
 #include "shared/patient_status.h"
 #include "shared/report_printing.h"
-#include "shared/transaction_validation.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -67,7 +67,7 @@ void frmFinal::Check_RoomTransferred() {
 }
 
 void frmFinal::cmdSave_Click() {
-    try {
+    Trapped([this] {
         if (ordersPage->holdsNoOrders()) {
             ui::MsgBox(QStringLiteral("No data to save."), ui::vbInformation, QStringLiteral("Notification"));
             return;
@@ -86,7 +86,6 @@ void frmFinal::cmdSave_Click() {
                 continue;
             Get_CanPenProc();
             endOfBatch();
-            cmdSave->setEnabled(true);
             return;
         }
         cmdSave->setEnabled(false);
@@ -95,11 +94,9 @@ void frmFinal::cmdSave_Click() {
         Get_CanPenProc();
         // A send that failed keeps the nurse's orders for another try.
         if (sent) endOfBatch();
-        cmdSave->setEnabled(true);
-    } catch (const std::exception& error) {
-        cmdSave->setEnabled(true);
-        Show_Error(error);
-    }
+    });
+    // Off from the validation to the reset, whatever became of the send.
+    cmdSave->setEnabled(true);
 }
 
 bool frmFinal::Send_Requests() {
@@ -206,7 +203,7 @@ void frmFinal::Save_LabRequestForm() {
 }
 
 void frmFinal::Print_LabRequestForm(const QString& stat, const QString& sectionID) {
-    try {
+    Trapped([&] {
         db::Recordset room = Ask(QStringLiteral("Select Description From BUILD_FILE..tbCoRoomClass Where "
                                                 "RoomClassID = ") +
                                  db::quote(PatientSearch->Admission.Room.RoomClassID));
@@ -233,7 +230,5 @@ void frmFinal::Print_LabRequestForm(const QString& stat, const QString& sectionI
         Load_Report(QCoreApplication::applicationDirPath() + QStringLiteral("/Reports/LabRequestForm.RPT"),
                     ReportParams);
         Show_Report(false, QStringLiteral("LABORATORY REQUEST FORM"), false, false);
-    } catch (const std::exception& error) {
-        Show_Error(error);
-    }
+    });
 }

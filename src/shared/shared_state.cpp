@@ -1,5 +1,6 @@
 #include "shared_state.h"
 
+#include "exam_order_results.h"
 #include "parameters.h"
 #include "patient_selection.h"
 #include "reload_flags.h"
@@ -12,6 +13,7 @@ void ResetSharedState() {
     Station = {};
     Validation = {};
     ChartAdmission = {};
+    ExamOrder = {};
     SelectedPatient = {};
     PatientSelection::instance().reset();
     for (bool* flag : {&ReloadXRay, &ReloadVitalSigns, &ReloadConfinements, &ReloadORSchedule,

@@ -11,9 +11,9 @@
 #include "platform/ui/check_list.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/vb/vb.h"
+#include "shared/dialogs/frm_requesting_doctor.h"
+#include "shared/dialogs/frm_supervisor_access_code.h"
 #include "shared/exam_order_results.h"
-#include "shared/frm_requesting_doctor.h"
-#include "shared/frm_supervisor_access_code.h"
 #include "shared/patient_status.h"
 
 #include <QCheckBox>
