@@ -214,10 +214,10 @@ TEST_F(ChartSendTest, AFormThatFailsAfterTheCommitSaysTheRequestsWereSent) {
         ui::Script boxes{remarks()};
         click(chart_->lstListLaboratory, "L001");
     }
-    // The send's 12 statements, then the form's look-up, clean-up and first row.
+    // The send's 24 statements (those its procedures run counted too), then the form's first one.
     ui::Script boxes{
         validation("N0101"),
-        doctor([this] { connection().failStatement(15, db::Error(QStringLiteral("Lab offline"))); }),
+        doctor([this] { connection().failStatement(25, db::Error(QStringLiteral("Lab offline"))); }),
         {"The request(s) were sent, but the laboratory request form could not be saved: Lab offline",
          ui::vbOKOnly}};
     chart_->cmdSave_Click();

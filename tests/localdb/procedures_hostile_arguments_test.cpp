@@ -55,8 +55,9 @@ TEST_F(HostileArgumentsTest, EveryProcedureTakesHostileTextAsAValue) {
                 try {
                     command.execute();
                 } catch (const db::Error& e) {
-                    // A date a procedure cannot read is the one refusal a value may earn.
-                    EXPECT_TRUE(e.description().startsWith(QStringLiteral("Conversion failed")))
+                    // A date or a number a procedure cannot read is the one refusal a value may earn.
+                    EXPECT_TRUE(e.description().startsWith(QStringLiteral("Conversion failed")) ||
+                                e.description().startsWith(QStringLiteral("Error converting data type")))
                         << where.toStdString() << ": " << e.description().toStdString();
                 }
                 EXPECT_EQ(hospital.count("STATION..tbNurseUsers"), 1) << where.toStdString();
