@@ -39,6 +39,7 @@ void seedDemoHospital(sqlite3* db, const QDateTime& today) {
         demo::seedStaff(db, today);
         demo::seedPatients(db, today);
         demo::seedNotices(db, today);
+        demo::seedLedger(db, today);
         execNative(db, QStringLiteral("PRAGMA STATION.application_id = %1").arg(kSeededMark));
     });
 }

@@ -8,9 +8,6 @@
 
 namespace localdb::demo {
 
-namespace {
-
-// The first admissions of the ward still in, by id: their id and hospital number.
 std::vector<std::pair<QString, QString>> AdmittedPatients(sqlite3* db, int count) {
     std::vector<std::pair<QString, QString>> patients;
     sqlite3_stmt* stmt = nullptr;
@@ -27,8 +24,6 @@ std::vector<std::pair<QString, QString>> AdmittedPatients(sqlite3* db, int count
     sqlite3_finalize(stmt);
     return patients;
 }
-
-}  // namespace
 
 void seedNotices(sqlite3* db, const QDateTime& today) {
     const auto patients = AdmittedPatients(db, 3);

@@ -26,5 +26,9 @@ void seedPricing(sqlite3* db);  // AR codes, package rates, case-rate items
 void seedStaff(sqlite3* db, const QDateTime& today);
 void seedPatients(sqlite3* db, const QDateTime& today);
 void seedNotices(sqlite3* db, const QDateTime& today);  // what the notice buttons show
+void seedLedger(sqlite3* db, const QDateTime& today);   // charges on the first accounts, ICD 10 codes
+
+// The first admissions of the ward still in, by id: their id and hospital number.
+std::vector<std::pair<QString, QString>> AdmittedPatients(sqlite3* db, int count);
 
 }  // namespace localdb::demo

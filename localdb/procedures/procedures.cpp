@@ -19,6 +19,7 @@ void registerProcedures() {
         registerBedsideProcedures();
         registerExamOrderProcedures();
         registerOrderSendProcedures();
+        registerChartActionProcedures();
         registerStationReportProcedures();
     });
 }

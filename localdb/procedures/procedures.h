@@ -20,5 +20,6 @@ void registerChartHeaderProcedures();    // the chart header's membership and ad
 void registerBedsideProcedures();        // nurses' notes and vital signs
 void registerExamOrderProcedures();      // the exam lists' sources, exam prices, the room check
 void registerOrderSendProcedures();      // the send of the orders, its charging, the lab request form
+void registerChartActionProcedures();    // charging codes, assessments, height and weight, history
 
 }  // namespace localdb

@@ -181,3 +181,10 @@ CREATE TABLE tbCoDosage (
     Dosage varchar(50) NULL,
     Frequency int NULL
 );
+
+-- The ICD 10 diagnosis codes, looked up from the chart (F10).
+CREATE TABLE tbCoICD10 (
+    ICDCode varchar(10) NOT NULL PRIMARY KEY,
+    Description varchar(200) NULL
+);
+CREATE INDEX IX_tbCoICD10_Description ON tbCoICD10 (Description);

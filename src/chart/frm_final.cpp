@@ -75,6 +75,7 @@ frmFinal::frmFinal(QWidget* parent) : ui::Form(parent) {
     });
 
     ui::dropApostropheKeys(this);
+    installFunctionKeys();
     ui::upperCaseKeys(txtPatient);
 }
 

@@ -13,6 +13,7 @@
 #include "tabs/chart_page.h"
 #include "tabs/results_page.h"
 
+#include <QPair>
 #include <QString>
 #include <QVector>
 
@@ -94,6 +95,19 @@ public:
     void Set_DepartmentAccess();
     void tabSSTab1_Click(int previousTab);
     void tabSSTab2_Click(int previousTab);
+
+    // The action buttons, by index (frm_final_actions.cpp), and the gates
+    // before the windows that charge the account.
+    void cmdNextPatient_Click(int index);
+    void Open_PostCharges();
+    void Open_PharmacyEntry();
+    void Open_CashAssessment();
+
+    // The function keys, apostrophes and the way back to the patient list
+    // (frm_final_keys.cpp). Form_KeyDown clears the key code it was given.
+    void Form_KeyDown(int& keyCode, int shift);
+    void Form_KeyPress(int& keyAscii);
+    void cmdExit_Click();
 
     // Public operations other windows call.
     void CSR();
@@ -216,6 +230,10 @@ public:
     QLabel* lblMeter;
     QStatusBar* StatusBar1;
 
+Q_SIGNALS:
+    // The nurse went back to the patient list: the chart is unloaded.
+    void backToPatientList();
+
 private:
     // --- the orders
     void pickExam(const chart::PickDepartment& department, ui::CheckList* list);
@@ -247,6 +265,28 @@ private:
     void setCaptionFromPackage(const QString& idNum);
     void setChartCaption(const QString& caption);
     void updateSelectedPatient(const QString& idNum);
+
+    // frm_final_actions.cpp
+    void requestPharmacy();
+    void requestCentralSupply();
+    void changeDiet();
+    void dischargeOrTransfer();
+    void sendClearance();
+    void openClinicalAssessment();
+    void openDoctors();
+    void openMissingInformation();
+    bool refuseWithoutRight(const char* right, const QString& task);
+    // The patient object re-read for this chart's admission; True when its account is closed.
+    bool refreshedAccountClosed();
+    // The sixteen header boxes and the departments a charging window is handed.
+    QVector<QPair<QString, QString>> headerBoxes() const;
+    static QVector<QPair<QString, QString>> departmentsOf(const QString& sql);
+
+    // frm_final_keys.cpp
+    void installFunctionKeys();
+    void showStatementOfAccount();
+    void presetDischargeMenu();
+    bool holdsUnsentOrders();
 
     QString baseCaption_;
     int previousTab_ = 0;

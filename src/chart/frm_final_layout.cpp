@@ -13,6 +13,7 @@
 
 #include "platform/ui/units.h"
 
+#include <QAction>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -131,6 +132,14 @@ void frmFinal::buildHeader() {
     g->addWidget(txtDiagnosis, 0, 13, 3, 1);
     g->setColumnStretch(11, 1);
     g->setColumnStretch(13, 2);
+
+    // The history the admission may lack (diagnosis, complaint, diet), completed from the header.
+    auto* missing = new QAction(QStringLiteral("Enter Missing Information..."), frame3);
+    connect(missing, &QAction::triggered, this, [this] { openMissingInformation(); });
+    for (QWidget* w : std::initializer_list<QWidget*>{frame3, txtAdiet, txtDiagnosis}) {
+        w->setContextMenuPolicy(Qt::ActionsContextMenu);
+        w->addAction(missing);
+    }
 }
 
 void frmFinal::buildTabs() {
@@ -232,6 +241,7 @@ void frmFinal::buildActionButtons() {
         button->setFont(bold);
         button->setMinimumHeight(ui::twipsToPixels(600));
         button->setMinimumWidth(ui::twipsToPixels(2700));
+        connect(button, &QPushButton::clicked, this, [this, i] { cmdNextPatient_Click(i); });
         cmdNextPatient.append(button);
     }
     cmdNextPatient[8]->hide();  // its only opener is never visible
@@ -239,6 +249,7 @@ void frmFinal::buildActionButtons() {
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
     cmdExit->setFont(bold);
     cmdExit->setMinimumHeight(ui::twipsToPixels(600));
+    connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
 }
 
 void frmFinal::buildStatusBar() {

@@ -6,6 +6,9 @@
 #include "shared/dialogs/report_viewer.h"
 #include "shared/globals.h"
 
+#include <QCoreApplication>
+#include <QDir>
+
 ReportParamArray ReportParams;
 std::unique_ptr<report::Report> CurrentReport;
 bool AllowReportPrint = true;
@@ -25,6 +28,10 @@ report::Report& currentReport() {
 }
 
 }  // namespace
+
+QString ProgramReportPath(const QString& templateName) {
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Reports/") + templateName);
+}
 
 void Load_Report(const QString& reportPath, const ReportParamArray& params) {
     // Prepared aside and swapped in whole, so a failure leaves the last report in place.

@@ -22,6 +22,9 @@ extern std::unique_ptr<report::Report> CurrentReport;
 // whenever a frmReportViewer closes.
 extern bool AllowReportPrint;
 
+// The template's path in the Reports folder beside the program.
+QString ProgramReportPath(const QString& templateName);
+
 // Opens the template (its name or a path ending in it), sets Company on it and
 // fills its parameter fields in order: fewer values leave later fields blank,
 // extra values are ignored. Throws db::Error when the template cannot be read,

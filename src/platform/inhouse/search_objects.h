@@ -31,6 +31,7 @@ public:
     bool SearchListing(const QString& text, int kind);
 
     CodeSearchDoctor DoctorRecord;              // kind 1
+    CodeSearchDiet DietRecord;                  // kind 6
     CodeSearchStation StationRecord;            // kind 10
     CodeSearchDosage DosageRecord;              // kind 16
     CodeSearchLabExam LabExamRecord;            // kind 18
@@ -48,6 +49,8 @@ private:
 class ICDCodeSearch : public Component {
 public:
     db::Connection* ActiveConnection = nullptr;
+    // The ICD 10 codes to look a diagnosis up in; nothing is handed back.
+    void ValidateICDCode();
 };
 
 }  // namespace inhouse

@@ -2,13 +2,10 @@
 
 #include "shared/errors.h"
 
-#include <QCoreApplication>
-#include <QDir>
-
 namespace shell {
 
 QString StationReportPath(const QString& templateName) {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Reports/") + templateName);
+    return ProgramReportPath(templateName);
 }
 
 void PrintStationReport(const QString& templateName, const ReportParamArray& params,

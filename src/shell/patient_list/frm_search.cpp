@@ -281,6 +281,7 @@ void frmSearch::openChart(int row, int tab) {
     // A chart shows only the admission it is handed: with nobody listed there is none.
     if (!mshflexList->isEnabled() || idNum.trimmed().isEmpty()) return;
     frmFinal* chart = ui::forms().get<frmFinal>();
+    connect(chart, &frmFinal::backToPatientList, this, &frmSearch::ChartClosed, Qt::UniqueConnection);
     chart->OpenAdmission(hospNum, idNum, tab);
 }
 

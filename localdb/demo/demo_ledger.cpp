@@ -1,0 +1,83 @@
+// Charges on the first accounts of the ward, so the statement of account has
+// a bill to show: room and board, a few exams, medicines and supplies, the
+// doctors' fees, and on one account a remote control still to be credited.
+// Also the ICD 10 codes the chart looks diagnoses up in.
+#include "demo_parts.h"
+
+namespace localdb::demo {
+
+namespace {
+
+struct Charge {
+    const char* revenue;
+    const char* item;
+    const char* description;
+    int quantity;
+    int amount;  // pesos, the line's total
+    int hoursAgo;
+};
+
+const Charge kCharges[] = {
+    {"SU", "RB01", "ROOM AND BOARD - SEMI-PRIVATE", 1, 1500, 30},
+    {"LB", "L001", "COMPLETE BLOOD COUNT", 1, 300, 28},
+    {"LB", "L003", "FASTING BLOOD SUGAR", 1, 160, 27},
+    {"XR", "X001", "CHEST PA", 1, 400, 26},
+    {"PH", "M0001", "PARACETAMOL 500MG TABLET", 6, 54, 25},
+    {"PH", "M0007", "CEFTRIAXONE 1G VIAL", 2, 1460, 24},
+    {"CS", "S0003", "IV INFUSION SET", 1, 185, 24},
+    {"CS", "S0011", "DISPOSABLE SYRINGE 3CC", 4, 48, 20},
+    {"OX", "OX01", "OXYGEN PER HOUR", 5, 750, 18},
+    {"SU", "RB01", "ROOM AND BOARD - SEMI-PRIVATE", 1, 1500, 6},
+};
+
+void seedDiagnosisCodes(sqlite3* db) {
+    insertRows(db, QStringLiteral("BUILD_FILE.tbCoICD10"),
+               {QStringLiteral("ICDCode"), QStringLiteral("Description")},
+               {{"A09", "INFECTIOUS GASTROENTERITIS AND COLITIS, UNSPECIFIED"},
+                {"A90", "DENGUE FEVER [CLASSICAL DENGUE]"},
+                {"A91", "DENGUE HAEMORRHAGIC FEVER"},
+                {"E11.9", "TYPE 2 DIABETES MELLITUS WITHOUT COMPLICATIONS"},
+                {"I10", "ESSENTIAL (PRIMARY) HYPERTENSION"},
+                {"I21.9", "ACUTE MYOCARDIAL INFARCTION, UNSPECIFIED"},
+                {"I63.9", "CEREBRAL INFARCTION, UNSPECIFIED"},
+                {"J18.9", "PNEUMONIA, UNSPECIFIED ORGANISM"},
+                {"J44.1", "CHRONIC OBSTRUCTIVE PULMONARY DISEASE WITH ACUTE EXACERBATION"},
+                {"J45.9", "ASTHMA, UNSPECIFIED"},
+                {"K35.8", "ACUTE APPENDICITIS, OTHER AND UNSPECIFIED"},
+                {"N39.0", "URINARY TRACT INFECTION, SITE NOT SPECIFIED"},
+                {"O80", "ENCOUNTER FOR FULL-TERM UNCOMPLICATED DELIVERY"},
+                {"R50.9", "FEVER, UNSPECIFIED"}});
+}
+
+}  // namespace
+
+void seedLedger(sqlite3* db, const QDateTime& today) {
+    seedDiagnosisCodes(db);
+    const auto patients = AdmittedPatients(db, 6);
+    Rows bill;
+    for (std::size_t p = 0; p < patients.size(); ++p) {
+        const QString& idNum = patients[p].first;
+        const QString refnum = QStringLiteral("CS%1").arg(880100 + int(p) * 20);
+        for (const Charge& c : kCharges)
+            bill.push_back({refnum, idNum, c.revenue, c.item, c.description, c.quantity,
+                            db::Decimal(c.amount), today.addSecs(-3600 * c.hoursAgo), "N0102", kStationID});
+        // The doctors' professional fees, one line per doctor.
+        bill.push_back({refnum, idNum, "MD", QStringLiteral("D%1").arg(1 + p % 5, 3, 10, QLatin1Char('0')),
+                        "PROFESSIONAL FEE", 1, db::Decimal(1500), today.addSecs(-3600 * 22), "N0102",
+                        kStationID});
+        bill.push_back({refnum, idNum, "MD", "D005", "CARDIOLOGY CO-MANAGEMENT", 1, db::Decimal(2000),
+                        today.addSecs(-3600 * 12), "N0102", kStationID});
+    }
+    // A remote control lent to the second room: it must be credited before the discharge order.
+    if (patients.size() > 1)
+        bill.push_back({"CS880200", patients[1].first, "SU", "RMC", "TV REMOTE CONTROL", 1, db::Decimal(150),
+                        today.addSecs(-3600 * 10), "N0102", kStationID});
+    insertRows(db, QStringLiteral("BILLING.tbBillDailyBill"),
+               {QStringLiteral("Refnum"), QStringLiteral("IDNum"), QStringLiteral("RevenueID"),
+                QStringLiteral("ItemID"), QStringLiteral("Description"), QStringLiteral("Quantity"),
+                QStringLiteral("Amount"), QStringLiteral("TransDate"), QStringLiteral("UserID"),
+                QStringLiteral("StationID")},
+               bill);
+}
+
+}  // namespace localdb::demo

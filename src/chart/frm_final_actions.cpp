@@ -1,0 +1,298 @@
+// The chart's twelve action buttons and the gates before the windows that
+// charge the patient's account: each task checks the nurse's right and, where
+// it touches the account, the department's clearance, the closed account and
+// the cash basis before its window opens.
+#include "chart_action_queries.h"
+#include "chart_action_rules.h"
+#include "chart_header_queries.h"
+#include "chart_windows.h"
+#include "frm_check_data.h"
+#include "frm_final.h"
+#include "frm_ht_wt.h"
+
+#include "platform/inhouse/patient_search.h"
+#include "platform/ui/flex_grid.h"
+#include "platform/ui/modal.h"
+#include "platform/ui/msgbox.h"
+#include "platform/vb/vb.h"
+#include "shared/errors.h"
+#include "shared/exam_checks.h"
+#include "shared/globals.h"
+#include "shared/hospital_query.h"
+#include "shared/user_rights.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
+
+using chart::ChartWindow;
+using chart::openWindow;
+namespace rules = chart_rules;
+
+namespace {
+
+const QString kMessage = QStringLiteral("Message");
+
+void tell(const QString& text, int icon, const QString& title = kMessage) {
+    ui::MsgBox(text, icon, title);
+}
+
+chart::WindowHandOver admissionHandOver(const QLineEdit* idNum, const QLineEdit* hospNum,
+                                        const QString& revenue = {}) {
+    chart::WindowHandOver handOver;
+    handOver.IdNum = idNum->text();
+    handOver.HospNum = hospNum->text();
+    handOver.SetRevenue = revenue;
+    return handOver;
+}
+
+}  // namespace
+
+void frmFinal::cmdNextPatient_Click(int index) {
+    // A failure inside a task leaves the chart usable, with the standard message.
+    try {
+        switch (index) {
+            case 0:
+                ui::showModal(*ui::forms().get<frmHtWt>());
+                (void)refreshedAccountClosed();
+                break;
+            case 1:
+                requestPharmacy();
+                break;
+            case 2:
+                requestCentralSupply();
+                break;
+            case 3:
+                changeDiet();
+                break;
+            case 4:
+                dischargeOrTransfer();
+                break;
+            case 5:
+                if (!refuseWithoutRight("3", QStringLiteral("Post Charges"))) Open_PostCharges();
+                break;
+            case 6:
+                sendClearance();
+                break;
+            case 7:
+                if (!Check_UserRight(QStringLiteral("9"))) {
+                    tell(QStringLiteral("Sorry you don't have access right for Assessment Entry."),
+                         ui::vbInformation);
+                    break;
+                }
+                Open_CashAssessment();
+                break;
+            case 8:
+                openWindow(ChartWindow::NotificationForHemodialysis, admissionHandOver(txtId, txtPno));
+                break;
+            case 9:
+                openWindow(ChartWindow::AdministeredMeds);
+                break;
+            case 10:
+                openDoctors();
+                break;
+            case 11:
+                openClinicalAssessment();
+                break;
+            default:
+                break;
+        }
+    } catch (const std::exception& error) {
+        Show_Error(error);
+    }
+}
+
+bool frmFinal::refuseWithoutRight(const char* right, const QString& task) {
+    if (Check_UserRight(QLatin1String(right))) return false;
+    tell(QStringLiteral("Sorry you don't have access right to %1.").arg(task), ui::vbInformation);
+    return true;
+}
+
+// The list may have pointed the shared object at another patient meanwhile:
+// the account asked about is the chart's own.
+bool frmFinal::refreshedAccountClosed() {
+    if (!PointPatientSearchAtChart()) PatientSearch->Admission.Refresh();
+    const QDateTime& billed = PatientSearch->Admission.BillingDate;
+    return billed.isValid() && !ui::IsZeroDate(billed);
+}
+
+void frmFinal::requestPharmacy() {
+    if (refuseWithoutRight("1", QStringLiteral("Request Medicines"))) return;
+    if (Check_DepartmentCleared(txtId->text(), QStringLiteral("PH"))) {
+        tell(rules::DepartmentClearedMessage(QStringLiteral("Pharmacy"), QStringLiteral("requests")),
+             ui::vbInformation);
+        Get_CanPenProc();
+        return;
+    }
+    if (Get_PatientsMed(txtId->text())) tell(rules::kPatientsMedicineNotice, ui::vbInformation);
+    if (refreshedAccountClosed()) {
+        tell(rules::AccountClosedMessage(QStringLiteral("charges")), ui::vbExclamation);
+        Get_CanPenProc();
+        return;
+    }
+    openWindow(ChartWindow::PharmacyRequest, admissionHandOver(txtId, txtPno, QStringLiteral("PH")));
+    Get_CanPenProc();
+}
+
+void frmFinal::requestCentralSupply() {
+    if (refuseWithoutRight("1", QStringLiteral("Request Central Supplies"))) return;
+    if (Check_DepartmentCleared(txtId->text(), QStringLiteral("CS"))) {
+        tell(rules::DepartmentClearedMessage(QStringLiteral("Central Supply"), QStringLiteral("requests")),
+             ui::vbInformation);
+    } else if (refreshedAccountClosed()) {
+        tell(rules::AccountClosedMessage(QStringLiteral("charges")), ui::vbExclamation);
+    } else {
+        openWindow(ChartWindow::PharmacyRequest, admissionHandOver(txtId, txtPno, QStringLiteral("CS")));
+    }
+    Get_CanPenProc();
+}
+
+void frmFinal::changeDiet() {
+    if (refuseWithoutRight("6", QStringLiteral("Post New Diet"))) return;
+    if (Check_DepartmentCleared(txtId->text(), QStringLiteral("DT"))) {
+        tell(rules::DepartmentClearedMessage(QStringLiteral("Dietary"), QStringLiteral("requests")),
+             ui::vbInformation);
+        return;
+    }
+    if (!chart::hasWindowOpener(ChartWindow::PostDiet)) return;
+    openWindow(ChartWindow::PostDiet);
+    db::Recordset diet = hospital_query::Ask(chart_header::dietQuery(txtId->text()));
+    txtAdiet->setText(diet.eof() ? QString() : ui::Nz(diet[QStringLiteral("Diet")]));
+}
+
+void frmFinal::dischargeOrTransfer() {
+    if (!Check_UserRight(QStringLiteral("4")) && !Check_UserRight(QStringLiteral("5"))) {
+        tell(QStringLiteral("Sorry you don't have access right to Discharge and Transfer Room of Patient."),
+             ui::vbInformation);
+        return;
+    }
+    openWindow(ChartWindow::DischargeMenu);
+}
+
+void frmFinal::sendClearance() {
+    if (refuseWithoutRight("6", QStringLiteral("Send Clearance/Discharge Order"))) return;
+    Load_HospitalSettings();
+    if (IsCutoffClearance && rules::ClearanceCutOffReached(ServerDate, CutoffClearanceTime)) {
+        tell(rules::ClearanceCutOffMessage(CutoffClearanceTime), ui::vbInformation);
+        return;
+    }
+    Get_CanPenProc();
+    if (rules::HasPendingRequests(mshflexProcessed[1]->TextMatrix(1, 1))) {
+        tell(rules::kPendingRequestsMessage, ui::vbInformation);
+        return;
+    }
+    {
+        db::Recordset charges = hospital_query::Ask(chart_actions::remoteControlChargesQuery(txtId->text()));
+        const db::Value amount = charges.eof() ? db::Value() : charges[QStringLiteral("Amount")];
+        if (!amount.isNull() && amount.toDecimal() > db::Decimal()) {
+            tell(rules::kRemoteControlMessage, ui::vbInformation);
+            return;
+        }
+    }
+    if (!chart::hasWindowOpener(ChartWindow::HBPS)) return;
+    openWindow(ChartWindow::HBPS);
+    (void)refreshedAccountClosed();
+}
+
+void frmFinal::openDoctors() {
+    chart::WindowHandOver handOver;
+    handOver.SMSMode = false;
+    handOver.IdNum = txtId->text();
+    handOver.PName = txtPatient->text();
+    openWindow(ChartWindow::Doctors, handOver);
+    // Changed doctors show in the header and in the codes later screens read.
+    Load_PatientHeader();
+}
+
+void frmFinal::openMissingInformation() {
+    try {
+        ui::showModal(*ui::forms().get<frmCheckData>());
+    } catch (const std::exception& error) {
+        Show_Error(error);
+    }
+}
+
+void frmFinal::openClinicalAssessment() {
+    Load_HospitalSettings();
+    chart::WindowHandOver handOver;
+    handOver.departments = departmentsOf(
+        chart_actions::clinicalDepartmentsQuery(txtId->text(), IsAllowClinicalAssessmentWithoutValidation));
+    handOver.lblDeptCode = CurrentStationID;
+    handOver.headerBoxes = headerBoxes();
+    openWindow(ChartWindow::AssessmentClinical, handOver);
+}
+
+void frmFinal::Open_PostCharges() {
+    const bool closed = refreshedAccountClosed();
+    if (Check_DepartmentCleared(txtId->text(), QStringLiteral("SU"))) {
+        tell(rules::DepartmentClearedMessage(QStringLiteral("TOLM"), QStringLiteral("charges")),
+             ui::vbInformation);
+        return;
+    }
+    if (closed) {
+        tell(rules::AccountClosedMessage(QStringLiteral("charges")), ui::vbExclamation);
+        return;
+    }
+    if (Check_StationCashBasis(txtId->text())) {
+        tell(rules::CashBasisMessage(QStringLiteral("TOLM")), ui::vbExclamation);
+        return;
+    }
+    if (ui::Trim(PatientSearch->Admission.Room.RoomClassID).isEmpty()) {
+        tell(rules::kIncompleteRoomMessage, ui::vbCritical);
+        return;
+    }
+    if (!chart::hasWindowOpener(ChartWindow::Charge)) return;
+    chart::WindowHandOver handOver;
+    handOver.departments = departmentsOf(chart_actions::chargingCodesQuery());
+    handOver.lblDeptCode = CurrentStationID;
+    handOver.caption = QStringLiteral("POST CHARGES");
+    handOver.headerBoxes = headerBoxes();
+    openWindow(ChartWindow::Charge, handOver);
+}
+
+void frmFinal::Open_PharmacyEntry() {
+    if (refreshedAccountClosed()) {
+        // This one box carries the program's title, not "Message".
+        tell(rules::AccountClosedMessage(QStringLiteral("charges")), ui::vbExclamation, QString());
+        return;
+    }
+    if (!PatientSearch->Admission.OkeyPH) {
+        tell(rules::CashBasisMessage(QStringLiteral("Pharmacy")), ui::vbExclamation);
+        return;
+    }
+    openWindow(ChartWindow::PHEntry, admissionHandOver(txtId, txtPno));
+    Get_CanPenProc();
+}
+
+void frmFinal::Open_CashAssessment() {
+    const QString idNum = txtId->text();
+    if (!rules::IsRegistrationForCash(idNum) && !Check_StationCashBasis(idNum)) {
+        tell(rules::kNotCashBasisMessage, ui::vbExclamation);
+        return;
+    }
+    if (!chart::hasWindowOpener(ChartWindow::CashAssessment)) return;
+    chart::WindowHandOver handOver;
+    handOver.departments = departmentsOf(chart_actions::chargingCodesQuery());
+    handOver.lblDeptCode = CurrentStationID;
+    handOver.caption = QStringLiteral("Cash Assessment Entry");
+    handOver.headerBoxes = headerBoxes();
+    openWindow(ChartWindow::CashAssessment, handOver);
+}
+
+QVector<QPair<QString, QString>> frmFinal::departmentsOf(const QString& sql) {
+    QVector<QPair<QString, QString>> departments;
+    for (db::Recordset rows = hospital_query::Ask(sql); !rows.eof(); rows.moveNext())
+        departments.append(
+            {ui::Nz(rows[QStringLiteral("RevenueID")]), ui::Nz(rows[QStringLiteral("ItemName")])});
+    return departments;
+}
+
+QVector<QPair<QString, QString>> frmFinal::headerBoxes() const {
+    QVector<QPair<QString, QString>> boxes;
+    for (const QLineEdit* box :
+         {txtPatient, txtDoctor1, txtDoctor2, txtDoctor3, txtId, txtPno, txtDateAdmitted, txtDateDischarged,
+          txtDob, txtRoom, txtAge, txtSex, txtBloodType, txtStatus, txtAdiet})
+        boxes.append({box->objectName(), box->text()});
+    boxes.append({txtDiagnosis->objectName(), txtDiagnosis->toPlainText()});
+    return boxes;
+}
