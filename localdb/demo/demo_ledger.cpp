@@ -4,6 +4,8 @@
 // Also the ICD 10 codes the chart looks diagnoses up in.
 #include "demo_parts.h"
 
+#include <algorithm>
+
 namespace localdb::demo {
 
 namespace {
@@ -13,21 +15,22 @@ struct Charge {
     const char* item;
     const char* description;
     int quantity;
-    int amount;  // pesos, the line's total
-    int hoursAgo;
+    int amount;   // pesos, the line's total; 0: the room's rate
+    int percent;  // of the stay so far, when it was posted
 };
 
 const Charge kCharges[] = {
-    {"SU", "RB01", "ROOM AND BOARD - SEMI-PRIVATE", 1, 1500, 30},
-    {"LB", "L001", "COMPLETE BLOOD COUNT", 1, 300, 28},
-    {"LB", "L003", "FASTING BLOOD SUGAR", 1, 160, 27},
-    {"XR", "X001", "CHEST PA", 1, 400, 26},
+    {"SU", "RB01", "ROOM AND BOARD", 1, 0, 2},
+    {"LB", "L001", "COMPLETE BLOOD COUNT", 1, 300, 10},
+    {"LB", "L003", "FASTING BLOOD SUGAR", 1, 160, 12},
+    {"XR", "X001", "CHEST PA", 1, 400, 20},
     {"PH", "M0001", "PARACETAMOL 500MG TABLET", 6, 54, 25},
-    {"PH", "M0007", "CEFTRIAXONE 1G VIAL", 2, 1460, 24},
-    {"CS", "S0003", "IV INFUSION SET", 1, 185, 24},
-    {"CS", "S0011", "DISPOSABLE SYRINGE 3CC", 4, 48, 20},
-    {"OX", "OX01", "OXYGEN PER HOUR", 5, 750, 18},
-    {"SU", "RB01", "ROOM AND BOARD - SEMI-PRIVATE", 1, 1500, 6},
+    {"PH", "M0007", "CEFTRIAXONE 1G VIAL", 2, 1460, 30},
+    {"CS", "S0003", "IV INFUSION SET", 1, 185, 30},
+    {"CS", "S0011", "DISPOSABLE SYRINGE 3CC", 4, 48, 45},
+    {"OX", "OX01", "OXYGEN PER HOUR", 5, 750, 60},
+    {"MD", "", "PROFESSIONAL FEE", 1, 1500, 15},
+    {"MD", "D005", "CARDIOLOGY CO-MANAGEMENT", 1, 2000, 70},
 };
 
 void seedDiagnosisCodes(sqlite3* db) {
@@ -56,22 +59,22 @@ void seedLedger(sqlite3* db, const QDateTime& today) {
     const auto patients = AdmittedPatients(db, 6);
     Rows bill;
     for (std::size_t p = 0; p < patients.size(); ++p) {
-        const QString& idNum = patients[p].first;
+        const AdmittedPatient& patient = patients[p];
         const QString refnum = QStringLiteral("CS%1").arg(880100 + int(p) * 20);
+        const qint64 stay = std::max<qint64>(patient.admitted.secsTo(today), 600);
+        const auto posted = [&](int percent) { return patient.admitted.addSecs(stay * percent / 100); };
+        // The first doctor's fee is the attending doctor's own.
+        const QString attending = QStringLiteral("D%1").arg(1 + int(p) % 9, 3, 10, QLatin1Char('0'));
         for (const Charge& c : kCharges)
-            bill.push_back({refnum, idNum, c.revenue, c.item, c.description, c.quantity,
-                            db::Decimal(c.amount), today.addSecs(-3600 * c.hoursAgo), "N0102", kStationID});
-        // The doctors' professional fees, one line per doctor.
-        bill.push_back({refnum, idNum, "MD", QStringLiteral("D%1").arg(1 + p % 5, 3, 10, QLatin1Char('0')),
-                        "PROFESSIONAL FEE", 1, db::Decimal(1500), today.addSecs(-3600 * 22), "N0102",
-                        kStationID});
-        bill.push_back({refnum, idNum, "MD", "D005", "CARDIOLOGY CO-MANAGEMENT", 1, db::Decimal(2000),
-                        today.addSecs(-3600 * 12), "N0102", kStationID});
+            bill.push_back({refnum, patient.idNum, c.revenue,
+                            *c.item ? QString::fromLatin1(c.item) : attending, c.description, c.quantity,
+                            db::Decimal(c.amount ? c.amount : patient.roomRate), posted(c.percent), "N0102",
+                            kStationID});
     }
     // A remote control lent to the second room: it must be credited before the discharge order.
     if (patients.size() > 1)
-        bill.push_back({"CS880200", patients[1].first, "SU", "RMC", "TV REMOTE CONTROL", 1, db::Decimal(150),
-                        today.addSecs(-3600 * 10), "N0102", kStationID});
+        bill.push_back({"CS880120", patients[1].idNum, "SU", "RMC", "TV REMOTE CONTROL", 1, db::Decimal(150),
+                        patients[1].admitted.addSecs(1800), "N0102", kStationID});
     insertRows(db, QStringLiteral("BILLING.tbBillDailyBill"),
                {QStringLiteral("Refnum"), QStringLiteral("IDNum"), QStringLiteral("RevenueID"),
                 QStringLiteral("ItemID"), QStringLiteral("Description"), QStringLiteral("Quantity"),

@@ -28,7 +28,13 @@ void seedPatients(sqlite3* db, const QDateTime& today);
 void seedNotices(sqlite3* db, const QDateTime& today);  // what the notice buttons show
 void seedLedger(sqlite3* db, const QDateTime& today);   // charges on the first accounts, ICD 10 codes
 
-// The first admissions of the ward still in, by id: their id and hospital number.
-std::vector<std::pair<QString, QString>> AdmittedPatients(sqlite3* db, int count);
+// The first admissions of the ward still in, by id.
+struct AdmittedPatient {
+    QString idNum;
+    QString hospNum;
+    QDateTime admitted;
+    int roomRate;  // pesos a day
+};
+std::vector<AdmittedPatient> AdmittedPatients(sqlite3* db, int count);
 
 }  // namespace localdb::demo

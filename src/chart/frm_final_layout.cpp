@@ -14,6 +14,7 @@
 #include "platform/ui/units.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -75,7 +76,7 @@ void frmFinal::buildHeader() {
     small.setPointSizeF(6.75);
     txtDiagnosis->setFont(small);
     txtDiagnosis->setFixedHeight(ui::twipsToPixels(900));
-    txtDiagnosis->setMinimumWidth(ui::twipsToPixels(3600));
+    txtDiagnosis->setMinimumWidth(ui::twipsToPixels(2400));
 
     lblPhilhealth = {new QLabel(QStringLiteral("PHIC TYPE "), frame3),
                      new QLabel(QStringLiteral(" "), frame3)};
@@ -84,7 +85,7 @@ void frmFinal::buildHeader() {
     bold.setBold(true);
     lblPhilhealth[1]->setFont(bold);
     lblPhilhealth[1]->setStyleSheet(QStringLiteral("color: rgb(0, 0, 192);"));
-    lblPhilhealth[1]->setMinimumWidth(ui::twipsToPixels(3600));
+    lblPhilhealth[1]->setMinimumWidth(ui::twipsToPixels(1800));
 
     // Row 0: who and when.
     g->addWidget(caption(QStringLiteral("Patient Name"), frame3, txtPatient), 0, 0);
@@ -235,12 +236,17 @@ void frmFinal::buildActionButtons() {
                                QStringLiteral("Clinical Assessment")};
     QFont bold = font();
     bold.setBold(true);
+    // The column is as wide as its longest caption, so no caption is cut.
+    int widest = ui::twipsToPixels(2700);
+    for (const QString& text : captions)
+        widest = std::max(widest,
+                          QFontMetrics(bold).horizontalAdvance(QString(text).remove(QLatin1Char('&'))) + 24);
     for (int i = 0; i < captions.size(); ++i) {
         auto* button = new QPushButton(captions[i], this);
         button->setObjectName(QStringLiteral("cmdNextPatient%1").arg(i));
         button->setFont(bold);
         button->setMinimumHeight(ui::twipsToPixels(600));
-        button->setMinimumWidth(ui::twipsToPixels(2700));
+        button->setMinimumWidth(widest);
         connect(button, &QPushButton::clicked, this, [this, i] { cmdNextPatient_Click(i); });
         cmdNextPatient.append(button);
     }

@@ -3,6 +3,7 @@
 #include "platform/ui/units.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -16,11 +17,12 @@ QRect twips(int left, int top, int width, int height) {
             ui::twipsToPixels(height)};
 }
 
-// The blanks break the label's word wrap into one sentence a line.
-const QString kUnsentOrders =
-    QStringLiteral("  The request entered were not yet sent to the departments!") +
-    QString(22, QLatin1Char(' ')) + QStringLiteral("Press Yes Button to send the request now") +
-    QString(34, QLatin1Char(' ')) + QStringLiteral("Press No Button to cancel the request.");
+// One sentence a line: line breaks, not runs of blanks that only a font
+// of the right width would wrap there.
+const QString kUnsentOrders = QStringLiteral(
+    "  The request entered were not yet sent to the departments!\n"
+    "Press Yes Button to send the request now\n"
+    "Press No Button to cancel the request.");
 
 }  // namespace
 
@@ -44,13 +46,19 @@ frmMessage::frmMessage(QWidget* parent) : ui::DialogForm(parent) {
     lblMessage = new QLabel(kUnsentOrders, this);
     lblMessage->setObjectName(QStringLiteral("lblMessage"));
     lblMessage->setGeometry(twips(0, 0, 7575, 975));
-    lblMessage->setWordWrap(true);
     lblMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblMessage->setContentsMargins(ui::twipsToPixels(900), 4, 4, 0);  // clear of the icon
     QFont label(QStringLiteral("MS Sans Serif"));
     label.setPointSize(12);
     label.setBold(true);
     lblMessage->setFont(label);
+    // Wider than designed only when the font needs it, so no sentence is cut.
+    int longest = 0;
+    for (const QString& line : kUnsentOrders.split(QLatin1Char('\n')))
+        longest = std::max(longest, QFontMetrics(label).horizontalAdvance(line));
+    const int width = std::max(ui::twipsToPixels(7575), ui::twipsToPixels(900) + longest + 12);
+    setFixedWidth(width);
+    lblMessage->resize(width, lblMessage->height());
 
     QFont buttonFont(QStringLiteral("Arial"));
     buttonFont.setPointSize(12);

@@ -98,8 +98,9 @@ TEST_F(ChartExitTest, ThePromptComesBackInItsDesignStateAfterAReuse) {
     message = ui::forms().get<frmMessage>();
     EXPECT_EQ(message->windowTitle(), "IMPORTANT MESSAGE");
     EXPECT_EQ(message->lblMessage->text(), design);
-    EXPECT_TRUE(design.startsWith("  The request entered were not yet sent to the departments!" +
-                                  QString(22, ' ') + "Press Yes Button"));
+    EXPECT_EQ(design.split('\n'), (QStringList{"  The request entered were not yet sent to the departments!",
+                                               "Press Yes Button to send the request now",
+                                               "Press No Button to cancel the request."}));
     EXPECT_EQ(message->cmdOption[0]->text(), "YES");
     EXPECT_EQ(message->cmdOption[1]->text(), "NO");
     EXPECT_FALSE(message->cmdOption[0]->isHidden());

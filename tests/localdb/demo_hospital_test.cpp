@@ -96,6 +96,20 @@ TEST_F(DemoHospital, NothingHappensAfterTheMomentOfSeeding) {
     EXPECT_EQ(count("PATIENT_DATA.tbPatient", "AdmDate NOT LIKE '____-__-__ __:__:__.___'"), 0);
 }
 
+// The first accounts have a bill to print: charges during the stay, the
+// doctors' fees, one remote control to credit; and the notice buttons their patients.
+TEST_F(DemoHospital, TheFirstAccountsHaveChargesPostedDuringTheStay) {
+    EXPECT_GE(count("BILLING.tbBillDailyBill", "IDNum = '2612001'"), 10);
+    EXPECT_EQ(count("BILLING.tbBillDailyBill", "IDNum = '2612001' AND RevenueID = 'MD'"), 2);
+    EXPECT_EQ(count("BILLING.tbBillDailyBill", "ItemID = 'RMC'"), 1);
+    EXPECT_EQ(count("BILLING.tbBillDailyBill B",
+                    "TransDate IS NULL OR TransDate > '2026-12-12 09:30:00.000' OR TransDate < "
+                    "(SELECT AdmDate FROM PATIENT_DATA.tbPatient P WHERE P.IDNum = B.IDNum)"),
+              0);
+    EXPECT_EQ(count("STATION.tbNurseDischargeNotice"), 2);
+    EXPECT_GT(count("BUILD_FILE.tbCoICD10"), 10);
+}
+
 TEST(DemoSeeding, MarksTheFolderOnlyWhenEverythingWentIn) {
     RawHospital hospital;
     localdb::applyHospitalSchema(hospital.db());

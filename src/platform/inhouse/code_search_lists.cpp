@@ -37,7 +37,7 @@ CodeList diagnosisList() {
                     .arg(db::quote(text + QLatin1Char('%')), like);
             },
             QStringLiteral(" |<ICD 10 Code |<Diagnosis"),
-            {200, 1300, 5400}};
+            {200, 1100, 5200}};
 }
 
 db::Connection& connectionOf(db::Connection* connection) {
