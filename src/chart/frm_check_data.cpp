@@ -93,7 +93,7 @@ frmCheckData::frmCheckData(QWidget* parent) : ui::DialogForm(parent) {
 }
 
 void frmCheckData::Form_Load() {
-    try {
+    Trapped([&] {
         frmFinal* chart = chartWindow();
         if (!chart->PointPatientSearchAtChart()) PatientSearch->Admission.Refresh();
         txtEntry[0]->setPlainText(PatientSearch->Admission.History.AdmittingDiagnosis);
@@ -102,9 +102,7 @@ void frmCheckData::Form_Load() {
         txtDiet[0]->setText(currentDiet_);
         db::Recordset diet = hospital_query::Ask(chart_header::dietQuery(chart->txtId->text()));
         currentDietID_ = diet.eof() ? QString() : ui::Nz(diet[QStringLiteral("DietID")]);
-    } catch (const std::exception& error) {
-        Show_Error(error);
-    }
+    });
 }
 
 bool frmCheckData::eventFilter(QObject* watched, QEvent* event) {
@@ -121,13 +119,11 @@ void frmCheckData::txtDiet_KeyPress(int index, int keyAscii) {
 }
 
 void frmCheckData::cmdDiet_Click() {
-    try {
+    Trapped([&] {
         if (!CodeSearch->SearchListing(txtDiet[0]->text(), inhouse::kDietListing)) return;
         txtDiet[0]->setText(CodeSearch->DietRecord.Diet);
         txtDiet[1]->setText(CodeSearch->DietRecord.ResultCode);
-    } catch (const std::exception& error) {
-        Show_Error(error);
-    }
+    });
 }
 
 void frmCheckData::cmdOption_Click(int index) {

@@ -50,7 +50,7 @@ chart::WindowHandOver admissionHandOver(const QLineEdit* idNum, const QLineEdit*
 
 void frmFinal::cmdNextPatient_Click(int index) {
     // A failure inside a task leaves the chart usable, with the standard message.
-    try {
+    Trapped([&] {
         switch (index) {
             case 0:
                 ui::showModal(*ui::forms().get<frmHtWt>());
@@ -97,9 +97,7 @@ void frmFinal::cmdNextPatient_Click(int index) {
             default:
                 break;
         }
-    } catch (const std::exception& error) {
-        Show_Error(error);
-    }
+    });
 }
 
 bool frmFinal::refuseWithoutRight(const char* right, const QString& task) {
@@ -205,11 +203,7 @@ void frmFinal::openDoctors() {
 }
 
 void frmFinal::openMissingInformation() {
-    try {
-        ui::showModal(*ui::forms().get<frmCheckData>());
-    } catch (const std::exception& error) {
-        Show_Error(error);
-    }
+    Trapped([&] { ui::showModal(*ui::forms().get<frmCheckData>()); });
 }
 
 void frmFinal::openClinicalAssessment() {
@@ -256,7 +250,8 @@ void frmFinal::Open_PharmacyEntry() {
         tell(rules::AccountClosedMessage(QStringLiteral("charges")), ui::vbExclamation, QString());
         return;
     }
-    if (!PatientSearch->Admission.OkeyPH) {
+    // Only a set flag lets the pharmacy charge the account; Null is cash, as False.
+    if (!PatientSearch->Admission.OkeyPH.value_or(false)) {
         tell(rules::CashBasisMessage(QStringLiteral("Pharmacy")), ui::vbExclamation);
         return;
     }

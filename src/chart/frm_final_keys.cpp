@@ -82,7 +82,7 @@ void frmFinal::installFunctionKeys() {
 
 void frmFinal::Form_KeyDown(int& keyCode, int shift) {
     (void)shift;
-    try {
+    Trapped([&] {
         switch (keyCode) {
             case kF5:
                 Timer1->start();
@@ -108,9 +108,7 @@ void frmFinal::Form_KeyDown(int& keyCode, int shift) {
             default:
                 break;
         }
-    } catch (const std::exception& error) {
-        Show_Error(error);
-    }
+    });
     keyCode = 0;
 }
 
@@ -165,7 +163,7 @@ bool frmFinal::holdsUnsentOrders() {
 }
 
 void frmFinal::cmdExit_Click() {
-    try {
+    Trapped([&] {
         QString question = QStringLiteral("Do you want to Exit?");
         if (holdsUnsentOrders()) {
             ui::showModal(*ui::forms().get<frmMessage>());
@@ -181,7 +179,5 @@ void frmFinal::cmdExit_Click() {
             if (kPickers.contains(form->widget()->objectName())) ui::Unload(form);
         ui::Unload(this);
         Q_EMIT backToPatientList();
-    } catch (const std::exception& error) {
-        Show_Error(error);
-    }
+    });
 }

@@ -5,7 +5,7 @@
 
 #include "chart/chart_action_rules.h"
 #include "platform/ui/flex_grid.h"
-#include "shared/frm_requesting_doctor.h"
+#include "shared/dialogs/frm_requesting_doctor.h"
 #include "shared/settings.h"
 
 #include <QPushButton>

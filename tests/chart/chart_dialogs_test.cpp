@@ -134,34 +134,30 @@ TEST_F(ChartDialogsTest, MissingInformationTakesTheDietSearchedAndRefusesABlankO
 }
 
 // The save is one call whose procedure writes the diet and then the history:
-// failing the call, or the history after the diet, leaves both as they were.
+// failing any of the three statements leaves both as they were, tells the
+// nurse and keeps the dialog open; the retry then posts once.
 TEST_F(ChartDialogsTest, AFailedMissingInformationSaveRollsBackAndStaysOpen) {
     frmCheckData* w = ui::forms().get<frmCheckData>();
     ASSERT_TRUE(CodeSearch->SearchListing("NPO", inhouse::kDietListing));
     w->txtDiet[0]->setText(CodeSearch->DietRecord.Diet);
     w->txtDiet[1]->setText(CodeSearch->DietRecord.ResultCode);
     w->txtEntry[0]->setPlainText("DENGUE FEVER");
-    connection().failStatement(1, db::Error(QStringLiteral("Connection lost")));
-    {
+    for (int k = 1; k <= 3; ++k) {
+        SCOPED_TRACE(k);
+        connection().failStatement(k, db::Error(QStringLiteral("Connection lost")));
         ui::Script boxes{
             {"Connection lost\n\nPlease notify your IT department.", ui::vbInformation, "Notification"}};
         w->cmdOption_Click(0);
         EXPECT_TRUE(boxes.allShown());
+        EXPECT_FALSE(connection().inTransaction());
+        EXPECT_EQ(dietID(), "SD");
+        EXPECT_EQ(history("ADMDiagnosis"), "PNEUMONIA");
+        EXPECT_TRUE(ui::isLoaded<frmCheckData>());
+        EXPECT_EQ(chart->txtAdiet->text(), "SOFT DIET");
     }
-    EXPECT_FALSE(connection().inTransaction());
-    EXPECT_EQ(dietID(), "SD");
-    EXPECT_TRUE(ui::isLoaded<frmCheckData>());
-    EXPECT_EQ(chart->txtAdiet->text(), "SOFT DIET");
-
-    connection().execute("DROP TABLE PATIENT_DATA..tbPatientHistory");
-    {
-        ui::Script boxes{
-            {"Invalid object name 'PATIENT_DATA..tbPatientHistory'.\n\nPlease notify your IT department.",
-             ui::vbInformation, "Notification"}};
-        w->cmdOption_Click(0);
-        EXPECT_TRUE(boxes.allShown());
-    }
-    EXPECT_FALSE(connection().inTransaction());
-    EXPECT_EQ(dietID(), "SD") << "the diet written before the history failed is rolled back";
-    EXPECT_EQ(chart->txtDiagnosis->toPlainText(), "PNEUMONIA");
+    w->cmdOption_Click(0);
+    EXPECT_EQ(dietID(), "NPO");
+    EXPECT_EQ(history("ADMDiagnosis"), "DENGUE FEVER");
+    EXPECT_EQ(hospital.count("PATIENT_DATA..tbPatientHistory", "IDNum = 'A0001'"), 1);
+    EXPECT_EQ(chart->txtDiagnosis->toPlainText(), "DENGUE FEVER");
 }

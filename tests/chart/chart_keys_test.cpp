@@ -7,8 +7,8 @@
 #include "chart/chart_action_rules.h"
 #include "platform/report/renderer.h"
 #include "platform/report/report_view.h"
+#include "shared/dialogs/report_viewer.h"
 #include "shared/report_printing.h"
-#include "shared/report_viewer.h"
 
 #include <QLineEdit>
 #include <QProcess>
@@ -104,8 +104,11 @@ TEST_F(ChartKeysTest, F6RefusesAClosedAccountUntitledAndAPharmacyOnCashBasis) {
         EXPECT_EQ(boxes.shown().front().title, ui::msgbox::displayedTitle(QString()));
     }
     connection().execute("UPDATE PATIENT_DATA..tbPatient SET BillingDate = NULL WHERE IDNum = 'A0001'");
-    connection().execute("UPDATE PATIENT_DATA..tbPatient2 SET OkeyPH = 0 WHERE IDNum = 'A0001'");
-    {
+    for (const char* flag : {"0", "NULL"}) {
+        SCOPED_TRACE(flag);
+        connection().execute(
+            QStringLiteral("UPDATE PATIENT_DATA..tbPatient2 SET OkeyPH = %1 WHERE IDNum = 'A0001'")
+                .arg(flag));
         ui::Script boxes{
             {"The patient's account has been placed under cash basis for ( Pharmacy Charges ) by the "
              "Billing Officer. Please advise the patient/watcher to see the Billing staff "
