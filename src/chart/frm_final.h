@@ -9,6 +9,7 @@
 // The header loads on the next timer tick, for every admission handed over.
 #pragma once
 
+#include "chart_windows.h"
 #include "platform/ui/form.h"
 #include "tabs/chart_page.h"
 #include "tabs/results_page.h"
@@ -278,9 +279,9 @@ private:
     bool refuseWithoutRight(const char* right, const QString& task);
     // The patient object re-read for this chart's admission; True when its account is closed.
     bool refreshedAccountClosed();
-    // The sixteen header boxes and the departments a charging window is handed.
+    // The sixteen header boxes, and what a window charging by department is handed.
     QVector<QPair<QString, QString>> headerBoxes() const;
-    static QVector<QPair<QString, QString>> departmentsOf(const QString& sql);
+    chart::WindowHandOver departmentsHandOver(const QString& departmentsQuery, const QString& caption) const;
 
     // frm_final_keys.cpp
     void installFunctionKeys();

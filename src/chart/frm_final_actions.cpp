@@ -208,12 +208,10 @@ void frmFinal::openMissingInformation() {
 
 void frmFinal::openClinicalAssessment() {
     Load_HospitalSettings();
-    chart::WindowHandOver handOver;
-    handOver.departments = departmentsOf(
-        chart_actions::clinicalDepartmentsQuery(txtId->text(), IsAllowClinicalAssessmentWithoutValidation));
-    handOver.lblDeptCode = CurrentStationID;
-    handOver.headerBoxes = headerBoxes();
-    openWindow(ChartWindow::AssessmentClinical, handOver);
+    openWindow(ChartWindow::AssessmentClinical,
+               departmentsHandOver(chart_actions::clinicalDepartmentsQuery(
+                                       txtId->text(), IsAllowClinicalAssessmentWithoutValidation),
+                                   QString()));
 }
 
 void frmFinal::Open_PostCharges() {
@@ -236,12 +234,8 @@ void frmFinal::Open_PostCharges() {
         return;
     }
     if (!chart::hasWindowOpener(ChartWindow::Charge)) return;
-    chart::WindowHandOver handOver;
-    handOver.departments = departmentsOf(chart_actions::chargingCodesQuery());
-    handOver.lblDeptCode = CurrentStationID;
-    handOver.caption = QStringLiteral("POST CHARGES");
-    handOver.headerBoxes = headerBoxes();
-    openWindow(ChartWindow::Charge, handOver);
+    openWindow(ChartWindow::Charge,
+               departmentsHandOver(chart_actions::chargingCodesQuery(), QStringLiteral("POST CHARGES")));
 }
 
 void frmFinal::Open_PharmacyEntry() {
@@ -266,20 +260,23 @@ void frmFinal::Open_CashAssessment() {
         return;
     }
     if (!chart::hasWindowOpener(ChartWindow::CashAssessment)) return;
-    chart::WindowHandOver handOver;
-    handOver.departments = departmentsOf(chart_actions::chargingCodesQuery());
-    handOver.lblDeptCode = CurrentStationID;
-    handOver.caption = QStringLiteral("Cash Assessment Entry");
-    handOver.headerBoxes = headerBoxes();
-    openWindow(ChartWindow::CashAssessment, handOver);
+    openWindow(ChartWindow::CashAssessment, departmentsHandOver(chart_actions::chargingCodesQuery(),
+                                                                QStringLiteral("Cash Assessment Entry")));
 }
 
-QVector<QPair<QString, QString>> frmFinal::departmentsOf(const QString& sql) {
-    QVector<QPair<QString, QString>> departments;
-    for (db::Recordset rows = hospital_query::Ask(sql); !rows.eof(); rows.moveNext())
-        departments.append(
+// What a window charging by department is handed: the departments the query
+// lists (appended to the window's list as they come), the station, the
+// chart's header; an empty caption leaves the window's own.
+chart::WindowHandOver frmFinal::departmentsHandOver(const QString& departmentsQuery,
+                                                    const QString& caption) const {
+    chart::WindowHandOver handOver;
+    for (db::Recordset rows = hospital_query::Ask(departmentsQuery); !rows.eof(); rows.moveNext())
+        handOver.departments.append(
             {ui::Nz(rows[QStringLiteral("RevenueID")]), ui::Nz(rows[QStringLiteral("ItemName")])});
-    return departments;
+    handOver.lblDeptCode = CurrentStationID;
+    handOver.caption = caption;
+    handOver.headerBoxes = headerBoxes();
+    return handOver;
 }
 
 QVector<QPair<QString, QString>> frmFinal::headerBoxes() const {

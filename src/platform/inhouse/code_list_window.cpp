@@ -68,6 +68,7 @@ void CodeListWindow::Search(const QString& text) {
     grdList->bindRecordset(rows);
     grdList->setFormatString(list_.formatString);
     for (int col = 0; col < list_.widths.size(); ++col) grdList->setColWidth(col, list_.widths[col]);
+    if (list_.afterFill) list_.afterFill(*grdList);
     cmdSelect->setEnabled(!rows.eof());
 }
 
@@ -92,7 +93,7 @@ bool CodeListWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QStringList SearchCodeList(db::Connection& connection, const CodeList& list, const QString& exactQuery,
-                           const QString& text) {
+                           const QString& text, const CodeListWindowMaker& makeWindow) {
     const QString key = ui::Trim(text);
     if (!key.isEmpty()) {
         db::Recordset exact = connection.execute(exactQuery);
@@ -101,9 +102,10 @@ QStringList SearchCodeList(db::Connection& connection, const CodeList& list, con
         if (matches.eof()) return {};
         if (matches.recordCount() == 1) return columnsOf(matches);
     }
-    CodeListWindow window(connection, list, key);
-    if (ui::showModal(window) != QDialog::Accepted) return {};
-    return window.chosen();
+    const std::unique_ptr<CodeListWindow> window =
+        makeWindow ? makeWindow(key) : std::make_unique<CodeListWindow>(connection, list, key);
+    if (ui::showModal(*window) != QDialog::Accepted) return {};
+    return window->chosen();
 }
 
 }  // namespace inhouse

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVector>
 #include <functional>
+#include <memory>
 
 class QLineEdit;
 class QPushButton;
@@ -30,6 +31,8 @@ struct CodeList {
     std::function<QString(const QString& text)> query;
     QString formatString;  // the grid's columns, the fixed column 0 first
     QVector<int> widths;   // in twips, column 0 first
+    // Rewrites the cells a list shows otherwise than it reads them; may be empty.
+    std::function<void(ui::FlexGrid& grid)> afterFill;
 };
 
 class CodeListWindow : public QDialog {
@@ -60,7 +63,9 @@ private:
 // The chosen row's columns when the text is exactly one code, begins exactly
 // one row, or the nurse picked one in the list (an empty text lists them
 // all); empty when nothing matches or the list was left without a pick.
+// `makeWindow` makes the list a search of its own shows; empty: a CodeListWindow.
+using CodeListWindowMaker = std::function<std::unique_ptr<CodeListWindow>(const QString& text)>;
 QStringList SearchCodeList(db::Connection& connection, const CodeList& list, const QString& exactQuery,
-                           const QString& text);
+                           const QString& text, const CodeListWindowMaker& makeWindow = {});
 
 }  // namespace inhouse

@@ -22,7 +22,8 @@ CodeList dietList() {
                                           .arg(db::quote(text + QLatin1Char('%')));
             },
             QStringLiteral(" |<Code |<Diet"),
-            {200, 1200, 5000}};
+            {200, 1200, 5000},
+            {}};
 }
 
 CodeList diagnosisList() {
@@ -37,7 +38,8 @@ CodeList diagnosisList() {
                     .arg(db::quote(text + QLatin1Char('%')), like);
             },
             QStringLiteral(" |<ICD 10 Code |<Diagnosis"),
-            {200, 1100, 5200}};
+            {200, 1100, 5200},
+            {}};
 }
 
 db::Connection& connectionOf(db::Connection* connection) {
