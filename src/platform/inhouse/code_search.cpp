@@ -1,4 +1,5 @@
 #include "platform/db/error.h"
+#include "platform/ui/modal.h"
 #include "platform/vb/vb.h"
 #include "search_objects.h"
 
@@ -40,6 +41,9 @@ bool clsCodeSearch::SearchListing(const QString& text, int kind) {
 void clsCodeSearch::keep(int kind, const CodeSearchRow& row) {
     const QString code = field(row, "ResultCode");
     switch (kind) {
+        case kDietListing:
+            DietRecord = {code, field(row, "Diet")};
+            break;
         case kStationListing:
             StationRecord = {code, field(row, "Station")};
             break;
@@ -74,6 +78,13 @@ void clsCodeSearch::keep(int kind, const CodeSearchRow& row) {
         default:
             break;
     }
+}
+
+void ICDCodeSearch::ValidateICDCode() {
+    if (ActiveConnection == nullptr)
+        throw db::Error(QStringLiteral("The diagnosis search has no connection."));
+    CodeSearchWindow window(*ActiveConnection, diagnosisCodes(), QString());
+    ui::showModal(window);
 }
 
 }  // namespace inhouse

@@ -42,6 +42,17 @@ const std::vector<CodeSearchKind>& kinds() {
          QStringLiteral(" |<Code |<Last Name |<First Name |^Resident"),
          {200, 1000, 2000, 2000, 900},
          showResidents},
+        {kDietListing,
+         QStringLiteral("DietSearchWindow"),
+         QStringLiteral("Diets"),
+         QStringLiteral("SELECT DietID AS ResultCode, Diet FROM BUILD_FILE..tbCoDiet "),
+         QStringLiteral("DietID"),
+         QStringLiteral("Diet"),
+         QString(),
+         QString(),
+         QStringLiteral("Diet"),
+         QStringLiteral(" |<Code |<Diet"),
+         {200, 1200, 5000}},
         {kStationListing,
          QStringLiteral("StationSearchWindow"),
          QStringLiteral("Stations"),
@@ -119,6 +130,22 @@ QString conditions(const CodeSearchKind& kind, const QString& section, const QSt
 }
 
 }  // namespace
+
+const CodeSearchKind& diagnosisCodes() {
+    static const CodeSearchKind icd10{0,
+                                      QStringLiteral("ICDCodeSearchWindow"),
+                                      QStringLiteral("ICD 10 Diagnosis Codes"),
+                                      QStringLiteral("SELECT ICDCode AS ResultCode, Description FROM "
+                                                     "BUILD_FILE..tbCoICD10 "),
+                                      QStringLiteral("ICDCode"),
+                                      QStringLiteral("Description"),
+                                      QString(),
+                                      QString(),
+                                      QStringLiteral("ICDCode"),
+                                      QStringLiteral(" |<ICD 10 Code |<Diagnosis"),
+                                      {200, 1100, 5200}};
+    return icd10;
+}
 
 const CodeSearchKind* codeSearchKind(int kind) {
     for (const CodeSearchKind& entry : kinds())

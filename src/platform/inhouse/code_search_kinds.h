@@ -13,6 +13,7 @@ class FlexGrid;
 namespace inhouse {
 
 inline constexpr int kDoctorListing = 1;
+inline constexpr int kDietListing = 6;
 inline constexpr int kStationListing = 10;
 inline constexpr int kDosageListing = 16;
 inline constexpr int kLabExamListing = 18;
@@ -38,6 +39,8 @@ struct CodeSearchKind {
 
 // Null for a kind the object does not list.
 const CodeSearchKind* codeSearchKind(int kind);
+// The ICD 10 diagnosis codes the diagnosis-code object looks up.
+const CodeSearchKind& diagnosisCodes();
 
 // The statements of a search: the one row whose code is the text, and the
 // rows whose code or name begins with it (every row for an empty text).

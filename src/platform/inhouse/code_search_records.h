@@ -16,6 +16,11 @@ struct CodeRates {
     void readRates(const CodeSearchRow& row);
 };
 
+struct CodeSearchDiet {
+    QString ResultCode;
+    QString Diet;
+};
+
 struct CodeSearchStation {
     QString ResultCode;
     QString Station;

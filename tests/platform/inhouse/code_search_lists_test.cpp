@@ -1,5 +1,4 @@
-// The diets' search and the ICD 10 look-up over the shared pick list.
-#include "platform/inhouse/code_list_window.h"
+// The diets' search and the ICD 10 look-up.
 #include "platform/inhouse/search_objects.h"
 
 #include "hospital/hospital_fixture.h"
@@ -32,9 +31,9 @@ TEST_F(CodeSearchLists, ADietSettlesOnItsCodeOrOnTheOnlyNameBeginningSoElseThePi
     }
     EXPECT_FALSE(search.SearchListing("XYZ", inhouse::kDietListing));
     ui::Script picked{ui::Script::dialog("DietSearchWindow", [](QDialog& d) {
-        auto& list = static_cast<inhouse::CodeListWindow&>(d);
-        EXPECT_EQ(list.grdList->TextMatrix(1, 1), "DM1800");
-        list.grdList->setRow(2);
+        auto& list = static_cast<inhouse::CodeSearchWindow&>(d);
+        EXPECT_EQ(list.grdCodes->TextMatrix(1, 1), "DM1800");
+        list.grdCodes->setRow(2);
         return int(QDialog::Accepted);
     })};
     ASSERT_TRUE(search.SearchListing("D", inhouse::kDietListing));
@@ -42,16 +41,16 @@ TEST_F(CodeSearchLists, ADietSettlesOnItsCodeOrOnTheOnlyNameBeginningSoElseThePi
     EXPECT_EQ(search.DietRecord.Diet, "DIET AS TOLERATED");
 }
 
-TEST_F(CodeSearchLists, DiagnosisCodesAreFoundByCodeOrByAWordOfTheirDescription) {
+TEST_F(CodeSearchLists, DiagnosisCodesAreFoundByCodeOrByTheBeginningOfTheirDescription) {
     inhouse::ICDCodeSearch diagnoses;
     diagnoses.ActiveConnection = &connection();
     ui::Script shown{ui::Script::dialog("ICDCodeSearchWindow", [](QDialog& d) {
-        auto& list = static_cast<inhouse::CodeListWindow&>(d);
-        EXPECT_EQ(list.grdList->TextMatrix(2, 1), "J18.9") << "every code, by code";
-        QTest::keyClicks(list.txtSearch, "colitis");
+        auto& list = static_cast<inhouse::CodeSearchWindow&>(d);
+        EXPECT_EQ(list.grdCodes->TextMatrix(2, 1), "J18.9") << "every code, by code";
+        QTest::keyClicks(list.txtSearch, "infect");
         QTest::keyClick(list.txtSearch, Qt::Key_Return);
-        EXPECT_EQ(list.grdList->TextMatrix(1, 1), "A09");
-        EXPECT_EQ(list.grdList->Rows(), 2);
+        EXPECT_EQ(list.grdCodes->TextMatrix(1, 1), "A09");
+        EXPECT_EQ(list.grdCodes->Rows(), 2);
         return int(QDialog::Rejected);
     })};
     diagnoses.ValidateICDCode();
