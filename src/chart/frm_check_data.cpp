@@ -4,6 +4,7 @@
 #include "chart_header_queries.h"
 #include "frm_final.h"
 
+#include "platform/db/atomically.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/inhouse/patient_search.h"
 #include "platform/inhouse/search_objects.h"
@@ -145,22 +146,19 @@ void frmCheckData::save() {
     const QString diet = searched ? txtDiet[0]->text() : currentDiet_;
     const QString diagnosis = txtEntry[0]->toPlainText();
     const QString complaint = txtEntry[1]->toPlainText();
-    db::Connection& connection = CurrentUser->sqlConnection();
-    try {
-        connection.BeginTrans();
-        connection.execute(
-            chart_actions::updatePatientHistoryCall(chart->txtId->text(), dietID, diagnosis, complaint));
-        connection.CommitTrans();
-    } catch (const std::exception& error) {
-        if (connection.inTransaction()) connection.RollbackTrans();
-        Show_Error(error);  // the dialog stays open with what the nurse typed
-        return;
-    }
-    chart->txtADMDiagnosis->setText(diagnosis);
-    chart->txtDiagnosis->setPlainText(diagnosis);
-    chart->txtChiefComplaints->setText(complaint);
-    chart->txtAdiet->setText(diet);
-    ui::Unload(this);
+    // A failure is told by the trap; the dialog stays open with what the nurse typed.
+    Trapped([&] {
+        db::Connection& connection = CurrentUser->sqlConnection();
+        db::atomically(connection, [&] {
+            connection.execute(
+                chart_actions::updatePatientHistoryCall(chart->txtId->text(), dietID, diagnosis, complaint));
+        });
+        chart->txtADMDiagnosis->setText(diagnosis);
+        chart->txtDiagnosis->setPlainText(diagnosis);
+        chart->txtChiefComplaints->setText(complaint);
+        chart->txtAdiet->setText(diet);
+        ui::Unload(this);
+    });
 }
 
 void frmCheckData::reject() {
