@@ -16,6 +16,8 @@ protected:
         MessageAnswer = false;
         chart = open("A0001", "H0001");
         saves = 0;
+        // The send itself is tested with the orders; here only that Save is pressed.
+        QObject::disconnect(chart->cmdSave.get(), &QPushButton::clicked, nullptr, nullptr);
         QObject::connect(chart->cmdSave.get(), &QPushButton::clicked, [this] { ++saves; });
     }
 
