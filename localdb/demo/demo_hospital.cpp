@@ -40,6 +40,7 @@ void seedDemoHospital(sqlite3* db, const QDateTime& today) {
         demo::seedPatients(db, today);
         demo::seedNotices(db, today);
         demo::seedLedger(db, today);
+        demo::seedOperatingRoom(db, today);
         execNative(db, QStringLiteral("PRAGMA STATION.application_id = %1").arg(kSeededMark));
     });
 }

@@ -36,5 +36,6 @@ struct AdmittedPatient {
     int roomRate;  // pesos a day
 };
 std::vector<AdmittedPatient> AdmittedPatients(sqlite3* db, int count);
+void seedOperatingRoom(sqlite3* db, const QDateTime& today);  // OR procedures, a week of bookings
 
 }  // namespace localdb::demo

@@ -92,7 +92,16 @@ void seedHospitalSettings(sqlite3* db) {
 
     insertRows(db, QStringLiteral("STATION.tbNurse_ReportList"),
                {QStringLiteral("ReportType"), QStringLiteral("ReportName"), QStringLiteral("RecordStatus")},
-               {{"1", "Census by Station", 1}, {"2", "Discharges for the Day", 1}, {"3", "Diet List", 1}});
+               {{"0", "Diet List", 1},
+                {"1", "Census by Station", 1},
+                {"2", "Discharged List for the Day", 1},
+                {"3", "List of Requests and Orders", 1},
+                {"4", "Posted Medicines", 1},
+                {"5", "Posted Supplies", 1},
+                {"6", "Processed Requests of the Patient", 1},
+                {"7", "Discharge Notice Status", 1},
+                {"8", "Income Report (Detailed)", 1},
+                {"9", "Income Report (Summary)", 1}});
 
     insertRows(db, QStringLiteral("STATION.tbRUVChargeSlip"), {QStringLiteral("ChargeSlip")}, {{120451}});
 

@@ -21,6 +21,7 @@ void registerProcedures() {
         registerOrderSendProcedures();
         registerChartActionProcedures();
         registerStationReportProcedures();
+        registerOrScheduleProcedures();
     });
 }
 

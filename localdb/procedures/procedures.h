@@ -21,5 +21,6 @@ void registerBedsideProcedures();        // nurses' notes and vital signs
 void registerExamOrderProcedures();      // the exam lists' sources, exam prices, the room check
 void registerOrderSendProcedures();      // the send of the orders, its charging, the lab request form
 void registerChartActionProcedures();    // charging codes, assessments, height and weight, history
+void registerOrScheduleProcedures();     // operating rooms, a day's bookings, the stations' requests
 
 }  // namespace localdb

@@ -154,7 +154,7 @@ void frmFinal::buildTabs() {
     nursesNotesPage = new chart::NursesNotesPage(tabSSTab1, header);
     profilePage = new chart::ProfilePage(tabSSTab1);
     clinicalSummaryPage = new chart::ClinicalSummaryPage(tabSSTab1);
-    schedulePage = new chart::SchedulePage(tabSSTab1);
+    schedulePage = new chart::SchedulePage(tabSSTab1, {txtId, txtPno, txtPatient});
     const std::initializer_list<std::pair<QWidget*, QString>> tabs{
         {ordersPage, QStringLiteral("&Send Requests")},
         {requestStatusPage, QStringLiteral("Nurses Activity Request")},
