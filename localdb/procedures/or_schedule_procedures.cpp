@@ -41,10 +41,11 @@ QDate scheduleDay(const QString& text) {
 // @Date "mm/dd/yyyy ": the bookings of every room that start on that day.
 db::ResultSet daySchedule(db::ProcContext& context) {
     const QDate day = scheduleDay(argText(context, "@Date"));
-    return context.query(QStringLiteral("SELECT RoomName, StartTime, Length, Description, CategoryName "
-                                        "FROM SCHEDULE..tbORSchedule "
-                                        "WHERE StartTime >= %1 AND StartTime < %2 ORDER BY RoomName, StartTime")
-                             .arg(db::sqlDateTime(day.startOfDay()), db::sqlDateTime(day.addDays(1).startOfDay())));
+    return context.query(
+        QStringLiteral("SELECT RoomName, StartTime, Length, Description, CategoryName "
+                       "FROM SCHEDULE..tbORSchedule "
+                       "WHERE StartTime >= %1 AND StartTime < %2 ORDER BY RoomName, StartTime")
+            .arg(db::sqlDateTime(day.startOfDay()), db::sqlDateTime(day.addDays(1).startOfDay())));
 }
 
 // One request, pending until the operating room confirms it into a booking.
@@ -54,10 +55,11 @@ db::ResultSet saveRequest(db::ProcContext& context) {
     for (const char* name : {"@Details", "@IDNum", "@RequestBy", "@ProcedureCode", "@SurgeonID",
                              "@AnesthesiologistID", "@HospNum", "@StationID", "@Remarks"})
         values << db::quote(argText(context, name));
-    context.exec(QStringLiteral("INSERT INTO SCHEDULE..tbORScheduleRequest (StartTime, EndTime, Details, IDNum, "
-                                "RequestBy, ProcedureCode, SurgeonID, AnesthesiologistID, HospNum, StationID, "
-                                "Remarks, RequestDate, Status) VALUES (%1, getdate(), 'Pending')")
-                     .arg(values.join(QStringLiteral(", "))));
+    context.exec(
+        QStringLiteral("INSERT INTO SCHEDULE..tbORScheduleRequest (StartTime, EndTime, Details, IDNum, "
+                       "RequestBy, ProcedureCode, SurgeonID, AnesthesiologistID, HospNum, StationID, "
+                       "Remarks, RequestDate, Status) VALUES (%1, getdate(), 'Pending')")
+            .arg(values.join(QStringLiteral(", "))));
     return {};
 }
 
@@ -93,23 +95,22 @@ void registerOrScheduleProcedures() {
                   QStringLiteral("sp_Save_RequestORSchedule"),
                   {textParam("@ScheduleDate", 30), textParam("@Details", 1000), textParam("@EndDate", 30),
                    textParam("@IDNum", 15), textParam("@RequestBy", 10), textParam("@ProcedureCode", 10),
-                   textParam("@SurgeonID", 10), textParam("@AnesthesiologistID", 10), textParam("@HospNum", 10),
-                   textParam("@StationID", 10), textParam("@Remarks", 500)},
+                   textParam("@SurgeonID", 10), textParam("@AnesthesiologistID", 10),
+                   textParam("@HospNum", 10), textParam("@StationID", 10), textParam("@Remarks", 500)},
                   saveRequest});
     // The list's sixth and seventh fields are the keys the revoke takes, its eighth the status.
     addQueryProcedure(
         kSchedule, QStringLiteral("sp_ListORSchedule_Request"), {QStringLiteral("@StationID")},
-        QStringLiteral(
-            "SELECT isnull(M.LastName, '') + ', ' + isnull(M.FirstName, '') AS [Patient Name], "
-            "isnull(O.OtherRevenue, '') AS [Procedure], %2 AS Surgeon, %3 AS Anesthesiologist, "
-            "R.StartTime AS [Schedule], R.RequestNum AS [Request No.], R.IDNum AS [Adm. No.], "
-            "R.Status AS Status, R.Remarks AS Remarks "
-            "FROM SCHEDULE..tbORScheduleRequest R "
-            "LEFT OUTER JOIN PATIENT_DATA..tbMaster M ON M.HospNum = R.HospNum "
-            "LEFT OUTER JOIN BUILD_FILE..tbCoOtherRevenue O ON O.OtherRevenueID = R.ProcedureCode "
-            "LEFT OUTER JOIN BUILD_FILE..tbCoDoctor S ON S.DoctorID = R.SurgeonID "
-            "LEFT OUTER JOIN BUILD_FILE..tbCoDoctor A ON A.DoctorID = R.AnesthesiologistID "
-            "WHERE R.StationID = %1 ORDER BY R.StartTime DESC, R.RequestNum DESC")
+        QStringLiteral("SELECT isnull(M.LastName, '') + ', ' + isnull(M.FirstName, '') AS [Patient Name], "
+                       "isnull(O.OtherRevenue, '') AS [Procedure], %2 AS Surgeon, %3 AS Anesthesiologist, "
+                       "R.StartTime AS [Schedule], R.RequestNum AS [Request No.], R.IDNum AS [Adm. No.], "
+                       "R.Status AS Status, R.Remarks AS Remarks "
+                       "FROM SCHEDULE..tbORScheduleRequest R "
+                       "LEFT OUTER JOIN PATIENT_DATA..tbMaster M ON M.HospNum = R.HospNum "
+                       "LEFT OUTER JOIN BUILD_FILE..tbCoOtherRevenue O ON O.OtherRevenueID = R.ProcedureCode "
+                       "LEFT OUTER JOIN BUILD_FILE..tbCoDoctor S ON S.DoctorID = R.SurgeonID "
+                       "LEFT OUTER JOIN BUILD_FILE..tbCoDoctor A ON A.DoctorID = R.AnesthesiologistID "
+                       "WHERE R.StationID = %1 ORDER BY R.StartTime DESC, R.RequestNum DESC")
             .arg(QStringLiteral("%1"), kDoctorName.arg(QLatin1Char('S')), kDoctorName.arg(QLatin1Char('A'))));
     registry.add({kSchedule,
                   QStringLiteral("sp_Revoke_ORSchedule_Request"),

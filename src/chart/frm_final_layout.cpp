@@ -147,7 +147,7 @@ void frmFinal::buildTabs() {
     tabSSTab1 = new QTabWidget(this);
     tabSSTab1->setObjectName(QStringLiteral("tabSSTab1"));
     ordersPage = new chart::OrdersPage(tabSSTab1);
-    requestStatusPage = new chart::RequestStatusPage(tabSSTab1);
+    requestStatusPage = new chart::RequestStatusPage(tabSSTab1, txtId);
     resultsPage = new chart::ResultsPage(tabSSTab1);
     const chart::HeaderBoxes header{txtId, txtPno, txtPatient, txtDateAdmitted, txtRoom, txtSex, txtAge};
     vitalSignsPage = new chart::VitalSignsPage(tabSSTab1, header);

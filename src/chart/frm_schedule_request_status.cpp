@@ -46,7 +46,8 @@ frmScheduleRequestStatus::frmScheduleRequestStatus(QWidget* parent) : ui::Dialog
     auto* mouse = new QLabel(fraPendingRequest);
     mouse->setPixmap(style()->standardIcon(QStyle::SP_ArrowRight).pixmap(16, 16));
     imgMaouse = {nullptr, mouse};
-    lblInstructions = {nullptr, new QLabel(QStringLiteral("Click on the List to Select a Patient."), fraPendingRequest)};
+    lblInstructions = {
+        nullptr, new QLabel(QStringLiteral("Click on the List to Select a Patient."), fraPendingRequest)};
     cmdPending = {nullptr, new QPushButton(QStringLiteral("Revoke"), fraPendingRequest),
                   new QPushButton(QStringLiteral("Exit"), fraPendingRequest)};
     for (int index : {1, 2}) {
@@ -125,23 +126,23 @@ void frmScheduleRequestStatus::cmdPending_Click(int index) {
 void frmScheduleRequestStatus::revokeCurrent() {
     const int row = mshflexPending->Row();
     switch (chart::schedule::RevokeStatusOf(mshflexPending->TextMatrix(row, kStatusCol))) {
-    case RevokeStatus::AlreadyRevoked:
-        ui::MsgBox(QStringLiteral("Can't revoke this request. It is already been REVOKED."), ui::vbExclamation,
-                   QStringLiteral("Notification"));
-        return;
-    case RevokeStatus::AlreadyConfirmed:
-        ui::MsgBox(QStringLiteral("Can't revoke this request. It is already been CONFIRMED."),
-                   ui::vbExclamation, QStringLiteral("Notification"));
-        return;
-    case RevokeStatus::Allowed:
-        break;
+        case RevokeStatus::AlreadyRevoked:
+            ui::MsgBox(QStringLiteral("Can't revoke this request. It is already been REVOKED."),
+                       ui::vbExclamation, QStringLiteral("Notification"));
+            return;
+        case RevokeStatus::AlreadyConfirmed:
+            ui::MsgBox(QStringLiteral("Can't revoke this request. It is already been CONFIRMED."),
+                       ui::vbExclamation, QStringLiteral("Notification"));
+            return;
+        case RevokeStatus::Allowed:
+            break;
     }
     if (ui::MsgBox(QStringLiteral("Are you sure you to revoke  this request?"), ui::vbYesNo + ui::vbQuestion,
                    QStringLiteral("Message")) != ui::vbYes)
         return;
-    CurrentUser->sqlConnection().execute(ScheduleQueries::revokeRequest(mshflexPending->TextMatrix(row, kFirstKeyCol),
-                                                                        mshflexPending->TextMatrix(row, kSecondKeyCol),
-                                                                        CurrentUser->EmployeeCode));
+    CurrentUser->sqlConnection().execute(ScheduleQueries::revokeRequest(
+        mshflexPending->TextMatrix(row, kFirstKeyCol), mshflexPending->TextMatrix(row, kSecondKeyCol),
+        CurrentUser->EmployeeCode));
     ui::MsgBox(QStringLiteral("Data Successfully Revoked."), ui::vbExclamation, QStringLiteral("Message"));
     loadRequests();
 }

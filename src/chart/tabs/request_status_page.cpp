@@ -1,8 +1,10 @@
 #include "request_status_page.h"
 
+#include "handler_trap.h"
 #include "page_widgets.h"
 #include "platform/ui/flex_grid.h"
 #include "shared/globals.h"
+#include "station_reports.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -54,6 +56,7 @@ void RequestStatusPage::build() {
 
     auto* reports = framed(QStringLiteral("Station Reports"), this);
     mshflexReports = grid(reports, QStringLiteral("mshflexReports"));
+    connect(mshflexReports, &ui::FlexGrid::DblClick, this, [this] { mshflexReports_DblClick(); });
     auto* r = new QVBoxLayout(reports);
     r->addWidget(mshflexReports);
     for (const QString& link : {QStringLiteral("Pending Requests Current Station"),
@@ -91,15 +94,15 @@ void RequestStatusPage::layOutLists() {
 }
 
 void RequestStatusPage::layOutReports() {
-    mshflexReports->Clear();
-    mshflexReports->setCols(4);
-    mshflexReports->setRows(2);
-    mshflexReports->setFixedRows(1);
-    mshflexReports->setTextMatrix(0, 1, QString());
-    mshflexReports->setTextMatrix(0, 2, QString());
-    mshflexReports->setTextMatrix(0, 3, QStringLiteral("Report Name"));
-    int col = 0;
-    for (int width : {0, 0, 350, 4800}) mshflexReports->setColWidth(col++, width);
+    trapped([this] { LoadStationReportList(*mshflexReports); });
+}
+
+void RequestStatusPage::mshflexReports_DblClick() {
+    // A disabled (empty) list takes no double-click.
+    if (!mshflexReports->isEnabled()) return;
+    trapped([this] {
+        PrintStationReportOfType(mshflexReports->TextMatrix(mshflexReports->Row(), 1), chartIdNum_->text());
+    });
 }
 
 }  // namespace chart

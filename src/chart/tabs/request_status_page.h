@@ -18,7 +18,8 @@ namespace chart {
 
 class RequestStatusPage : public ChartPage {
 public:
-    explicit RequestStatusPage(QWidget* parent) : ChartPage(parent) {}
+    // The station reports print for the admission in the chart's txtId.
+    RequestStatusPage(QWidget* parent, QLineEdit* chartIdNum) : ChartPage(parent), chartIdNum_(chartIdNum) {}
 
     QVector<ui::FlexGrid*> mshflexProcessed;  // 0 processed, 1 pending, 2 cancelled
     ui::FlexGrid* mshflexReports = nullptr;
@@ -29,8 +30,10 @@ public:
     // Lays the request grids and the assessment list out empty; a page not
     // built yet is laid out so when it is built.
     void Get_CanPenProc();
-    // The reports grid as the orders reset leaves it.
+    // The reports grid as the orders reset leaves it: the listed reports with their pictures.
     void resetReports();
+    // Prints the report of the current row.
+    void mshflexReports_DblClick();
 
 protected:
     void build() override;
@@ -38,6 +41,8 @@ protected:
 private:
     void layOutLists();
     void layOutReports();
+
+    QLineEdit* chartIdNum_;
 };
 
 }  // namespace chart

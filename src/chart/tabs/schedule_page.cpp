@@ -92,7 +92,8 @@ void SchedulePage::build() {
     Frame12 = framed(QStringLiteral("Operating Room Schedule"), this);
     Frame12->setObjectName(QStringLiteral("Frame12"));
     Schedule1 = new ui::DayScheduler(Frame12);
-    connect(Schedule1, &ui::DayScheduler::ItemEvent, this, [this](qint16 value) { Schedule1_ItemEvent(value); });
+    connect(Schedule1, &ui::DayScheduler::ItemEvent, this,
+            [this](qint16 value) { Schedule1_ItemEvent(value); });
     buildDetailsPanel();
     auto* scheduleRow = new QHBoxLayout(Frame12);
     scheduleRow->addWidget(Schedule1, 1);
@@ -273,8 +274,8 @@ void SchedulePage::Load_ORSchedule() {
     const QVector<OrBooking> booked =
         ScheduleQueries::bookings(CurrentUser->sqlConnection(), MonthView1->selectedDate());
     for (const OrBooking& b : booked)
-        Schedule1->addBooking({QString(), MonthView1->selectedDate(), b.room, b.start, b.lengthMinutes, b.text,
-                               b.category});
+        Schedule1->addBooking(
+            {QString(), MonthView1->selectedDate(), b.room, b.start, b.lengthMinutes, b.text, b.category});
 }
 
 void SchedulePage::Reset_ORScheduleEntry() {

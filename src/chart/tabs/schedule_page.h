@@ -37,21 +37,21 @@ public:
     QGroupBox* fraMonth = nullptr;
     QCalendarWidget* MonthView1 = nullptr;
     QGroupBox* fraSchedule = nullptr;
-    QVector<QDateTimeEdit*> dtpSchedule;      // (0)
+    QVector<QDateTimeEdit*> dtpSchedule;  // (0)
     QComboBox* cboStartTime = nullptr;
-    QVector<QLineEdit*> txtOperation;         // (0) code, hidden; (1) name
+    QVector<QLineEdit*> txtOperation;  // (0) code, hidden; (1) name
     QPushButton* cmdProcedure = nullptr;
-    QVector<QLineEdit*> txtSurgeon;           // (0) code; (1) name
+    QVector<QLineEdit*> txtSurgeon;  // (0) code; (1) name
     QPushButton* Command1 = nullptr;
     QVector<QLineEdit*> txtAnesthesiologist;  // (0) code; (1) name
     QPushButton* Command2 = nullptr;
     QPlainTextEdit* txtScheduleRemarks = nullptr;
-    QVector<QPushButton*> cmdSaveSchedule;    // (0) "Save", (2) "Exit" of the details, (3) the request list
+    QVector<QPushButton*> cmdSaveSchedule;  // (0) "Save", (2) "Exit" of the details, (3) the request list
     QGroupBox* Frame12 = nullptr;
     ui::DayScheduler* Schedule1 = nullptr;
-    QFrame* pictSchedule = nullptr;           // "Scheduled Details"
-    QVector<QLineEdit*> txtScheduleRoom;      // (2)
-    QVector<QPlainTextEdit*> txtDuration;     // (2) start, (3) length, (4) details, (5) date
+    QFrame* pictSchedule = nullptr;        // "Scheduled Details"
+    QVector<QLineEdit*> txtScheduleRoom;   // (2)
+    QVector<QPlainTextEdit*> txtDuration;  // (2) start, (3) length, (4) details, (5) date
 
     // The calendar starts on this day, now or when the page is built.
     void startCalendarOn(const QDate& day);

@@ -82,7 +82,8 @@ QVector<OrBooking> ScheduleQueries::bookings(db::Connection& connection, const Q
     QVector<OrBooking> booked;
     for (db::Recordset rows = connection.execute(dayBookings(day)); !rows.eof(); rows.moveNext())
         booked.append({rows[QStringLiteral("RoomName")].toString(), timeOf(rows[QStringLiteral("StartTime")]),
-                       int(rows[QStringLiteral("Length")].toInt()), rows[QStringLiteral("Description")].toString(),
+                       int(rows[QStringLiteral("Length")].toInt()),
+                       rows[QStringLiteral("Description")].toString(),
                        rows[QStringLiteral("CategoryName")].toString()});
     return booked;
 }

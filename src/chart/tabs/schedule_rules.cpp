@@ -25,7 +25,7 @@ QString HourInListForm(const QTime& time) {
 }
 
 QString ScheduleDayText(const QDate& day) {
-    return day.toString(QStringLiteral("MM/dd/yyyy ")) ;
+    return day.toString(QStringLiteral("MM/dd/yyyy "));
 }
 
 QString ScheduledStartText(const QDate& day, const QString& startTime) {

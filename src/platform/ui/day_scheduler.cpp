@@ -188,13 +188,15 @@ void DayScheduler::paintEvent(QPaintEvent* event) {
         p.setPen(QPen(i == current_ ? QColor(20, 40, 90) : fill.darker(135), i == current_ ? 2.5 : 1));
         p.drawPath(path);
         const QRect inside = block.adjusted(8, 2, -4, -2);
-        const QString times = clockText(b.start) + QStringLiteral(" - ") + clockText(b.start.addSecs(b.length * 60));
+        const QString times =
+            clockText(b.start) + QStringLiteral(" - ") + clockText(b.start.addSecs(b.length * 60));
         p.setPen(QColor(25, 25, 25));
         p.setFont(bold);
         p.drawText(inside, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, times);
         const int firstLine = p.fontMetrics().height();
         p.setFont(plain);
-        p.drawText(inside.adjusted(0, firstLine, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, b.text);
+        p.drawText(inside.adjusted(0, firstLine, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                   b.text);
     }
 
     // The hours down the left, fixed while the rooms scroll sideways.
@@ -255,10 +257,11 @@ bool DayScheduler::viewportEvent(QEvent* event) {
             QToolTip::hideText();
         } else {
             const ScheduleBooking& b = bookings_.at(at);
-            QToolTip::showText(help->globalPos(), QStringLiteral("%1\n%2 - %3\n%4")
-                                                      .arg(b.room, clockText(b.start),
-                                                           clockText(b.start.addSecs(b.length * 60)), b.text),
-                               viewport());
+            QToolTip::showText(
+                help->globalPos(),
+                QStringLiteral("%1\n%2 - %3\n%4")
+                    .arg(b.room, clockText(b.start), clockText(b.start.addSecs(b.length * 60)), b.text),
+                viewport());
         }
         return true;
     }

@@ -89,6 +89,18 @@ int FlexGrid::ColWidth(int col) const {
     return pixelsToTwips(columnWidth(col));
 }
 
+int FlexGrid::RowHeight(int row) const {
+    const int dataRow = row - model_.FixedRows();
+    if (row < 0 || row >= model_.Rows()) throw VbError(381, QStringLiteral("Subscript out of range"));
+    return pixelsToTwips(dataRow < 0 ? horizontalHeader()->height() : rowHeight(dataRow));
+}
+
+void FlexGrid::setRowHeight(int row, int twips) {
+    const int dataRow = row - model_.FixedRows();
+    if (row < 0 || row >= model_.Rows()) throw VbError(381, QStringLiteral("Subscript out of range"));
+    if (dataRow >= 0) verticalHeader()->resizeSection(dataRow, twipsToPixels(twips));
+}
+
 void FlexGrid::showCurrentCell(int row, int col) {
     if (syncing_) return;
     const int dataRow = row - model_.FixedRows();

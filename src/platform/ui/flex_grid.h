@@ -34,6 +34,13 @@ public:
     void setCellBackColor(int row, int col, const QColor& c) { model_.setCellBackColor(row, col, c); }
     QColor CellForeColor(int row, int col) const { return model_.CellForeColor(row, col); }
     void setCellForeColor(int row, int col, const QColor& c) { model_.setCellForeColor(row, col, c); }
+    QPixmap CellPicture(int row, int col) const { return model_.CellPicture(row, col); }
+    void setCellPicture(int row, int col, const QPixmap& picture) {
+        model_.setCellPicture(row, col, picture);
+    }
+    // Twips; a data row only (the header row keeps the grid's height).
+    int RowHeight(int row) const;
+    void setRowHeight(int row, int twips);
     bool CellFontBold(int row, int col) const { return model_.CellFontBold(row, col); }
     void setCellFontBold(int row, int col, bool bold) { model_.setCellFontBold(row, col, bold); }
 

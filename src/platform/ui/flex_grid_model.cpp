@@ -174,6 +174,16 @@ bool FlexGridModel::CellFontBold(int row, int col) const {
     return style && style->bold;
 }
 
+QPixmap FlexGridModel::CellPicture(int row, int col) const {
+    const CellStyle* style = styleOf(row, col);
+    return style ? style->picture : QPixmap();
+}
+
+void FlexGridModel::setCellPicture(int row, int col, const QPixmap& picture) {
+    editStyle(row, col).picture = picture;
+    cellChanged(row, col);
+}
+
 void FlexGridModel::setCellFontBold(int row, int col, bool bold) {
     editStyle(row, col).bold = bold;
     cellChanged(row, col);
@@ -380,6 +390,7 @@ QVariant FlexGridModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::BackgroundRole && style && style->back.isValid()) return style->back;
     if (role == Qt::BackgroundRole && col < fixedCols_) return vbColor(vbButtonFace);
     if (role == Qt::ForegroundRole && style && style->fore.isValid()) return style->fore;
+    if (role == Qt::DecorationRole && style && !style->picture.isNull()) return style->picture;
     if (role == Qt::FontRole && style && style->bold) {
         QFont font;
         font.setBold(true);

@@ -7,6 +7,7 @@
 
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QPixmap>
 #include <QString>
 #include <unordered_map>
 #include <vector>
@@ -70,6 +71,9 @@ public:
     void setCellBackColor(int row, int col, const QColor& color);
     QColor CellForeColor(int row, int col) const;
     void setCellForeColor(int row, int col, const QColor& color);
+    // A picture drawn at the cell's left, before its text; a null pixmap removes it.
+    QPixmap CellPicture(int row, int col) const;
+    void setCellPicture(int row, int col, const QPixmap& picture);
     bool CellFontBold(int row, int col) const;
     void setCellFontBold(int row, int col, bool bold);
 
@@ -126,6 +130,7 @@ private:
     struct CellStyle {
         QColor back, fore;
         bool bold = false;
+        QPixmap picture;
     };
     // A row's styles travel with it when rows are added or removed.
     struct GridRow {
