@@ -79,7 +79,8 @@ db::ResultSet revokeRequest(db::ProcContext& context) {
     return {};
 }
 
-const QString kDoctorName = QStringLiteral("isnull(%1.LastName, '') + ', ' + isnull(%1.FirstName, '')");
+const QString kDoctorName =
+    QStringLiteral("rtrim(isnull(%1.LastName, '')) + ', ' + rtrim(isnull(%1.FirstName, ''))");
 
 }  // namespace
 
@@ -101,16 +102,17 @@ void registerOrScheduleProcedures() {
     // The list's sixth and seventh fields are the keys the revoke takes, its eighth the status.
     addQueryProcedure(
         kSchedule, QStringLiteral("sp_ListORSchedule_Request"), {QStringLiteral("@StationID")},
-        QStringLiteral("SELECT isnull(M.LastName, '') + ', ' + isnull(M.FirstName, '') AS [Patient Name], "
-                       "isnull(O.OtherRevenue, '') AS [Procedure], %2 AS Surgeon, %3 AS Anesthesiologist, "
-                       "R.StartTime AS [Schedule], R.RequestNum AS [Request No.], R.IDNum AS [Adm. No.], "
-                       "R.Status AS Status, R.Remarks AS Remarks "
-                       "FROM SCHEDULE..tbORScheduleRequest R "
-                       "LEFT OUTER JOIN PATIENT_DATA..tbMaster M ON M.HospNum = R.HospNum "
-                       "LEFT OUTER JOIN BUILD_FILE..tbCoOtherRevenue O ON O.OtherRevenueID = R.ProcedureCode "
-                       "LEFT OUTER JOIN BUILD_FILE..tbCoDoctor S ON S.DoctorID = R.SurgeonID "
-                       "LEFT OUTER JOIN BUILD_FILE..tbCoDoctor A ON A.DoctorID = R.AnesthesiologistID "
-                       "WHERE R.StationID = %1 ORDER BY R.StartTime DESC, R.RequestNum DESC")
+        QStringLiteral(
+            "SELECT rtrim(isnull(M.LastName, '')) + ', ' + rtrim(isnull(M.FirstName, '')) AS [Patient Name], "
+            "isnull(O.OtherRevenue, '') AS [Procedure], %2 AS Surgeon, %3 AS Anesthesiologist, "
+            "R.StartTime AS [Schedule], R.RequestNum AS [Request No.], R.IDNum AS [Adm. No.], "
+            "R.Status AS Status, R.Remarks AS Remarks "
+            "FROM SCHEDULE..tbORScheduleRequest R "
+            "LEFT OUTER JOIN PATIENT_DATA..tbMaster M ON M.HospNum = R.HospNum "
+            "LEFT OUTER JOIN BUILD_FILE..tbCoOtherRevenue O ON O.OtherRevenueID = R.ProcedureCode "
+            "LEFT OUTER JOIN BUILD_FILE..tbCoDoctor S ON S.DoctorID = R.SurgeonID "
+            "LEFT OUTER JOIN BUILD_FILE..tbCoDoctor A ON A.DoctorID = R.AnesthesiologistID "
+            "WHERE R.StationID = %1 ORDER BY R.StartTime DESC, R.RequestNum DESC")
             .arg(QStringLiteral("%1"), kDoctorName.arg(QLatin1Char('S')), kDoctorName.arg(QLatin1Char('A'))));
     registry.add({kSchedule,
                   QStringLiteral("sp_Revoke_ORSchedule_Request"),

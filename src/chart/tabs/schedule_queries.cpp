@@ -21,8 +21,11 @@ QString call(const QString& procedure, const QStringList& values) {
 // A stored time of day: a datetime column, or a text such as "07:00".
 QTime timeOf(const db::Value& value) {
     if (value.isNull()) return {};
-    const QDateTime when = value.toDateTime();
-    if (when.isValid()) return when.time();
+    try {
+        return value.toDateTime().time();
+    } catch (const db::Error&) {
+        // Not a date and time: the operating room keeps its day's start as a time of day.
+    }
     for (const char* format : {"H:mm", "H:mm:ss", "h:mm AP", "h:mm:ss AP"}) {
         const QTime time = QTime::fromString(value.toString().trimmed(), QString::fromLatin1(format));
         if (time.isValid()) return time;
