@@ -105,7 +105,9 @@ void registerOrScheduleProcedures() {
         QStringLiteral(
             "SELECT rtrim(isnull(M.LastName, '')) + ', ' + rtrim(isnull(M.FirstName, '')) AS [Patient Name], "
             "isnull(O.OtherRevenue, '') AS [Procedure], %2 AS Surgeon, %3 AS Anesthesiologist, "
-            "R.StartTime AS [Schedule], R.RequestNum AS [Request No.], R.IDNum AS [Adm. No.], "
+            "convert(varchar(10), R.StartTime, 101) + ' ' + ltrim(right(convert(varchar(20), R.StartTime, "
+            "100), 7)) "
+            "AS [Schedule], R.RequestNum AS [Request No.], R.IDNum AS [Adm. No.], "
             "R.Status AS Status, R.Remarks AS Remarks "
             "FROM SCHEDULE..tbORScheduleRequest R "
             "LEFT OUTER JOIN PATIENT_DATA..tbMaster M ON M.HospNum = R.HospNum "

@@ -192,11 +192,26 @@ void DayScheduler::paintEvent(QPaintEvent* event) {
             clockText(b.start) + QStringLiteral(" - ") + clockText(b.start.addSecs(b.length * 60));
         p.setPen(QColor(25, 25, 25));
         p.setFont(bold);
+        const int line = p.fontMetrics().height();
+        if (inside.height() < 2 * line) {
+            // A short booking reads on one line: its start, then as much of its text as fits.
+            const QString start = clockText(b.start) + QLatin1Char(' ');
+            p.drawText(inside, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, start);
+            const int indent = p.fontMetrics().horizontalAdvance(start);
+            p.setFont(plain);
+            p.drawText(inside.adjusted(indent, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                       p.fontMetrics().elidedText(b.text, Qt::ElideRight, inside.width() - indent));
+            continue;
+        }
         p.drawText(inside, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, times);
-        const int firstLine = p.fontMetrics().height();
         p.setFont(plain);
-        p.drawText(inside.adjusted(0, firstLine, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                   b.text);
+        // Only whole lines of the text: a line cut through its middle reads as a smudge.
+        const int textLines = (inside.height() - line) / p.fontMetrics().height();
+        const QRect text(inside.left(), inside.top() + line, inside.width(),
+                         textLines * p.fontMetrics().height());
+        p.setClipRect(text.intersected(area.adjusted(kTimeColumnWidth, kHeaderHeight, 0, 0)));
+        p.drawText(text, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, b.text);
+        p.setClipRect(QRect(kTimeColumnWidth, kHeaderHeight, area.width(), area.height()));
     }
 
     // The hours down the left, fixed while the rooms scroll sideways.
