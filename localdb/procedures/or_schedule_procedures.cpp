@@ -64,7 +64,8 @@ db::ResultSet saveRequest(db::ProcContext& context) {
 }
 
 // A request the operating room has confirmed or someone revoked since the
-// list was read stays as it is, and the station hears why.
+// list was read stays as it is, and the station hears why; keys of no request
+// change nothing, as an update that finds no row.
 db::ResultSet revokeRequest(db::ProcContext& context) {
     const QString requestNum = argText(context, "@RequestNum").trimmed();
     const QString idNum = argText(context, "@IDNum").trimmed();
@@ -73,7 +74,12 @@ db::ResultSet revokeRequest(db::ProcContext& context) {
                        "RevokeDate = getdate() WHERE convert(varchar(10), RequestNum) = %1 AND IDNum = %2 "
                        "AND isnull(Status, '') NOT IN ('Confirmed', 'Revoked')")
             .arg(db::quote(requestNum), db::quote(idNum), db::quote(argText(context, "@RevokeBy"))));
-    if (revoked.rowsAffected < 1)
+    if (revoked.rowsAffected > 0) return {};
+    const db::ResultSet settled =
+        context.query(QStringLiteral("SELECT Status FROM SCHEDULE..tbORScheduleRequest "
+                                     "WHERE convert(varchar(10), RequestNum) = %1 AND IDNum = %2")
+                          .arg(db::quote(requestNum), db::quote(idNum)));
+    if (!settled.rows.empty())
         throw db::Error(QStringLiteral("The request %1 is no longer pending: it was confirmed or revoked.")
                             .arg(requestNum));
     return {};

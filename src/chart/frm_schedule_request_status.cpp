@@ -1,6 +1,5 @@
 #include "frm_schedule_request_status.h"
 
-#include "tabs/handler_trap.h"
 #include "tabs/schedule_queries.h"
 #include "tabs/schedule_rules.h"
 
@@ -78,7 +77,7 @@ frmScheduleRequestStatus::frmScheduleRequestStatus(QWidget* parent) : ui::Dialog
 }
 
 void frmScheduleRequestStatus::Form_Load() {
-    chart::trapped([this] { loadRequests(); });
+    Trapped([this] { loadRequests(); });
 }
 
 void frmScheduleRequestStatus::loadRequests() {
@@ -120,7 +119,7 @@ void frmScheduleRequestStatus::cmdPending_Click(int index) {
         ui::Unload(this);
         return;
     }
-    if (index == 1) chart::trapped([this] { revokeCurrent(); });
+    if (index == 1) Trapped([this] { revokeCurrent(); });
 }
 
 void frmScheduleRequestStatus::revokeCurrent() {

@@ -22,11 +22,11 @@ protected:
         hospital.insert("SCHEDULE..tbORApplication",
                         {{"StartTime", "07:00"}, {"DayLength", 12}, {"ScheduleIncrement", 30}});
         hospital.insert("BUILD_FILE..tbCoOtherRevenue", {{"OtherRevenueID", "OR001"},
-                                                         {"SectionID", "OR"},
+                                                         {"RevenueID", "OR"},
                                                          {"OtherRevenue", "APPENDECTOMY"},
                                                          {"Status", "A"}});
         hospital.insert("BUILD_FILE..tbCoOtherRevenue", {{"OtherRevenueID", "OR002"},
-                                                         {"SectionID", "OR"},
+                                                         {"RevenueID", "OR"},
                                                          {"OtherRevenue", "APPENDECTOMY, LAPAROSCOPIC"},
                                                          {"Status", "A"}});
         CodeSearch = new inhouse::clsCodeSearch;

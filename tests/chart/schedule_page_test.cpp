@@ -147,7 +147,8 @@ TEST_F(ScheduleTabTest, TypedApostrophesReachTheRequestAsTyped) {
 
 TEST_F(ScheduleTabTest, ASaveFailingAtEachStatementSavesNothingTellsTheNurseAndARetryPostsOnce) {
     chart::SchedulePage& page = openSchedule();
-    for (int k = 1; k <= 3; ++k) {
+    // The clearance check, the clock and the save: each a call and the procedure's own statement.
+    for (int k = 1; k <= 6; ++k) {
         SCOPED_TRACE(k);
         fillRequest(page);
         connection().failStatement(k, db::Error(QStringLiteral("Connection lost.")));

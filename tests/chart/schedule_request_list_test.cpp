@@ -160,8 +160,8 @@ TEST_F(RequestListTest, ARequestConfirmedSinceTheListWasReadIsNotReportedRevoked
 
 TEST_F(RequestListTest, AFailingListShowsTheStandardMessage) {
     chart::SchedulePage& page = openSchedule();
-    // The clearance check runs first, the list second.
-    connection().failStatement(2, db::Error(QStringLiteral("Timeout expired")));
+    // The clearance check (its call and its query) runs first, the list's call third.
+    connection().failStatement(3, db::Error(QStringLiteral("Timeout expired")));
     ui::Script boxes{
         {"Timeout expired\n\nPlease notify your IT department.", ui::vbInformation, "Notification"},
         ui::Script::dialog("frmScheduleRequestStatus", [](QDialog&) { return int(QDialog::Rejected); })};

@@ -9,7 +9,7 @@
 #include "platform/ui/flex_grid.h"
 #include "program_folder.h"
 #include "rendered_viewer.h"
-#include "shared/frm_report.h"
+#include "shared/dialogs/frm_report.h"
 
 #include <QDateEdit>
 #include <QImage>

@@ -46,7 +46,10 @@ TEST_F(OrScheduleProcedures, OnlyAPendingRequestOfTheAdmissionIsRevoked) {
     for (const char* status : {"Pending", "Confirmed", "Revoked"})
         hospital.insert("SCHEDULE..tbORScheduleRequest",
                         {{"IDNum", "A1"}, {"Status", status}, {"StationID", "TLM"}});
-    EXPECT_THROW(connection().execute("SCHEDULE..sp_Revoke_ORSchedule_Request '1','A2','N01'"), db::Error);
+    connection().execute(
+        "SCHEDULE..sp_Revoke_ORSchedule_Request '1','A2','N01'");  // another admission's keys
+    EXPECT_EQ(hospital.value("SCHEDULE..tbORScheduleRequest", "Status", "RequestNum = 1").toString(),
+              "Pending");
     connection().execute("SCHEDULE..sp_Revoke_ORSchedule_Request '1','A1','N01'");
     EXPECT_EQ(hospital.value("SCHEDULE..tbORScheduleRequest", "Status", "RequestNum = 1").toString(),
               "Revoked");

@@ -1,6 +1,5 @@
 #include "request_status_page.h"
 
-#include "handler_trap.h"
 #include "page_widgets.h"
 #include "platform/ui/flex_grid.h"
 #include "shared/globals.h"
@@ -94,13 +93,13 @@ void RequestStatusPage::layOutLists() {
 }
 
 void RequestStatusPage::layOutReports() {
-    trapped([this] { LoadStationReportList(*mshflexReports); });
+    Trapped([this] { LoadStationReportList(*mshflexReports); });
 }
 
 void RequestStatusPage::mshflexReports_DblClick() {
     // A disabled (empty) list takes no double-click.
     if (!mshflexReports->isEnabled()) return;
-    trapped([this] {
+    Trapped([this] {
         PrintStationReportOfType(mshflexReports->TextMatrix(mshflexReports->Row(), 1), chartIdNum_->text());
     });
 }

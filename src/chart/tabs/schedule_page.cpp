@@ -1,6 +1,5 @@
 #include "schedule_page.h"
 
-#include "handler_trap.h"
 #include "page_widgets.h"
 #include "schedule_queries.h"
 #include "schedule_rules.h"
@@ -291,7 +290,7 @@ void SchedulePage::Reset_ORScheduleEntry() {
 }
 
 void SchedulePage::cmdSaveSchedule_Click(int index) {
-    trapped([&] {
+    Trapped([&] {
         if (Check_DepartmentCleared(admission_.txtId->text(), QStringLiteral("OR"))) {
             ui::MsgBox(kClearedByOR, ui::vbInformation, QStringLiteral("Message"));
             return;
@@ -361,22 +360,22 @@ bool SchedulePage::searchDoctor(const QVector<QLineEdit*>& boxes) {
 }
 
 void SchedulePage::cmdProcedure_Click() {
-    trapped([this] { searchProcedure(); });
+    Trapped([this] { searchProcedure(); });
 }
 
 void SchedulePage::Command1_Click() {
-    trapped([this] { searchDoctor(txtSurgeon); });
+    Trapped([this] { searchDoctor(txtSurgeon); });
 }
 
 void SchedulePage::Command2_Click() {
-    trapped([this] { searchDoctor(txtAnesthesiologist); });
+    Trapped([this] { searchDoctor(txtAnesthesiologist); });
 }
 
 bool SchedulePage::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress || !ui::isEnterKey(static_cast<QKeyEvent*>(event)->key()))
         return ChartPage::eventFilter(watched, event);
     bool discard = false;
-    trapped([&] {
+    Trapped([&] {
         if (watched == txtOperation[1]) {
             searchProcedure();
         } else if (watched == txtSurgeon[1] || watched == txtAnesthesiologist[1]) {
@@ -389,7 +388,7 @@ bool SchedulePage::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void SchedulePage::MonthView1_DateClick(const QDate& day) {
-    trapped([&] {
+    Trapped([&] {
         const MonthFromServer month = CompareMonth(day, ServerDate.date());
         if (month == MonthFromServer::Same) {
             Reset_ORScheduleEntry();

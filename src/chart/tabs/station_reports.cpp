@@ -5,7 +5,7 @@
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/msgbox.h"
 #include "platform/vb/vb.h"
-#include "shared/frm_report.h"
+#include "shared/dialogs/frm_report.h"
 #include "shared/globals.h"
 #include "shared/selected_patient.h"
 #include "shared/user_rights.h"
