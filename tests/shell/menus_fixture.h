@@ -9,6 +9,7 @@
 #include "platform/inhouse/current_user.h"
 #include "platform/report/renderer.h"
 #include "program_folder.h"
+#include "rendered_viewer.h"
 #include "shared/globals.h"
 #include "shared/report_printing.h"
 #include "shell/mdi_or_menu.h"
@@ -73,20 +74,7 @@ protected:
 
     // The viewer as a script entry: its report is rendered and its text kept in `printed`.
     ui::Script::Entry viewer(const QString& name = QStringLiteral("frmReportViewer")) {
-        return ui::Script::dialog(name, [this](QDialog& dialog) {
-            viewerCaption = dialog.windowTitle();
-            const QString pdf = scratch.filePath(QStringLiteral("report.pdf"));
-            report::exportPdf(RunCurrentReport(), pdf);
-            // WARD_REPORT_PDF_DIR keeps every rendered report, to be looked at.
-            if (const QString keep = qEnvironmentVariable("WARD_REPORT_PDF_DIR"); !keep.isEmpty())
-                QFile::copy(pdf,
-                            QStringLiteral("%1/%2-%3.pdf").arg(keep).arg(++keptReports).arg(viewerCaption));
-            QProcess process;
-            process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-            process.waitForFinished(30000);
-            printed = QString::fromUtf8(process.readAllStandardOutput());
-            return int(QDialog::Rejected);
-        });
+        return rendered.entry(name);
     }
 
     // The statements sent from the last mark on.
@@ -95,7 +83,7 @@ protected:
     SettingsUser& user() { return static_cast<SettingsUser&>(*CurrentUser); }
     std::unique_ptr<mdiOrMenu> window;
     QTemporaryDir scratch;
-    QString printed;
-    QString viewerCaption;
-    int keptReports = 0;
+    RenderedViewer rendered;
+    QString& printed = rendered.printed;
+    QString& viewerCaption = rendered.caption;
 };
