@@ -22,6 +22,8 @@ void registerProcedures() {
         registerChartActionProcedures();
         registerStationReportProcedures();
         registerOrScheduleProcedures();
+        registerProfileProcedures();
+        registerDoctorProcedures();
     });
 }
 

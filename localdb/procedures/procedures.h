@@ -22,5 +22,7 @@ void registerExamOrderProcedures();      // the exam lists' sources, exam prices
 void registerOrderSendProcedures();      // the send of the orders, its charging, the lab request form
 void registerChartActionProcedures();    // charging codes, assessments, height and weight, history
 void registerOrScheduleProcedures();     // operating rooms, a day's bookings, the stations' requests
+void registerProfileProcedures();        // the nursing profile's allergies and findings
+void registerDoctorProcedures();         // the admission's doctors and the station log
 
 }  // namespace localdb

@@ -46,6 +46,7 @@ frmFinal::frmFinal(QWidget* parent) : ui::Form(parent) {
     wireOrders();
     buildActionButtons();
     buildStatusBar();
+    connect(cmdNextPatient[10], &QPushButton::clicked, this, [this] { showPatientDoctors(); });
 
     auto* buttons = new QVBoxLayout;
     buttons->setSpacing(3);

@@ -13,6 +13,7 @@
 #include "platform/ui/form.h"
 #include "tabs/chart_page.h"
 #include "tabs/results_page.h"
+#include "tabs/text_box.h"
 
 #include <QPair>
 #include <QString>
@@ -131,6 +132,10 @@ public:
     void Load_ORRooms();
     void Reset_ORScheduleEntry();
 
+    // Action button 10, "Add Additional Doctor's": the admission's doctors,
+    // then the header again so its doctor boxes show what was saved.
+    void showPatientDoctors();
+
     // Points the shared patient object at this chart's admission (txtId) and
     // re-reads it: the patient list may have pointed it at another patient.
     // False when the admission is not found.
@@ -214,9 +219,9 @@ public:
     chart::PageControlArray<QPushButton> cmdCTexit;   // (2) "View"
 
     // tab 5: the admitting boxes the header load fills
-    chart::PageControl<QLineEdit> txtADMDiagnosis;
-    chart::PageControl<QLineEdit> txtChiefComplaints;
-    chart::PageControl<QLineEdit> txtImpression;
+    chart::PageControl<chart::TextBox> txtADMDiagnosis;
+    chart::PageControl<chart::TextBox> txtChiefComplaints;
+    chart::PageControl<chart::TextBox> txtImpression;
     chart::PageControl<QLineEdit> txtMannerOfAdmission;
 
     // tab 7

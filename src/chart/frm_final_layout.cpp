@@ -217,6 +217,9 @@ void frmFinal::reachPageControls() {
     txtChiefComplaints = control(profilePage, &chart::ProfilePage::txtChiefComplaints);
     txtImpression = control(profilePage, &chart::ProfilePage::txtImpression);
     txtMannerOfAdmission = control(profilePage, &chart::ProfilePage::txtMannerOfAdmission);
+    const chart::ChartAdmission admission{[this] { return txtPno->text(); }, [this] { return txtId->text(); }};
+    profilePage->attach(admission, [this] { runTrapped(&frmFinal::Load_PatientHeader); });
+    clinicalSummaryPage->attach(admission, [this](int percent) { ProgressBarMeter->setValue(percent); });
 
     MonthView1 = control(schedulePage, &chart::SchedulePage::MonthView1);
 }

@@ -18,6 +18,10 @@ bool HasRow(const QString& sql) {
 }
 
 QString Call(const QString& procedure, std::initializer_list<QString> arguments) {
+    return Call(procedure, QStringList(arguments));
+}
+
+QString Call(const QString& procedure, const QStringList& arguments) {
     QStringList quoted;
     for (const QString& argument : arguments) quoted << db::quote(argument);
     return procedure + QLatin1Char(' ') + quoted.join(QLatin1Char(','));

@@ -6,6 +6,7 @@
 #include "platform/db/recordset.h"
 
 #include <QString>
+#include <QStringList>
 #include <initializer_list>
 
 namespace hospital_query {
@@ -14,6 +15,7 @@ db::Recordset Ask(const QString& sql);
 bool HasRow(const QString& sql);
 // "DB..procedure 'a','b'": each argument through the quoting helper.
 QString Call(const QString& procedure, std::initializer_list<QString> arguments);
+QString Call(const QString& procedure, const QStringList& arguments);
 // The field itself; a NULL is the "Invalid use of Null" error a VB assignment raises.
 const db::Value& NotNull(const db::Value& value);
 inline QString TextOf(const db::Value& value) {

@@ -7,6 +7,7 @@
 #include "ui_script_gtest.h"
 
 #include "chart/frm_final.h"
+#include "platform/inhouse/confinement_objects.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/inhouse/nursing_activity.h"
 #include "platform/inhouse/patient_search.h"
@@ -28,6 +29,8 @@ protected:
                          QStringLiteral("RSM"));
         station_->newPatientSearch();
         NurseRequests = &requests_;
+        NurseConfinement = &confinements_;
+        NurseConfinementResults = &confinementResults_;
         ServerDate = kServerNow;
         IsNursePrint = false;
         IsShowAmount = false;
@@ -59,6 +62,8 @@ protected:
         CurrentUser = nullptr;
         PatientSearch = nullptr;
         NurseRequests = nullptr;
+        NurseConfinement = nullptr;
+        NurseConfinementResults = nullptr;
         HospitalTest::TearDown();
     }
 
@@ -134,4 +139,6 @@ protected:
 private:
     std::optional<SignedInStation> station_;
     inhouse::clsRequest requests_;
+    inhouse::clsConfinement confinements_;
+    inhouse::clsConfinementResults confinementResults_;
 };

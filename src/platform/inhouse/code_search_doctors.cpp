@@ -13,7 +13,8 @@ const CodeSearchKind& doctorKind() {
 CodeSearchDoctor doctorOf(const CodeSearchRow& row) {
     const QString resident = row.value(QStringLiteral("Resident"));
     return {row.value(QStringLiteral("ResultCode")), row.value(QStringLiteral("Lastname")),
-            row.value(QStringLiteral("FirstName")), resident == QLatin1String("Y") || ui::Val(resident) != 0};
+            row.value(QStringLiteral("FirstName")), resident == QLatin1String("Y") || ui::Val(resident) != 0,
+            row.value(QStringLiteral("MiddleName"))};
 }
 
 }  // namespace

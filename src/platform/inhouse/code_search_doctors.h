@@ -14,6 +14,7 @@ struct CodeSearchDoctor {
     QString Lastname;
     QString FirstName;
     bool resident = false;
+    QString MiddleName;
 };
 
 // The pick list of doctors, narrowed by the beginning of a name or code.

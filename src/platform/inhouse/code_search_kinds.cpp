@@ -33,14 +33,15 @@ const std::vector<CodeSearchKind>& kinds() {
          QStringLiteral("DoctorSearchWindow"),
          QStringLiteral("Doctors"),
          QStringLiteral("SELECT DoctorID AS ResultCode, LastName AS Lastname, FirstName, "
-                        "isnull(Resident, 0) AS Resident FROM BUILD_FILE..tbCoDoctor "),
+                        "isnull(Resident, 0) AS Resident, MiddleName FROM BUILD_FILE..tbCoDoctor "),
          QStringLiteral("DoctorID"),
          QStringLiteral("LastName"),
          kActive,
          QString(),
          QStringLiteral("LastName, FirstName"),
-         QStringLiteral(" |<Code |<Last Name |<First Name |^Resident"),
-         {200, 1000, 2000, 2000, 900},
+         // The middle name rides along unseen, for the name a caller composes.
+         QStringLiteral(" |<Code |<Last Name |<First Name |^Resident |"),
+         {200, 1000, 2000, 2000, 900, 0},
          showResidents},
         {kDietListing,
          QStringLiteral("DietSearchWindow"),

@@ -1,6 +1,7 @@
 // Every in-house object class, for the start-up that makes them all.
 #pragma once
 
+#include "confinement_objects.h"
 #include "create_component.h"
 #include "current_user.h"
 #include "drug_objects.h"

@@ -28,7 +28,5 @@ public:
                                       const QString& kind);
 };
 class clsResults : public NursingActivity {};             // Tovrin.clsResults
-class clsConfinementResults : public NursingActivity {};  // Tovrin.clsConfinementResults
-class clsConfinement : public NursingActivity {};         // Tovrin.clsConfinement
 
 }  // namespace inhouse

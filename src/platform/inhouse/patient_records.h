@@ -13,6 +13,26 @@ struct CivilStatusRecord {
     QString Description;
 };
 
+struct AddressRecord {
+    QString CompleteAddress;
+};
+
+struct DescriptionRecord {
+    QString Description;
+};
+
+struct SpouseRecord {
+    QString SpouseName;
+};
+
+struct FatherRecord {
+    QString FatherName;
+};
+
+struct MotherRecord {
+    QString MotherName;
+};
+
 struct PatientRecord {
     QString Lastname;
     QString FirstName;
@@ -20,10 +40,14 @@ struct PatientRecord {
     QString Sex;  // "M" or "F"
     QDateTime BirthDate;
     CivilStatusRecord CivilStatus;
-};
-
-struct AddressRecord {
-    QString CompleteAddress;
+    QString Age;  // whole years at the admission or registration
+    AddressRecord Address;
+    QString BirthPlace;
+    DescriptionRecord Nationality;
+    DescriptionRecord Religion;
+    SpouseRecord Spouse;
+    FatherRecord Father;
+    MotherRecord Mother;
 };
 
 struct AccountRecord {

@@ -58,7 +58,9 @@ QString civilStatusDescription(const QString& code) {
 // The patient's columns, read under the alias M of PATIENT_DATA..tbMaster.
 const QString kPatientColumns = QStringLiteral(
     "M.LastName AS PxLastName, M.FirstName AS PxFirstName, M.MiddleName AS PxMiddleName, M.Sex AS PxSex, "
-    "M.BirthDate AS PxBirthDate, M.CivilStatus AS PxCivilStatus");
+    "M.BirthDate AS PxBirthDate, M.CivilStatus AS PxCivilStatus, M.Address AS PxAddress, "
+    "M.BirthPlace AS PxBirthPlace, M.Nationality AS PxNationality, M.Religion AS PxReligion, "
+    "M.SpouseName AS PxSpouseName, M.FatherName AS PxFatherName, M.MotherName AS PxMotherName");
 
 PatientRecord patient(const db::Recordset& rs) {
     PatientRecord p;
@@ -68,6 +70,13 @@ PatientRecord patient(const db::Recordset& rs) {
     p.Sex = rs["PxSex"].toString().trimmed();
     p.BirthDate = dateOrZero(rs["PxBirthDate"]);
     p.CivilStatus.Description = civilStatusDescription(rs["PxCivilStatus"].toString());
+    p.Address.CompleteAddress = rs["PxAddress"].toString();
+    p.BirthPlace = rs["PxBirthPlace"].toString().trimmed();
+    p.Nationality.Description = rs["PxNationality"].toString().trimmed();
+    p.Religion.Description = rs["PxReligion"].toString().trimmed();
+    p.Spouse.SpouseName = rs["PxSpouseName"].toString().trimmed();
+    p.Father.FatherName = rs["PxFatherName"].toString().trimmed();
+    p.Mother.MotherName = rs["PxMotherName"].toString().trimmed();
     return p;
 }
 
@@ -137,7 +146,7 @@ bool clsAdmission::load(db::Connection& connection, const QString& idNum) {
     const db::Recordset rs = connection.execute(
         QStringLiteral(
             "SELECT P.IDNum, P.HospNum, P.AccountNum, P.Company, P.AdmDate, P.DischDate, P.BillingDate, "
-            "P.RoomID, R.RoomClassID, isnull(R.RoomRate, C.RoomRate) AS RoomRate, %1, %2, %3, %5, "
+            "P.RoomID, R.RoomClassID, isnull(R.RoomRate, C.RoomRate) AS RoomRate, %1, %2, %3, %5, %6, "
             "H.ADMDiagnosis, H.ChiefComplaint, H.FinalDiagnosis, P2.OkeyPH, "
             "H.AdmittingImpression, H.Height, H.Weight, HA.Description AS HowAdmitted, P2.OkeyLab, "
             "P2.OkeyXray, P2.OkeyUltra, P2.OkeyCS, P2.OkeyCT, P2.OkeyPT, P2.OkeyHS, P2.OkeyRTS, P2.OkeyNU, "
@@ -151,10 +160,12 @@ bool clsAdmission::load(db::Connection& connection, const QString& idNum) {
             "LEFT OUTER JOIN BUILD_FILE..tbCoDoctor A ON A.DoctorID = P.AttendingDr1 "
             "LEFT OUTER JOIN BUILD_FILE..tbCoDoctor D ON D.DoctorID = P.AdmittingDr "
             "LEFT OUTER JOIN BUILD_FILE..tbCoDoctor B ON B.DoctorID = P.AttendingDr2 "
+            "LEFT OUTER JOIN BUILD_FILE..tbCoDoctor F ON F.DoctorID = P.ReferringDr "
             "LEFT OUTER JOIN BUILD_FILE..tbCoHowAdmitted HA ON HA.HowAdmittedID = P.HowAdmitted "
             "WHERE P.IDNum = %4")
             .arg(kPatientColumns, doctorColumns(QStringLiteral("A")), doctorColumns(QStringLiteral("D")),
-                 db::quote(idNum.trimmed()), doctorColumns(QStringLiteral("B"))));
+                 db::quote(idNum.trimmed()), doctorColumns(QStringLiteral("B")),
+                 doctorColumns(QStringLiteral("F"))));
     if (rs.eof()) return loadOutPatient(connection, idNum);
     connection_ = &connection;
     IDNumber = rs["IDNum"].toString().trimmed();
@@ -176,11 +187,13 @@ bool clsAdmission::load(db::Connection& connection, const QString& idNum) {
     History.ChiefComplaint = rs["ChiefComplaint"].toString().trimmed();
     History.FinalDiagnosis = rs["FinalDiagnosis"].toString().trimmed();
     AttendingDoctor2 = doctor(rs, QStringLiteral("B"));
+    ReferringDoctor = doctor(rs, QStringLiteral("F"));
     History.AdmittingImpression = rs["AdmittingImpression"].toString().trimmed();
     History.Height = rs["Height"].toString().trimmed();
     History.Weight = rs["Weight"].toString().trimmed();
     HowAdmitted.Description = rs["HowAdmitted"].toString().trimmed();
     Age = ageAt(Patient.BirthDate, AdmissionDate);
+    Patient.Age = Age;
     for (auto [field, column] :
          std::initializer_list<std::pair<std::optional<bool>*, const char*>>{{&OkeyLab, "OkeyLab"},
                                                                              {&OkeyXray, "OkeyXray"},
@@ -213,7 +226,7 @@ bool clsAdmission::loadOutPatient(db::Connection& connection, const QString& idN
     Account = AccountRecord{HospitalNumber, QStringLiteral("PERSONAL")};
     Patient = registration.Patient;
     AttendingDoctor1 = registration.Doctor1;
-    AttendingDoctor2 = AdmittingDoctor = DoctorRecord();
+    AttendingDoctor2 = AdmittingDoctor = ReferringDoctor = DoctorRecord();
     History = HistoryRecord();
     History.AdmittingDiagnosis = registration.OPDHistory.Diagnosis1.Description;
     History.ChiefComplaint = registration.OPDHistory.ChiefComplaint;
@@ -244,6 +257,7 @@ bool clsOutPatient::OpenOutPatient(const QString& idNum, const QString& hospNum)
     AdmissionDate = dateOrZero(rs["AdmDate"]);
     DischargeDate = dateOrZero(rs["DischDate"]);
     Patient = patient(rs);
+    Patient.Age = ageAt(Patient.BirthDate, AdmissionDate);
     Doctor1 = doctor(rs, QStringLiteral("D"));
     OPDHistory.ChiefComplaint = rs["ChiefComplaint"].toString().trimmed();
     OPDHistory.Diagnosis1.Description = rs["Diagnosis"].toString().trimmed();

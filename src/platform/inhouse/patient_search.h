@@ -33,6 +33,7 @@ public:
     DoctorRecord AttendingDoctor1;
     DoctorRecord AttendingDoctor2;
     DoctorRecord AdmittingDoctor;
+    DoctorRecord ReferringDoctor;
     HistoryRecord History;
     HowAdmittedRecord HowAdmitted;
     QString Age;  // whole years at admission

@@ -289,3 +289,12 @@ void frmCMRemarks::imgLegend_Click(int index) {
 
 // The picker has no key of its own for leaving: only its Exit picture closes it.
 void frmCMRemarks::reject() {}
+
+bool ValidateUserUntilGivenUp(const QString& retryQuestion) {
+    for (;;) {
+        ui::showModal(*ui::forms().get<frmTransaction_UserValidation>());
+        if (!ValidatedUserID.isEmpty()) return true;
+        if (ui::MsgBox(retryQuestion, ui::vbInformation + ui::vbYesNo, QStringLiteral("Message")) != ui::vbYes)
+            return false;
+    }
+}

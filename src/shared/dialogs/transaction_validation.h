@@ -57,6 +57,10 @@ private:
     qint16 postOrCancel_ = 0;
 };
 
+// Shows the validation dialog until a user signs in (true) or the nurse
+// answers No to `retryQuestion` (false).
+bool ValidateUserUntilGivenUp(const QString& retryQuestion);
+
 class frmCMRemarks : public ui::DialogForm {
     Q_OBJECT
 public:

@@ -15,25 +15,13 @@ struct PendingTransfer {
     QString oldRoomID, newRoomID, transNum;
 };
 
-// True when a user signed in; the dialog may be shown again and again
-// until one does or the nurse answers No to `retryQuestion`.
-bool ValidateUser(const QString& retryQuestion) {
-    for (;;) {
-        ui::showModal(*ui::forms().get<frmTransaction_UserValidation>());
-        if (!ValidatedUserID.isEmpty()) return true;
-        if (ui::MsgBox(retryQuestion, ui::vbInformation + ui::vbYesNo, QStringLiteral("Message")) !=
-            ui::vbYes)
-            return false;
-    }
-}
-
 void SendAnswer(const QString& hospNum, const QString& idNum, const PendingTransfer& transfer, int answer) {
     CurrentUser->sqlConnection().execute(AnswerTransferCall(
         hospNum, idNum, ValidatedUserID, transfer.oldRoomID, transfer.newRoomID, transfer.transNum, answer));
 }
 
 bool Confirm(const QString& hospNum, const QString& idNum, const PendingTransfer& transfer) {
-    if (!ValidateUser(QStringLiteral("Transaction will not be save. \r\nDo you want to save and confirm the "
+    if (!ValidateUserUntilGivenUp(QStringLiteral("Transaction will not be save. \r\nDo you want to save and confirm the "
                                      "room transfer?")))
         return true;
     if (ui::MsgBox(QStringLiteral("Are you sure you want to Confirm this transfer?"),
@@ -50,7 +38,7 @@ bool Revoke(const QString& hospNum, const QString& idNum, const PendingTransfer&
     if (ui::MsgBox(QStringLiteral("Do you want to revoke/cancel the Room Transfer request?"),
                    ui::vbCritical + ui::vbYesNo, QStringLiteral("Message")) != ui::vbYes)
         return true;
-    if (!ValidateUser(QStringLiteral("Transaction will not be saved. \r\nDo you want to save and confirm the "
+    if (!ValidateUserUntilGivenUp(QStringLiteral("Transaction will not be saved. \r\nDo you want to save and confirm the "
                                      "room transfer?")))
         return true;
     SendAnswer(hospNum, idNum, transfer, 2);
