@@ -216,8 +216,10 @@ void ClinicalSummaryPage::cmdClinical_Click() {
 }
 
 void ClinicalSummaryPage::writeRuns(const QVector<TextRun>& runs) {
+    // A line end of the runs is one new paragraph of the box.
     for (const TextRun& run : runs)
-        AppendClinicalText(*rtbClinical, run.text, qint16(run.size), run.font, run.colour, run.bold);
+        AppendClinicalText(*rtbClinical, QString(run.text).replace(clinical_summary::kCrLf, QStringLiteral("\n")),
+                           qint16(run.size), run.font, run.colour, run.bold);
 }
 
 bool ClinicalSummaryPage::readParticulars(const QString& idNum, ConfinementParticulars& who) {
