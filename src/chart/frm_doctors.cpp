@@ -169,7 +169,6 @@ void frmDoctors::applyLayout(doctors::Layout layout) {
         cmdSend[row]->setVisible(size.showsCellphones);
     }
     cmdOption[2]->setVisible(layout == doctors::Layout::Sms);
-    if (layout == doctors::Layout::Client) Load_DoctorChangeDates();
 
     const QStringList labels = doctors::rowLabels(ClientName);
     for (int row = 0; row < doctors::kRows; ++row) lblDoctors[row]->setText(labels[row]);
@@ -248,6 +247,8 @@ void frmDoctors::loadDoctors() {
         }
     }
     lblPatient[0]->setText(QStringLiteral(" Patient : ") + PName);
+    // Read here, not with the layout: the admission is only known once the opener set IdNum.
+    if (layout_ == doctors::Layout::Client) Load_DoctorChangeDates();
     lockRowsNotSaved();
     if (layout_ == doctors::Layout::Sms) Load_DoctorCellphones();
 }
