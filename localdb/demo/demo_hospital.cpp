@@ -38,6 +38,7 @@ void seedDemoHospital(sqlite3* db, const QDateTime& today) {
         demo::seedPricing(db);
         demo::seedStaff(db, today);
         demo::seedPatients(db, today);
+        demo::seedConfinementHistory(db, today);
         demo::seedNotices(db, today);
         demo::seedLedger(db, today);
         demo::seedOperatingRoom(db, today);
