@@ -7,7 +7,6 @@
 #include "ui_script_gtest.h"
 
 #include "chart/frm_final.h"
-#include "platform/inhouse/confinement_objects.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/inhouse/nursing_activity.h"
 #include "platform/inhouse/patient_search.h"
@@ -29,8 +28,6 @@ protected:
                          QStringLiteral("RSM"));
         station_->newPatientSearch();
         NurseRequests = &requests_;
-        NurseConfinement = &confinements_;
-        NurseConfinementResults = &confinementResults_;
         ServerDate = kServerNow;
         IsNursePrint = false;
         IsShowAmount = false;
@@ -62,8 +59,6 @@ protected:
         CurrentUser = nullptr;
         PatientSearch = nullptr;
         NurseRequests = nullptr;
-        NurseConfinement = nullptr;
-        NurseConfinementResults = nullptr;
         HospitalTest::TearDown();
     }
 
@@ -139,6 +134,4 @@ protected:
 private:
     std::optional<SignedInStation> station_;
     inhouse::clsRequest requests_;
-    inhouse::clsConfinement confinements_;
-    inhouse::clsConfinementResults confinementResults_;
 };

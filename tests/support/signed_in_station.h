@@ -2,6 +2,7 @@
 // on, put in the shared holders for the life of the test.
 #pragma once
 
+#include "platform/inhouse/confinement_objects.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/inhouse/patient_search.h"
 #include "shared/globals.h"
@@ -17,10 +18,14 @@ public:
         ResetSharedState();
         user_->adoptConnection(connection, employee, name, initial);
         CurrentUser = user_.get();
+        NurseConfinement = &confinements_;
+        NurseConfinementResults = &confinementResults_;
     }
     ~SignedInStation() {
         CurrentUser = nullptr;
         PatientSearch = nullptr;
+        NurseConfinement = nullptr;
+        NurseConfinementResults = nullptr;
     }
     SignedInStation(const SignedInStation&) = delete;
     SignedInStation& operator=(const SignedInStation&) = delete;
@@ -37,4 +42,6 @@ private:
     db::Connection& connection_;
     std::unique_ptr<inhouse::clsCurrentuser> user_;
     std::unique_ptr<inhouse::clsPatientSearch> patients_;
+    inhouse::clsConfinement confinements_;
+    inhouse::clsConfinementResults confinementResults_;
 };

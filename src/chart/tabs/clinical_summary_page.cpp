@@ -11,6 +11,7 @@
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/units.h"
 #include "platform/vb/vb.h"
+#include "platform/vb/vb_error.h"
 #include "shared/globals.h"
 #include "shared/text_utilities.h"
 
@@ -40,6 +41,13 @@ QString cellText(const db::Value& value) {
 
 QString dateText(const db::Value& value) {
     return value.isNull() ? QString() : ui::Format(value.toDateTime(), QStringLiteral("mm/dd/yyyy"));
+}
+
+// An in-house object the start-up could not create fails the handler that needs it, not the program.
+template <class T>
+T& held(T* object) {
+    if (object == nullptr) throw ui::VbError::objectNotSet();
+    return *object;
 }
 
 QString sexOf(const QString& code) {
@@ -153,7 +161,7 @@ void ClinicalSummaryPage::Load_PreviousConfinements() {
     const int labels[] = {9, 12, 13, 14, 15, 16, 17, 18};
     for (int i = 0; i < 8; ++i) lblClinHEad[labels[i]]->setText(particulars[i]);
 
-    db::Recordset confinements = NurseConfinement->GetConfinementPeriod(
+    db::Recordset confinements = held(NurseConfinement).GetConfinementPeriod(
         CurrentUser->sqlConnection().ConnectionString(), admission_.hospNum(), PatientSearch->Admission.AdmissionDate);
     const bool any = !confinements.eof();
     mshflexClin->setEnabled(any);
@@ -246,7 +254,7 @@ bool ClinicalSummaryPage::readParticulars(const QString& idNum, ConfinementParti
 }
 
 db::Recordset ClinicalSummaryPage::confinementResults(const QString& idNum, const QString& kind) {
-    return NurseConfinementResults->GetConfinementResults(CurrentUser->sqlConnection().ConnectionString(), idNum,
+    return held(NurseConfinementResults).GetConfinementResults(CurrentUser->sqlConnection().ConnectionString(), idNum,
                                                            kind);
 }
 
