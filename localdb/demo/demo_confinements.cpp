@@ -8,6 +8,7 @@ namespace {
 
 struct EarlierStay {
     int patient;  // the admission seeder's number of the patient
+    const char* complaint;
     const char* diagnosis;
     const char* finalDiagnosis;
     const char* xray;
@@ -17,14 +18,14 @@ struct EarlierStay {
 };
 
 const EarlierStay kStays[] = {
-    {0, "ACUTE GASTROENTERITIS", "AGE WITH MODERATE DEHYDRATION", "CHEST PA",
+    {0, "LOOSE WATERY STOOLS OF 2 DAYS", "ACUTE GASTROENTERITIS", "AGE WITH MODERATE DEHYDRATION", "CHEST PA",
      "No active lung infiltrates. Heart is not enlarged.", "WHOLE ABDOMEN",
      "Normal sonographic study of the whole abdomen."},
-    {5, "DENGUE FEVER", "DENGUE FEVER WITH WARNING SIGNS", "CHEST PA-LATERAL",
+    {5, "FEVER OF 4 DAYS WITH RASHES", "DENGUE FEVER", "DENGUE FEVER WITH WARNING SIGNS", "CHEST PA-LATERAL",
      "Minimal right pleural effusion.", "", ""},
-    {10, "COMMUNITY ACQUIRED PNEUMONIA", "CAP - MODERATE RISK", "CHEST PA",
+    {10, "COUGH AND DIFFICULTY OF BREATHING", "COMMUNITY ACQUIRED PNEUMONIA", "CAP - MODERATE RISK", "CHEST PA",
      "Hazy densities in the right lower lung field, pneumonia.", "", ""},
-    {15, "URINARY TRACT INFECTION", "ACUTE PYELONEPHRITIS, RIGHT", "KUB",
+    {15, "RIGHT FLANK PAIN AND FEVER", "URINARY TRACT INFECTION", "ACUTE PYELONEPHRITIS, RIGHT", "KUB",
      "No radio-opaque calculi seen.", "KIDNEYS AND URINARY BLADDER", "Mild right hydronephrosis."},
 };
 
@@ -53,7 +54,7 @@ void seedConfinementHistory(sqlite3* db, const QDateTime& today) {
         admissions.push_back({idNum, hospNum, hospNum, admitted, discharged, discharged.addSecs(-3600), room,
                               kStationID, "REG", doctor, doctor});
         flags.push_back({idNum, hospNum, admitted, discharged, room, kStationID});
-        history.push_back({idNum, earlier.diagnosis, earlier.finalDiagnosis, "165", "58"});
+        history.push_back({idNum, earlier.complaint, earlier.diagnosis, earlier.finalDiagnosis, "165", "58"});
         int dose = 0;
         for (const Medicine& medicine : kMedicines)
             stockCard.push_back({QStringLiteral("PH%1").arg(880100 + stay * 10 + dose), idNum,
@@ -76,7 +77,8 @@ void seedConfinementHistory(sqlite3* db, const QDateTime& today) {
                 QStringLiteral("DischDate"), QStringLiteral("RoomID"), QStringLiteral("StationID")},
                flags);
     insertRows(db, QStringLiteral("PATIENT_DATA.tbPatientHistory"),
-               {QStringLiteral("IDNum"), QStringLiteral("ADMDiagnosis"), QStringLiteral("FinalDiagnosis"),
+               {QStringLiteral("IDNum"), QStringLiteral("ChiefComplaint"), QStringLiteral("ADMDiagnosis"),
+                QStringLiteral("FinalDiagnosis"),
                 QStringLiteral("Height"), QStringLiteral("Weight")},
                history);
     insertRows(db, QStringLiteral("INVENTORY.tbInvStockCard"),

@@ -131,7 +131,14 @@ TEST_F(ClinicalSummaryPageTest, ViewWritesThePreviousStayAndLeavesThePatientObje
     EXPECT_TRUE(text.contains("Room/Ward Number : 305"));
     EXPECT_TRUE(text.contains("Date Discharged      :     03/06/2025"));
     EXPECT_TRUE(text.contains("Final Diagnosis      :     AGE WITH MODERATE DEHYDRATION"));
-    EXPECT_TRUE(text.contains("03/02/2025       PARACETAMOL 500MG TAB"));
+    // The medicine sits under its column title.
+    const QStringList lines = text.split('\n');
+    const auto lineWith = [&lines](const char* what) {
+        return *std::find_if(lines.begin(), lines.end(), [what](const QString& l) { return l.contains(what); });
+    };
+    EXPECT_EQ(lineWith("PARACETAMOL").indexOf("PARACETAMOL"), lineWith("Brand Name").indexOf("Brand Name"))
+        << lineWith("PARACETAMOL").toStdString();
+    EXPECT_TRUE(lineWith("PARACETAMOL").startsWith("03/02/2025 09:00 AM  ")) << lineWith("PARACETAMOL").toStdString();
     EXPECT_EQ(text.count("PARACETAMOL"), 1) << "a medicine without a date is left out";
     EXPECT_TRUE(text.contains("Xray Examinations :\n          CHEST PA 03/03/2025\nNo active lung infiltrates."));
     EXPECT_FALSE(text.contains("CT-Scan Examinations"));

@@ -272,7 +272,9 @@ void ClinicalSummaryPage::buildSummary(const QString& idNum, int row) {
         showProgress(medicines);
         const db::Value& given = medicines[QStringLiteral("Transdate")];
         if (given.isNull()) continue;
-        lines.append({dateText(given), ui::Nz(medicines[QStringLiteral("Drug Name")]),
+        // Date and time in one width, the one the column titles above were spaced for.
+        lines.append({ui::Format(given.toDateTime(), QStringLiteral("mm/dd/yyyy hh:mm AM/PM")).leftJustified(21),
+                      ui::Nz(medicines[QStringLiteral("Drug Name")]),
                       ui::Nz(medicines[QStringLiteral("Dosage")]), ui::Nz(medicines[QStringLiteral("Quantity")])});
     }
     writeRuns(summary::medications(medicines.recordCount() > 0, lines));

@@ -167,6 +167,7 @@ void ProfilePage::buildAdmitting(QWidget* page) {
     right->addWidget(groupFrame(QStringLiteral("Family History:"), chkFH, 2, txtFMOthers, page), 0, 1);
     right->addWidget(groupFrame(QStringLiteral("Past History:"), chkPH, 3, nullptr, page), 1, 0);
     right->addWidget(social, 1, 1, Qt::AlignTop);
+    right->setRowStretch(2, 1);  // the groups keep their own height; the page's foot stays empty
 
     auto* layout = new QHBoxLayout(page);
     layout->addLayout(left, 1);
