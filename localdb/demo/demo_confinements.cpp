@@ -23,8 +23,8 @@ const EarlierStay kStays[] = {
      "Normal sonographic study of the whole abdomen."},
     {5, "FEVER OF 4 DAYS WITH RASHES", "DENGUE FEVER", "DENGUE FEVER WITH WARNING SIGNS", "CHEST PA-LATERAL",
      "Minimal right pleural effusion.", "", ""},
-    {10, "COUGH AND DIFFICULTY OF BREATHING", "COMMUNITY ACQUIRED PNEUMONIA", "CAP - MODERATE RISK", "CHEST PA",
-     "Hazy densities in the right lower lung field, pneumonia.", "", ""},
+    {10, "COUGH AND DIFFICULTY OF BREATHING", "COMMUNITY ACQUIRED PNEUMONIA", "CAP - MODERATE RISK",
+     "CHEST PA", "Hazy densities in the right lower lung field, pneumonia.", "", ""},
     {15, "RIGHT FLANK PAIN AND FEVER", "URINARY TRACT INFECTION", "ACUTE PYELONEPHRITIS, RIGHT", "KUB",
      "No radio-opaque calculi seen.", "KIDNEYS AND URINARY BLADDER", "Mild right hydronephrosis."},
 };
@@ -48,7 +48,8 @@ void seedConfinementHistory(sqlite3* db, const QDateTime& today) {
         const QString idNum = QStringLiteral("2511%1").arg(101 + stay * 7, 3, 10, QLatin1Char('0'));
         const QString hospNum = hospitalNumberOf(earlier.patient);
         const QString room = QString::number(301 + (earlier.patient * 5 + 3) % 24);
-        const QString doctor = QStringLiteral("D%1").arg(1 + (earlier.patient + 4) % 9, 3, 10, QLatin1Char('0'));
+        const QString doctor =
+            QStringLiteral("D%1").arg(1 + (earlier.patient + 4) % 9, 3, 10, QLatin1Char('0'));
         const QDateTime admitted(today.date().addDays(-30 + stay), QTime(7 + stay, 20));
         const QDateTime discharged = admitted.addDays(4).addSecs(3 * 3600);
         admissions.push_back({idNum, hospNum, hospNum, admitted, discharged, discharged.addSecs(-3600), room,
@@ -58,9 +59,11 @@ void seedConfinementHistory(sqlite3* db, const QDateTime& today) {
         int dose = 0;
         for (const Medicine& medicine : kMedicines)
             stockCard.push_back({QStringLiteral("PH%1").arg(880100 + stay * 10 + dose), idNum,
-                                 QString::fromLatin1(medicine.item), "PH", "PH", db::Decimal(medicine.quantity),
-                                 admitted.addSecs(3600 * (1 + 6 * dose++)), "N0103"});
-        results.push_back({idNum, hospNum, "XR", earlier.xray, admitted.addSecs(5 * 3600), earlier.xrayReading, "R"});
+                                 QString::fromLatin1(medicine.item), "PH", "PH",
+                                 db::Decimal(medicine.quantity), admitted.addSecs(3600 * (1 + 6 * dose++)),
+                                 "N0103"});
+        results.push_back(
+            {idNum, hospNum, "XR", earlier.xray, admitted.addSecs(5 * 3600), earlier.xrayReading, "R"});
         if (*earlier.ultrasound != '\0')
             results.push_back({idNum, hospNum, "US", earlier.ultrasound, admitted.addDays(1),
                                earlier.ultrasoundReading, "R"});
@@ -78,8 +81,7 @@ void seedConfinementHistory(sqlite3* db, const QDateTime& today) {
                flags);
     insertRows(db, QStringLiteral("PATIENT_DATA.tbPatientHistory"),
                {QStringLiteral("IDNum"), QStringLiteral("ChiefComplaint"), QStringLiteral("ADMDiagnosis"),
-                QStringLiteral("FinalDiagnosis"),
-                QStringLiteral("Height"), QStringLiteral("Weight")},
+                QStringLiteral("FinalDiagnosis"), QStringLiteral("Height"), QStringLiteral("Weight")},
                history);
     insertRows(db, QStringLiteral("INVENTORY.tbInvStockCard"),
                {QStringLiteral("Refnum"), QStringLiteral("IdNum"), QStringLiteral("ItemID"),

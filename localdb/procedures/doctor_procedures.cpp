@@ -16,8 +16,9 @@ constexpr int kFirstListed = 3;
 constexpr int kLastAttending = 15;
 
 QString doctorName(const QString& alias) {
-    return QStringLiteral("isnull(%1.LastName, '') + ', ' + isnull(%1.FirstName, '') + ' ' + "
-                          "isnull(%1.MiddleName, '')")
+    return QStringLiteral(
+               "isnull(%1.LastName, '') + ', ' + isnull(%1.FirstName, '') + ' ' + "
+               "isnull(%1.MiddleName, '')")
         .arg(alias);
 }
 
@@ -31,7 +32,8 @@ db::ResultSet loadPatientDoctors(db::ProcContext& context) {
                 << QStringLiteral("CASE WHEN isnull(%1, '') = '' THEN '' ELSE %2 END AS ADr%3Name")
                        .arg(code, doctorName(alias))
                        .arg(n);
-        joins << QStringLiteral("LEFT OUTER JOIN BUILD_FILE..tbCoDoctor %1 ON %1.DoctorID = %2").arg(alias, code);
+        joins << QStringLiteral("LEFT OUTER JOIN BUILD_FILE..tbCoDoctor %1 ON %1.DoctorID = %2")
+                     .arg(alias, code);
     }
     return context.query(QStringLiteral("SELECT %1 FROM PATIENT_DATA..tbPatient A %2 WHERE A.IDNum = %3")
                              .arg(columns.join(QStringLiteral(", ")), joins.join(QLatin1Char(' ')),
@@ -65,8 +67,9 @@ db::ResultSet updatePatientDoctors(db::ProcContext& context) {
 
 db::ResultSet saveStationLog(db::ProcContext& context) {
     context.exec(
-        QStringLiteral("INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) "
-                       "VALUES (%1, getdate(), %2, %3, Host_Name(), %4)")
+        QStringLiteral(
+            "INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) "
+            "VALUES (%1, getdate(), %2, %3, Host_Name(), %4)")
             .arg(db::quote(context.text(QStringLiteral("@IdNum"))),
                  db::quote(context.text(QStringLiteral("@Remarks"))),
                  db::quote(context.text(QStringLiteral("@UserID"))),
@@ -78,7 +81,9 @@ db::ResultSet saveStationLog(db::ProcContext& context) {
 
 void registerDoctorProcedures() {
     auto& registry = db::ProcedureRegistry::instance();
-    registry.add({QStringLiteral("STATION"), QStringLiteral("Nurse_LoadPxDoctors"), {textParam("@IdNum", 15)},
+    registry.add({QStringLiteral("STATION"),
+                  QStringLiteral("Nurse_LoadPxDoctors"),
+                  {textParam("@IdNum", 15)},
                   loadPatientDoctors});
     std::vector<db::ProcParam> slots{textParam("@IdNum", 15)};
     // The first ten are always sent; an older caller sends no more.

@@ -51,22 +51,26 @@ db::ResultSet saveAllergy(db::ProcContext& context) {
 }
 
 // In the order of the procedure's parameters after the two keys.
-const QStringList kProfileColumns{
-    QStringLiteral("BriefHistory"),   QStringLiteral("PEskin"),         QStringLiteral("PEheadneck"),
-    QStringLiteral("PEthorax"),       QStringLiteral("PEabdomen"),      QStringLiteral("PEextremeties"),
-    QStringLiteral("PElympnodes"),    QStringLiteral("PEgenitalia"),    QStringLiteral("PErectal"),
-    QStringLiteral("PEneurological"), QStringLiteral("PH1"),            QStringLiteral("PH2"),
-    QStringLiteral("PH3"),            QStringLiteral("PH4"),            QStringLiteral("PSH1"),
-    QStringLiteral("PSH2"),           QStringLiteral("PSH3"),           QStringLiteral("FH1"),
-    QStringLiteral("FH2"),            QStringLiteral("FH3"),            QStringLiteral("FH4"),
-    QStringLiteral("Transdate"),      QStringLiteral("UserID"),         QStringLiteral("Others"),
-    QStringLiteral("PEOthers")};
+const QStringList kProfileColumns{QStringLiteral("BriefHistory"), QStringLiteral("PEskin"),
+                                  QStringLiteral("PEheadneck"),   QStringLiteral("PEthorax"),
+                                  QStringLiteral("PEabdomen"),    QStringLiteral("PEextremeties"),
+                                  QStringLiteral("PElympnodes"),  QStringLiteral("PEgenitalia"),
+                                  QStringLiteral("PErectal"),     QStringLiteral("PEneurological"),
+                                  QStringLiteral("PH1"),          QStringLiteral("PH2"),
+                                  QStringLiteral("PH3"),          QStringLiteral("PH4"),
+                                  QStringLiteral("PSH1"),         QStringLiteral("PSH2"),
+                                  QStringLiteral("PSH3"),         QStringLiteral("FH1"),
+                                  QStringLiteral("FH2"),          QStringLiteral("FH3"),
+                                  QStringLiteral("FH4"),          QStringLiteral("Transdate"),
+                                  QStringLiteral("UserID"),       QStringLiteral("Others"),
+                                  QStringLiteral("PEOthers")};
 
 // The station sends its time stamp as "mm/dd/yyyy hh:mm:ss AM/PM".
 QString stampLiteral(const QString& text) {
     const QDateTime when = QDateTime::fromString(text.trimmed(), QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
     if (!when.isValid())
-        throw db::Error(QStringLiteral("Conversion failed when converting date and/or time from character string."));
+        throw db::Error(
+            QStringLiteral("Conversion failed when converting date and/or time from character string."));
     return db::sqlDateTime(when);
 }
 
@@ -74,8 +78,9 @@ db::ResultSet saveProfile(db::ProcContext& context) {
     QStringList values = literals(context, 2, int(kProfileColumns.size()));
     const int stamp = int(kProfileColumns.indexOf(QStringLiteral("Transdate")));
     values[stamp] = stampLiteral(context.arg(2 + stamp).toString());
-    upsert(context, QStringLiteral("STATION..tbNurseProfile"), {QStringLiteral("Hospnum"), QStringLiteral("IDNum")},
-           literals(context, 0, 2), kProfileColumns, values);
+    upsert(context, QStringLiteral("STATION..tbNurseProfile"),
+           {QStringLiteral("Hospnum"), QStringLiteral("IDNum")}, literals(context, 0, 2), kProfileColumns,
+           values);
     return {};
 }
 
@@ -89,17 +94,17 @@ std::vector<db::ProcParam> textParams(const QStringList& names, int size) {
 
 void registerProfileProcedures() {
     auto& registry = db::ProcedureRegistry::instance();
-    registry.add({QStringLiteral("STATION"),
-                  QStringLiteral("Nurse_Save_Allergy"),
-                  textParams({QStringLiteral("@HospNum"), QStringLiteral("@Allergy1"), QStringLiteral("@Allergy2"),
-                              QStringLiteral("@Allergy3"), QStringLiteral("@Allergy4"),
-                              QStringLiteral("@Allergy5"), QStringLiteral("@Others")},
-                             200),
-                  saveAllergy});
+    registry.add(
+        {QStringLiteral("STATION"), QStringLiteral("Nurse_Save_Allergy"),
+         textParams({QStringLiteral("@HospNum"), QStringLiteral("@Allergy1"), QStringLiteral("@Allergy2"),
+                     QStringLiteral("@Allergy3"), QStringLiteral("@Allergy4"), QStringLiteral("@Allergy5"),
+                     QStringLiteral("@Others")},
+                    200),
+         saveAllergy});
     QStringList profileParams{QStringLiteral("@HospNum"), QStringLiteral("@IDNum")};
     for (const QString& column : kProfileColumns) profileParams << QLatin1Char('@') + column;
-    registry.add(
-        {QStringLiteral("STATION"), QStringLiteral("Nurse_Save_Profile"), textParams(profileParams, 2000), saveProfile});
+    registry.add({QStringLiteral("STATION"), QStringLiteral("Nurse_Save_Profile"),
+                  textParams(profileParams, 2000), saveProfile});
 }
 
 }  // namespace localdb

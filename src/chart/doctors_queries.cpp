@@ -29,11 +29,13 @@ QString loadDoctorsFallback(const QString& idNum, bool has3rd4thDxFields) {
         const QString column = QStringLiteral("A.AttendingDr%1").arg(first + pair - 3);
         const QString alias = QStringLiteral("D%1").arg(pair);
         columns << QStringLiteral("Isnull(%1,'') As ADr%2Code").arg(column).arg(pair)
-                << QStringLiteral("Case When Isnull(%1,'') = '' Then '' Else Isnull(%2.Lastname,'') + ', ' + "
-                                  "Isnull(%2.Firstname,'') + ' ' + Isnull(%2.Middlename,'') End As ADr%3Name")
+                << QStringLiteral(
+                       "Case When Isnull(%1,'') = '' Then '' Else Isnull(%2.Lastname,'') + ', ' + "
+                       "Isnull(%2.Firstname,'') + ' ' + Isnull(%2.Middlename,'') End As ADr%3Name")
                        .arg(column, alias)
                        .arg(pair);
-        joins << QStringLiteral(" Left Outer  Join BUILD_FILE..tbCoDoctor %1 On %1.DoctorID = %2").arg(alias, column);
+        joins << QStringLiteral(" Left Outer  Join BUILD_FILE..tbCoDoctor %1 On %1.DoctorID = %2")
+                     .arg(alias, column);
     }
     return QStringLiteral("Select %1 From PATIENT_DATA..tbPatient A%2 Where A.IDNum = %3;")
         .arg(columns.join(QStringLiteral(", ")), joins.join(QString()), db::quote(ui::Trim(idNum)));
@@ -51,11 +53,13 @@ QString updateDoctors(const QString& idNum, const QStringList& codes, int parame
                                                    QStringList{ui::Trim(idNum)} + sent);
 }
 
-QString stationLog(const QString& idNum, const QStringList& codes, const QString& userID, const QString& stationID) {
+QString stationLog(const QString& idNum, const QStringList& codes, const QString& userID,
+                   const QString& stationID) {
     return QLatin1Char(' ') +
-           hospital_query::Call(QStringLiteral("STATION..sp_Save_Station_Logs"),
-                                {ui::Trim(idNum), trimmed(codes).join(QLatin1Char(',')) + QStringLiteral(" - DOCTORS"),
-                                 userID, stationID});
+           hospital_query::Call(
+               QStringLiteral("STATION..sp_Save_Station_Logs"),
+               {ui::Trim(idNum), trimmed(codes).join(QLatin1Char(',')) + QStringLiteral(" - DOCTORS"), userID,
+                stationID});
 }
 
 QString doctorCellphone(const QString& code) {

@@ -11,10 +11,10 @@
 #include "platform/ui/msgbox.h"
 #include "platform/ui/units.h"
 #include "platform/vb/vb.h"
+#include "shared/dialogs/transaction_validation.h"
 #include "shared/globals.h"
 #include "shared/hospital_query.h"
 #include "shared/introspection.h"
-#include "shared/transaction_validation.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -48,7 +48,8 @@ const QString kDateFormat = QStringLiteral("mm/dd/yyyy");
 frmDoctors::frmDoctors(QWidget* parent) : ui::DialogForm(parent) {
     setObjectName(QStringLiteral("frmDoctors"));
     setWindowTitle(QStringLiteral("Patient's Doctors"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                   Qt::WindowTitleHint);
     setStyleSheet(QStringLiteral("frmDoctors { background: white; }"));
     setAutoFillBackground(true);
     QPalette white = palette();
@@ -73,7 +74,8 @@ frmDoctors::frmDoctors(QWidget* parent) : ui::DialogForm(parent) {
     fraDoctors = new QGroupBox(QStringLiteral("Doctors"), this);
     buildRows();
 
-    const QStringList captions{QStringLiteral("&Save"), QStringLiteral("&Close"), QStringLiteral("SMS &Logs")};
+    const QStringList captions{QStringLiteral("&Save"), QStringLiteral("&Close"),
+                               QStringLiteral("SMS &Logs")};
     const QStyle::StandardPixmap icons[] = {QStyle::SP_DialogSaveButton, QStyle::SP_DialogCloseButton,
                                             QStyle::SP_FileDialogDetailedView};
     auto* buttons = new QHBoxLayout;
@@ -174,9 +176,10 @@ void frmDoctors::applyLayout(doctors::Layout layout) {
     for (int row = 0; row < doctors::kRows; ++row) lblDoctors[row]->setText(labels[row]);
     if (!doctors::showsReferringRow(ClientName)) {
         for (QWidget* w : std::initializer_list<QWidget*>{
-                 lblDoctors[doctors::kReferringRow], txtDoctor[doctors::kReferringRow], cmdDoc[doctors::kReferringRow],
-                 lblDoctorName[doctors::kReferringRow], lblDateEncoded[doctors::kReferringRow],
-                 txtCPNo[doctors::kReferringRow], cmdSend[doctors::kReferringRow]})
+                 lblDoctors[doctors::kReferringRow], txtDoctor[doctors::kReferringRow],
+                 cmdDoc[doctors::kReferringRow], lblDoctorName[doctors::kReferringRow],
+                 lblDateEncoded[doctors::kReferringRow], txtCPNo[doctors::kReferringRow],
+                 cmdSend[doctors::kReferringRow]})
             w->setVisible(false);
     }
     if (ClientName.trimmed().compare(QStringLiteral("ZOLB"), Qt::CaseInsensitive) == 0)
@@ -185,15 +188,11 @@ void frmDoctors::applyLayout(doctors::Layout layout) {
 }
 
 void frmDoctors::Load_DoctorChangeDates() {
-    try {
-        lblDateEncoded[0]->setText(QStringLiteral("DATE REFERRED"));
-        db::Recordset log = hospital_query::Ask(doctors::changeDates(IdNum));
-        for (int row = 1; row < doctors::kRows; ++row) {
-            const db::Value date = log.eof() ? db::Value() : log[doctors::logColumnOf(row)];
-            lblDateEncoded[row]->setText(date.isNull() ? QString() : ui::Format(date.toDateTime(), kDateFormat));
-        }
-    } catch (const std::exception& error) {
-        Show_Error(error);
+    lblDateEncoded[0]->setText(QStringLiteral("DATE REFERRED"));
+    db::Recordset log = hospital_query::Ask(doctors::changeDates(IdNum));
+    for (int row = 1; row < doctors::kRows; ++row) {
+        const db::Value date = log.eof() ? db::Value() : log[doctors::logColumnOf(row)];
+        lblDateEncoded[row]->setText(date.isNull() ? QString() : ui::Format(date.toDateTime(), kDateFormat));
     }
 }
 
@@ -205,11 +204,7 @@ void frmDoctors::showEvent(QShowEvent* event) {
 void frmDoctors::Form_Activate() {
     if (activated_) return;
     activated_ = true;
-    try {
-        loadDoctors();
-    } catch (const std::exception& error) {
-        Show_Error(error);
-    }
+    Trapped([this] { loadDoctors(); });
 }
 
 void frmDoctors::setDoctor(int row, const QString& code, const QString& name) {
@@ -218,10 +213,12 @@ void frmDoctors::setDoctor(int row, const QString& code, const QString& name) {
 }
 
 void frmDoctors::loadDoctors() {
-    const QString query = Check_ProcMissing(QStringLiteral("STATION"), QStringLiteral("Nurse_LoadPxDoctors"))
-                              ? doctors::loadDoctorsFallback(IdNum, clsParameters::instance().Has3rd4thDxFields())
-                              : doctors::loadDoctors(IdNum);
-    updateParameters_ = Get_ProcParamCount(QStringLiteral("STATION"), QStringLiteral("sp_Nurse_Update_Patient_Doctors"));
+    const QString query =
+        Check_ProcMissing(QStringLiteral("STATION"), QStringLiteral("Nurse_LoadPxDoctors"))
+            ? doctors::loadDoctorsFallback(IdNum, clsParameters::instance().Has3rd4thDxFields())
+            : doctors::loadDoctors(IdNum);
+    updateParameters_ =
+        Get_ProcParamCount(QStringLiteral("STATION"), QStringLiteral("sp_Nurse_Update_Patient_Doctors"));
 
     // The shared object may answer for another patient the list chose meanwhile.
     if (PatientSearch->ValidateAdmission(IdNum)) {
@@ -266,15 +263,13 @@ void frmDoctors::lockRowsNotSaved() {
 // --- the doctor search
 
 void frmDoctors::cmdDoc_Click(int index) {
-    try {
+    Trapped([this, index] {
         if (!CodeSearch->SearchListing(txtDoctor[index]->text(), inhouse::kDoctorListing)) return;
         const inhouse::CodeSearchDoctor& doctor = CodeSearch->DoctorRecord;
         setDoctor(index, doctor.ResultCode,
-                  ui::Trim(doctor.Lastname) + QStringLiteral(", ") + ui::Trim(doctor.FirstName) + QLatin1Char(' ') +
-                      ui::Trim(doctor.MiddleName));
-    } catch (const std::exception& error) {
-        Show_Error(error);
-    }
+                  ui::Trim(doctor.Lastname) + QStringLiteral(", ") + ui::Trim(doctor.FirstName) +
+                      QLatin1Char(' ') + ui::Trim(doctor.MiddleName));
+    });
 }
 
 void frmDoctors::txtDoctor_KeyDown(int index, int key) {
@@ -315,21 +310,17 @@ void frmDoctors::cmdOption_Click(int index) {
         ui::Unload(this);
         return;
     }
-    try {
+    bool saved = false;
+    Trapped([this, &saved] {
         ui::showModal(*ui::forms().get<frmTransaction_UserValidation>());
         if (ValidatedUserID.isEmpty()) return;
         save();
-    } catch (const std::exception& error) {
-        Show_Error(error);
-        return;
-    }
+        saved = true;
+    });
+    if (!saved) return;  // the window stays with the nurse's rows
     ui::MsgBox(QStringLiteral("Successfully updated patient's doctors."), ui::vbInformation,
                QStringLiteral("Notification"));
-    try {
-        PatientSearch->Admission.Refresh();
-    } catch (const std::exception& error) {
-        Show_Error(error);
-    }
+    Trapped([] { PatientSearch->Admission.Refresh(); });
     ui::Unload(this);
 }
 
@@ -358,13 +349,12 @@ void frmDoctors::Load_DoctorCellphones() {
 }
 
 QString frmDoctors::Get_DoctorCellphone(const QString& code) {
-    try {
+    QString cellphone;
+    Trapped([&] {
         db::Recordset phone = hospital_query::Ask(doctors::doctorCellphone(code));
-        return phone.eof() ? QString() : ui::Nz(phone[QStringLiteral("CP")]);
-    } catch (const std::exception& error) {
-        Show_Error(error);
-        return {};
-    }
+        if (!phone.eof()) cellphone = ui::Nz(phone[QStringLiteral("CP")]);
+    });
+    return cellphone;
 }
 
 void frmDoctors::cmdSend_Click(int index) {
@@ -376,16 +366,17 @@ void frmDoctors::cmdSend_Click(int index) {
     if (ui::Trim(name).isEmpty()) return tell(QStringLiteral("Please enter doctor name."));
     if (ui::Trim(cellphone).isEmpty())
         return tell(QStringLiteral("Please provide cellphone number of Dr. ") + name + QLatin1Char('.'));
-    if (cellphone.size() != 11) return tell(QStringLiteral("Invalid cellphone number for Dr. ") + name + QLatin1Char('.'));
+    if (cellphone.size() != 11)
+        return tell(QStringLiteral("Invalid cellphone number for Dr. ") + name + QLatin1Char('.'));
     // The notice names the doctor of the row whose "Send" was pressed.
     if (ui::MsgBox(QStringLiteral("You are about to notify Dr. ") + name + QStringLiteral(". Proceed? "),
                    ui::vbQuestion + ui::vbYesNo, QStringLiteral("Confirmation")) != ui::vbYes)
         return;
-    try {
-        hospital_query::Ask(doctors::sendSmsNotice(name, lblPatient[0]->text(), IdNum, cellphone, ValidatedUserID));
-    } catch (const std::exception& error) {
-        Show_Error(error);
-        return;
-    }
-    tell(QStringLiteral("SMS notification sent to Dr. ") + name + QLatin1Char('.'));
+    bool sent = false;
+    Trapped([&] {
+        hospital_query::Ask(
+            doctors::sendSmsNotice(name, lblPatient[0]->text(), IdNum, cellphone, ValidatedUserID));
+        sent = true;
+    });
+    if (sent) tell(QStringLiteral("SMS notification sent to Dr. ") + name + QLatin1Char('.'));
 }

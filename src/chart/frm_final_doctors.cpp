@@ -3,6 +3,7 @@
 #include "frm_final.h"
 
 #include "platform/ui/modal.h"
+#include "shared/errors.h"
 
 #include <QLineEdit>
 
@@ -13,5 +14,5 @@ void frmFinal::showPatientDoctors() {
     doctors->PName = txtPatient->text();
     ui::showModal(*doctors);
     if (ui::isLoaded<frmDoctors>()) ui::Unload(ui::forms().get<frmDoctors>());
-    runTrapped(&frmFinal::Load_PatientHeader);
+    Trapped([this] { Load_PatientHeader(); });
 }

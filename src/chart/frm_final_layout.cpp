@@ -12,6 +12,7 @@
 #include "tabs/vital_signs_page.h"
 
 #include "platform/ui/units.h"
+#include "shared/errors.h"
 
 #include <QAction>
 #include <QFontMetrics>
@@ -217,8 +218,9 @@ void frmFinal::reachPageControls() {
     txtChiefComplaints = control(profilePage, &chart::ProfilePage::txtChiefComplaints);
     txtImpression = control(profilePage, &chart::ProfilePage::txtImpression);
     txtMannerOfAdmission = control(profilePage, &chart::ProfilePage::txtMannerOfAdmission);
-    const chart::ChartAdmission admission{[this] { return txtPno->text(); }, [this] { return txtId->text(); }};
-    profilePage->attach(admission, [this] { runTrapped(&frmFinal::Load_PatientHeader); });
+    const chart::ChartAdmission admission{[this] { return txtPno->text(); },
+                                          [this] { return txtId->text(); }};
+    profilePage->attach(admission, [this] { Trapped([this] { Load_PatientHeader(); }); });
     clinicalSummaryPage->attach(admission, [this](int percent) { ProgressBarMeter->setValue(percent); });
 
     MonthView1 = control(schedulePage, &chart::SchedulePage::MonthView1);

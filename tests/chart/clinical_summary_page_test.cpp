@@ -23,8 +23,9 @@ protected:
         Company = QStringLiteral("VORNHALL GENERAL HOSPITAL");
         Address1 = QStringLiteral("12 Harbour Road, Vornhall");
         report::Report::setReportsFolder(ProgramReportsFolder());
-        connection().execute("UPDATE PATIENT_DATA..tbMaster SET Address = '  12 RIZAL ST.  ', BirthPlace = 'TACLOBAN', "
-                             "Religion = 'ROMAN CATHOLIC', FatherName = 'PEDRO DELA CRUZ' WHERE HospNum = 'H0001'");
+        connection().execute(
+            "UPDATE PATIENT_DATA..tbMaster SET Address = '  12 RIZAL ST.  ', BirthPlace = 'TACLOBAN', "
+            "Religion = 'ROMAN CATHOLIC', FatherName = 'PEDRO DELA CRUZ' WHERE HospNum = 'H0001'");
         // An earlier stay with its medicines and an x-ray, and an emergency visit between.
         hospital.insert("PATIENT_DATA..tbPatient", {{"IDNum", "A0000"},
                                                     {"HospNum", "H0001"},
@@ -33,17 +34,19 @@ protected:
                                                     {"RoomID", "305"},
                                                     {"AttendingDr1", "D02"},
                                                     {"AdmittingDr", "D03"}});
-        hospital.insert("PATIENT_DATA..tbPatientHistory", {{"IDNum", "A0000"},
-                                                           {"ADMDiagnosis", "ACUTE GASTROENTERITIS"},
-                                                           {"ChiefComplaint", "LOOSE STOOLS"},
-                                                           {"FinalDiagnosis", "AGE WITH MODERATE DEHYDRATION"}});
+        hospital.insert("PATIENT_DATA..tbPatientHistory",
+                        {{"IDNum", "A0000"},
+                         {"ADMDiagnosis", "ACUTE GASTROENTERITIS"},
+                         {"ChiefComplaint", "LOOSE STOOLS"},
+                         {"FinalDiagnosis", "AGE WITH MODERATE DEHYDRATION"}});
         hospital.insert("PATIENT_DATA..tbOutPatient", {{"IDNum", "0045120B"},
                                                        {"HospNum", "H0001"},
                                                        {"AdmDate", "2026-06-01 14:00:00"},
                                                        {"DoctorID", "D01"},
                                                        {"ChiefComplaint", "SPRAIN"},
                                                        {"Diagnosis", "ANKLE SPRAIN"}});
-        hospital.insert("INVENTORY..tbInvMaster", {{"ItemID", "PH0001"}, {"ItemName", "PARACETAMOL 500MG TAB"}});
+        hospital.insert("INVENTORY..tbInvMaster",
+                        {{"ItemID", "PH0001"}, {"ItemName", "PARACETAMOL 500MG TAB"}});
         hospital.insert("INVENTORY..tbInvStockCard", {{"IdNum", "A0000"},
                                                       {"ItemID", "PH0001"},
                                                       {"RevenueID", "PH"},
@@ -102,7 +105,8 @@ protected:
 
 TEST_F(ClinicalSummaryPageTest, TheListHoldsEveryConfinementOnceWithThePatientsParticulars) {
     // A registration without a number must not take the place of the first row.
-    hospital.insert("PATIENT_DATA..tbOutPatient", {{"IDNum", ""}, {"HospNum", "H0001"}, {"AdmDate", "2026-01-05 09:00:00"}});
+    hospital.insert("PATIENT_DATA..tbOutPatient",
+                    {{"IDNum", ""}, {"HospNum", "H0001"}, {"AdmDate", "2026-01-05 09:00:00"}});
     openSummary();
     ui::FlexGrid* grid = page().mshflexClin;
     ASSERT_EQ(grid->Rows(), 5);
@@ -127,26 +131,31 @@ TEST_F(ClinicalSummaryPageTest, ViewWritesThePreviousStayAndLeavesThePatientObje
     view("A0000");
     const QString text = page().rtbClinical->toPlainText();
     EXPECT_TRUE(text.contains(QString(28, ' ') + "VORNHALL GENERAL HOSPITAL")) << text.toStdString();
-    EXPECT_TRUE(text.contains("Lastname   : DELA CRUZ       Age         : 44         Admission Number : A0000"));
+    EXPECT_TRUE(
+        text.contains("Lastname   : DELA CRUZ       Age         : 44         Admission Number : A0000"));
     EXPECT_TRUE(text.contains("Room/Ward Number : 305"));
     EXPECT_TRUE(text.contains("Date Discharged      :     03/06/2025"));
     EXPECT_TRUE(text.contains("Final Diagnosis      :     AGE WITH MODERATE DEHYDRATION"));
     // The medicine sits under its column title.
     const QStringList lines = text.split('\n');
     const auto lineWith = [&lines](const char* what) {
-        return *std::find_if(lines.begin(), lines.end(), [what](const QString& l) { return l.contains(what); });
+        return *std::find_if(lines.begin(), lines.end(),
+                             [what](const QString& l) { return l.contains(what); });
     };
     EXPECT_EQ(lineWith("PARACETAMOL").indexOf("PARACETAMOL"), lineWith("Brand Name").indexOf("Brand Name"))
         << lineWith("PARACETAMOL").toStdString();
-    EXPECT_TRUE(lineWith("PARACETAMOL").startsWith("03/02/2025 09:00 AM  ")) << lineWith("PARACETAMOL").toStdString();
+    EXPECT_TRUE(lineWith("PARACETAMOL").startsWith("03/02/2025 09:00 AM  "))
+        << lineWith("PARACETAMOL").toStdString();
     EXPECT_EQ(text.count("PARACETAMOL"), 1) << "a medicine without a date is left out";
-    EXPECT_TRUE(text.contains("Xray Examinations :\n          CHEST PA 03/03/2025\nNo active lung infiltrates."));
+    EXPECT_TRUE(
+        text.contains("Xray Examinations :\n          CHEST PA 03/03/2025\nNo active lung infiltrates."));
     EXPECT_FALSE(text.contains("CT-Scan Examinations"));
 
     // The heading's runs keep their look.
     const QTextBlock title = page().rtbClinical->document()->findBlockByNumber(3);
     EXPECT_TRUE(title.text().endsWith("Clinical Summary"));
-    EXPECT_EQ(title.begin().fragment().charFormat().fontFamilies().toStringList().value(0), "Monotype Corsiva");
+    EXPECT_EQ(title.begin().fragment().charFormat().fontFamilies().toStringList().value(0),
+              "Monotype Corsiva");
     EXPECT_EQ(PatientSearch->Admission.IDNumber, "A0001");
 }
 
@@ -162,7 +171,8 @@ TEST_F(ClinicalSummaryPageTest, ARegistrationShowsTheEmergencyRoomAndAFailureSti
     // The x-ray results fail after the patient object moved to the old stay.
     page().mshflexClin->setRow(rowOf("A0000"));
     connection().failStatement(4, db::Error(QStringLiteral("Timeout expired")));
-    ui::Script boxes{{"Timeout expired\n\nPlease notify your IT department.", ui::vbInformation, "Notification"}};
+    ui::Script boxes{
+        {"Timeout expired\n\nPlease notify your IT department.", ui::vbInformation, "Notification"}};
     page().cmdClinical_Click();
     EXPECT_TRUE(boxes.allShown());
     EXPECT_EQ(PatientSearch->Admission.IDNumber, "A0001");
@@ -181,9 +191,10 @@ TEST_F(ClinicalSummaryPageTest, PrintIsOfferedForAClickedRowAndRendersTheStay) {
     EXPECT_TRUE(boxes.allShown());
     EXPECT_EQ(caption, "Clinical Summary");
     EXPECT_FALSE(page().cmdClinicalOption[1]->isEnabled());
-    for (const char* line : {"VORNHALL GENERAL HOSPITAL", "12 Harbour Road, Vornhall", "CLINICAL SUMMARY",
-                             "DELA CRUZ, JUAN PEREZ", "44 / Male", "A0000", "AGE WITH MODERATE DEHYDRATION", "MEDICATIONS",
-                             "PARACETAMOL 500MG TAB", "X-RAY EXAMINATIONS", "No active lung infiltrates."})
+    for (const char* line :
+         {"VORNHALL GENERAL HOSPITAL", "12 Harbour Road, Vornhall", "CLINICAL SUMMARY",
+          "DELA CRUZ, JUAN PEREZ", "44 / Male", "A0000", "AGE WITH MODERATE DEHYDRATION", "MEDICATIONS",
+          "PARACETAMOL 500MG TAB", "X-RAY EXAMINATIONS", "No active lung infiltrates."})
         EXPECT_TRUE(printed.contains(QLatin1String(line))) << line << "\n" << printed.toStdString();
     EXPECT_FALSE(printed.contains("ULTRASOUND"));
 

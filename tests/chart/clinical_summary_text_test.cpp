@@ -18,7 +18,8 @@ QString textOf(const QVector<TextRun>& runs) {
 }  // namespace
 
 TEST(ClinicalSummaryText, HeadingLinesAreCentredWithHalvesToEvenAndNeverBelowTheMargin) {
-    const std::pair<int, int> cases[] = {{3, 38}, {5, 38}, {4, 38}, {7, 36}, {80, 0}, {81, 0}, {82, 0}, {120, 0}};
+    const std::pair<int, int> cases[] = {{3, 38}, {5, 38}, {4, 38}, {7, 36},
+                                         {80, 0}, {81, 0}, {82, 0}, {120, 0}};
     for (const auto& [length, blanks] : cases)
         EXPECT_EQ(summary::headingIndent(QString(length, QLatin1Char('X'))), blanks) << length;
     EXPECT_EQ(summary::headingIndent("  ABC  "), 38);  // the trimmed name counts
@@ -42,7 +43,8 @@ TEST(ClinicalSummaryText, ShortNamesArePaddedToFifteenAndLongOnesPushTheNextLabe
     who.sex = "Female";
     who.idNumber = "2612001";
     const QString text = textOf(summary::patientBlock(who, "12/11/2026 10:15:00 PM", ""));
-    EXPECT_TRUE(text.startsWith("Lastname   : CRUZ            Age         : 45         Admission Number : 2612001\r\n"))
+    EXPECT_TRUE(text.startsWith(
+        "Lastname   : CRUZ            Age         : 45         Admission Number : 2612001\r\n"))
         << text.toStdString();
     EXPECT_TRUE(text.contains("Firstname  : MARIA CONCEPCION Sex         : Female    "));
     EXPECT_TRUE(text.contains("Date Admitted        :     12/11/2026\r\n"));
@@ -67,7 +69,8 @@ TEST(ClinicalSummaryText, SectionsShowOnlyWhatCameBack) {
     EXPECT_TRUE(summary::examinations("Xray Examinations :", {}).isEmpty());
     const QVector<TextRun> xray =
         summary::examinations("Xray Examinations :", {{"CHEST PA", "12/10/2026", "No active infiltrates."}});
-    EXPECT_EQ(textOf(xray), "Xray Examinations :\r\n          CHEST PA 12/10/2026\r\nNo active infiltrates.\r\n\r\n");
+    EXPECT_EQ(textOf(xray),
+              "Xray Examinations :\r\n          CHEST PA 12/10/2026\r\nNo active infiltrates.\r\n\r\n");
     EXPECT_EQ(xray[1].colour, QColor(0, 0, 255));
     EXPECT_EQ(xray[2].colour, QColor(0, 0, 0));
 }

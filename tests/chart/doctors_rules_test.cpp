@@ -1,7 +1,7 @@
 // The patient's-doctors window's layouts, row labels, log columns and the rows
 // an update procedure of a given version receives.
-#include "chart/doctors_queries.h"
 #include "chart/doctors_rules.h"
+#include "chart/doctors_queries.h"
 
 #include <gtest/gtest.h>
 
@@ -44,8 +44,8 @@ TEST(DoctorsRules, RowsAreLabelledByTheHospital) {
 }
 
 TEST(DoctorsRules, EachRowShowsItsOwnLogColumn) {
-    const std::pair<int, const char*> cases[] = {{0, ""},      {1, "DR2"},   {4, "DR5"},  {5, "DR16"},
-                                                 {6, "DR17"},  {7, "DR6"},   {16, "DR15"}};
+    const std::pair<int, const char*> cases[] = {{0, ""},     {1, "DR2"}, {4, "DR5"},  {5, "DR16"},
+                                                 {6, "DR17"}, {7, "DR6"}, {16, "DR15"}};
     for (const auto& [row, column] : cases) EXPECT_EQ(logColumnOf(row), column) << row;
 }
 
@@ -57,7 +57,8 @@ TEST(DoctorsQueries, AnOlderProcedureIsSentTenRowsAndTheLogAlwaysSeventeen) {
     EXPECT_EQ(updateDoctors("A1 ", codes, 17),
               " STATION..sp_Nurse_Update_Patient_Doctors 'A1','D01','','','','','','','','','D09'");
     EXPECT_EQ(updateDoctors("A1", codes, 18),
-              " STATION..sp_Nurse_Update_Patient_Doctors 'A1','D01','','','','','','','','','D09','','','','','','','D15'");
+              " STATION..sp_Nurse_Update_Patient_Doctors "
+              "'A1','D01','','','','','','','','','D09','','','','','','','D15'");
     EXPECT_EQ(stationLog("A1", QStringList{"D01"} + QStringList(16), "N0102", "TLM"),
               " STATION..sp_Save_Station_Logs 'A1','D01,,,,,,,,,,,,,,,, - DOCTORS','N0102','TLM'");
     EXPECT_FALSE(procedureTakesRow(0, 10));

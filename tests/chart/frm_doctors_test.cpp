@@ -36,10 +36,12 @@ protected:
         codeSearch_.Connection = &connection();
         CodeSearch = &codeSearch_;
         ClientName.clear();
-        hospital.insert("BUILD_FILE..tbCoDoctor",
-                        {{"DoctorID", "D04"}, {"LastName", "LIM"}, {"FirstName", "DINA"}, {"MiddleName", "GO"}});
-        connection().execute("UPDATE PATIENT_DATA..tbPatient SET ReferringDr = 'D04', AttendingDr3 = 'D03', "
-                             "AttendingDr9 = 'D04' WHERE IDNum = 'A0001'");
+        hospital.insert(
+            "BUILD_FILE..tbCoDoctor",
+            {{"DoctorID", "D04"}, {"LastName", "LIM"}, {"FirstName", "DINA"}, {"MiddleName", "GO"}});
+        connection().execute(
+            "UPDATE PATIENT_DATA..tbPatient SET ReferringDr = 'D04', AttendingDr3 = 'D03', "
+            "AttendingDr9 = 'D04' WHERE IDNum = 'A0001'");
     }
     void TearDown() override {
         ui::UnloadAllForms();
@@ -105,14 +107,16 @@ TEST_F(DoctorsTest, SaveWritesTheDoctorsAndTheLogTogetherThenTheHeaderShowsThem)
                                              window.cmdOption_Click(0);
                                              return int(QDialog::Accepted);
                                          }),
-                      validation("N0102"), {kUpdated, ui::vbInformation, "Notification"}};
+                      validation("N0102"),
+                      {kUpdated, ui::vbInformation, "Notification"}};
     chart->showPatientDoctors();
     EXPECT_TRUE(script.allShown());
     EXPECT_FALSE(ui::isLoaded<frmDoctors>());
 
     const QStringList sent = connection().statementLog().mid(mark);
-    EXPECT_TRUE(sent.contains(" STATION..sp_Nurse_Update_Patient_Doctors 'A0001','D01','D03','','','','D03','D04','',"
-                              "'','','D04','','','','','',''"))
+    EXPECT_TRUE(
+        sent.contains(" STATION..sp_Nurse_Update_Patient_Doctors 'A0001','D01','D03','','','','D03','D04','',"
+                      "'','','D04','','','','','',''"))
         << sent.join('\n').toStdString();
     EXPECT_TRUE(sent.contains(
         " STATION..sp_Save_Station_Logs 'A0001','D01,D03,,,,D03,D04,,,,D04,,,,,, - DOCTORS','N0102','TLM'"));
@@ -133,7 +137,9 @@ TEST_F(DoctorsTest, ASaveFailingAtEitherStatementLeavesNothingAndARetryPostsOnce
         window->cmdOption_Click(0);
         EXPECT_TRUE(script.allShown()) << k;
         EXPECT_FALSE(connection().inTransaction()) << k;
-        EXPECT_EQ(hospital.value("PATIENT_DATA..tbPatient", "AttendingDr2", "IDNum = 'A0001'").toString(), "D02") << k;
+        EXPECT_EQ(hospital.value("PATIENT_DATA..tbPatient", "AttendingDr2", "IDNum = 'A0001'").toString(),
+                  "D02")
+            << k;
         EXPECT_EQ(hospital.count("STATION..tbStationLogs"), 0) << k;
         ASSERT_TRUE(ui::isLoaded<frmDoctors>()) << "the window stays with the edit, " << k;
         EXPECT_EQ(window->txtDoctor[1]->text(), "D04");
@@ -160,14 +166,15 @@ TEST_F(DoctorsTest, GivingUpTheValidationWritesNothingAndKeepsTheWindow) {
 TEST_F(DoctorsTest, RowsAnOlderProcedureCannotTakeAreLockedAndItGetsTenDoctors) {
     // A hospital whose procedure still takes the admission and the first ten doctors only.
     std::vector<db::ProcParam> params{{"@IdNum", db::ParamType::VarChar, 15, {}, false}};
-    for (int i = 1; i <= 10; ++i) params.push_back({QString("@Dr%1").arg(i), db::ParamType::VarChar, 10, {}, false});
-    db::ProcedureRegistry::instance().add({"STATION", "sp_Nurse_Update_Patient_Doctors", params,
-                                           [](db::ProcContext& context) {
-                                               context.exec("UPDATE PATIENT_DATA..tbPatient SET AttendingDr2 = " +
-                                                            db::quote(context.text("@Dr2")) + " WHERE IDNum = " +
-                                                            db::quote(context.text("@IdNum")));
-                                               return db::ResultSet();
-                                           }});
+    for (int i = 1; i <= 10; ++i)
+        params.push_back({QString("@Dr%1").arg(i), db::ParamType::VarChar, 10, {}, false});
+    db::ProcedureRegistry::instance().add(
+        {"STATION", "sp_Nurse_Update_Patient_Doctors", params, [](db::ProcContext& context) {
+             context.exec(
+                 "UPDATE PATIENT_DATA..tbPatient SET AttendingDr2 = " + db::quote(context.text("@Dr2")) +
+                 " WHERE IDNum = " + db::quote(context.text("@IdNum")));
+             return db::ResultSet();
+         }});
     frmDoctors* window = openWindow();
     for (int row = 10; row < 17; ++row) {
         EXPECT_TRUE(window->txtDoctor[row]->isReadOnly()) << row;
@@ -187,7 +194,8 @@ TEST_F(DoctorsTest, RowsAnOlderProcedureCannotTakeAreLockedAndItGetsTenDoctors) 
 
 TEST_F(DoctorsTest, AClientHospitalSeesTheChangeDatesAndItsOwnLabels) {
     ClientName = QStringLiteral("ZOLB");
-    hospital.insert("STATION..tbUpdateDrLogs", {{"IDNUM", "A0001"}, {"DR2", "2026-12-10 08:00:00"}, {"DR16", "2026-12-11 09:00:00"}});
+    hospital.insert("STATION..tbUpdateDrLogs",
+                    {{"IDNUM", "A0001"}, {"DR2", "2026-12-10 08:00:00"}, {"DR16", "2026-12-11 09:00:00"}});
     frmDoctors* window = openWindow();
     EXPECT_EQ(window->lblDoctors[0]->text(), "Attending Dr.");
     EXPECT_EQ(window->lblDoctors[1]->text(), "Referral 1");

@@ -48,7 +48,8 @@ protected:
     }
 
     void registerOutPatient() {
-        hospital.insert("PATIENT_DATA..tbMaster", {{"HospNum", "H0009"}, {"LastName", "REYES"}, {"FirstName", "LEA"}});
+        hospital.insert("PATIENT_DATA..tbMaster",
+                        {{"HospNum", "H0009"}, {"LastName", "REYES"}, {"FirstName", "LEA"}});
         hospital.insert("PATIENT_DATA..tbOutPatient",
                         {{"IDNum", "0045120B"}, {"HospNum", "H0009"}, {"AdmDate", "2026-12-12 08:00:00"}});
     }
@@ -75,21 +76,25 @@ TEST_F(ProfilePageTest, LoadTicksTheStoredCodesAndTheAdmissionHistoryStandsOverT
                                                 {"PEskin", "WARM"},
                                                 {"PEOthers", "NURSE PE"},
                                                 {"Others", "DIABETIC MOTHER"}});
-    connection().execute("UPDATE PATIENT_DATA..tbPatientHistory SET BriefHistory = 'ADMITTED VIA ER', "
-                         "PhysicalExamination = '' WHERE IDNum = 'A0001'");
+    connection().execute(
+        "UPDATE PATIENT_DATA..tbPatientHistory SET BriefHistory = 'ADMITTED VIA ER', "
+        "PhysicalExamination = '' WHERE IDNum = 'A0001'");
     const qsizetype mark = connection().statementLog().size();
     openProfile();
 
     const QStringList sent = sentSince(mark);
-    const qsizetype load = sent.indexOf("Select * from PATIENT_DATA..tbMasterAllergies Where Hospnum ='H0001'");
+    const qsizetype load =
+        sent.indexOf("Select * from PATIENT_DATA..tbMasterAllergies Where Hospnum ='H0001'");
     ASSERT_GE(load, 0);
-    EXPECT_EQ(sent.mid(load, 3),
-              (QStringList{"Select * from PATIENT_DATA..tbMasterAllergies Where Hospnum ='H0001'",
-                           "Select * from STATION..tbNurseProfile where Hospnum = 'H0001' and IDNum = 'A0001'",
-                           " Select Isnull(BriefHistory,'') As BriefHistory,  Isnull(PhysicalExamination,'') As "
-                           "PhysicalExamination  From PATIENT_DATA..tbPatientHistory Where IDNum = 'A0001';"}));
+    EXPECT_EQ(
+        sent.mid(load, 3),
+        (QStringList{"Select * from PATIENT_DATA..tbMasterAllergies Where Hospnum ='H0001'",
+                     "Select * from STATION..tbNurseProfile where Hospnum = 'H0001' and IDNum = 'A0001'",
+                     " Select Isnull(BriefHistory,'') As BriefHistory,  Isnull(PhysicalExamination,'') As "
+                     "PhysicalExamination  From PATIENT_DATA..tbPatientHistory Where IDNum = 'A0001';"}));
     QStringList ticked;
-    for (const QVector<QCheckBox*>* group : {&page().chkAllergy, &page().chkPH, &page().chkFH, &page().chkPSH})
+    for (const QVector<QCheckBox*>* group :
+         {&page().chkAllergy, &page().chkPH, &page().chkFH, &page().chkPSH})
         for (QCheckBox* box : *group)
             if (box->isChecked()) ticked << box->objectName();
     EXPECT_EQ(ticked, (QStringList{"chkAllergy0", "chkAllergy8", "chkPH2", "chkPH17", "chkFH7", "chkPSH1"}));
@@ -109,7 +114,8 @@ TEST_F(ProfilePageTest, ARegistrationKeepsTheNurseProfileAndItsAdmittingBoxesLoc
                                                 {"PEOthers", "CLEAR LUNGS"}});
     const qsizetype mark = connection().statementLog().size();
     openProfile("0045120B", "H0009");
-    for (const QString& sent : sentSince(mark)) EXPECT_FALSE(sent.contains("tbPatientHistory Where")) << sent.toStdString();
+    for (const QString& sent : sentSince(mark))
+        EXPECT_FALSE(sent.contains("tbPatientHistory Where")) << sent.toStdString();
     EXPECT_EQ(page().txtBriefHistory->text(), "WALK-IN");
     EXPECT_EQ(page().txtOtherPE->text(), "CLEAR LUNGS");
 
@@ -169,12 +175,14 @@ TEST_F(ProfilePageTest, SaveSendsTheSlotsAndTextsCommitsThenSaysSoAndReloadsTheH
     const QStringList sent = sentSince(mark);
     ASSERT_GE(sent.size(), 5);
     EXPECT_EQ(sent[1], "STATION..Nurse_Save_Allergy 'H0001','M1','O2','','','','LATEX'");
-    EXPECT_EQ(sent[2], "STATION..Nurse_Save_Profile 'H0001','A0001',' FEVER 3 DAYS ','PALE','','','','','','','','',"
-                       "'3','18','','','1','','','5','','','','12/12/2026 09:30:00 AM','N0101','',"
-                       "'PATIENT''S ABDOMEN SOFT'");
-    EXPECT_EQ(sent[3], "Update PATIENT_DATA..tbPatientHistory  Set ADMDiagnosis = 'COMMUNITY ACQUIRED PNEUMONIA' , "
-                       "ChiefComplaint= 'COUGH' , BriefHistory= 'FEVER 3 DAYS' , PhysicalExamination= 'PATIENT''S "
-                       "ABDOMEN SOFT' Where IDNum = 'A0001';");
+    EXPECT_EQ(sent[2],
+              "STATION..Nurse_Save_Profile 'H0001','A0001',' FEVER 3 DAYS ','PALE','','','','','','','','',"
+              "'3','18','','','1','','','5','','','','12/12/2026 09:30:00 AM','N0101','',"
+              "'PATIENT''S ABDOMEN SOFT'");
+    EXPECT_EQ(sent[3],
+              "Update PATIENT_DATA..tbPatientHistory  Set ADMDiagnosis = 'COMMUNITY ACQUIRED PNEUMONIA' , "
+              "ChiefComplaint= 'COUGH' , BriefHistory= 'FEVER 3 DAYS' , PhysicalExamination= 'PATIENT''S "
+              "ABDOMEN SOFT' Where IDNum = 'A0001';");
     EXPECT_TRUE(sent.mid(4).join('\n').contains("PATIENT_DATA..tbPatient P")) << "the header loads again";
 
     EXPECT_FALSE(page().cmdSaveprofile->isEnabled());
@@ -197,12 +205,13 @@ TEST_F(ProfilePageTest, GivingUpTheValidationWritesNothingAndKeepsTheEdit) {
     page().cmdUpdate_Click();
     page().txtSkin->setText("PALE");
     const qsizetype mark = connection().statementLog().size();
-    ui::Script script{validation(""),
-                      {"Unable to continue this transaction! \r\nAre you sure you want to update the Patient Profile?",
-                       ui::vbInformation + ui::vbYesNo, "Message", ui::vbYes},
-                      validation(""),
-                      {"Unable to continue this transaction! \r\nAre you sure you want to update the Patient Profile?",
-                       ui::vbInformation + ui::vbYesNo, "Message", ui::vbNo}};
+    ui::Script script{
+        validation(""),
+        {"Unable to continue this transaction! \r\nAre you sure you want to update the Patient Profile?",
+         ui::vbInformation + ui::vbYesNo, "Message", ui::vbYes},
+        validation(""),
+        {"Unable to continue this transaction! \r\nAre you sure you want to update the Patient Profile?",
+         ui::vbInformation + ui::vbYesNo, "Message", ui::vbNo}};
     page().cmdSaveprofile_Click();
     EXPECT_TRUE(script.allShown());
     EXPECT_TRUE(sentSince(mark).isEmpty());
@@ -215,18 +224,21 @@ TEST_F(ProfilePageTest, ASaveFailingAtAnyStatementLeavesNothingAndARetryPostsOnc
     page().cmdUpdate_Click();
     page().chkAllergy[0]->setChecked(true);
     page().txtADMDiagnosis->setText("SEPSIS");
-    const QString before = hospital.value("PATIENT_DATA..tbPatientHistory", "ADMDiagnosis", "IDNum = 'A0001'").toString();
+    const QString before =
+        hospital.value("PATIENT_DATA..tbPatientHistory", "ADMDiagnosis", "IDNum = 'A0001'").toString();
     // The server's clock, the allergies, the profile and the admission history.
     for (int k = 1; k <= 4; ++k) {
         connection().failStatement(k, db::Error(QStringLiteral("Deadlock victim.")));
-        ui::Script script{validation("N0102"), {"Error While Saving Patient Profile  Deadlock victim.", ui::vbOKOnly}};
+        ui::Script script{validation("N0102"),
+                          {"Error While Saving Patient Profile  Deadlock victim.", ui::vbOKOnly}};
         page().cmdSaveprofile_Click();
         EXPECT_TRUE(script.allShown()) << k;
         EXPECT_FALSE(connection().inTransaction()) << k;
         EXPECT_EQ(hospital.count("PATIENT_DATA..tbMasterAllergies"), 0) << k;
         EXPECT_EQ(hospital.count("STATION..tbNurseProfile"), 0) << k;
-        EXPECT_EQ(hospital.value("PATIENT_DATA..tbPatientHistory", "ADMDiagnosis", "IDNum = 'A0001'").toString(),
-                  before)
+        EXPECT_EQ(
+            hospital.value("PATIENT_DATA..tbPatientHistory", "ADMDiagnosis", "IDNum = 'A0001'").toString(),
+            before)
             << k;
         EXPECT_TRUE(page().cmdSaveprofile->isEnabled()) << "the nurse can try again, " << k;
     }
@@ -235,7 +247,8 @@ TEST_F(ProfilePageTest, ASaveFailingAtAnyStatementLeavesNothingAndARetryPostsOnc
     EXPECT_TRUE(script.allShown());
     EXPECT_EQ(hospital.count("PATIENT_DATA..tbMasterAllergies"), 1);
     EXPECT_EQ(hospital.count("STATION..tbNurseProfile"), 1);
-    EXPECT_EQ(hospital.value("PATIENT_DATA..tbPatientHistory", "ADMDiagnosis", "IDNum = 'A0001'").toString(), "SEPSIS");
+    EXPECT_EQ(hospital.value("PATIENT_DATA..tbPatientHistory", "ADMDiagnosis", "IDNum = 'A0001'").toString(),
+              "SEPSIS");
 }
 
 TEST_F(ProfilePageTest, EnterInTheLymphNodeBoxMovesOnWhileOtherBoxesTakeANewLine) {

@@ -55,12 +55,12 @@ TEST(ProfileRules, StoredCodesTickTheirBoxAndOthersNothing) {
         QString code;
         int box;
     };
-    const Case cases[] = {{allergyGroup(), "F1", 0},        {allergyGroup(), "M3", 9},  {allergyGroup(), "O2", 11},
-                          {allergyGroup(), "f2", 1},        {allergyGroup(), "X9", -1}, {allergyGroup(), "", -1},
-                          {pastHistoryGroup(), "18", 17},   {pastHistoryGroup(), " 3", 2},
-                          {pastHistoryGroup(), "19", -1},   {familyHistoryGroup(), "8", 7},
-                          {familyHistoryGroup(), "9", -1},  {socialHistoryGroup(), "3", 2},
-                          {socialHistoryGroup(), "0", -1}};
+    const Case cases[] = {
+        {allergyGroup(), "F1", 0},      {allergyGroup(), "M3", 9},       {allergyGroup(), "O2", 11},
+        {allergyGroup(), "f2", 1},      {allergyGroup(), "X9", -1},      {allergyGroup(), "", -1},
+        {pastHistoryGroup(), "18", 17}, {pastHistoryGroup(), " 3", 2},   {pastHistoryGroup(), "19", -1},
+        {familyHistoryGroup(), "8", 7}, {familyHistoryGroup(), "9", -1}, {socialHistoryGroup(), "3", 2},
+        {socialHistoryGroup(), "0", -1}};
     for (const Case& c : cases) EXPECT_EQ(boxOfCode(c.group, c.code), c.box) << c.code.toStdString();
 }
 

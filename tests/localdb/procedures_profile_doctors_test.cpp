@@ -17,9 +17,10 @@ TEST_F(ProfileProcedureTest, AllergiesAreOneRowPerPatientChangedInPlace) {
 }
 
 TEST_F(ProfileProcedureTest, TheProfileIsKeptPerAdmissionWithHistoriesInTheirColumns) {
-    const QString call = "STATION..Nurse_Save_Profile 'H1','%1','BRIEF','SKIN','HEAD','THORAX','ABD','EXT','LYMPH',"
-                         "'GEN','RECT','NEURO','1','2','','','3','','','7','8','','','12/12/2026 09:30:00 AM','N0101',"
-                         "'FAMILY','OTHER PE'";
+    const QString call =
+        "STATION..Nurse_Save_Profile 'H1','%1','BRIEF','SKIN','HEAD','THORAX','ABD','EXT','LYMPH',"
+        "'GEN','RECT','NEURO','1','2','','','3','','','7','8','','','12/12/2026 09:30:00 AM','N0101',"
+        "'FAMILY','OTHER PE'";
     connection().execute(call.arg("A1"));
     connection().execute(call.arg("A2"));
     connection().execute(QString(call).replace("'BRIEF'", "'CHANGED'").arg("A1"));
@@ -42,7 +43,8 @@ TEST_F(ProfileProcedureTest, TheProfileIsKeptPerAdmissionWithHistoriesInTheirCol
 TEST_F(DoctorProcedureTest, TheAdmissionsListedDoctorsComeWithTheirNames) {
     hospital.insert("BUILD_FILE..tbCoDoctor",
                     {{"DoctorID", "D3"}, {"LastName", "SY"}, {"FirstName", "CARL"}, {"MiddleName", "TAN"}});
-    hospital.insert("PATIENT_DATA..tbPatient", {{"IDNum", "A1"}, {"AttendingDr3", "D3"}, {"AttendingDr15", "D3"}});
+    hospital.insert("PATIENT_DATA..tbPatient",
+                    {{"IDNum", "A1"}, {"AttendingDr3", "D3"}, {"AttendingDr15", "D3"}});
     db::Recordset doctors = connection().execute("STATION..Nurse_LoadPxDoctors 'A1'");
     ASSERT_FALSE(doctors.eof());
     EXPECT_EQ(doctors.fieldCount(), 26);
@@ -54,14 +56,16 @@ TEST_F(DoctorProcedureTest, TheAdmissionsListedDoctorsComeWithTheirNames) {
 }
 
 TEST_F(DoctorProcedureTest, TheUpdateTakesSeventeenDoctorsAndAnOlderCallerKeepsTheLastSeven) {
-    hospital.insert("PATIENT_DATA..tbPatient", {{"IDNum", "A1"}, {"AttendingDr2", "D9"}, {"AttendingDr9", "D7"}});
+    hospital.insert("PATIENT_DATA..tbPatient",
+                    {{"IDNum", "A1"}, {"AttendingDr2", "D9"}, {"AttendingDr9", "D7"}});
     connection().execute("USE STATION");
     EXPECT_EQ(connection()
                   .execute("select COUNT(1) as ParamCount from information_schema.parameters "
                            "where specific_name='sp_Nurse_Update_Patient_Doctors'")["ParamCount"]
                   .toInt(),
               18);
-    connection().execute(" STATION..sp_Nurse_Update_Patient_Doctors 'A1','D1','','D3','','','D6','D7','','','D8'");
+    connection().execute(
+        " STATION..sp_Nurse_Update_Patient_Doctors 'A1','D1','','D3','','','D6','D7','','','D8'");
     EXPECT_EQ(hospital.value("PATIENT_DATA..tbPatient", "AttendingDr1").toString(), "D1");
     EXPECT_TRUE(hospital.value("PATIENT_DATA..tbPatient", "AttendingDr2").isNull()) << "'' clears the slot";
     EXPECT_EQ(hospital.value("PATIENT_DATA..tbPatient", "AdmittingDr").toString(), "D6");
@@ -69,8 +73,9 @@ TEST_F(DoctorProcedureTest, TheUpdateTakesSeventeenDoctorsAndAnOlderCallerKeepsT
     EXPECT_EQ(hospital.value("PATIENT_DATA..tbPatient", "AttendingDr8").toString(), "D8");
     EXPECT_EQ(hospital.value("PATIENT_DATA..tbPatient", "AttendingDr9").toString(), "D7") << "not sent: kept";
 
-    connection().execute(" STATION..sp_Nurse_Update_Patient_Doctors 'A1','D1','','','','','','','','','','','',"
-                         "'','','','','D15'");
+    connection().execute(
+        " STATION..sp_Nurse_Update_Patient_Doctors 'A1','D1','','','','','','','','','','','',"
+        "'','','','','D15'");
     EXPECT_TRUE(hospital.value("PATIENT_DATA..tbPatient", "AttendingDr9").isNull());
     EXPECT_EQ(hospital.value("PATIENT_DATA..tbPatient", "AttendingDr15").toString(), "D15");
 }

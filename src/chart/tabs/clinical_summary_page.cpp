@@ -117,10 +117,10 @@ void ClinicalSummaryPage::build() {
 void ClinicalSummaryPage::buildPersonalInformation() {
     Frame1 = framed(QStringLiteral("PERSONAL INFORMATION"), this);
     auto* grid = new QGridLayout(Frame1);
-    const QStringList captions{QStringLiteral("ADDRESS :"),     QStringLiteral("BIRTH PLACE :"),
-                               QStringLiteral("NATIONALITY :"), QStringLiteral("RELIGION :"),
+    const QStringList captions{QStringLiteral("ADDRESS :"),      QStringLiteral("BIRTH PLACE :"),
+                               QStringLiteral("NATIONALITY :"),  QStringLiteral("RELIGION :"),
                                QStringLiteral("CIVIL STATUS :"), QStringLiteral("SPOUSE :"),
-                               QStringLiteral("FATHER :"),      QStringLiteral("MOTHER :")};
+                               QStringLiteral("FATHER :"),       QStringLiteral("MOTHER :")};
     const int values[] = {9, 12, 13, 14, 15, 16, 17, 18};
     for (int i = 0; i < captions.size(); ++i) {
         lblClinHEad[i + 1] = caption(captions[i], Frame1);
@@ -154,15 +154,21 @@ void ClinicalSummaryPage::Load_PreviousConfinements() {
     if (isRegistrationId(idNum) &&
         PatientSearch->PatientClass.clsOutPatient.OpenOutPatient(idNum, admission_.hospNum()))
         patient = &PatientSearch->PatientClass.clsOutPatient.Patient;
-    const QString particulars[] = {ui::Trim(patient->Address.CompleteAddress), patient->BirthPlace,
-                                   patient->Nationality.Description,          patient->Religion.Description,
-                                   patient->CivilStatus.Description,          patient->Spouse.SpouseName,
-                                   patient->Father.FatherName,                patient->Mother.MotherName};
+    const QString particulars[] = {ui::Trim(patient->Address.CompleteAddress),
+                                   patient->BirthPlace,
+                                   patient->Nationality.Description,
+                                   patient->Religion.Description,
+                                   patient->CivilStatus.Description,
+                                   patient->Spouse.SpouseName,
+                                   patient->Father.FatherName,
+                                   patient->Mother.MotherName};
     const int labels[] = {9, 12, 13, 14, 15, 16, 17, 18};
     for (int i = 0; i < 8; ++i) lblClinHEad[labels[i]]->setText(particulars[i]);
 
-    db::Recordset confinements = held(NurseConfinement).GetConfinementPeriod(
-        CurrentUser->sqlConnection().ConnectionString(), admission_.hospNum(), PatientSearch->Admission.AdmissionDate);
+    db::Recordset confinements =
+        held(NurseConfinement)
+            .GetConfinementPeriod(CurrentUser->sqlConnection().ConnectionString(), admission_.hospNum(),
+                                  PatientSearch->Admission.AdmissionDate);
     const bool any = !confinements.eof();
     mshflexClin->setEnabled(any);
     cmdClinical->setEnabled(any);
@@ -188,15 +194,13 @@ void ClinicalSummaryPage::mshflexClin_Click() {
 }
 
 void ClinicalSummaryPage::cmdClinicalOption_Click(int index) {
-    try {
+    Trapped([this, index] {
         if (index == 0)
             Load_PreviousConfinements();
         else
             PrintClinicalSummary(ui::Trim(ClinicalIdNum));
         cmdClinicalOption[1]->setEnabled(false);
-    } catch (const std::exception& error) {
-        Show_Error(error);
-    }
+    });
 }
 
 // --- the summary
@@ -226,7 +230,8 @@ void ClinicalSummaryPage::cmdClinical_Click() {
 void ClinicalSummaryPage::writeRuns(const QVector<TextRun>& runs) {
     // A line end of the runs is one new paragraph of the box.
     for (const TextRun& run : runs)
-        AppendClinicalText(*rtbClinical, QString(run.text).replace(clinical_summary::kCrLf, QStringLiteral("\n")),
+        AppendClinicalText(*rtbClinical,
+                           QString(run.text).replace(clinical_summary::kCrLf, QStringLiteral("\n")),
                            qint16(run.size), run.font, run.colour, run.bold);
 }
 
@@ -235,27 +240,47 @@ bool ClinicalSummaryPage::readParticulars(const QString& idNum, ConfinementParti
         inhouse::clsOutPatient& registration = PatientSearch->PatientClass.clsOutPatient;
         if (!registration.OpenOutPatient(idNum, admission_.hospNum())) return false;
         const inhouse::PatientRecord& p = registration.Patient;
-        who = {p.Lastname, p.FirstName, p.MiddleName, p.Age, sexOf(p.Sex), p.CivilStatus.Description,
-               registration.IDNumber, registration.HospitalNumber, QStringLiteral("ER/OPD"),
+        who = {p.Lastname,
+               p.FirstName,
+               p.MiddleName,
+               p.Age,
+               sexOf(p.Sex),
+               p.CivilStatus.Description,
+               registration.IDNumber,
+               registration.HospitalNumber,
+               QStringLiteral("ER/OPD"),
                p.BirthDate.isValid() ? ui::Format(p.BirthDate, QStringLiteral("mm/dd/yyyy")) : QString(),
-               registration.Doctor1.CompleteName, QString(), QString(), registration.OPDHistory.ChiefComplaint,
+               registration.Doctor1.CompleteName,
+               QString(),
+               QString(),
+               registration.OPDHistory.ChiefComplaint,
                registration.OPDHistory.Diagnosis1.Description};
         return true;
     }
     if (!PatientSearch->ValidateAdmission(idNum)) return false;
     const inhouse::clsAdmission& admission = PatientSearch->Admission;
     const inhouse::PatientRecord& p = admission.Patient;
-    who = {p.Lastname, p.FirstName, p.MiddleName, admission.Age, sexOf(p.Sex), p.CivilStatus.Description,
-           admission.IDNumber, admission.HospitalNumber, admission.Room.RoomID,
+    who = {p.Lastname,
+           p.FirstName,
+           p.MiddleName,
+           admission.Age,
+           sexOf(p.Sex),
+           p.CivilStatus.Description,
+           admission.IDNumber,
+           admission.HospitalNumber,
+           admission.Room.RoomID,
            p.BirthDate.isValid() ? ui::Format(p.BirthDate, QStringLiteral("mm/dd/yyyy")) : QString(),
-           admission.AttendingDoctor1.CompleteName, admission.AdmittingDoctor.CompleteName,
-           admission.History.AdmittingDiagnosis, admission.History.ChiefComplaint, admission.History.FinalDiagnosis};
+           admission.AttendingDoctor1.CompleteName,
+           admission.AdmittingDoctor.CompleteName,
+           admission.History.AdmittingDiagnosis,
+           admission.History.ChiefComplaint,
+           admission.History.FinalDiagnosis};
     return true;
 }
 
 db::Recordset ClinicalSummaryPage::confinementResults(const QString& idNum, const QString& kind) {
-    return held(NurseConfinementResults).GetConfinementResults(CurrentUser->sqlConnection().ConnectionString(), idNum,
-                                                           kind);
+    return held(NurseConfinementResults)
+        .GetConfinementResults(CurrentUser->sqlConnection().ConnectionString(), idNum, kind);
 }
 
 void ClinicalSummaryPage::buildSummary(const QString& idNum, int row) {
@@ -264,7 +289,8 @@ void ClinicalSummaryPage::buildSummary(const QString& idNum, int row) {
     writeRuns(summary::heading(Company, Address1));
     ConfinementParticulars who;
     if (readParticulars(idNum, who))
-        writeRuns(summary::patientBlock(who, mshflexClin->TextMatrix(row, 2), mshflexClin->TextMatrix(row, 3)));
+        writeRuns(
+            summary::patientBlock(who, mshflexClin->TextMatrix(row, 2), mshflexClin->TextMatrix(row, 3)));
 
     db::Recordset medicines = confinementResults(idNum, inhouse::kConfinementMedicines);
     QVector<MedicationLine> lines;
@@ -273,9 +299,10 @@ void ClinicalSummaryPage::buildSummary(const QString& idNum, int row) {
         const db::Value& given = medicines[QStringLiteral("Transdate")];
         if (given.isNull()) continue;
         // Date and time in one width, the one the column titles above were spaced for.
-        lines.append({ui::Format(given.toDateTime(), QStringLiteral("mm/dd/yyyy hh:mm AM/PM")).leftJustified(21),
-                      ui::Nz(medicines[QStringLiteral("Drug Name")]),
-                      ui::Nz(medicines[QStringLiteral("Dosage")]), ui::Nz(medicines[QStringLiteral("Quantity")])});
+        lines.append(
+            {ui::Format(given.toDateTime(), QStringLiteral("mm/dd/yyyy hh:mm AM/PM")).leftJustified(21),
+             ui::Nz(medicines[QStringLiteral("Drug Name")]), ui::Nz(medicines[QStringLiteral("Dosage")]),
+             ui::Nz(medicines[QStringLiteral("Quantity")])});
     }
     writeRuns(summary::medications(medicines.recordCount() > 0, lines));
 

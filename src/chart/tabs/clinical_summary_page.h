@@ -35,10 +35,10 @@ public:
     QGroupBox* Frame4 = nullptr;
     ui::FlexGrid* mshflexClin = nullptr;
     QTextEdit* rtbClinical = nullptr;
-    QPushButton* cmdClinical = nullptr;             // "&View"
-    QVector<QPushButton*> cmdClinicalOption;        // 0 "Refresh", 1 "Print"
-    QGroupBox* Frame1 = nullptr;                    // "PERSONAL INFORMATION"
-    QVector<QLabel*> lblClinHEad;                   // 1..8 captions, 9 and 12..18 values, 10 the title
+    QPushButton* cmdClinical = nullptr;       // "&View"
+    QVector<QPushButton*> cmdClinicalOption;  // 0 "Refresh", 1 "Print"
+    QGroupBox* Frame1 = nullptr;              // "PERSONAL INFORMATION"
+    QVector<QLabel*> lblClinHEad;             // 1..8 captions, 9 and 12..18 values, 10 the title
     QLabel* Image1 = nullptr;
 
     // The confinement last clicked in the list: what "Print" prints.

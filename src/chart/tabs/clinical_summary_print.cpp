@@ -9,8 +9,9 @@ namespace chart {
 
 void PrintClinicalSummary(const QString& idNum) {
     ReportParams = {db::Value(idNum), db::Value(Address1)};
-    Load_Report(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Reports/Clinical_Summary.RPT")),
-                ReportParams);
+    Load_Report(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Reports/Clinical_Summary.RPT")),
+        ReportParams);
     Show_Report(false, QStringLiteral("Clinical Summary"), false, false);
 }
 

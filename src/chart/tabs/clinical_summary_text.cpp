@@ -43,34 +43,40 @@ QVector<TextRun> heading(const QString& company, const QString& address) {
     return {{kCrLf, kArial, 14, kBlue, false},
             {ui::Space(headingIndent(company)) + ui::Trim(company) + kCrLf, kCourier, 10, kBlack, false},
             {ui::Space(headingIndent(address)) + ui::Trim(address) + kCrLf, kCourier, 10, kBlack, false},
-            {ui::Space(70 - int(title.size()) / 2) + title + kCrLf, QStringLiteral("Monotype Corsiva"), 14, kBlue,
-             false},
+            {ui::Space(70 - int(title.size()) / 2) + title + kCrLf, QStringLiteral("Monotype Corsiva"), 14,
+             kBlue, false},
             {kCrLf, kArial, 14, kBlue, false}};
 }
 
 QVector<TextRun> patientBlock(const ConfinementParticulars& who, const QString& admitted,
                               const QString& discharged) {
     const QString blank = QStringLiteral(" ");
-    QVector<TextRun> runs{
-        label(QStringLiteral("Lastname   :")), value(blank + pad(who.lastname, 15)),
-        label(QStringLiteral(" Age         :")), value(blank + pad(who.age, 10)),
-        label(QStringLiteral(" Admission Number :")), value(blank + who.idNumber + kCrLf),
-        label(QStringLiteral("Firstname  :")), value(blank + pad(who.firstname, 15)),
-        label(QStringLiteral(" Sex         :")), value(blank + pad(who.sex, 10)),
-        label(QStringLiteral(" Hospital Number  :")), value(blank + who.hospitalNumber + kCrLf),
-        label(QStringLiteral("Middlename :")), value(blank + pad(who.middlename, 15)),
-        label(QStringLiteral(" Civil Status:")), value(blank + pad(who.civilStatus, 10)),
-        label(QStringLiteral(" Room/Ward Number :")), value(blank + who.room + kCrLf),
-        label(QStringLiteral("Birthdate  :")), value(blank + ui::RTrim(who.birthDate) + kCrLf),
-        {QString(57, QLatin1Char('_')) + kCrLf, kArial, 14, kBlack, false},
-        {kCrLf, kArial, 14, kBlue, false}};
+    QVector<TextRun> runs{label(QStringLiteral("Lastname   :")),
+                          value(blank + pad(who.lastname, 15)),
+                          label(QStringLiteral(" Age         :")),
+                          value(blank + pad(who.age, 10)),
+                          label(QStringLiteral(" Admission Number :")),
+                          value(blank + who.idNumber + kCrLf),
+                          label(QStringLiteral("Firstname  :")),
+                          value(blank + pad(who.firstname, 15)),
+                          label(QStringLiteral(" Sex         :")),
+                          value(blank + pad(who.sex, 10)),
+                          label(QStringLiteral(" Hospital Number  :")),
+                          value(blank + who.hospitalNumber + kCrLf),
+                          label(QStringLiteral("Middlename :")),
+                          value(blank + pad(who.middlename, 15)),
+                          label(QStringLiteral(" Civil Status:")),
+                          value(blank + pad(who.civilStatus, 10)),
+                          label(QStringLiteral(" Room/Ward Number :")),
+                          value(blank + who.room + kCrLf),
+                          label(QStringLiteral("Birthdate  :")),
+                          value(blank + ui::RTrim(who.birthDate) + kCrLf),
+                          {QString(57, QLatin1Char('_')) + kCrLf, kArial, 14, kBlack, false},
+                          {kCrLf, kArial, 14, kBlue, false}};
     const std::pair<const char*, QString> lines[] = {
-        {"Date Admitted        :", dateOnly(admitted)},
-        {"Date Discharged      :", dateOnly(discharged)},
-        {"Attending Physician  :", who.attendingPhysician},
-        {"Admitting Doctor     :", who.admittingDoctor},
-        {"Admitting Diagnosis  :", who.admittingDiagnosis},
-        {"Chief Complaints     :", who.chiefComplaints},
+        {"Date Admitted        :", dateOnly(admitted)},     {"Date Discharged      :", dateOnly(discharged)},
+        {"Attending Physician  :", who.attendingPhysician}, {"Admitting Doctor     :", who.admittingDoctor},
+        {"Admitting Diagnosis  :", who.admittingDiagnosis}, {"Chief Complaints     :", who.chiefComplaints},
         {"Final Diagnosis      :", who.finalDiagnosis}};
     for (const auto& [caption, text] : lines) {
         runs.append({QLatin1String(caption), kCourier, 10, kBlue, true});
@@ -85,8 +91,8 @@ QVector<TextRun> medications(bool anyRecord, const QVector<MedicationLine>& line
     if (anyRecord) {
         runs.append({QStringLiteral("Medications :") + kCrLf, kArial, 10, kBlue, true});
         runs.append({ui::Space(7) + pad(QStringLiteral("Rx Date"), 14) + ui::Space(3) +
-                         pad(QStringLiteral("Brand Name"), 45) + ui::Space(5) + pad(QStringLiteral("Dosage"), 25) +
-                         ui::Space(5) + pad(QStringLiteral("Qty"), 5),
+                         pad(QStringLiteral("Brand Name"), 45) + ui::Space(5) +
+                         pad(QStringLiteral("Dosage"), 25) + ui::Space(5) + pad(QStringLiteral("Qty"), 5),
                      kCourier, 8, kBlack, false});
     }
     runs.append({kCrLf, kArial, 10, kBlue, true});
@@ -102,8 +108,8 @@ QVector<TextRun> examinations(const QString& title, const QVector<ExaminationLin
     if (lines.isEmpty()) return runs;
     runs.append({title + kCrLf, kArial, 10, kBlue, true});
     for (const ExaminationLine& line : lines) {
-        runs.append({ui::Space(10) + line.examination + QLatin1Char(' ') + line.examDate + kCrLf, kArial, 8, kBlue,
-                     false});
+        runs.append({ui::Space(10) + line.examination + QLatin1Char(' ') + line.examDate + kCrLf, kArial, 8,
+                     kBlue, false});
         runs.append({line.interpretation + kCrLf, kArial, 8, kBlack, false});
         runs.append({kCrLf, kArial, 8, kBlack, false});
     }

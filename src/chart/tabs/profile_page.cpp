@@ -10,9 +10,9 @@
 #include "platform/ui/msgbox.h"
 #include "platform/ui/units.h"
 #include "platform/vb/vb.h"
+#include "shared/dialogs/transaction_validation.h"
 #include "shared/globals.h"
 #include "shared/hospital_query.h"
-#include "shared/transaction_validation.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -81,7 +81,8 @@ void ProfilePage::build() {
     cmdSaveprofile->setEnabled(false);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    for (QPushButton* b : {cmdProfileRefresh, cmdUpdate, cmdSaveprofile, cmdViewSummary}) buttons->addWidget(b);
+    for (QPushButton* b : {cmdProfileRefresh, cmdUpdate, cmdSaveprofile, cmdViewSummary})
+        buttons->addWidget(b);
     connect(cmdProfileRefresh, &QPushButton::clicked, this, [this] { cmdProfileRefresh_Click(); });
     connect(cmdUpdate, &QPushButton::clicked, this, [this] { cmdUpdate_Click(); });
     connect(cmdSaveprofile, &QPushButton::clicked, this, [this] { cmdSaveprofile_Click(); });
@@ -92,7 +93,8 @@ void ProfilePage::build() {
     page->addLayout(buttons);
 
     // Until "&Edit" nothing is saved; these boxes wait for it to be typed in at all.
-    for (TextBox* box : {txtBriefHistory, txtADMDiagnosis, txtChiefComplaints, txtImpression}) box->setLocked(true);
+    for (TextBox* box : {txtBriefHistory, txtADMDiagnosis, txtChiefComplaints, txtImpression})
+        box->setLocked(true);
     applyAdmitting();
 }
 
@@ -102,7 +104,8 @@ QVector<QCheckBox*> ProfilePage::checkGroup(const CheckGroup& group, const QStri
     for (int i = 0; i < group.captions.size(); ++i) {
         auto* box = new QCheckBox(group.captions[i], parent);
         box->setObjectName(QStringLiteral("%1%2").arg(name).arg(i));
-        if (click != nullptr) connect(box, &QCheckBox::toggled, this, [this, click, i] { (this->*click)(i); });
+        if (click != nullptr)
+            connect(box, &QCheckBox::toggled, this, [this, click, i] { (this->*click)(i); });
         boxes << box;
     }
     return boxes;
@@ -137,7 +140,8 @@ void ProfilePage::buildAdmitting(QWidget* page) {
     txtAllergyOthers = new TextBox(page, QStringLiteral("txtAllergyOthers"));
     txtFMOthers = new TextBox(page, QStringLiteral("txtFMOthers"));
 
-    chkAllergy = checkGroup(allergyGroup(), QStringLiteral("chkAllergy"), page, &ProfilePage::chkAllergy_Click);
+    chkAllergy =
+        checkGroup(allergyGroup(), QStringLiteral("chkAllergy"), page, &ProfilePage::chkAllergy_Click);
     chkFH = checkGroup(familyHistoryGroup(), QStringLiteral("chkFH"), page, &ProfilePage::chkFH_Click);
     chkPSH = checkGroup(socialHistoryGroup(), QStringLiteral("chkPSH"), page, nullptr);
     chkPH = checkGroup(pastHistoryGroup(), QStringLiteral("chkPH"), page, &ProfilePage::chkPH_Click);
@@ -246,8 +250,9 @@ void ProfilePage::Load_PatientProfile() {
     const QString idNum = admission_.idNum();
     tabPatientProfile->setCurrentIndex(0);
     for (const QVector<QCheckBox*>* group : {&chkAllergy, &chkPH, &chkFH, &chkPSH}) untickAll(*group);
-    for (TextBox* box : {txtBriefHistory, txtSkin, txtHeadNeck, txtThorax, txtAbdomen, txtExtremeties, txtLympNodes,
-                         txtGenitalia, txtRectal, txtNeurological, txtOtherPE, txtAllergyOthers, txtFMOthers})
+    for (TextBox* box :
+         {txtBriefHistory, txtSkin, txtHeadNeck, txtThorax, txtAbdomen, txtExtremeties, txtLympNodes,
+          txtGenitalia, txtRectal, txtNeurological, txtOtherPE, txtAllergyOthers, txtFMOthers})
         box->clear();
 
     db::Recordset allergies = hospital_query::Ask(profile_queries::allergies(hospNum));
@@ -289,19 +294,11 @@ void ProfilePage::Load_PatientProfile() {
 }
 
 void ProfilePage::cmdProfileRefresh_Click() {
-    try {
-        Load_PatientProfile();
-    } catch (const std::exception& error) {
-        Show_Error(error);
-    }
+    Trapped([this] { Load_PatientProfile(); });
 }
 
 void ProfilePage::cmdViewSummary_Click() {
-    try {
-        PrintClinicalSummary(ui::Trim(admission_.idNum()));
-    } catch (const std::exception& error) {
-        Show_Error(error);
-    }
+    Trapped([this] { PrintClinicalSummary(ui::Trim(admission_.idNum())); });
 }
 
 // --- the limits
@@ -329,9 +326,9 @@ void ProfilePage::chkFH_Click(int index) {
 // --- edit and save
 
 QVector<TextBox*> ProfilePage::nurseBoxes() const {
-    return {txtBriefHistory, txtSkin,         txtHeadNeck,      txtThorax,  txtAbdomen,
-            txtExtremeties,  txtLympNodes,    txtGenitalia,     txtRectal,  txtNeurological,
-            txtAllergyOthers, txtOtherPE,     txtFMOthers};
+    return {txtBriefHistory,  txtSkin,      txtHeadNeck,  txtThorax, txtAbdomen,
+            txtExtremeties,   txtLympNodes, txtGenitalia, txtRectal, txtNeurological,
+            txtAllergyOthers, txtOtherPE,   txtFMOthers};
 }
 
 void ProfilePage::cmdUpdate_Click() {
@@ -390,7 +387,8 @@ void ProfilePage::cmdSaveprofile_Click() {
     cmdSaveprofile->setEnabled(false);
     lockEditing();
     // Said once the profile is committed, so no poll runs inside the save while the box waits.
-    ui::MsgBox(QStringLiteral("Patient Profile Successfully Updated."), ui::vbInformation, QStringLiteral("Message"));
+    ui::MsgBox(QStringLiteral("Patient Profile Successfully Updated."), ui::vbInformation,
+               QStringLiteral("Message"));
     if (reloadHeader_) reloadHeader_();
 }
 
@@ -401,7 +399,8 @@ void ProfilePage::saveEntry(const ProfileEntry& profile) {
     try {
         connection.execute(profile_queries::saveAllergies(profile));
         connection.execute(profile_queries::saveProfile(profile, ServerDate, CurrentUser->EmployeeCode));
-        if (!isRegistrationId(profile.idNum)) connection.execute(profile_queries::updateAdmissionHistory(profile));
+        if (!isRegistrationId(profile.idNum))
+            connection.execute(profile_queries::updateAdmissionHistory(profile));
         connection.CommitTrans();
     } catch (...) {
         if (connection.inTransaction()) connection.RollbackTrans();

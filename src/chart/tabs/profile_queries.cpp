@@ -7,7 +7,8 @@
 namespace chart::profile_queries {
 
 QString allergies(const QString& hospNum) {
-    return QStringLiteral("Select * from PATIENT_DATA..tbMasterAllergies Where Hospnum =") + db::quote(hospNum);
+    return QStringLiteral("Select * from PATIENT_DATA..tbMasterAllergies Where Hospnum =") +
+           db::quote(hospNum);
 }
 
 QString nurseProfile(const QString& hospNum, const QString& idNum) {
@@ -23,17 +24,18 @@ QString admissionHistory(const QString& idNum) {
 }
 
 QString saveAllergies(const ProfileEntry& entry) {
-    return hospital_query::Call(QStringLiteral("STATION..Nurse_Save_Allergy"),
-                                QStringList{entry.hospNum} + entry.allergies + QStringList{entry.allergyOthers});
+    return hospital_query::Call(
+        QStringLiteral("STATION..Nurse_Save_Allergy"),
+        QStringList{entry.hospNum} + entry.allergies + QStringList{entry.allergyOthers});
 }
 
 QString saveProfile(const ProfileEntry& entry, const QDateTime& stamp, const QString& employee) {
-    QStringList arguments{entry.hospNum,   entry.idNum,   entry.briefHistory, entry.skin,
-                          entry.headNeck,  entry.thorax,  entry.abdomen,      entry.extremeties,
-                          entry.lympNodes, entry.genitalia, entry.rectal,     entry.neurological};
+    QStringList arguments{entry.hospNum,   entry.idNum,     entry.briefHistory, entry.skin,
+                          entry.headNeck,  entry.thorax,    entry.abdomen,      entry.extremeties,
+                          entry.lympNodes, entry.genitalia, entry.rectal,       entry.neurological};
     arguments << entry.pastHistory << entry.socialHistory << entry.familyHistory;
-    arguments << ui::Format(stamp, QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM")) << employee << entry.familyOthers
-              << entry.otherFindings;
+    arguments << ui::Format(stamp, QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM")) << employee
+              << entry.familyOthers << entry.otherFindings;
     return hospital_query::Call(QStringLiteral("STATION..Nurse_Save_Profile"), arguments);
 }
 

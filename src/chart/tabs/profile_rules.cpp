@@ -19,13 +19,13 @@ const QString kChooseFour = QStringLiteral("Choose only Four");
 
 const CheckGroup& allergyGroup() {
     static const CheckGroup group{
-        {QStringLiteral("Fish (tuna)"), QStringLiteral("Eggs"), QStringLiteral("Shrimps"), QStringLiteral("Crabs"),
-         QStringLiteral("Chicken"), QStringLiteral("Salted Fish"), QStringLiteral("Anchovy Sauce"),
-         QStringLiteral("Penicillin"), QStringLiteral("Aspirin"), QStringLiteral("Urobison (IVP)"),
-         QStringLiteral("Pollens"), QStringLiteral("House Dust")},
-        {QStringLiteral("F1"), QStringLiteral("F2"), QStringLiteral("F3"), QStringLiteral("F4"), QStringLiteral("F5"),
-         QStringLiteral("F6"), QStringLiteral("F7"), QStringLiteral("M1"), QStringLiteral("M2"), QStringLiteral("M3"),
-         QStringLiteral("O1"), QStringLiteral("O2")},
+        {QStringLiteral("Fish (tuna)"), QStringLiteral("Eggs"), QStringLiteral("Shrimps"),
+         QStringLiteral("Crabs"), QStringLiteral("Chicken"), QStringLiteral("Salted Fish"),
+         QStringLiteral("Anchovy Sauce"), QStringLiteral("Penicillin"), QStringLiteral("Aspirin"),
+         QStringLiteral("Urobison (IVP)"), QStringLiteral("Pollens"), QStringLiteral("House Dust")},
+        {QStringLiteral("F1"), QStringLiteral("F2"), QStringLiteral("F3"), QStringLiteral("F4"),
+         QStringLiteral("F5"), QStringLiteral("F6"), QStringLiteral("F7"), QStringLiteral("M1"),
+         QStringLiteral("M2"), QStringLiteral("M3"), QStringLiteral("O1"), QStringLiteral("O2")},
         5,
         5,
         QStringLiteral("Choose only Five")};
@@ -37,9 +37,9 @@ const CheckGroup& pastHistoryGroup() {
         {QStringLiteral("Measles"), QStringLiteral("Whooping Cough"), QStringLiteral("Mumps"),
          QStringLiteral("Chicken Pox"), QStringLiteral("Tonsilitis"), QStringLiteral("Scarlet Fever"),
          QStringLiteral("Diptheria"), QStringLiteral("Rhuematic Fever"), QStringLiteral("Typhoid Fever"),
-         QStringLiteral("Malaria"), QStringLiteral("Pleurisy"), QStringLiteral("Asthma"), QStringLiteral("Influenza"),
-         QStringLiteral("Arthritis"), QStringLiteral("Amoebiasis"), QStringLiteral("HIV"), QStringLiteral("Gonorrhea"),
-         QStringLiteral("Syphilis")},
+         QStringLiteral("Malaria"), QStringLiteral("Pleurisy"), QStringLiteral("Asthma"),
+         QStringLiteral("Influenza"), QStringLiteral("Arthritis"), QStringLiteral("Amoebiasis"),
+         QStringLiteral("HIV"), QStringLiteral("Gonorrhea"), QStringLiteral("Syphilis")},
         numberedCodes(18),
         4,
         4,

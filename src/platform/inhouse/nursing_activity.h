@@ -27,6 +27,6 @@ public:
     virtual db::Recordset GetRequests(const QString& connectionString, const QString& idNum,
                                       const QString& kind);
 };
-class clsResults : public NursingActivity {};             // Tovrin.clsResults
+class clsResults : public NursingActivity {};  // Tovrin.clsResults
 
 }  // namespace inhouse

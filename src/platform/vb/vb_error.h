@@ -19,7 +19,9 @@ public:
     static VbError subscriptOutOfRange() { return VbError(9, QStringLiteral("Subscript out of range")); }
     static VbError typeMismatch() { return VbError(13, QStringLiteral("Type mismatch")); }
     static VbError invalidUseOfNull() { return VbError(94, QStringLiteral("Invalid use of Null")); }
-    static VbError objectNotSet() { return VbError(91, QStringLiteral("Object variable or With block variable not set")); }
+    static VbError objectNotSet() {
+        return VbError(91, QStringLiteral("Object variable or With block variable not set"));
+    }
     static VbError invalidProcedureCall() {
         return VbError(5, QStringLiteral("Invalid procedure call or argument"));
     }

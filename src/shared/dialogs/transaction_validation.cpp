@@ -294,7 +294,8 @@ bool ValidateUserUntilGivenUp(const QString& retryQuestion) {
     for (;;) {
         ui::showModal(*ui::forms().get<frmTransaction_UserValidation>());
         if (!ValidatedUserID.isEmpty()) return true;
-        if (ui::MsgBox(retryQuestion, ui::vbInformation + ui::vbYesNo, QStringLiteral("Message")) != ui::vbYes)
+        if (ui::MsgBox(retryQuestion, ui::vbInformation + ui::vbYesNo, QStringLiteral("Message")) !=
+            ui::vbYes)
             return false;
     }
 }

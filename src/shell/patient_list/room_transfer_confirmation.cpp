@@ -21,8 +21,9 @@ void SendAnswer(const QString& hospNum, const QString& idNum, const PendingTrans
 }
 
 bool Confirm(const QString& hospNum, const QString& idNum, const PendingTransfer& transfer) {
-    if (!ValidateUserUntilGivenUp(QStringLiteral("Transaction will not be save. \r\nDo you want to save and confirm the "
-                                     "room transfer?")))
+    if (!ValidateUserUntilGivenUp(
+            QStringLiteral("Transaction will not be save. \r\nDo you want to save and confirm the "
+                           "room transfer?")))
         return true;
     if (ui::MsgBox(QStringLiteral("Are you sure you want to Confirm this transfer?"),
                    ui::vbQuestion + ui::vbYesNo, QStringLiteral("MESSAGE")) != ui::vbYes)
@@ -38,8 +39,9 @@ bool Revoke(const QString& hospNum, const QString& idNum, const PendingTransfer&
     if (ui::MsgBox(QStringLiteral("Do you want to revoke/cancel the Room Transfer request?"),
                    ui::vbCritical + ui::vbYesNo, QStringLiteral("Message")) != ui::vbYes)
         return true;
-    if (!ValidateUserUntilGivenUp(QStringLiteral("Transaction will not be saved. \r\nDo you want to save and confirm the "
-                                     "room transfer?")))
+    if (!ValidateUserUntilGivenUp(
+            QStringLiteral("Transaction will not be saved. \r\nDo you want to save and confirm the "
+                           "room transfer?")))
         return true;
     SendAnswer(hospNum, idNum, transfer, 2);
     ui::MsgBox(QStringLiteral("Room Transfer successfully revoked."), ui::vbInformation,
