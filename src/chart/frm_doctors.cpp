@@ -2,7 +2,7 @@
 
 #include "doctors_queries.h"
 
-#include "platform/db/connection.h"
+#include "platform/db/atomically.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/inhouse/patient_search.h"
 #include "platform/inhouse/search_objects.h"
@@ -329,15 +329,10 @@ void frmDoctors::cmdOption_Click(int index) {
 void frmDoctors::save() {
     db::Connection& connection = CurrentUser->sqlConnection();
     const QStringList rows = codes();
-    connection.BeginTrans();
-    try {
+    db::atomically(connection, [&] {
         connection.execute(doctors::updateDoctors(IdNum, rows, updateParameters_));
         connection.execute(doctors::stationLog(IdNum, rows, ValidatedUserID, CurrentStationID));
-        connection.CommitTrans();
-    } catch (...) {
-        if (connection.inTransaction()) connection.RollbackTrans();
-        throw;
-    }
+    });
 }
 
 // --- the SMS layout, which no caller chooses yet

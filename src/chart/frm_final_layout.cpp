@@ -153,8 +153,8 @@ void frmFinal::buildTabs() {
     const chart::HeaderBoxes header{txtId, txtPno, txtPatient, txtDateAdmitted, txtRoom, txtSex, txtAge};
     vitalSignsPage = new chart::VitalSignsPage(tabSSTab1, header);
     nursesNotesPage = new chart::NursesNotesPage(tabSSTab1, header);
-    profilePage = new chart::ProfilePage(tabSSTab1);
-    clinicalSummaryPage = new chart::ClinicalSummaryPage(tabSSTab1);
+    profilePage = new chart::ProfilePage(tabSSTab1, header);
+    clinicalSummaryPage = new chart::ClinicalSummaryPage(tabSSTab1, header);
     schedulePage = new chart::SchedulePage(tabSSTab1, {txtId, txtPno, txtPatient});
     const std::initializer_list<std::pair<QWidget*, QString>> tabs{
         {ordersPage, QStringLiteral("&Send Requests")},
@@ -218,10 +218,8 @@ void frmFinal::reachPageControls() {
     txtChiefComplaints = control(profilePage, &chart::ProfilePage::txtChiefComplaints);
     txtImpression = control(profilePage, &chart::ProfilePage::txtImpression);
     txtMannerOfAdmission = control(profilePage, &chart::ProfilePage::txtMannerOfAdmission);
-    const chart::ChartAdmission admission{[this] { return txtPno->text(); },
-                                          [this] { return txtId->text(); }};
-    profilePage->attach(admission, [this] { Trapped([this] { Load_PatientHeader(); }); });
-    clinicalSummaryPage->attach(admission, [this](int percent) { ProgressBarMeter->setValue(percent); });
+    profilePage->setReloadHeader([this] { Trapped([this] { Load_PatientHeader(); }); });
+    clinicalSummaryPage->setProgress([this](int percent) { ProgressBarMeter->setValue(percent); });
 
     MonthView1 = control(schedulePage, &chart::SchedulePage::MonthView1);
 }

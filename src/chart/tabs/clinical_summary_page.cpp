@@ -19,6 +19,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -55,11 +56,6 @@ QString sexOf(const QString& code) {
 }
 
 }  // namespace
-
-void ClinicalSummaryPage::attach(ChartAdmission admission, std::function<void(int)> progress) {
-    admission_ = std::move(admission);
-    progress_ = std::move(progress);
-}
 
 void ClinicalSummaryPage::build() {
     auto* title = new QHBoxLayout;
@@ -148,11 +144,11 @@ void ClinicalSummaryPage::Load_PreviousConfinements() {
     for (int width : {1, 2500, 4000, 4000, 1000}) mshflexClin->setColWidth(col++, width);
 
     // The patient list may have pointed the shared object at another patient.
-    const QString idNum = admission_.idNum();
+    const QString idNum = header_.txtId->text();
     pointPatientObjectAtChart();
     const inhouse::PatientRecord* patient = &PatientSearch->Admission.Patient;
     if (isRegistrationId(idNum) &&
-        PatientSearch->PatientClass.clsOutPatient.OpenOutPatient(idNum, admission_.hospNum()))
+        PatientSearch->PatientClass.clsOutPatient.OpenOutPatient(idNum, header_.txtPno->text()))
         patient = &PatientSearch->PatientClass.clsOutPatient.Patient;
     const QString particulars[] = {ui::Trim(patient->Address.CompleteAddress),
                                    patient->BirthPlace,
@@ -167,7 +163,7 @@ void ClinicalSummaryPage::Load_PreviousConfinements() {
 
     db::Recordset confinements =
         held(NurseConfinement)
-            .GetConfinementPeriod(CurrentUser->sqlConnection().ConnectionString(), admission_.hospNum(),
+            .GetConfinementPeriod(CurrentUser->sqlConnection().ConnectionString(), header_.txtPno->text(),
                                   PatientSearch->Admission.AdmissionDate);
     const bool any = !confinements.eof();
     mshflexClin->setEnabled(any);
@@ -206,7 +202,7 @@ void ClinicalSummaryPage::cmdClinicalOption_Click(int index) {
 // --- the summary
 
 void ClinicalSummaryPage::pointPatientObjectAtChart() {
-    PatientSearch->ValidateAdmission(admission_.idNum());
+    PatientSearch->ValidateAdmission(header_.txtId->text());
 }
 
 void ClinicalSummaryPage::cmdClinical_Click() {
@@ -238,7 +234,7 @@ void ClinicalSummaryPage::writeRuns(const QVector<TextRun>& runs) {
 bool ClinicalSummaryPage::readParticulars(const QString& idNum, ConfinementParticulars& who) {
     if (isRegistrationId(idNum)) {
         inhouse::clsOutPatient& registration = PatientSearch->PatientClass.clsOutPatient;
-        if (!registration.OpenOutPatient(idNum, admission_.hospNum())) return false;
+        if (!registration.OpenOutPatient(idNum, header_.txtPno->text())) return false;
         const inhouse::PatientRecord& p = registration.Patient;
         who = {p.Lastname,
                p.FirstName,

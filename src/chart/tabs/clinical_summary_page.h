@@ -3,9 +3,9 @@
 // confinement the nurse picks, built as rich text or printed.
 #pragma once
 
-#include "chart_admission.h"
 #include "chart_page.h"
 #include "clinical_summary_text.h"
+#include "header_boxes.h"
 
 #include <QVector>
 #include <functional>
@@ -27,10 +27,10 @@ namespace chart {
 
 class ClinicalSummaryPage : public ChartPage {
 public:
-    explicit ClinicalSummaryPage(QWidget* parent) : ChartPage(parent) {}
+    ClinicalSummaryPage(QWidget* parent, const HeaderBoxes& header) : ChartPage(parent), header_(header) {}
 
-    // The chart's admission, and its loading meter as a percentage.
-    void attach(ChartAdmission admission, std::function<void(int)> progress);
+    // The chart's loading meter, as a percentage.
+    void setProgress(std::function<void(int)> progress) { progress_ = std::move(progress); }
 
     QGroupBox* Frame4 = nullptr;
     ui::FlexGrid* mshflexClin = nullptr;
@@ -61,7 +61,7 @@ private:
     void showProgress(const db::Recordset& records);
     void pointPatientObjectAtChart();
 
-    ChartAdmission admission_;
+    HeaderBoxes header_;
     std::function<void(int)> progress_;
 };
 

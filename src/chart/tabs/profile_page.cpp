@@ -59,11 +59,6 @@ QPushButton* button(const QString& caption, const QString& name, QWidget* parent
 
 }  // namespace
 
-void ProfilePage::attach(ChartAdmission admission, std::function<void()> reloadHeader) {
-    admission_ = std::move(admission);
-    reloadHeader_ = std::move(reloadHeader);
-}
-
 void ProfilePage::build() {
     tabPatientProfile = new QTabWidget(this);
     tabPatientProfile->setObjectName(QStringLiteral("tabPatientProfile"));
@@ -246,8 +241,8 @@ void ProfilePage::tick(const CheckGroup& group, const QVector<QCheckBox*>& boxes
 
 void ProfilePage::Load_PatientProfile() {
     ensureBuilt();
-    const QString hospNum = admission_.hospNum();
-    const QString idNum = admission_.idNum();
+    const QString hospNum = header_.txtPno->text();
+    const QString idNum = header_.txtId->text();
     tabPatientProfile->setCurrentIndex(0);
     for (const QVector<QCheckBox*>* group : {&chkAllergy, &chkPH, &chkFH, &chkPSH}) untickAll(*group);
     for (TextBox* box :
@@ -298,7 +293,7 @@ void ProfilePage::cmdProfileRefresh_Click() {
 }
 
 void ProfilePage::cmdViewSummary_Click() {
-    Trapped([this] { PrintClinicalSummary(ui::Trim(admission_.idNum())); });
+    Trapped([this] { PrintClinicalSummary(ui::Trim(header_.txtId->text())); });
 }
 
 // --- the limits
@@ -334,7 +329,7 @@ QVector<TextBox*> ProfilePage::nurseBoxes() const {
 void ProfilePage::cmdUpdate_Click() {
     for (TextBox* box : nurseBoxes()) box->setLocked(false);
     // A registration has no admission history of its own to correct.
-    const bool registration = isRegistrationId(admission_.idNum());
+    const bool registration = isRegistrationId(header_.txtId->text());
     txtADMDiagnosis->setLocked(registration);
     txtChiefComplaints->setLocked(registration);
     cmdSaveprofile->setEnabled(true);
@@ -348,8 +343,8 @@ void ProfilePage::lockEditing() {
 
 ProfileEntry ProfilePage::entry() const {
     ProfileEntry e;
-    e.hospNum = admission_.hospNum();
-    e.idNum = admission_.idNum();
+    e.hospNum = header_.txtPno->text();
+    e.idNum = header_.txtId->text();
     e.briefHistory = txtBriefHistory->text();
     e.skin = txtSkin->text();
     e.headNeck = txtHeadNeck->text();
@@ -395,17 +390,12 @@ void ProfilePage::cmdSaveprofile_Click() {
 void ProfilePage::saveEntry(const ProfileEntry& profile) {
     db::Connection& connection = CurrentUser->sqlConnection();
     Get_ServerDate();
-    connection.BeginTrans();
-    try {
+    atomically(connection, [&] {
         connection.execute(profile_queries::saveAllergies(profile));
         connection.execute(profile_queries::saveProfile(profile, ServerDate, CurrentUser->EmployeeCode));
         if (!isRegistrationId(profile.idNum))
             connection.execute(profile_queries::updateAdmissionHistory(profile));
-        connection.CommitTrans();
-    } catch (...) {
-        if (connection.inTransaction()) connection.RollbackTrans();
-        throw;
-    }
+    });
 }
 
 }  // namespace chart

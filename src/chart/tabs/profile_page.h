@@ -4,8 +4,8 @@
 // admitting information, which the chart's header load fills.
 #pragma once
 
-#include "chart_admission.h"
 #include "chart_page.h"
+#include "header_boxes.h"
 #include "profile_queries.h"
 #include "profile_rules.h"
 
@@ -30,10 +30,10 @@ struct AdmittingInformation {
 
 class ProfilePage : public ChartPage {
 public:
-    explicit ProfilePage(QWidget* parent) : ChartPage(parent) {}
+    ProfilePage(QWidget* parent, const HeaderBoxes& header) : ChartPage(parent), header_(header) {}
 
-    // The chart's admission, and the chart's header load that a save runs after its commit.
-    void attach(ChartAdmission admission, std::function<void()> reloadHeader);
+    // The chart's header load, which a save runs after its commit.
+    void setReloadHeader(std::function<void()> reloadHeader) { reloadHeader_ = std::move(reloadHeader); }
 
     QTabWidget* tabPatientProfile = nullptr;  // 0 "Admiting Information", 1 "Physical Examination"
     TextBox* txtADMDiagnosis = nullptr;
@@ -92,7 +92,7 @@ private:
     void saveEntry(const ProfileEntry& entry);
 
     AdmittingInformation admitting_;
-    ChartAdmission admission_;
+    HeaderBoxes header_;
     std::function<void()> reloadHeader_;
 };
 
