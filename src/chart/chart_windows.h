@@ -21,7 +21,6 @@ enum class ChartWindow {
     CashAssessment,               // frmCashAssessment, modeless: as frmCharge
     NotificationForHemodialysis,  // frmNotificationforHemodialysis, modal: IdNum, HospNum
     AdministeredMeds,             // frmAdministeredMeds, modal
-    Doctors,                      // frmDoctors, modal: SMSMode, IdNum, PName
     AssessmentClinical,           // frmAssessmentClinical, modeless: as frmCharge
     PHEntry,                      // frmPHEntry, modal: IdNum, HospNum
     CSREntry,                     // frmCSREntry, modal

@@ -46,7 +46,6 @@ frmFinal::frmFinal(QWidget* parent) : ui::Form(parent) {
     wireOrders();
     buildActionButtons();
     buildStatusBar();
-    connect(cmdNextPatient[10], &QPushButton::clicked, this, [this] { showPatientDoctors(); });
 
     auto* buttons = new QVBoxLayout;
     buttons->setSpacing(3);

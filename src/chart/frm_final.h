@@ -279,7 +279,6 @@ private:
     void dischargeOrTransfer();
     void sendClearance();
     void openClinicalAssessment();
-    void openDoctors();
     void openMissingInformation();
     bool refuseWithoutRight(const char* right, const QString& task);
     // The patient object re-read for this chart's admission; True when its account is closed.

@@ -89,7 +89,7 @@ void frmFinal::cmdNextPatient_Click(int index) {
                 openWindow(ChartWindow::AdministeredMeds);
                 break;
             case 10:
-                openDoctors();
+                showPatientDoctors();
                 break;
             case 11:
                 openClinicalAssessment();
@@ -190,16 +190,6 @@ void frmFinal::sendClearance() {
     if (!chart::hasWindowOpener(ChartWindow::HBPS)) return;
     openWindow(ChartWindow::HBPS);
     (void)refreshedAccountClosed();
-}
-
-void frmFinal::openDoctors() {
-    chart::WindowHandOver handOver;
-    handOver.SMSMode = false;
-    handOver.IdNum = txtId->text();
-    handOver.PName = txtPatient->text();
-    openWindow(ChartWindow::Doctors, handOver);
-    // Changed doctors show in the header and in the codes later screens read.
-    Load_PatientHeader();
 }
 
 void frmFinal::openMissingInformation() {

@@ -14,5 +14,6 @@ void frmFinal::showPatientDoctors() {
     doctors->PName = txtPatient->text();
     ui::showModal(*doctors);
     if (ui::isLoaded<frmDoctors>()) ui::Unload(ui::forms().get<frmDoctors>());
-    Trapped([this] { Load_PatientHeader(); });
+    // Changed doctors show in the header and in the codes later screens read.
+    Load_PatientHeader();
 }

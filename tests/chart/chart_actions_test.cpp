@@ -4,6 +4,7 @@
 #include "chart_windows_recorder.h"
 
 #include "chart/chart_action_rules.h"
+#include "chart/frm_doctors.h"
 #include "platform/ui/flex_grid.h"
 #include "shared/dialogs/frm_requesting_doctor.h"
 #include "shared/settings.h"
@@ -328,8 +329,8 @@ TEST_F(ChartActionsTest, ClinicalAssessmentListsTheDepartmentsByTheHospitalsSett
                      QStringList{"LB", "XR"}}}) {
         SCOPED_TRACE(setting);
         sql("DELETE FROM PATIENT_DATA..tbHospitalInfo");
-        hospital.insert("PATIENT_DATA..tbHospitalInfo",
-                        {{"IsAllowClinicalAssessmentWithoutValidation", QString::fromLatin1(setting) == "1"}});
+        hospital.insert("PATIENT_DATA..tbHospitalInfo", {{"IsAllowClinicalAssessmentWithoutValidation",
+                                                          QString::fromLatin1(setting) == "1"}});
         windows.opened.clear();
         connection().clearStatementLog();
         chart->cmdNextPatient[11]->setEnabled(true);
@@ -359,13 +360,16 @@ TEST_F(ChartActionsTest, TheDietBoxShowsTheDietPostedWhileTheWindowWasOpen) {
 }
 
 TEST_F(ChartActionsTest, DoctorsWindowReloadsTheHeaderWhenItCloses) {
-    windows.whileOpen(ChartWindow::Doctors, [&](const chart::WindowHandOver& handOver) {
-        EXPECT_FALSE(handOver.SMSMode);
-        EXPECT_EQ(handOver.IdNum, "A0001");
-        EXPECT_EQ(handOver.PName, "DELA CRUZ ,JUAN PEREZ");
+    ui::Script script{ui::Script::dialog("frmDoctors", [&](QDialog& dialog) {
+        auto& doctors = static_cast<frmDoctors&>(dialog);
+        EXPECT_FALSE(doctors.SMSMode);
+        EXPECT_EQ(doctors.IdNum, "A0001");
+        EXPECT_EQ(doctors.PName, "DELA CRUZ ,JUAN PEREZ");
         sql("UPDATE PATIENT_DATA..tbPatient SET AttendingDr1 = 'D02' WHERE IDNum = 'A0001'");
-    });
+        return int(QDialog::Rejected);
+    })};
     chart->cmdNextPatient[10]->click();
+    EXPECT_TRUE(script.allShown());
     EXPECT_EQ(chart->txtDoctor2->text(), "Dr. BEN CRUZ");
     EXPECT_EQ(AttendingDoctor1Code, "D02");
 }
