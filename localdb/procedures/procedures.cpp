@@ -24,6 +24,7 @@ void registerProcedures() {
         registerOrScheduleProcedures();
         registerProfileProcedures();
         registerDoctorProcedures();
+        registerRequestStatusProcedures();
     });
 }
 

@@ -24,5 +24,6 @@ void registerChartActionProcedures();    // charging codes, assessments, height 
 void registerOrScheduleProcedures();     // operating rooms, a day's bookings, the stations' requests
 void registerProfileProcedures();        // the nursing profile's allergies and findings
 void registerDoctorProcedures();         // the admission's doctors and the station log
+void registerRequestStatusProcedures();  // the revoke of a request, the clinical assessments entered
 
 }  // namespace localdb

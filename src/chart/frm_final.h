@@ -114,6 +114,9 @@ public:
     // Public operations other windows call.
     void CSR();
     void Get_CanPenProc();
+    // The revoke of a pending request; on the other lists (the vital signs'
+    // too) a double-click with the right refreshes the request lists.
+    void mshflexProcessed_DblClick(int index);
     void Get_VitalSigns();
     void Get_HeartResults();
     void Get_PTResults();
@@ -261,6 +264,8 @@ private:
     bool IsExamInOrders = false;
     bool IsRoomTransferred = false;
 
+    void openCentralSupplyEntry();
+    void showRequestStatus();
     void buildHeader();
     void buildTabs();
     void reachPageControls();

@@ -27,6 +27,7 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <type_traits>
 
 using chart::caption;
 using chart::lockedBox;
@@ -186,13 +187,22 @@ void frmFinal::reachPageControls() {
 
     mshflexProcessed = chart::PageControlArray<ui::FlexGrid>([this](int index) {
         if (index == 3) return control(vitalSignsPage, &chart::VitalSignsPage::mshflexProcessed3).get();
-        requestStatusPage->ensureBuilt();
+        requestStatusPage->reach();
         return requestStatusPage->mshflexProcessed.value(index);
     });
-    mshflexReports = control(requestStatusPage, &chart::RequestStatusPage::mshflexReports);
-    fraList = control(requestStatusPage, &chart::RequestStatusPage::fraList);
-    mshflexList = control(requestStatusPage, &chart::RequestStatusPage::mshflexList);
-    txtMessage = control(requestStatusPage, &chart::RequestStatusPage::txtMessage);
+    // The request lists are read when reached while out of date.
+    const auto requestStatus = [this](auto member) {
+        using W = std::remove_pointer_t<std::remove_reference_t<decltype(requestStatusPage->*member)>>;
+        return chart::PageControl<W>([this, member] {
+            requestStatusPage->reach();
+            return requestStatusPage->*member;
+        });
+    };
+    mshflexReports = requestStatus(&chart::RequestStatusPage::mshflexReports);
+    fraList = requestStatus(&chart::RequestStatusPage::fraList);
+    mshflexList = requestStatus(&chart::RequestStatusPage::mshflexList);
+    txtMessage = requestStatus(&chart::RequestStatusPage::txtMessage);
+    requestStatusPage->onProgress = [this](int percent) { ProgressBarMeter->setValue(percent); };
 
     tabSSTab2 = control(resultsPage, &chart::ResultsPage::tabSSTab2);
     mshflexXray = control(resultsPage, &chart::ResultsPage::mshflexXray);

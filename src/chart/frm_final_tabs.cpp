@@ -35,7 +35,7 @@ void frmFinal::tabSSTab1_Click(int previousTab) {
     (void)previousTab;
     static const TabSwitch kTabSwitches[] = {
         {nullptr, nullptr, nullptr, nullptr},  // orders: loaded by the header and the exam lists
-        {nullptr, nullptr, nullptr, nullptr},  // request status: loaded by the header and its refresh
+        {nullptr, nullptr, nullptr, &frmFinal::showRequestStatus},  // read when out of date
         {&rights::ViewResults, "Sorry you don't have access right to View Results.", &ReloadXRay,
          &frmFinal::Get_XrayResults},
         {nullptr, nullptr, &ReloadVitalSigns, &frmFinal::Get_VitalSigns},
@@ -73,7 +73,12 @@ void frmFinal::tabSSTab2_Click(int previousTab) {
 void frmFinal::Get_CanPenProc() {
     requestStatusPage->Get_CanPenProc();
 }
-void frmFinal::CSR() {}
+void frmFinal::mshflexProcessed_DblClick(int index) {
+    requestStatusPage->mshflexProcessed_DblClick(index);
+}
+void frmFinal::showRequestStatus() {
+    requestStatusPage->reach();
+}
 void frmFinal::Get_VitalSigns() {
     vitalSignsPage->Get_VitalSigns();
 }

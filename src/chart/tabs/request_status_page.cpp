@@ -1,15 +1,37 @@
 #include "request_status_page.h"
 
 #include "page_widgets.h"
+#include "platform/db/connection.h"
+#include "platform/inhouse/current_user.h"
+#include "platform/inhouse/nursing_activity.h"
+#include "platform/inhouse/user_right_numbers.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/form.h"
+#include "platform/ui/modal.h"
+#include "platform/ui/msgbox.h"
+#include "platform/vb/vb.h"
+#include "request_status_queries.h"
+#include "shared/dialogs/transaction_validation.h"
+#include "shared/errors.h"
+#include "shared/exam_checks.h"
 #include "shared/globals.h"
 #include "station_reports.h"
+#include "shared/hospital_query.h"
+#include "shared/report_printing.h"
+#include "shared/user_rights.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace chart {
 
@@ -19,19 +41,128 @@ const QString kEmptyRequests = QStringLiteral(
     " |<ITEM DESCRIPTION                                     |QTY|DEPT|<DATE/TIME                     "
     "|<Code");
 
+const QString kPendingTemplate = QStringLiteral("List_Of_All_PendingRequest_ByAll_Station.Rpt");
+
+// The request grids' design widths in twips (processed, pending, cancelled):
+// the narrower columns are shares of them.
+constexpr int kDesignWidths[3] = {5955, 5715, 5955};
+
+struct RequestColumn {
+    const char* title;
+    const char* field;  // of the processed and cancelled lists
+    int added;          // twips added to column 0's width; 0: a share of the grid
+    int share;          // the grid's width divided by this, to the nearest twip
+};
+
+const RequestColumn kRequestColumns[] = {
+    {"ITEM DESCRIPTION", "ITEM DESCRIPTION", 3000, 0},
+    {"QTY", "QTY", 0, 13},
+    {"DEPT", "DEPT", 0, 13},
+    {"REQUEST DATE/TIME", "Request Date/Time", 2000, 0},
+    {"Code", "Code", 0, 13},
+    {"REQUESTED BY", "REQUESTED BY", 0, 5},
+    {"PROCESS DATE/TIME", "PROCESS DATE/TIME", 2000, 0},
+    {"PROCESSED BY", "PROCESSED BY", 0, 5},
+    {"RESULT DATE/TIME", "RESULT DATE/TIME", 2000, 0},
+    {"RESULT BY", "RESULT BY", 0, 5},
+    {"REMARKS", "Remarks", 3000, 0},
+};
+
+// Cleared, two rows, one fixed row and column, the titles and widths of the
+// request lists; the pending grid has one more column for the request number.
+void layOutRequests(ui::FlexGrid* grid, int designWidth, bool pending) {
+    grid->Clear();
+    grid->setRows(2);
+    grid->setCols(pending ? 13 : 12);
+    grid->setFixedRows(1);
+    grid->setFixedCols(1);
+    grid->setColWidth(0, 1);
+    const int first = grid->ColWidth(0);
+    int col = 1;
+    for (const RequestColumn& c : kRequestColumns) {
+        grid->setColWidth(
+            col, c.share == 0 ? c.added + first : int(std::lround(double(designWidth) / double(c.share))));
+        grid->setTextMatrix(0, col, QLatin1String(c.title));
+        ++col;
+    }
+    if (pending) grid->setColWidth(12, 1000);
+}
+
+QString connectionStringOfUser() {
+    return CurrentUser->sqlConnection().ConnectionString();
+}
+
+QString cellText(const db::Value& value) {
+    return value.isNull() ? QString() : value.toString();
+}
+
 }  // namespace
 
 void RequestStatusPage::build() {
-    auto* g = new QGridLayout(this);
-    const QStringList titles{QStringLiteral("Processed Requests"), QStringLiteral("Pending Requests"),
-                             QStringLiteral("Cancelled Requests")};
+    auto* page = new QGridLayout(this);
+    buildRequestGrids(page);
+    buildLinks(page);
+    buildAssessments(page);
+    buildReports(page);
+    page->setColumnStretch(0, kDesignWidths[0]);
+    page->setColumnStretch(1, kDesignWidths[1]);
+    page->setRowStretch(0, 3);
+    page->setRowStretch(2, 3);
+    page->setRowStretch(3, 3);
+
+    for (int i = 0; i < 3; ++i) {
+        layOutRequests(mshflexProcessed[i], kDesignWidths[i], i == 1);
+        mshflexProcessed[i]->setEnabled(false);
+    }
+    layOutAssessments();
+    layOutReports();
+}
+
+void RequestStatusPage::buildRequestGrids(QGridLayout* page) {
+    const QString titles[3] = {QStringLiteral("Processed Requests"), QStringLiteral("Pending Requests"),
+                               QStringLiteral("Cancelled Requests")};
+    // processed top left, pending top right, cancelled below the processed
+    const int rows[3] = {0, 0, 2}, cols[3] = {0, 1, 0};
     for (int i = 0; i < 3; ++i) {
         mshflexProcessed.append(grid(this, QStringLiteral("mshflexProcessed%1").arg(i)));
+        connect(mshflexProcessed[i], &ui::FlexGrid::DblClick, this,
+                [this, i] { mshflexProcessed_DblClick(i); });
         auto* box = framed(titles[i], this);
         (new QVBoxLayout(box))->addWidget(mshflexProcessed[i]);
-        g->addWidget(box, i, 0);
+        page->addWidget(box, rows[i], cols[i], i == 0 ? 2 : 1, 1);
     }
+}
 
+// The two print links under the pending list.
+void RequestStatusPage::buildLinks(QGridLayout* page) {
+    auto* links = new QHBoxLayout;
+    const QString texts[2] = {QStringLiteral("Pending Requests Current Station"),
+                              QStringLiteral("Pending Requests All Station")};
+    const QString tips[2] = {QStringLiteral("View All Pending Request in current Station"),
+                             QStringLiteral("View All Pending Request in All Station")};
+    for (int i = 0; i < 2; ++i) {
+        auto* image = new QToolButton(this);
+        image->setObjectName(QStringLiteral("imgPendingRequest%1").arg(i));
+        image->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+        image->setAutoRaise(true);
+        image->setToolTip(tips[i]);
+        image->setCursor(Qt::PointingHandCursor);
+        connect(image, &QToolButton::clicked, this, [this, i] { imgPendingRequest_Click(i); });
+        auto* label = new QLabel(QStringLiteral("<a href=\"print\">%1</a>").arg(texts[i]), this);
+        label->setObjectName(QStringLiteral("lblPendingRequest%1").arg(i));
+        label->setToolTip(tips[i]);
+        connect(label, &QLabel::linkActivated, this, [this, i] { imgPendingRequest_Click(i); });
+        imgPendingRequest.append(image);
+        lblPendingRequest.append(label);
+        links->addWidget(image);
+        links->addWidget(label);
+        links->addSpacing(12);
+    }
+    links->addStretch();
+    page->addLayout(links, 1, 1);
+}
+
+void RequestStatusPage::buildAssessments(QGridLayout* page) {
     fraList = framed(QStringLiteral("List of Assessment Entered"), this);
     fraList->setObjectName(QStringLiteral("fraList"));
     QFont bold(QStringLiteral("Arial"));
@@ -47,49 +178,174 @@ void RequestStatusPage::build() {
     QFont notice = bold;
     notice.setPointSizeF(14.25);
     txtMessage->setFont(notice);
+    txtMessage->setAlignment(Qt::AlignCenter);
+    txtMessage->setMinimumWidth(QFontMetrics(notice).horizontalAdvance(txtMessage->text()) + 16);
     txtMessage->hide();
     auto* list = new QGridLayout(fraList);
     list->addWidget(mshflexList, 0, 0);
     list->addWidget(txtMessage, 0, 0, Qt::AlignCenter);
-    g->addWidget(fraList, 3, 0);
+    page->addWidget(fraList, 3, 0);
+}
 
+void RequestStatusPage::buildReports(QGridLayout* page) {
     auto* reports = framed(QStringLiteral("Station Reports"), this);
     mshflexReports = grid(reports, QStringLiteral("mshflexReports"));
     connect(mshflexReports, &ui::FlexGrid::DblClick, this, [this] { mshflexReports_DblClick(); });
     auto* r = new QVBoxLayout(reports);
     r->addWidget(mshflexReports);
-    for (const QString& link : {QStringLiteral("Pending Requests Current Station"),
-                                QStringLiteral("Pending Requests All Station")}) {
-        auto* label = new QLabel(QStringLiteral("<u>%1</u>").arg(link), reports);
-        label->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
-        r->addWidget(label);
-    }
-    g->addWidget(reports, 0, 1, 4, 1);
-    g->setColumnStretch(0, 3);
-    g->setColumnStretch(1, 1);
-
-    layOutLists();
-    layOutReports();
+    cmdView = new QPushButton(QStringLiteral("Refresh"), this);
+    cmdView->setObjectName(QStringLiteral("cmdView"));
+    connect(cmdView, &QPushButton::clicked, this, [this] { cmdView_Click(); });
+    auto* refresh = new QHBoxLayout;
+    refresh->addStretch();
+    refresh->addWidget(cmdView);
+    r->addLayout(refresh);
+    page->addWidget(reports, 2, 1, 2, 1);
 }
 
 void RequestStatusPage::Get_CanPenProc() {
-    if (built()) layOutLists();
+    outOfDate_ = true;
+    if (!built()) return;
+    readLists();
+    outOfDate_ = false;
+}
+
+void RequestStatusPage::reach() {
+    ensureBuilt();
+    if (outOfDate_) Get_CanPenProc();
 }
 
 void RequestStatusPage::resetReports() {
     if (built()) layOutReports();
 }
 
-void RequestStatusPage::layOutLists() {
-    for (int i = 0; i < 3; ++i) {
-        layOut(mshflexProcessed[i], kEmptyRequests);
-        mshflexProcessed[i]->setEnabled(false);
+void RequestStatusPage::readLists() {
+    for (int i = 0; i < 3; ++i) layOutRequests(mshflexProcessed[i], kDesignWidths[i], i == 1);
+    CurrentUser->sqlConnection().setCursorLocation(db::CursorLocation::Client);
+    readPending();
+    readClosed(mshflexProcessed[0], QStringLiteral("1"));
+    readClosed(mshflexProcessed[2], QStringLiteral("3"));
+    readAssessments();
+}
+
+void RequestStatusPage::readPending() {
+    ui::FlexGrid* pending = mshflexProcessed[1];
+    db::Recordset requests =
+        NurseRequests->GetRequests(connectionStringOfUser(), chartIdNum_->text(), QStringLiteral("2"));
+    if (requests.recordCount() == 0) {
+        pending->setEnabled(false);
+    } else {
+        pending->bindRecordset(requests);
+        pending->setEnabled(true);
     }
+    requests.close();
+}
+
+// One row per record, the fields in the columns' order, nulls as empty cells.
+void RequestStatusPage::readClosed(ui::FlexGrid* grid, const QString& kind) {
+    db::Recordset requests = NurseRequests->GetRequests(connectionStringOfUser(), chartIdNum_->text(), kind);
+    if (requests.recordCount() == 0) {
+        layOut(grid, kEmptyRequests);
+        grid->setEnabled(false);
+        requests.close();
+        return;
+    }
+    const int count = requests.recordCount();
+    grid->setRedraw(false);
+    for (; !requests.eof(); requests.moveNext()) {
+        if (onProgress) onProgress(int(std::lround((requests.absolutePosition() + 1) * 100.0 / count)));
+        int row = 1;
+        if (!grid->TextMatrix(1, 1).isEmpty()) {
+            grid->setRows(grid->Rows() + 1);
+            row = grid->Rows() - 1;
+        }
+        int col = 1;
+        for (const RequestColumn& c : kRequestColumns)
+            grid->setTextMatrix(row, col++, cellText(requests[QLatin1String(c.field)]));
+    }
+    grid->setRedraw(true);
+    grid->setEnabled(true);
+    requests.close();
+}
+
+void RequestStatusPage::layOutAssessments() {
     mshflexList->Clear();
     mshflexList->setRows(2);
     mshflexList->setCols(12);
     const int widths[12] = {1, 0, 0, 1000, 0, IsShowAmount ? 3000 : 0, 0, 0, 2500, 1000, 0, 1000};
     for (int col = 0; col < 12; ++col) mshflexList->setColWidth(col, widths[col]);
+}
+
+void RequestStatusPage::readAssessments() {
+    layOutAssessments();
+    db::Recordset assessments =
+        hospital_query::Ask(request_status::assessmentStatusQuery(chartIdNum_->text()));
+    mshflexList->bindRecordset(assessments);
+    const bool none = assessments.recordCount() == 0;
+    txtMessage->setVisible(none);
+    if (!none) mshflexList->setRow(1);
+    assessments.close();
+}
+
+void RequestStatusPage::cmdView_Click() {
+    Trapped([this] { Get_CanPenProc(); });
+}
+
+void RequestStatusPage::mshflexProcessed_DblClick(int index) {
+    db::Connection& connection = CurrentUser->sqlConnection();
+    try {
+        if (!Check_UserRight(rights::CancelRequestedExams)) {
+            ui::MsgBox(QStringLiteral("Sorry you don't have access right to Cancel Requested Exams."),
+                       ui::vbInformation, QStringLiteral("Message"));
+            return;
+        }
+        if (index == 1) revokePending();
+        Get_CanPenProc();
+    } catch (const std::exception& error) {
+        if (connection.inTransaction()) connection.RollbackTrans();
+        ui::MsgBox(QStringLiteral("Error While Canceling Request  ") + ErrorDescription(error), ui::vbOKOnly);
+    }
+}
+
+// Asks, validates and revokes; returns without a write when the nurse declines,
+// the check refuses or no user is validated.
+void RequestStatusPage::revokePending() {
+    ui::FlexGrid* pending = mshflexProcessed[1];
+    const QString requestNum = pending->TextMatrix(pending->Row(), pending->Cols() - 1);
+    // A blank row is no request: there is nothing to revoke.
+    if (ui::Trim(requestNum).isEmpty()) return;
+    if (Check_RevokeRefused(requestNum)) return;
+    if (ui::MsgBox(QStringLiteral("Are you sure you want to Cancel this request?"),
+                   ui::vbYesNo + ui::vbQuestion) == ui::vbNo)
+        return;
+    for (;;) {
+        ui::showModal(*ui::forms().get<frmTransaction_UserValidation>());
+        if (!ValidatedUserID.isEmpty()) {
+            Get_ServerDate();
+            db::Connection& connection = CurrentUser->sqlConnection();
+            connection.BeginTrans();
+            connection.execute(request_status::revokeCall(requestNum, ValidatedUserID));
+            connection.CommitTrans();
+            return;
+        }
+        if (ui::MsgBox(QStringLiteral("Entered request(s) will not be save! \r\n"
+                                      "Do you want to save and send the request(s)?"),
+                       ui::vbYesNo + ui::vbInformation, QStringLiteral("Message")) == ui::vbNo)
+            return;
+    }
+}
+
+void RequestStatusPage::imgPendingRequest_Click(int index) {
+    Trapped([index] {
+        ReportParams = {db::Value(index == 0 ? CurrentStationID : QString())};
+        Load_Report(QDir(QCoreApplication::applicationDirPath())
+                        .filePath(QStringLiteral("Reports/") + kPendingTemplate),
+                    ReportParams);
+        Show_Report(false,
+                    index == 0 ? QStringLiteral("List of All Pending Requests By Station")
+                               : QStringLiteral("List of All Pending Requests By All Station"),
+                    false, false);
+    });
 }
 
 void RequestStatusPage::layOutReports() {

@@ -21,7 +21,8 @@ private:
 // Tovrin.clsRequest
 class clsRequest : public NursingActivity {
 public:
-    // The admission's list of one kind: "4" its vital-sign readings, newest
+    // The admission's list of one kind: "1" its processed requests, "2" its
+    // pending ones, "3" its cancelled ones, "4" its vital-sign readings, newest
     // first, with when the next one is due. Throws db::Error for a kind it
     // does not keep or a connection string that does not answer.
     virtual db::Recordset GetRequests(const QString& connectionString, const QString& idNum,

@@ -4,6 +4,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "platform/db/sql_text.h"
+#include "request_status_lists.h"
 
 namespace inhouse {
 
@@ -36,6 +37,8 @@ db::Recordset clsRequest::GetRequests(const QString& connectionString, const QSt
     if (!accept(connectionString))
         throw db::Error(QStringLiteral("The request list cannot reach the hospital's database."));
     if (kind.trimmed() == QLatin1String("4")) return connection().execute(vitalSignsQuery(idNum));
+    if (const std::optional<QString> statusList = requestStatusQuery(kind, idNum))
+        return connection().execute(*statusList);
     throw db::Error(QStringLiteral("The request list has no kind %1.").arg(kind));
 }
 

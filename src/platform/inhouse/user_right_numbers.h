@@ -7,6 +7,7 @@
 
 namespace rights {
 
+inline const QString CancelRequestedExams = QStringLiteral("2");
 inline const QString DischargePatients = QStringLiteral("4");
 inline const QString ViewResults = QStringLiteral("10");
 inline const QString UpdatePatientProfile = QStringLiteral("11");

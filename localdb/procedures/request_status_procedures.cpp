@@ -1,0 +1,84 @@
+// What the chart's request-status tab asks of the log book: the revoke of a
+// pending request, and the clinical assessments entered for an admission.
+#include "procedure_helpers.h"
+#include "procedures.h"
+
+#include "platform/db/error.h"
+#include "platform/db/sql_text.h"
+
+namespace localdb {
+
+namespace {
+
+const QString kStation = QStringLiteral("STATION");
+
+// The request becomes revoked where the ward and the departments read it; a
+// request the ward's account was already charged for gets its charge reversed
+// on the same slip, so the account no longer bills an exam nobody will do.
+// A request processed or revoked since the nurse looked is refused whole.
+db::ResultSet revokeRequest(db::ProcContext& context) {
+    const QString requestNum = db::quote(context.text(QStringLiteral("@RequestNum")).trimmed());
+    const QString user = db::quote(context.text(QStringLiteral("@UserID")).trimmed());
+    return context.inSavepoint([&] {
+        const db::ResultSet request = context.query(
+            QStringLiteral(
+                "SELECT TOP 1 isnull(RecordStatus, '') AS RecordStatus, isnull(ReferenceNum, '') AS "
+                "ReferenceNum FROM STATION..tbNurseLogBook WHERE RequestNum = %1")
+                .arg(requestNum));
+        if (request.rows.empty())
+            throw db::Error(QStringLiteral("Request %1 is not in the log book.").arg(requestNum));
+        const QString status = request.rows.at(0).at(0).toString().trimmed();
+        if (status == QLatin1String("X") || status == QLatin1String("R"))
+            throw db::Error(QStringLiteral("Request %1 is no longer pending.").arg(requestNum));
+        const QString revoked = QStringLiteral(
+                                    "SET RecordStatus = 'R', RevokeBy = %1, RevokeDate = getdate() "
+                                    "WHERE RequestNum = %2")
+                                    .arg(user, requestNum);
+        context.exec(QStringLiteral("UPDATE STATION..tbNurseLogBook ") + revoked);
+        context.exec(QStringLiteral("UPDATE STATION..tbNurseCommunicationFile ") + revoked);
+        if (!request.rows.at(0).at(1).toString().trimmed().isEmpty())
+            context.exec(
+                QStringLiteral("INSERT INTO BILLING..tbBillDailyBill (Refnum, IDNum, RevenueID, ItemID, "
+                               "Description, Quantity, Amount, TransDate, UserID, StationID) "
+                               "SELECT ReferenceNum, IdNum, RevenueID, ItemID, Description, "
+                               "-isnull(Quantity, 1), -(isnull(Amount, 0) * isnull(Quantity, 1)), getdate(), "
+                               "%1, StationID FROM STATION..tbNurseLogBook WHERE RequestNum = %2")
+                    .arg(user, requestNum));
+        return db::ResultSet{};
+    });
+}
+
+// One line per assessment line, its eleven fields in the positions the
+// assessment lists read them: 1 the line, 3 the department, 5 the amount, 6
+// the slip number, 9 when, 11 the cashier's status. The second argument
+// narrows the list to slips whose number starts with it.
+const QString kAssessmentStatus = QStringLiteral(
+    "SELECT A.TransNum AS [LINE], isnull(left(U.FirstName, 1) + '. ' + U.LastName, A.UserID) AS [ENTERED "
+    "BY], "
+    "A.RevenueID AS [DEPT], A.ItemID AS [CODE], A.Amount AS [AMOUNT], A.Refnum AS [ASSESSMENT #], "
+    "A.Quantity AS [QTY], A.Description AS [DESCRIPTION], A.TransDate AS [DATE/TIME], '' AS [OR #], "
+    "CASE isnull(A.RecordStatus, '') WHEN 'R' THEN 'REVOKED' WHEN 'P' THEN 'Given' ELSE 'Pending' END AS "
+    "[STATUS] "
+    "FROM BILLING..tbCashAssessment A "
+    "LEFT OUTER JOIN STATION..tbNurseUsers U ON U.EmployeeID = A.UserID "
+    "WHERE A.IDNum = %1 AND isnull(A.Refnum, '') LIKE %2 + '%' ORDER BY A.TransDate DESC, A.TransNum DESC");
+
+}  // namespace
+
+void registerRequestStatusProcedures() {
+    auto& registry = db::ProcedureRegistry::instance();
+    registry.add({kStation,
+                  QStringLiteral("sp_Nurse_Revoke_Request"),
+                  {textParam("@RequestNum", 15), textParam("@UserID", 10)},
+                  revokeRequest});
+    std::vector<db::ProcParam> assessment{textParam("@IdNum", 15), textParam("@RefPrefix", 15)};
+    assessment.back().defaultValue = db::Value(QString());
+    registry.add({kStation, QStringLiteral("sp_Nurse_Clinical_AssessmentStatus"), assessment,
+                  [](db::ProcContext& context) {
+                      return context.query(kAssessmentStatus.arg(
+                          db::quote(context.text(QStringLiteral("@IdNum")).trimmed()),
+                          db::quote(context.text(QStringLiteral("@RefPrefix")).trimmed())));
+                  }});
+}
+
+}  // namespace localdb

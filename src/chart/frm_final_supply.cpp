@@ -1,0 +1,80 @@
+// The central-supply gate: every central-supply request of the chart's
+// patient opens through it, for an account that is open and may be charged,
+// or as a STAT request a supervisor allows against cash basis.
+#include "frm_final.h"
+
+#include "central_supply_rules.h"
+#include "chart_windows.h"
+#include "platform/inhouse/patient_search.h"
+#include "platform/ui/form.h"
+#include "platform/ui/modal.h"
+#include "platform/ui/msgbox.h"
+#include "platform/vb/vb.h"
+#include "shared/dialogs/frm_supervisor_access_code.h"
+#include "shared/errors.h"
+#include "shared/exam_order_results.h"
+#include "shared/globals.h"
+
+namespace {
+
+// The by-pass is spent by the entry it was granted for, whatever becomes of
+// that entry: no later request or send may write a by-pass note from it.
+class ByPassSpent {
+public:
+    ByPassSpent() = default;
+    ~ByPassSpent() {
+        IsStatByPass = false;
+        SupervisorID.clear();
+    }
+    ByPassSpent(const ByPassSpent&) = delete;
+    ByPassSpent& operator=(const ByPassSpent&) = delete;
+};
+
+}  // namespace
+
+void frmFinal::CSR() {
+    Trapped([this] {
+        // The list may have pointed the shared object at another patient meanwhile:
+        // the account asked about is the chart's own.
+        if (!PointPatientSearchAtChart()) PatientSearch->Admission.Refresh();
+        const inhouse::clsAdmission& admission = PatientSearch->Admission;
+        switch (central_supply::GateOf(admission.BillingDate, admission.OkeyCS)) {
+            case central_supply::Gate::AccountClosed:
+                ui::MsgBox(central_supply::kAccountClosedMessage, ui::vbExclamation);
+                return;
+            case central_supply::Gate::Open:
+                openCentralSupplyEntry();
+                return;
+            case central_supply::Gate::CashBasis:
+                break;
+        }
+        ui::MsgBox(central_supply::kCashBasisMessage, ui::vbExclamation, QStringLiteral("Message"));
+        IsStatByPass = false;
+        Load_HospitalSettings();
+        if (!IsAllowByPassClinicalDepartmentCashBasis) return;
+        if (ui::MsgBox(central_supply::kByPassOffer, ui::vbYesNo + ui::vbInformation,
+                       QStringLiteral("Message")) == ui::vbNo)
+            return;
+        for (;;) {
+            ui::showModal(*ui::forms().get<frmSupervisorAccessCode>());
+            if (!ui::Trim(SupervisorID).isEmpty()) {
+                const ByPassSpent spent;
+                ValidatedUserID = SupervisorID;
+                IsStatByPass = true;
+                openCentralSupplyEntry();
+                return;
+            }
+            if (ui::MsgBox(central_supply::kByPassAgain, ui::vbYesNo + ui::vbInformation,
+                           QStringLiteral("Message")) == ui::vbNo)
+                return;
+        }
+    });
+}
+
+// The entry reads the chart's header itself; the lists show what it sent,
+// whether or not it saved anything. Without a central-supply entry in this
+// build the gate stops after its checks.
+void frmFinal::openCentralSupplyEntry() {
+    chart::openWindow(chart::ChartWindow::CSREntry);
+    Get_CanPenProc();
+}
