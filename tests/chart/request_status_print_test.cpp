@@ -1,0 +1,60 @@
+// The two print links of the request-status tab: the pending requests of the
+// station or of every station, rendered to PDF and read back.
+#include "request_status_fixture.h"
+
+#include <QLabel>
+
+namespace {
+
+class PendingPrintTest : public RequestStatusTest {
+protected:
+    void SetUp() override {
+        RequestStatusTest::SetUp();
+        report::Report::setReportsFolder(ProgramReportsFolder());
+        hospital.insert("PATIENT_DATA..tbHospitalInfo", {{"Company", "TEST HOSPITAL"}});
+        hospital.insert("BUILD_FILE..tbCoStation", {{"StationID", "SIC"}, {"Station", "SICU"}});
+        request("N00000008", "A0002", "L001", "LB", "COMPLETE BLOOD COUNT", "2026-12-12 06:10:00", "", "SIC");
+        connection().execute("UPDATE STATION..tbNurseLogBook SET Stat = 'Y' WHERE RequestNum = 'N00000008'");
+        chart_ = open("A0001", "H0001", frmFinal::kRequestStatus);
+    }
+    frmFinal* chart_ = nullptr;
+};
+
+TEST_F(PendingPrintTest, TheStationsLinkPrintsOnlyTheStationsPendingRequests) {
+    ui::Script boxes{viewer()};
+    chart_->requestStatusPage->imgPendingRequest_Click(0);
+    ASSERT_TRUE(boxes.allShown());
+    EXPECT_EQ(ReportParams, ReportParamArray({db::Value(QStringLiteral("TLM"))}));
+    EXPECT_EQ(viewerCaption, "List of All Pending Requests By Station");
+    EXPECT_TRUE(printed.contains("LIST OF ALL PENDING REQUESTS")) << printed.toStdString();
+    EXPECT_TRUE(printed.contains("Station: TOLM WARD"));
+    EXPECT_TRUE(printed.contains("DELA CRUZ, JUAN PEREZ"));
+    for (const char* number : {"N00000003", "N00000004", "N00000006"}) EXPECT_TRUE(printed.contains(number)) << number;
+    for (const char* number : {"N00000001", "N00000005", "N00000008"}) EXPECT_FALSE(printed.contains(number)) << number;
+    EXPECT_TRUE(printed.contains("Total pending requests: 3"));
+}
+
+TEST_F(PendingPrintTest, TheAllStationsLinkPassesAnEmptyStationAndPrintsEveryStation) {
+    ui::Script boxes{viewer()};
+    chart_->requestStatusPage->lblPendingRequest[1]->linkActivated(QStringLiteral("print"));
+    ASSERT_TRUE(boxes.allShown());
+    EXPECT_EQ(ReportParams, ReportParamArray({db::Value(QString())}));
+    EXPECT_EQ(viewerCaption, "List of All Pending Requests By All Station");
+    EXPECT_TRUE(printed.contains("Station: SICU"));
+    EXPECT_TRUE(printed.contains("Station: TOLM WARD"));
+    EXPECT_TRUE(printed.contains("N00000008"));
+    EXPECT_TRUE(printed.contains("STAT"));
+    EXPECT_TRUE(printed.contains("Total pending requests: 4"));
+}
+
+TEST_F(PendingPrintTest, AFailedPrintEndsInTheStandardMessage) {
+    report::Report::setReportsFolder(scratch.path());  // no template there
+    ui::Script boxes{{"The report template " + QCoreApplication::applicationDirPath() +
+                          "/Reports/List_Of_All_PendingRequest_ByAll_Station.Rpt was not found\n\n"
+                          "Please notify your IT department.",
+                      ui::vbInformation, "Notification"}};
+    chart_->requestStatusPage->imgPendingRequest_Click(0);
+    EXPECT_TRUE(boxes.allShown());
+}
+
+}  // namespace
