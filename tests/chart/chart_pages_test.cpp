@@ -105,7 +105,8 @@ TEST_F(ChartPagesTest, EveryHeaderBoxHasItsLabelThoseBelowTheEdgeIncluded) {
 }
 
 TEST_F(ChartPagesTest, RequestStatusTabListsTheAssessmentsEntered) {
-    hospital.insert("BILLING..tbCashAssessment", {{"Refnum", "SU0001"}, {"IDNum", "A0001"}, {"RevenueID", "LB"}});
+    hospital.insert("BILLING..tbCashAssessment",
+                    {{"Refnum", "SU0001"}, {"IDNum", "A0001"}, {"RevenueID", "LB"}});
     frmFinal* chart = open("A0001", "H0001", frmFinal::kRequestStatus);
     QGroupBox* frame = chart->fraList;
     EXPECT_EQ(frame->title(), "List of Assessment Entered");

@@ -40,7 +40,8 @@ TEST_F(RevokeTest, ValidatedRevokeIsOneCallUnderTheValidatedUserAndMovesTheReque
     EXPECT_TRUE(boxes.allShown());
     EXPECT_EQ(sentRevokes(), QStringList({"STATION..sp_Nurse_Revoke_Request 'N00000003','N0102'"}));
     EXPECT_EQ(statusOf("N00000003"), "R");
-    EXPECT_EQ(hospital.value("STATION..tbNurseLogBook", "RevokeBy", "RequestNum = 'N00000003'").toString(), "N0102");
+    EXPECT_EQ(hospital.value("STATION..tbNurseLogBook", "RevokeBy", "RequestNum = 'N00000003'").toString(),
+              "N0102");
     EXPECT_EQ(hospital.value("STATION..tbNurseCommunicationFile", "RecordStatus", "RequestNum = 'N00000003'")
                   .toString(),
               "R");
@@ -86,14 +87,14 @@ TEST_F(RevokeTest, EveryPathThatWritesNothing) {
         {"processed since it was listed",
          "|1|2|10",
          "RecordStatus = 'X', ProcessBy = 'XR01', ProcessDate = '2026-12-12 09:10:00'",
-         {{"Item(s)/exam(s) requested has been processed By: XR01 at 12/12/2026 09:10:00 AM", ui::vbInformation,
-           "Message"}},
+         {{"Item(s)/exam(s) requested has been processed By: XR01 at 12/12/2026 09:10:00 AM",
+           ui::vbInformation, "Message"}},
          true},
         {"revoked since it was listed",
          "|1|2|10",
          "RecordStatus = 'R', RevokeBy = 'N0203', RevokeDate = '2026-12-12 09:12:00'",
-         {{"Item(s)/exam(s) requested has been revoked By: N0203 at 12/12/2026 09:12:00 AM", ui::vbInformation,
-           "Message"}},
+         {{"Item(s)/exam(s) requested has been revoked By: N0203 at 12/12/2026 09:12:00 AM",
+           ui::vbInformation, "Message"}},
          true},
         {"not confirmed",
          "|1|2|10",
@@ -111,7 +112,8 @@ TEST_F(RevokeTest, EveryPathThatWritesNothing) {
         grantRights(QLatin1String(c.rights));
         if (*c.change)
             connection().execute(
-                QStringLiteral("UPDATE STATION..tbNurseLogBook SET %1 WHERE RequestNum = 'N00000003'").arg(c.change));
+                QStringLiteral("UPDATE STATION..tbNurseLogBook SET %1 WHERE RequestNum = 'N00000003'")
+                    .arg(c.change));
         const QString before = statusOf("N00000003");
         connection().clearStatementLog();
         ui::Script boxes;
@@ -123,8 +125,9 @@ TEST_F(RevokeTest, EveryPathThatWritesNothing) {
         EXPECT_EQ(hospital.count("STATION..tbNurseCommunicationFile", "RecordStatus = 'R'"), 1);
         EXPECT_FALSE(connection().inTransaction());
         EXPECT_EQ(sentReads().size(), c.refreshed ? 3 : 0);
-        connection().execute("UPDATE STATION..tbNurseLogBook SET StationID = 'TLM', RecordStatus = NULL, "
-                             "RevokeBy = NULL WHERE RequestNum = 'N00000003'");
+        connection().execute(
+            "UPDATE STATION..tbNurseLogBook SET StationID = 'TLM', RecordStatus = NULL, "
+            "RevokeBy = NULL WHERE RequestNum = 'N00000003'");
         chart_->Get_CanPenProc();
         pick(chart_, "N00000003");
     }
@@ -158,10 +161,11 @@ TEST_F(RevokeTest, AFailureAtAnyStatementLeavesNothingAndARetryRevokesOnce) {
     for (int k : {1, 2}) {  // the clock, the call
         SCOPED_TRACE(k);
         connection().clearStatementLog();
-        ui::Script boxes{kConfirm, validation("N0102", [this, k] {
-                             connection().failStatement(k, db::Error(QStringLiteral("Disk full")));
-                         }),
-                         failed};
+        ui::Script boxes{
+            kConfirm,
+            validation("N0102",
+                       [this, k] { connection().failStatement(k, db::Error(QStringLiteral("Disk full"))); }),
+            failed};
         chart_->mshflexProcessed_DblClick(1);
         EXPECT_TRUE(boxes.allShown());
         EXPECT_TRUE(nothingRevoked());
@@ -169,8 +173,9 @@ TEST_F(RevokeTest, AFailureAtAnyStatementLeavesNothingAndARetryRevokesOnce) {
         EXPECT_EQ(column(chart_->mshflexProcessed[1], 12), QStringList({"N00000004", "N00000003"}));
     }
     pick(chart_, "N00000004");  // the charged one: its revoke writes three times
-    for (const char* write : {"UPDATE ON STATION.tbNurseLogBook", "UPDATE ON STATION.tbNurseCommunicationFile",
-                              "INSERT ON BILLING.tbBillDailyBill"}) {
+    for (const char* write :
+         {"UPDATE ON STATION.tbNurseLogBook", "UPDATE ON STATION.tbNurseCommunicationFile",
+          "INSERT ON BILLING.tbBillDailyBill"}) {
         SCOPED_TRACE(write);
         FailingWrite failing(connection(), QLatin1String(write));
         ui::Script boxes{kConfirm, validation("N0102"), failed};

@@ -24,7 +24,8 @@ protected:
         grantRights("|1|2|10|11|12|16");
         hospital.insert("STATION..tbNurseUsers",
                         {{"EmployeeID", "N0101"}, {"LastName", "MACAPAGAL"}, {"FirstName", "ROSALINDA"}});
-        hospital.insert("STATION..tbNurseUsers", {{"EmployeeID", "N0102"}, {"LastName", "SANTOS"}, {"FirstName", "MARIA"}});
+        hospital.insert("STATION..tbNurseUsers",
+                        {{"EmployeeID", "N0102"}, {"LastName", "SANTOS"}, {"FirstName", "MARIA"}});
         hospital.insert("BUILD_FILE..tbCoStation", {{"StationID", "TLM"}, {"Station", "TOLM WARD"}});
         hospital.insert("BUILD_FILE..tbCoRevenueCode", {{"RevenueID", "XR"}, {"ItemName", "X-RAY"}});
         hospital.insert("BUILD_FILE..tbCoRevenueCode", {{"RevenueID", "LB"}, {"ItemName", "LABORATORY"}});
@@ -36,8 +37,9 @@ protected:
         request("N00000002", "A0001", "L003", "LB", "FASTING BLOOD SUGAR", "2026-12-12 05:00:00", "X");
         request("N00000003", "A0001", "X001", "XR", "CHEST PA", "2026-12-12 08:00:00", "");
         request("N00000004", "A0001", "U001", "US", "WHOLE ABDOMEN", "2026-12-12 08:30:00", "");
-        connection().execute("UPDATE STATION..tbNurseLogBook SET ReferenceNum = 'US00000004', Amount = 1800 "
-                             "WHERE RequestNum = 'N00000004'");
+        connection().execute(
+            "UPDATE STATION..tbNurseLogBook SET ReferenceNum = 'US00000004', Amount = 1800 "
+            "WHERE RequestNum = 'N00000004'");
         hospital.insert("BILLING..tbBillDailyBill", {{"Refnum", "US00000004"},
                                                      {"IDNum", "A0001"},
                                                      {"RevenueID", "US"},
@@ -45,8 +47,9 @@ protected:
                                                      {"Quantity", 1},
                                                      {"Amount", 1800}});
         request("N00000005", "A0001", "X003", "XR", "PELVIS AP", "2026-12-11 23:30:00", "R");
-        connection().execute("UPDATE STATION..tbNurseLogBook SET RevokeBy = 'N0102', "
-                             "RevokeDate = '2026-12-11 23:45:00' WHERE RequestNum = 'N00000005'");
+        connection().execute(
+            "UPDATE STATION..tbNurseLogBook SET RevokeBy = 'N0102', "
+            "RevokeDate = '2026-12-11 23:45:00' WHERE RequestNum = 'N00000005'");
         request("N00000006", "A0002", "X001", "XR", "CHEST PA", "2026-12-12 07:00:00", "");
         connection().clearStatementLog();
         IsStatByPass = false;
@@ -60,17 +63,18 @@ protected:
 
     void request(const char* number, const char* idNum, const char* item, const char* dept,
                  const char* description, const char* when, const char* status, const char* station = "TLM") {
-        hospital.insert("STATION..tbNurseLogBook", {{"RequestNum", number},
-                                                    {"IdNum", idNum},
-                                                    {"HospNum", QString(idNum).replace('A', 'H')},
-                                                    {"ItemID", item},
-                                                    {"RevenueID", dept},
-                                                    {"Description", description},
-                                                    {"Quantity", 1},
-                                                    {"RequestDate", when},
-                                                    {"RequestBy", "N0101"},
-                                                    {"StationID", station},
-                                                    {"RecordStatus", *status ? db::Value(status) : db::Value()}});
+        hospital.insert("STATION..tbNurseLogBook",
+                        {{"RequestNum", number},
+                         {"IdNum", idNum},
+                         {"HospNum", QString(idNum).replace('A', 'H')},
+                         {"ItemID", item},
+                         {"RevenueID", dept},
+                         {"Description", description},
+                         {"Quantity", 1},
+                         {"RequestDate", when},
+                         {"RequestBy", "N0101"},
+                         {"StationID", station},
+                         {"RecordStatus", *status ? db::Value(status) : db::Value()}});
         hospital.insert("STATION..tbNurseCommunicationFile",
                         {{"RequestNum", number},
                          {"IDNum", idNum},
@@ -98,8 +102,9 @@ protected:
         ADD_FAILURE() << "no pending row " << requestNum.toStdString();
     }
     QString statusOf(const QString& requestNum) {
-        return hospital.value("STATION..tbNurseLogBook", "isnull(RecordStatus, '')",
-                              QStringLiteral("RequestNum = '%1'").arg(requestNum))
+        return hospital
+            .value("STATION..tbNurseLogBook", "isnull(RecordStatus, '')",
+                   QStringLiteral("RequestNum = '%1'").arg(requestNum))
             .toString();
     }
 

@@ -39,9 +39,9 @@ TEST_F(ListsTest, EachListHoldsOneRowPerRequestInTheLayoutsColumns) {
     ui::FlexGrid* processed = chart->mshflexProcessed[0];
     ASSERT_EQ(processed->Rows(), 3);
     EXPECT_EQ(processed->Cols(), 12);
-    EXPECT_EQ(rowOf(processed, 2),
-              QStringList({"COMPLETE BLOOD COUNT", "1", "LB", "12/11/2026 11:00:00 PM", "L001", "R. MACAPAGAL",
-                           "12/12/2026 1:15:00 AM", "LB07", "12/12/2026 3:40:00 AM", "MT02", "HEMOLYZED, REPEATED"}));
+    EXPECT_EQ(rowOf(processed, 2), QStringList({"COMPLETE BLOOD COUNT", "1", "LB", "12/11/2026 11:00:00 PM",
+                                                "L001", "R. MACAPAGAL", "12/12/2026 1:15:00 AM", "LB07",
+                                                "12/12/2026 3:40:00 AM", "MT02", "HEMOLYZED, REPEATED"}));
     EXPECT_EQ(processed->TextMatrix(1, 1), "FASTING BLOOD SUGAR") << "newest first";
     EXPECT_EQ(processed->TextMatrix(1, 11), "") << "null remarks";
     EXPECT_TRUE(processed->isEnabled());
@@ -82,7 +82,8 @@ TEST_F(ListsTest, ListsOfAPageNotYetBuiltAreReadWhenReached) {
     request("N00000007", "A0001", "L004", "LB", "CREATININE", "2026-12-12 09:00:00", "");
     chart->Get_CanPenProc();
     EXPECT_EQ(chart->mshflexProcessed[1]->TextMatrix(1, 12), "N00000007");
-    EXPECT_EQ(connection().statementLog().filter("STATION..tbNurseLogBook L").size(), 3) << "each list read once";
+    EXPECT_EQ(connection().statementLog().filter("STATION..tbNurseLogBook L").size(), 3)
+        << "each list read once";
 }
 
 TEST_F(ListsTest, AListThatGrowsFromEmptyIsLaidOutInFullAndEnabled) {
@@ -115,7 +116,8 @@ TEST_F(ListsTest, AssessmentsEnteredShowTheirVisibleColumnsAndHideTheNotice) {
     EXPECT_FALSE(chart->txtMessage->isVisible());
     QStringList shown;
     for (int col = 1; col < list->Cols(); ++col)
-        if (list->grid().ColWidth(col) > 0) shown << list->TextMatrix(0, col) + "=" + list->TextMatrix(1, col);
+        if (list->grid().ColWidth(col) > 0)
+            shown << list->TextMatrix(0, col) + "=" + list->TextMatrix(1, col);
     EXPECT_EQ(shown, QStringList({"DEPT=LB", "AMOUNT=350", "DESCRIPTION=COMPLETE BLOOD COUNT",
                                   "DATE/TIME=12/12/2026 8:00:00 AM", "STATUS=Pending"}));
 }

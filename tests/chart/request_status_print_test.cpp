@@ -29,8 +29,10 @@ TEST_F(PendingPrintTest, TheStationsLinkPrintsOnlyTheStationsPendingRequests) {
     EXPECT_TRUE(printed.contains("LIST OF ALL PENDING REQUESTS")) << printed.toStdString();
     EXPECT_TRUE(printed.contains("Station: TOLM WARD"));
     EXPECT_TRUE(printed.contains("DELA CRUZ, JUAN PEREZ"));
-    for (const char* number : {"N00000003", "N00000004", "N00000006"}) EXPECT_TRUE(printed.contains(number)) << number;
-    for (const char* number : {"N00000001", "N00000005", "N00000008"}) EXPECT_FALSE(printed.contains(number)) << number;
+    for (const char* number : {"N00000003", "N00000004", "N00000006"})
+        EXPECT_TRUE(printed.contains(number)) << number;
+    for (const char* number : {"N00000001", "N00000005", "N00000008"})
+        EXPECT_FALSE(printed.contains(number)) << number;
     EXPECT_TRUE(printed.contains("Total pending requests: 3"));
 }
 

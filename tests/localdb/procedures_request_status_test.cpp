@@ -48,7 +48,8 @@ TEST_F(RequestStatusProcedureTest, RevokedRequestShowsRevokedWhereverItIsRead) {
     EXPECT_EQ(check["RecordStatus"].toString(), "R");
     EXPECT_TRUE(connection().execute("STATION..Nurse_CheckExamStatus 'A0001','X001','XR'").eof())
         << "no longer pending for the exam checks";
-    EXPECT_EQ(hospital.count("BILLING..tbBillDailyBill"), 0) << "an uncharged request has no charge to reverse";
+    EXPECT_EQ(hospital.count("BILLING..tbBillDailyBill"), 0)
+        << "an uncharged request has no charge to reverse";
 }
 
 // A request charged to the account at the send is taken off it on the same slip.
@@ -86,8 +87,9 @@ TEST_F(RequestStatusProcedureTest, RevokeFailingAtAnyOfItsStatementsWritesNothin
     request("N00000001", db::Value(), "XR00000001");
     connection().failStatement(1, db::Error(QStringLiteral("Disk full")));
     EXPECT_EQ(revokeError("N00000001"), "Disk full");
-    for (const char* write : {"UPDATE ON STATION.tbNurseLogBook", "UPDATE ON STATION.tbNurseCommunicationFile",
-                              "INSERT ON BILLING.tbBillDailyBill"}) {
+    for (const char* write :
+         {"UPDATE ON STATION.tbNurseLogBook", "UPDATE ON STATION.tbNurseCommunicationFile",
+          "INSERT ON BILLING.tbBillDailyBill"}) {
         SCOPED_TRACE(write);
         FailingWrite failing(connection(), QLatin1String(write));
         EXPECT_EQ(revokeError("N00000001"), "Disk full");
@@ -101,7 +103,8 @@ TEST_F(RequestStatusProcedureTest, RevokeFailingAtAnyOfItsStatementsWritesNothin
 }
 
 TEST_F(RequestStatusProcedureTest, AssessmentsComeNewestFirstInTheirListPositions) {
-    hospital.insert("STATION..tbNurseUsers", {{"EmployeeID", "N0101"}, {"LastName", "CRUZ"}, {"FirstName", "ANA"}});
+    hospital.insert("STATION..tbNurseUsers",
+                    {{"EmployeeID", "N0101"}, {"LastName", "CRUZ"}, {"FirstName", "ANA"}});
     const auto line = [&](const char* refnum, const char* when, const db::Value& status) {
         hospital.insert("BILLING..tbCashAssessment", {{"Refnum", refnum},
                                                       {"IDNum", "A0001"},

@@ -15,7 +15,8 @@ protected:
         user.adoptConnection(connection(), "N0101", "ROSALINDA S. MACAPAGAL", "RSM");
         hospital.insert("STATION..tbNurseUsers",
                         {{"EmployeeID", "N0101"}, {"LastName", "MACAPAGAL"}, {"FirstName", "ROSALINDA"}});
-        hospital.insert("STATION..tbNurseUsers", {{"EmployeeID", "N0102"}, {"LastName", "SANTOS"}, {"FirstName", "MARIA"}});
+        hospital.insert("STATION..tbNurseUsers",
+                        {{"EmployeeID", "N0102"}, {"LastName", "SANTOS"}, {"FirstName", "MARIA"}});
     }
     void request(const char* number, const char* when, const db::Value& status, const char* idNum = "A0001") {
         hospital.insert("STATION..tbNurseLogBook", {{"RequestNum", number},
@@ -69,8 +70,10 @@ TEST_F(RequestStatusLists, EachKindListsItsRequestsNewestFirst) {
 TEST_F(RequestStatusLists, ProcessedAndCancelledCarryTheElevenFieldsAndWhoClosedThem) {
     request("N1", "2026-12-11 07:00:00", db::Value("X"));
     request("N2", "2026-12-11 07:00:00", db::Value("R"));
-    const QStringList fields{"ITEM DESCRIPTION", "QTY", "DEPT", "Request Date/Time", "Code", "REQUESTED BY",
-                             "PROCESS DATE/TIME", "PROCESSED BY", "RESULT DATE/TIME", "RESULT BY", "Remarks"};
+    const QStringList fields{"ITEM DESCRIPTION",  "QTY",          "DEPT",
+                             "Request Date/Time", "Code",         "REQUESTED BY",
+                             "PROCESS DATE/TIME", "PROCESSED BY", "RESULT DATE/TIME",
+                             "RESULT BY",         "Remarks"};
     for (const char* kind : {"1", "3"}) {
         db::Recordset closed = list(QLatin1String(kind));
         QStringList names;

@@ -14,7 +14,8 @@ public:
     FailingWrite(db::Connection& connection, const QString& what)
         : backend_(static_cast<db::SqliteBackend&>(connection.backend())) {
         backend_.executeNative(
-            QStringLiteral("CREATE TEMP TRIGGER failing_write BEFORE %1 BEGIN SELECT RAISE(ABORT, 'Disk full'); END")
+            QStringLiteral(
+                "CREATE TEMP TRIGGER failing_write BEFORE %1 BEGIN SELECT RAISE(ABORT, 'Disk full'); END")
                 .arg(what));
     }
     ~FailingWrite() { backend_.executeNative(QStringLiteral("DROP TRIGGER temp.failing_write")); }
