@@ -42,6 +42,7 @@ void seedDemoHospital(sqlite3* db, const QDateTime& today) {
         demo::seedNotices(db, today);
         demo::seedLedger(db, today);
         demo::seedOperatingRoom(db, today);
+        demo::seedRequestHistory(db);
         execNative(db, QStringLiteral("PRAGMA STATION.application_id = %1").arg(kSeededMark));
     });
 }

@@ -39,5 +39,6 @@ std::vector<AdmittedPatient> AdmittedPatients(sqlite3* db, int count);
 void seedOperatingRoom(sqlite3* db, const QDateTime& today);  // OR procedures, a week of bookings
 void seedNotices(sqlite3* db, const QDateTime& today);             // what the notice buttons show
 void seedConfinementHistory(sqlite3* db, const QDateTime& today);  // earlier stays of a few patients
+void seedRequestHistory(sqlite3* db);                   // processed, resulted and revoked requests
 
 }  // namespace localdb::demo

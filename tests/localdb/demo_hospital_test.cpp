@@ -28,6 +28,18 @@ TEST_F(DemoHospital, SameDaySameHospital) {
     EXPECT_EQ(again.dump(), hospital.dump());
 }
 
+// The request-status tab has something in each of its lists.
+TEST_F(DemoHospital, RequestsArePendingProcessedAndRevoked) {
+    EXPECT_GT(count("STATION.tbNurseLogBook", "RecordStatus IS NULL"), 0);
+    EXPECT_GT(count("STATION.tbNurseLogBook",
+                    "RecordStatus = 'X' AND ProcessBy IS NOT NULL AND ResultDate > "
+                    "ProcessDate"),
+              0);
+    EXPECT_GT(count("STATION.tbNurseLogBook", "RecordStatus = 'R' AND RevokeDate > RequestDate"), 0);
+    EXPECT_EQ(count("STATION.tbNurseLogBook", "RequestNum IS NULL"), 0);
+    EXPECT_EQ(count("BILLING.tbCashAssessment"), 1);
+}
+
 TEST_F(DemoHospital, TheStationHasItsPatientsInAllTheirStates) {
     const qint64 admitted = count("PATIENT_DATA.tbPatient", "StationID = 'TLM' AND DischDate IS NULL");
     EXPECT_GE(admitted, 40);
