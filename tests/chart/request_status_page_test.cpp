@@ -58,6 +58,16 @@ TEST_F(ListsTest, EachListHoldsOneRowPerRequestInTheLayoutsColumns) {
     EXPECT_EQ(cancelled->TextMatrix(1, 8), "M. SANTOS") << "who revoked it";
 }
 
+// A record without a description still gets a row of its own.
+TEST_F(ListsTest, EveryRecordHasItsOwnRowEvenWithoutADescription) {
+    connection().execute("UPDATE STATION..tbNurseLogBook SET Description = NULL WHERE IdNum = 'A0001'");
+    frmFinal* chart = open("A0001", "H0001", frmFinal::kRequestStatus);
+    EXPECT_EQ(column(chart->mshflexProcessed[0], 5), QStringList({"L003", "L001"}));
+    EXPECT_EQ(column(chart->mshflexProcessed[1], 12), QStringList({"N00000004", "N00000003"}));
+    EXPECT_EQ(column(chart->mshflexProcessed[1], 1), QStringList({"U001", "X001"})) << "never blank";
+    EXPECT_EQ(column(chart->mshflexProcessed[2], 5), QStringList({"X003"}));
+}
+
 // Widths in twips: column 0 one twip wide, the narrow columns shares of the
 // grid's design width (5955 processed and cancelled, 5715 pending).
 TEST_F(ListsTest, ColumnsAreSharesOfTheirGridsDesignWidth) {

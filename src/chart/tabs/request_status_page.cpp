@@ -254,11 +254,10 @@ void RequestStatusPage::readClosed(ui::FlexGrid* grid, const QString& kind) {
     grid->setRedraw(false);
     for (; !requests.eof(); requests.moveNext()) {
         if (onProgress) onProgress(int(std::lround((requests.absolutePosition() + 1) * 100.0 / count)));
-        int row = 1;
-        if (!grid->TextMatrix(1, 1).isEmpty()) {
-            grid->setRows(grid->Rows() + 1);
-            row = grid->Rows() - 1;
-        }
+        // The first record takes the blank row, each later one a row of its
+        // own: a record without a description must not overwrite another.
+        const int row = requests.absolutePosition() + 1;
+        if (row >= grid->Rows()) grid->setRows(row + 1);
         int col = 1;
         for (const RequestColumn& c : kRequestColumns)
             grid->setTextMatrix(row, col++, cellText(requests[QLatin1String(c.field)]));
