@@ -2,6 +2,7 @@
 // assessments, the revoke of a pending request, and the pending print.
 #include "request_status_fixture.h"
 
+#include "chart/tabs/request_status_layout.h"
 #include "platform/db/error.h"
 
 #include <QGroupBox>
@@ -69,18 +70,22 @@ TEST_F(ListsTest, EveryRecordHasItsOwnRowEvenWithoutADescription) {
 }
 
 // Widths in twips: column 0 one twip wide, the narrow columns shares of the
-// grid's design width (5955 processed and cancelled, 5715 pending).
-TEST_F(ListsTest, ColumnsAreSharesOfTheirGridsDesignWidth) {
-    frmFinal* chart = open("A0001", "H0001", frmFinal::kRequestStatus);
-    const auto widths = [](ui::FlexGrid* grid) {
-        QList<int> out;
-        for (int col = 0; col < grid->Cols(); ++col) out << grid->grid().ColWidth(col);
-        return out;
+// grid's width, never below its design width (5955 processed and cancelled,
+// 5715 pending).
+TEST(RequestStatusLayout, NarrowColumnsAreSharesOfTheGridsWidth) {
+    struct Case {
+        int grid, design;
+        bool pending;
+        QList<int> widths;
     };
-    EXPECT_EQ(widths(chart->mshflexProcessed[0]),
-              QList<int>({1, 3001, 458, 458, 2001, 458, 1191, 2001, 1191, 2001, 1191, 3001}));
-    EXPECT_EQ(widths(chart->mshflexProcessed[1]),
-              QList<int>({1, 3001, 440, 440, 2001, 440, 1143, 2001, 1143, 2001, 1143, 3001, 1000}));
+    const Case cases[] = {
+        {5955, 5955, false, {1, 3001, 458, 458, 2001, 458, 1191, 2001, 1191, 2001, 1191, 3001}},
+        {1500, 5955, false, {1, 3001, 458, 458, 2001, 458, 1191, 2001, 1191, 2001, 1191, 3001}},
+        {5715, 5715, true, {1, 3001, 440, 440, 2001, 440, 1143, 2001, 1143, 2001, 1143, 3001, 1000}},
+        {8190, 5715, true, {1, 3001, 630, 630, 2001, 630, 1638, 2001, 1638, 2001, 1638, 3001, 1000}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(request_status::RequestColumnWidths(c.grid, c.design, c.pending), c.widths) << c.grid;
 }
 
 // Opening a chart reads no list the nurse does not look at; the lists are read

@@ -9,7 +9,9 @@
 #include "platform/ui/form.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
+#include "platform/ui/units.h"
 #include "platform/vb/vb.h"
+#include "request_status_layout.h"
 #include "request_status_queries.h"
 #include "shared/dialogs/transaction_validation.h"
 #include "shared/errors.h"
@@ -43,49 +45,20 @@ const QString kEmptyRequests = QStringLiteral(
 
 const QString kPendingTemplate = QStringLiteral("List_Of_All_PendingRequest_ByAll_Station.Rpt");
 
-// The request grids' design widths in twips (processed, pending, cancelled):
-// the narrower columns are shares of them.
-constexpr int kDesignWidths[3] = {5955, 5715, 5955};
-
-struct RequestColumn {
-    const char* title;
-    const char* field;  // of the processed and cancelled lists
-    int added;          // twips added to column 0's width; 0: a share of the grid
-    int share;          // the grid's width divided by this, to the nearest twip
-};
-
-const RequestColumn kRequestColumns[] = {
-    {"ITEM DESCRIPTION", "ITEM DESCRIPTION", 3000, 0},
-    {"QTY", "QTY", 0, 13},
-    {"DEPT", "DEPT", 0, 13},
-    {"REQUEST DATE/TIME", "Request Date/Time", 2000, 0},
-    {"Code", "Code", 0, 13},
-    {"REQUESTED BY", "REQUESTED BY", 0, 5},
-    {"PROCESS DATE/TIME", "PROCESS DATE/TIME", 2000, 0},
-    {"PROCESSED BY", "PROCESSED BY", 0, 5},
-    {"RESULT DATE/TIME", "RESULT DATE/TIME", 2000, 0},
-    {"RESULT BY", "RESULT BY", 0, 5},
-    {"REMARKS", "Remarks", 3000, 0},
-};
-
 // Cleared, two rows, one fixed row and column, the titles and widths of the
 // request lists; the pending grid has one more column for the request number.
-void layOutRequests(ui::FlexGrid* grid, int designWidth, bool pending) {
+void layOutRequests(ui::FlexGrid* grid, int list) {
+    const bool pending = list == 1;
     grid->Clear();
     grid->setRows(2);
     grid->setCols(pending ? 13 : 12);
     grid->setFixedRows(1);
     grid->setFixedCols(1);
-    grid->setColWidth(0, 1);
-    const int first = grid->ColWidth(0);
-    int col = 1;
-    for (const RequestColumn& c : kRequestColumns) {
-        grid->setColWidth(
-            col, c.share == 0 ? c.added + first : int(std::lround(double(designWidth) / double(c.share))));
-        grid->setTextMatrix(0, col, QLatin1String(c.title));
-        ++col;
-    }
-    if (pending) grid->setColWidth(12, 1000);
+    const QList<int> widths = request_status::RequestColumnWidths(
+        ui::pixelsToTwips(grid->width()), request_status::kDesignWidths[list], pending);
+    for (int col = 0; col < widths.size(); ++col) grid->setColWidth(col, widths[col]);
+    const QStringList titles = request_status::RequestTitles();
+    for (int col = 1; col <= titles.size(); ++col) grid->setTextMatrix(0, col, titles[col - 1]);
 }
 
 QString connectionStringOfUser() {
@@ -104,14 +77,14 @@ void RequestStatusPage::build() {
     buildLinks(page);
     buildAssessments(page);
     buildReports(page);
-    page->setColumnStretch(0, kDesignWidths[0]);
-    page->setColumnStretch(1, kDesignWidths[1]);
+    page->setColumnStretch(0, request_status::kDesignWidths[0]);
+    page->setColumnStretch(1, request_status::kDesignWidths[1]);
     page->setRowStretch(0, 3);
     page->setRowStretch(2, 3);
     page->setRowStretch(3, 3);
 
     for (int i = 0; i < 3; ++i) {
-        layOutRequests(mshflexProcessed[i], kDesignWidths[i], i == 1);
+        layOutRequests(mshflexProcessed[i], i);
         mshflexProcessed[i]->setEnabled(false);
     }
     layOutAssessments();
@@ -220,7 +193,7 @@ void RequestStatusPage::resetReports() {
 }
 
 void RequestStatusPage::readLists() {
-    for (int i = 0; i < 3; ++i) layOutRequests(mshflexProcessed[i], kDesignWidths[i], i == 1);
+    for (int i = 0; i < 3; ++i) layOutRequests(mshflexProcessed[i], i);
     CurrentUser->sqlConnection().setCursorLocation(db::CursorLocation::Client);
     readPending();
     readClosed(mshflexProcessed[0], QStringLiteral("1"));
@@ -251,6 +224,7 @@ void RequestStatusPage::readClosed(ui::FlexGrid* grid, const QString& kind) {
         return;
     }
     const int count = requests.recordCount();
+    const QStringList fields = request_status::RequestFields();
     grid->setRedraw(false);
     for (; !requests.eof(); requests.moveNext()) {
         if (onProgress) onProgress(int(std::lround((requests.absolutePosition() + 1) * 100.0 / count)));
@@ -259,8 +233,7 @@ void RequestStatusPage::readClosed(ui::FlexGrid* grid, const QString& kind) {
         const int row = requests.absolutePosition() + 1;
         if (row >= grid->Rows()) grid->setRows(row + 1);
         int col = 1;
-        for (const RequestColumn& c : kRequestColumns)
-            grid->setTextMatrix(row, col++, cellText(requests[QLatin1String(c.field)]));
+        for (const QString& field : fields) grid->setTextMatrix(row, col++, cellText(requests[field]));
     }
     grid->setRedraw(true);
     grid->setEnabled(true);
