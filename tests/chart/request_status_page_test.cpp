@@ -110,6 +110,7 @@ TEST_F(ListsTest, AListThatGrowsFromEmptyIsLaidOutInFullAndEnabled) {
     EXPECT_EQ(processed->Cols(), 12);
     EXPECT_EQ(processed->TextMatrix(0, 9), "RESULT DATE/TIME");
     EXPECT_EQ(processed->TextMatrix(1, 1), "CHEST PA");
+    EXPECT_EQ(processed->ColAlignment(2), ui::flexAlignGeneral) << "the quantity on the right again";
     EXPECT_TRUE(processed->isEnabled());
     EXPECT_FALSE(chart->mshflexProcessed[1]->isEnabled());
     EXPECT_EQ(chart->mshflexProcessed[1]->TextMatrix(1, 1), "");

@@ -56,7 +56,12 @@ void layOutRequests(ui::FlexGrid* grid, int list) {
     grid->setFixedCols(1);
     const QList<int> widths = request_status::RequestColumnWidths(
         ui::pixelsToTwips(grid->width()), request_status::kDesignWidths[list], pending);
-    for (int col = 0; col < widths.size(); ++col) grid->setColWidth(col, widths[col]);
+    // The empty list's format string aligned some columns to the left; a full
+    // list shows its numbers on the right again.
+    for (int col = 0; col < widths.size(); ++col) {
+        grid->setColWidth(col, widths[col]);
+        grid->setColAlignment(col, ui::flexAlignGeneral);
+    }
     const QStringList titles = request_status::RequestTitles();
     for (int col = 1; col <= titles.size(); ++col) grid->setTextMatrix(0, col, titles[col - 1]);
 }
