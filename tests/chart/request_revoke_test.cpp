@@ -3,7 +3,6 @@
 // own transaction, and the lists afterwards.
 #include "request_status_fixture.h"
 
-#include "hospital/failing_write.h"
 #include "platform/db/error.h"
 
 namespace {
@@ -154,39 +153,32 @@ TEST_F(RevokeTest, GivenUpOnceThenValidatedRevokesOnce) {
     EXPECT_EQ(statusOf("N00000003"), "R");
 }
 
-// A failure at the clock, at the call or at any write inside it: the nurse is
-// told, nothing is left behind, the lists stay as they were; a retry revokes once.
+// A failure at the clock, at the call or at any statement inside it: the
+// nurse is told, nothing is left behind, the lists stay as they were; a retry
+// revokes once.
 TEST_F(RevokeTest, AFailureAtAnyStatementLeavesNothingAndARetryRevokesOnce) {
-    const ui::Script::Entry failed{"Error While Canceling Request  Disk full", ui::vbOKOnly};
-    for (int k : {1, 2}) {  // the clock, the call
+    pick(chart_, "N00000004");  // charged directly: its revoke also reverses the charge
+    // The clock, the call, and inside it the read, two updates and the reversal.
+    for (int k = 1; k <= 6; ++k) {
         SCOPED_TRACE(k);
         connection().clearStatementLog();
         ui::Script boxes{
             kConfirm,
             validation("N0102",
                        [this, k] { connection().failStatement(k, db::Error(QStringLiteral("Disk full"))); }),
-            failed};
-        chart_->mshflexProcessed_DblClick(1);
-        EXPECT_TRUE(boxes.allShown());
-        EXPECT_TRUE(nothingRevoked());
-        EXPECT_TRUE(sentReads().isEmpty()) << "the lists are not read after an error";
-        EXPECT_EQ(column(chart_->mshflexProcessed[1], 12), QStringList({"N00000004", "N00000003"}));
-    }
-    pick(chart_, "N00000004");  // the charged one: its revoke writes three times
-    for (const char* write :
-         {"UPDATE ON STATION.tbNurseLogBook", "UPDATE ON STATION.tbNurseCommunicationFile",
-          "INSERT ON BILLING.tbBillDailyBill"}) {
-        SCOPED_TRACE(write);
-        FailingWrite failing(connection(), QLatin1String(write));
-        ui::Script boxes{kConfirm, validation("N0102"), failed};
+            {"Error While Canceling Request  Disk full", ui::vbOKOnly}};
         chart_->mshflexProcessed_DblClick(1);
         EXPECT_TRUE(boxes.allShown());
         EXPECT_TRUE(nothingRevoked());
         EXPECT_EQ(hospital.count("BILLING..tbBillDailyBill"), 1);
+        EXPECT_TRUE(sentReads().isEmpty()) << "the lists are not read after an error";
+        EXPECT_EQ(column(chart_->mshflexProcessed[1], 12), QStringList({"N00000004", "N00000003"}));
     }
+    connection().clearStatementLog();
     ui::Script boxes{kConfirm, validation("N0102")};
     chart_->mshflexProcessed_DblClick(1);
     EXPECT_TRUE(boxes.allShown());
+    EXPECT_EQ(sentRevokes().size(), 1);
     EXPECT_EQ(hospital.count("STATION..tbNurseLogBook", "RecordStatus = 'R'"), 2);
     EXPECT_EQ(hospital.count("BILLING..tbBillDailyBill"), 2);
 }

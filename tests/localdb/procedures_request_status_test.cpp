@@ -1,6 +1,5 @@
 // The revoke of a request and the assessments entered, as the chart's
 // request-status tab and the checks read them afterwards.
-#include "hospital/failing_write.h"
 #include "hospital/hospital_fixture.h"
 
 #include "platform/db/decimal.h"
@@ -81,17 +80,14 @@ TEST_F(RequestStatusProcedureTest, OnlyAPendingRequestCanBeRevoked) {
     EXPECT_EQ(revokeError("N3"), "") << "any status but processed or revoked is pending";
 }
 
-// A failure at the call, or at any write inside the procedure, leaves none
+// A failure at the call or at any statement inside the procedure leaves none
 // of its writes behind; the next try revokes once.
 TEST_F(RequestStatusProcedureTest, RevokeFailingAtAnyOfItsStatementsWritesNothing) {
     request("N00000001", db::Value(), "XR00000001");
-    connection().failStatement(1, db::Error(QStringLiteral("Disk full")));
-    EXPECT_EQ(revokeError("N00000001"), "Disk full");
-    for (const char* write :
-         {"UPDATE ON STATION.tbNurseLogBook", "UPDATE ON STATION.tbNurseCommunicationFile",
-          "INSERT ON BILLING.tbBillDailyBill"}) {
-        SCOPED_TRACE(write);
-        FailingWrite failing(connection(), QLatin1String(write));
+    // The call, its read, the two updates and the reversal.
+    for (int k = 1; k <= 5; ++k) {
+        SCOPED_TRACE(k);
+        connection().failStatement(k, db::Error(QStringLiteral("Disk full")));
         EXPECT_EQ(revokeError("N00000001"), "Disk full");
         EXPECT_EQ(hospital.count("STATION..tbNurseLogBook", "RecordStatus IS NULL"), 1);
         EXPECT_EQ(hospital.count("STATION..tbNurseCommunicationFile", "RecordStatus IS NULL"), 1);

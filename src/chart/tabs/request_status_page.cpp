@@ -1,6 +1,7 @@
 #include "request_status_page.h"
 
 #include "page_widgets.h"
+#include "platform/db/atomically.h"
 #include "platform/db/connection.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/inhouse/nursing_activity.h"
@@ -269,7 +270,6 @@ void RequestStatusPage::cmdView_Click() {
 }
 
 void RequestStatusPage::mshflexProcessed_DblClick(int index) {
-    db::Connection& connection = CurrentUser->sqlConnection();
     try {
         if (!Check_UserRight(rights::CancelRequestedExams)) {
             ui::MsgBox(QStringLiteral("Sorry you don't have access right to Cancel Requested Exams."),
@@ -279,7 +279,6 @@ void RequestStatusPage::mshflexProcessed_DblClick(int index) {
         if (index == 1) revokePending();
         Get_CanPenProc();
     } catch (const std::exception& error) {
-        if (connection.inTransaction()) connection.RollbackTrans();
         ui::MsgBox(QStringLiteral("Error While Canceling Request  ") + ErrorDescription(error), ui::vbOKOnly);
     }
 }
@@ -300,9 +299,9 @@ void RequestStatusPage::revokePending() {
         if (!ValidatedUserID.isEmpty()) {
             Get_ServerDate();
             db::Connection& connection = CurrentUser->sqlConnection();
-            connection.BeginTrans();
-            connection.execute(request_status::revokeCall(requestNum, ValidatedUserID));
-            connection.CommitTrans();
+            db::atomically(connection, [&] {
+                connection.execute(request_status::revokeCall(requestNum, ValidatedUserID));
+            });
             return;
         }
         if (ui::MsgBox(QStringLiteral("Entered request(s) will not be save! \r\n"
