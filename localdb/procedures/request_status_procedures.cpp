@@ -3,7 +3,6 @@
 #include "procedure_helpers.h"
 #include "procedures.h"
 
-#include "platform/db/error.h"
 #include "platform/db/sql_text.h"
 
 namespace localdb {
@@ -15,7 +14,8 @@ const QString kStation = QStringLiteral("STATION");
 // The request becomes revoked where the ward and the departments read it; a
 // request the ward's account was already charged for gets its charge reversed
 // on the same slip, so the account no longer bills an exam nobody will do.
-// A request processed or revoked since the nurse looked is refused whole.
+// A request processed or revoked since the nurse looked, or never sent, is
+// left as it is: the lists read afterwards show the nurse where it stands.
 db::ResultSet revokeRequest(db::ProcContext& context) {
     const QString requestNum = db::quote(context.text(QStringLiteral("@RequestNum")).trimmed());
     const QString user = db::quote(context.text(QStringLiteral("@UserID")).trimmed());
@@ -25,11 +25,9 @@ db::ResultSet revokeRequest(db::ProcContext& context) {
                 "SELECT TOP 1 isnull(RecordStatus, '') AS RecordStatus, isnull(ReferenceNum, '') AS "
                 "ReferenceNum FROM STATION..tbNurseLogBook WHERE RequestNum = %1")
                 .arg(requestNum));
-        if (request.rows.empty())
-            throw db::Error(QStringLiteral("Request %1 is not in the log book.").arg(requestNum));
+        if (request.rows.empty()) return db::ResultSet{};
         const QString status = request.rows.at(0).at(0).toString().trimmed();
-        if (status == QLatin1String("X") || status == QLatin1String("R"))
-            throw db::Error(QStringLiteral("Request %1 is no longer pending.").arg(requestNum));
+        if (status == QLatin1String("X") || status == QLatin1String("R")) return db::ResultSet{};
         const QString revoked = QStringLiteral(
                                     "SET RecordStatus = 'R', RevokeBy = %1, RevokeDate = getdate() "
                                     "WHERE RequestNum = %2")
