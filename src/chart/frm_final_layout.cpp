@@ -203,6 +203,7 @@ void frmFinal::reachPageControls() {
     mshflexList = requestStatus(&chart::RequestStatusPage::mshflexList);
     txtMessage = requestStatus(&chart::RequestStatusPage::txtMessage);
     requestStatusPage->onProgress = [this](int percent) { ProgressBarMeter->setValue(percent); };
+    vitalSignsPage->onReadingsDblClick = [this] { mshflexProcessed_DblClick(3); };
 
     tabSSTab2 = control(resultsPage, &chart::ResultsPage::tabSSTab2);
     mshflexXray = control(resultsPage, &chart::ResultsPage::mshflexXray);

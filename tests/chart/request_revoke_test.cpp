@@ -139,7 +139,7 @@ TEST_F(RevokeTest, ADoubleClickOnAnotherListOnlyRefreshes) {
         SCOPED_TRACE(index);
         connection().clearStatementLog();
         ui::Script boxes;
-        chart_->mshflexProcessed_DblClick(index);
+        Q_EMIT chart_->mshflexProcessed[index]->DblClick();  // as the grid sends it
         EXPECT_TRUE(sentRevokes().isEmpty());
         EXPECT_EQ(sentReads().size(), 3);
     }

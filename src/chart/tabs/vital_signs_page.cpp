@@ -62,6 +62,9 @@ void VitalSignsPage::build() {
     auto* readings = framed(QStringLiteral("Vital Signs"), this);
     mshflexProcessed3 = grid(readings, QStringLiteral("mshflexProcessed3"));
     (new QVBoxLayout(readings))->addWidget(mshflexProcessed3);
+    connect(mshflexProcessed3, &ui::FlexGrid::DblClick, this, [this] {
+        if (onReadingsDblClick) onReadingsDblClick();
+    });
     v->addWidget(readings, 1);
     layOutReadings();
 }

@@ -24,7 +24,10 @@ public:
     VitalSignsPage(QWidget* parent, const HeaderBoxes& header) : ChartPage(parent), header_(header) {}
 
     ui::FlexGrid* mshflexProcessed3 = nullptr;  // member 3 of the chart's mshflexProcessed
-    QVector<QLineEdit*> txtBloodPressure;       // 0 systolic, 1 diastolic
+    // The chart's handler of a double-click on its request lists, which this
+    // grid shares.
+    std::function<void()> onReadingsDblClick;
+    QVector<QLineEdit*> txtBloodPressure;  // 0 systolic, 1 diastolic
     QLineEdit* txtTemperature = nullptr;
     QLineEdit* txtRespiratoryrate = nullptr;
     QLineEdit* txtPulserate = nullptr;
