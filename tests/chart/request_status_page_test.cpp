@@ -117,7 +117,7 @@ TEST_F(ListsTest, AListThatGrowsFromEmptyIsLaidOutInFullAndEnabled) {
 }
 
 TEST_F(ListsTest, AssessmentsEnteredShowTheirVisibleColumnsAndHideTheNotice) {
-    IsShowAmount = true;
+    hospital.insert("PATIENT_DATA..tbHospitalInfo", {{"IsShowAmount", true}});  // read at every orders reset
     hospital.insert("BILLING..tbCashAssessment", {{"Refnum", "SU0001"},
                                                   {"IDNum", "A0001"},
                                                   {"RevenueID", "LB"},
