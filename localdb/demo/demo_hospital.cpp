@@ -19,6 +19,28 @@ void insertRows(sqlite3* db, const QString& table, const QStringList& columns, c
     NativeInsert insert(db, table, columns);
     for (const auto& row : rows) insert.run(row);
 }
+
+std::vector<Admitted> admittedPatients(sqlite3* db, int count) {
+    std::vector<Admitted> patients;
+    sqlite3_stmt* stmt = nullptr;
+    const QByteArray sql =
+        QStringLiteral(
+            "SELECT P.IDNum, P.HospNum, P.AdmDate, coalesce(R.RoomRate, 0) "
+            "FROM PATIENT_DATA.tbPatient P LEFT JOIN BUILD_FILE.tbCoRoom R ON R.RoomID = P.RoomID "
+            "WHERE P.StationID = '%1' AND P.DischDate IS NULL ORDER BY P.IDNum LIMIT %2")
+            .arg(kStationID)
+            .arg(count > 0 ? count : -1)
+            .toUtf8();
+    if (sqlite3_prepare_v2(db, sql.constData(), -1, &stmt, nullptr) != SQLITE_OK) return patients;
+    const auto text = [stmt](int column) {
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, column)));
+    };
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+        patients.push_back(
+            {text(0), text(1), db::parseCanonicalDateTime(text(2)), sqlite3_column_int(stmt, 3)});
+    sqlite3_finalize(stmt);
+    return patients;
+}
 }  // namespace demo
 
 bool isDemoSeeded(sqlite3* db) {
@@ -43,6 +65,7 @@ void seedDemoHospital(sqlite3* db, const QDateTime& today) {
         demo::seedLedger(db, today);
         demo::seedOperatingRoom(db, today);
         demo::seedRequestHistory(db);
+        demo::seedResults(db, today);
         execNative(db, QStringLiteral("PRAGMA STATION.application_id = %1").arg(kSeededMark));
     });
 }

@@ -56,10 +56,10 @@ void seedDiagnosisCodes(sqlite3* db) {
 
 void seedLedger(sqlite3* db, const QDateTime& today) {
     seedDiagnosisCodes(db);
-    const auto patients = AdmittedPatients(db, 6);
+    const auto patients = admittedPatients(db, 6);
     Rows bill;
     for (std::size_t p = 0; p < patients.size(); ++p) {
-        const AdmittedPatient& patient = patients[p];
+        const Admitted& patient = patients[p];
         const QString refnum = QStringLiteral("CS%1").arg(880100 + int(p) * 20);
         const qint64 stay = std::max<qint64>(patient.admitted.secsTo(today), 600);
         const auto posted = [&](int percent) { return patient.admitted.addSecs(stay * percent / 100); };

@@ -19,6 +19,14 @@ using Rows = std::vector<std::vector<db::Value>>;
 // Many rows of one table through one prepared insert.
 void insertRows(sqlite3* db, const QString& table, const QStringList& columns, const Rows& rows);
 
+// The first admissions of the ward still in, by id (all of them for a count of 0).
+struct Admitted {
+    QString idNum, hospNum;
+    QDateTime admitted;
+    int roomRate = 0;  // pesos a day
+};
+std::vector<Admitted> admittedPatients(sqlite3* db, int count = 0);
+
 void seedHospitalSettings(sqlite3* db);
 void seedWard(sqlite3* db);     // stations, room classes, rooms, doctors, diets
 void seedCodes(sqlite3* db);    // revenue codes, exams, packages, OR rooms
@@ -28,17 +36,9 @@ void seedPatients(sqlite3* db, const QDateTime& today);
 void seedNotices(sqlite3* db, const QDateTime& today);  // what the notice buttons show
 void seedLedger(sqlite3* db, const QDateTime& today);   // charges on the first accounts, ICD 10 codes
 
-// The first admissions of the ward still in, by id.
-struct AdmittedPatient {
-    QString idNum;
-    QString hospNum;
-    QDateTime admitted;
-    int roomRate;  // pesos a day
-};
-std::vector<AdmittedPatient> AdmittedPatients(sqlite3* db, int count);
-void seedOperatingRoom(sqlite3* db, const QDateTime& today);  // OR procedures, a week of bookings
-void seedNotices(sqlite3* db, const QDateTime& today);             // what the notice buttons show
+void seedOperatingRoom(sqlite3* db, const QDateTime& today);       // OR procedures, a week of bookings
 void seedConfinementHistory(sqlite3* db, const QDateTime& today);  // earlier stays of a few patients
-void seedRequestHistory(sqlite3* db);                   // processed, resulted and revoked requests
+void seedRequestHistory(sqlite3* db);                              // processed, resulted and revoked requests
+void seedResults(sqlite3* db, const QDateTime& today);             // laboratory and radiology results to read
 
 }  // namespace localdb::demo

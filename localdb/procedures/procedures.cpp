@@ -25,6 +25,7 @@ void registerProcedures() {
         registerProfileProcedures();
         registerDoctorProcedures();
         registerRequestStatusProcedures();
+        registerResultProcedures();
     });
 }
 

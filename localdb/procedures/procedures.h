@@ -25,5 +25,6 @@ void registerOrScheduleProcedures();     // operating rooms, a day's bookings, t
 void registerProfileProcedures();        // the nursing profile's allergies and findings
 void registerDoctorProcedures();         // the admission's doctors and the station log
 void registerRequestStatusProcedures();  // the revoke of a request, the clinical assessments entered
+void registerResultProcedures();         // radiology print rows, laboratory results by day
 
 }  // namespace localdb

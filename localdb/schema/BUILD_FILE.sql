@@ -101,6 +101,11 @@ CREATE TABLE tbCoLabExam (
     RateE money NULL
 );
 
+CREATE TABLE tbCoLabSection (
+    SectionCode varchar(3) NOT NULL PRIMARY KEY,
+    SectionName varchar(50) NULL
+);
+
 CREATE TABLE tbCoLabExamSpecimen (
     LabexamID varchar(10) NOT NULL,
     Code varchar(10) NOT NULL,
@@ -145,6 +150,7 @@ CREATE TABLE tbCoOtherExam (
 CREATE TABLE tbCoUltraExam (
     UltraexamID varchar(10) NOT NULL PRIMARY KEY,
     Description varchar(100) NULL,
+    FormType varchar(1) NULL,
     Isprocedure bit NULL,
     Openquantity bit NULL,
     MaxQty int NULL,

@@ -14,7 +14,8 @@ CREATE TABLE tbLabResult (
     Flag varchar(1) NULL,
     ResultDate datetime NULL,
     VerifiedBy varchar(10) NULL,
-    Status varchar(1) NULL
+    Status varchar(1) NULL,
+    ChargeSlip varchar(15) NULL
 );
 CREATE INDEX IX_tbLabResult_IDNum ON tbLabResult (IDNum);
 CREATE INDEX IX_tbLabResult_RequestNum ON tbLabResult (RequestNum);

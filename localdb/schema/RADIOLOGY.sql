@@ -14,3 +14,99 @@ CREATE TABLE tbRadResult (
     Status varchar(1) NULL
 );
 CREATE INDEX IX_tbRadResult_IDNum ON tbRadResult (IDNum);
+
+-- The readings of each department, one row a request; the ward lists them by
+-- admission and opens one by its request number.
+CREATE TABLE tbXRResult (
+    Requestnum varchar(15) NOT NULL PRIMARY KEY,
+    IDNum varchar(15) NULL,
+    HospNum varchar(10) NULL,
+    ItemCode varchar(10) NULL,
+    Examination varchar(100) NULL,
+    TransDate datetime NULL,
+    ResultDate datetime NULL,
+    RadiologistID varchar(10) NULL,
+    Interpretation text NULL,
+    XrayNum varchar(15) NULL,
+    TelNum varchar(20) NULL,
+    ControlNum varchar(15) NULL,
+    Radiologist2 varchar(100) NULL,
+    Radiologist3 varchar(100) NULL,
+    Radiologist4 varchar(100) NULL,
+    Remarks varchar(255) NULL,
+    RadCode varchar(10) NULL
+);
+CREATE INDEX IX_tbXRResult_IDNum ON tbXRResult (IDNum);
+
+CREATE TABLE tbUlResult (
+    Requestnum varchar(15) NOT NULL PRIMARY KEY,
+    IDNum varchar(15) NULL,
+    HospNum varchar(10) NULL,
+    ItemCode varchar(10) NULL,
+    Examination varchar(100) NULL,
+    TransDate datetime NULL,
+    ResultDate datetime NULL,
+    RadiologistID varchar(10) NULL,
+    Interpretation text NULL,
+    XrayNum varchar(15) NULL,
+    TelNum varchar(20) NULL,
+    ControlNum varchar(15) NULL,
+    Radiologist2 varchar(100) NULL,
+    Radiologist3 varchar(100) NULL,
+    Radiologist4 varchar(100) NULL,
+    Remarks varchar(255) NULL,
+    RadCode varchar(10) NULL
+);
+CREATE INDEX IX_tbUlResult_IDNum ON tbUlResult (IDNum);
+
+CREATE TABLE tbCTResult (
+    Requestnum varchar(15) NOT NULL PRIMARY KEY,
+    IDNum varchar(15) NULL,
+    HospNum varchar(10) NULL,
+    ItemCode varchar(10) NULL,
+    Examination varchar(100) NULL,
+    TransDate datetime NULL,
+    ResultDate datetime NULL,
+    RadiologistID varchar(10) NULL,
+    Interpretation text NULL,
+    XrayNum varchar(15) NULL,
+    TelNum varchar(20) NULL,
+    ControlNum varchar(15) NULL,
+    Radiologist2 varchar(100) NULL,
+    Radiologist3 varchar(100) NULL,
+    Radiologist4 varchar(100) NULL,
+    Remarks varchar(255) NULL,
+    RadCode varchar(10) NULL
+);
+CREATE INDEX IX_tbCTResult_IDNum ON tbCTResult (IDNum);
+
+-- The print row of a result: what RadioResult shows, kept under the user who
+-- printed and the admission until that user prints again for it.
+CREATE TABLE tbRadioResult (
+    TransNum int IDENTITY(1,1) PRIMARY KEY,
+    UserID varchar(10) NULL,
+    AdmNum varchar(15) NULL,
+    PatientName varchar(100) NULL,
+    HospNum varchar(10) NULL,
+    AttendingDoctor varchar(100) NULL,
+    Examination varchar(100) NULL,
+    CivilStatus varchar(30) NULL,
+    Age varchar(20) NULL,
+    Sex varchar(10) NULL,
+    XrayNum varchar(15) NULL,
+    RoomID varchar(10) NULL,
+    TransDate varchar(30) NULL,
+    Interpretation text NULL,
+    Radiologist varchar(100) NULL,
+    Address varchar(255) NULL,
+    TelNum varchar(20) NULL,
+    FilmNum varchar(15) NULL,
+    ControlNum varchar(15) NULL,
+    Radiologist2 varchar(100) NULL,
+    Remarks varchar(255) NULL,
+    Reserved varchar(50) NULL,
+    RadCode varchar(10) NULL,
+    Radiologist3 varchar(100) NULL,
+    Radiologist4 varchar(100) NULL
+);
+CREATE INDEX IX_tbRadioResult_User ON tbRadioResult (UserID, AdmNum);

@@ -217,9 +217,9 @@ public:
     chart::PageControl<ui::FlexGrid> mshflexNuclear;
     chart::PageControl<ui::FlexGrid> mshflexPulmo;
     chart::PageControl<ui::FlexGrid> mshflexNeuro;
-    chart::PageControlArray<QPushButton> cmdResultX;  // (2) "View"
-    chart::PageControlArray<QPushButton> cmdResultU;  // (2) "View"
-    chart::PageControlArray<QPushButton> cmdCTexit;   // (2) "View"
+    chart::PageControlArray<QPushButton> cmdResultX;  // (0) Refresh, (2) View
+    chart::PageControlArray<QPushButton> cmdResultU;  // (0) Refresh, (1) Exit, (2) View
+    chart::PageControlArray<QPushButton> cmdCTExit;   // (0) Refresh, (1) Exit, (2) View
 
     // tab 5: the admitting boxes the header load fills
     chart::PageControl<chart::TextBox> txtADMDiagnosis;

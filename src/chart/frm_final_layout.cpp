@@ -167,6 +167,12 @@ void frmFinal::buildTabs() {
         {clinicalSummaryPage, QStringLiteral("&Clinical Summary")},
         {schedulePage, QStringLiteral("Schedule Operation")}};
     for (const auto& [page, text] : tabs) tabSSTab1->addTab(page, text);
+    resultsPage->chartPatient = [this] {
+        return chart::ChartPatient{txtId->text(),  txtPno->text(),    txtPatient->text(), txtAge->text(),
+                                   txtSex->text(), txtStatus->text(), txtRoom->text(),    txtDoctor2->text()};
+    };
+    // Whatever the chart's own button does, the result pages' Exit does.
+    resultsPage->exitChart = [this] { cmdExit->click(); };
     reachPageControls();
 }
 
@@ -223,7 +229,7 @@ void frmFinal::reachPageControls() {
     };
     cmdResultX = viewButton(&chart::ResultsPage::cmdResultX);
     cmdResultU = viewButton(&chart::ResultsPage::cmdResultU);
-    cmdCTexit = viewButton(&chart::ResultsPage::cmdCTexit);
+    cmdCTExit = viewButton(&chart::ResultsPage::cmdCTExit);
 
     txtADMDiagnosis = control(profilePage, &chart::ProfilePage::txtADMDiagnosis);
     txtChiefComplaints = control(profilePage, &chart::ProfilePage::txtChiefComplaints);

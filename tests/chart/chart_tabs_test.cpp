@@ -102,7 +102,7 @@ TEST_F(ChartTabsTest, ViewButtonsFollowTheNursePrintSetting) {
         hospital.insert("PATIENT_DATA..tbHospitalInfo", {{"IsNursePrint", nursePrint}});
         IsNursePrint = nursePrint;
         frmFinal* chart = open("A0001", "H0001");
-        for (QPushButton* view : {chart->cmdResultX[2], chart->cmdResultU[2], chart->cmdCTexit[2]})
+        for (QPushButton* view : {chart->cmdResultX[2], chart->cmdResultU[2], chart->cmdCTExit[2]})
             EXPECT_EQ(!view->isHidden(), nursePrint);
         ui::Unload(chart);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

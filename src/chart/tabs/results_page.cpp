@@ -1,11 +1,14 @@
 #include "results_page.h"
 
+#include "laboratory_results_page.h"
 #include "page_widgets.h"
+#include "radiology_results_page.h"
+
 #include "platform/ui/flex_grid.h"
 #include "shared/errors.h"
 #include "shared/reload_flags.h"
 
-#include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -17,6 +20,14 @@ namespace {
 const QString kEmptyResults = QStringLiteral(
     " |<EXAM                                        |<REQUEST DATE/TIME   |<RESULT DATE/TIME    |<STATUS");
 
+// A sub-tab whose results the ward does not read yet: its list alone.
+QWidget* listOnly(QWidget* parent, ui::FlexGrid*& list, const QString& name) {
+    auto* tab = new QWidget(parent);
+    list = grid(tab, name);
+    (new QVBoxLayout(tab))->addWidget(list);
+    return tab;
+}
+
 }  // namespace
 
 void ResultsPage::build() {
@@ -24,45 +35,29 @@ void ResultsPage::build() {
     tabSSTab2 = new QTabWidget(this);
     tabSSTab2->setObjectName(QStringLiteral("tabSSTab2"));
     v->addWidget(tabSSTab2);
-    struct Sub {
-        QString caption;
-        ui::FlexGrid** grid;
-        QString name;
-    };
-    const std::initializer_list<Sub> subs{
-        {QStringLiteral("&X-ray"), &mshflexXray, QStringLiteral("mshflexXray")},
-        {QStringLiteral("&Ultrasound"), &mshflexUltra, QStringLiteral("mshflexUltra")},
-        {QStringLiteral("CT-Scan"), &mshflexCT, QStringLiteral("mshflexCT")},
-        {QStringLiteral("&Laboratory"), &mshflexLab, QStringLiteral("mshflexLab")},
-        {QStringLiteral("Heart Station"), &mshflexHeart, QStringLiteral("mshflexHeart")},
-        {QStringLiteral("Rehab. Medicine"), &mshflexPT, QStringLiteral("mshflexPT")},
-        {QStringLiteral("Nuclear"), &mshflexNuclear, QStringLiteral("mshflexNuclear")},
-        {QStringLiteral("Pulmonary"), &mshflexPulmo, QStringLiteral("mshflexPulmo")},
-        {QStringLiteral("Neurology"), &mshflexNeuro, QStringLiteral("mshflexNeuro")}};
-    // The "View" buttons are index 2 of their arrays, as the result tab numbers them.
-    const auto viewButtons = [](QWidget* parent) {
-        return QVector<QPushButton*>{nullptr, nullptr, new QPushButton(QStringLiteral("View"), parent)};
-    };
-    int index = 0;
-    for (const Sub& sub : subs) {
-        auto* tab = new QWidget(tabSSTab2);
-        auto* layout = new QVBoxLayout(tab);
-        *sub.grid = grid(tab, sub.name);
-        layout->addWidget(*sub.grid);
-        QVector<QPushButton*>* view = index == kXray         ? &cmdResultX
-                                      : index == kUltrasound ? &cmdResultU
-                                      : index == kCTScan     ? &cmdCTexit
-                                                             : nullptr;
-        if (view != nullptr) {
-            *view = viewButtons(tab);
-            auto* row = new QHBoxLayout;
-            row->addStretch();
-            row->addWidget((*view)[2]);
-            layout->addLayout(row);
-        }
-        tabSSTab2->addTab(tab, sub.caption);
-        ++index;
-    }
+
+    xrayPage = new RadiologyResultsPage(RadiologyDepartment::Xray(), *this, tabSSTab2);
+    ultrasoundPage = new RadiologyResultsPage(RadiologyDepartment::Ultrasound(), *this, tabSSTab2);
+    ctPage = new RadiologyResultsPage(RadiologyDepartment::CTScan(), *this, tabSSTab2);
+    laboratoryPage = new LaboratoryResultsPage(*this, tabSSTab2);
+    mshflexXray = xrayPage->grid;
+    mshflexUltra = ultrasoundPage->grid;
+    mshflexCT = ctPage->grid;
+    mshflexLab = laboratoryPage->mshflexLab;
+    cmdResultX = xrayPage->buttons;
+    cmdResultU = ultrasoundPage->buttons;
+    cmdCTExit = ctPage->buttons;
+
+    tabSSTab2->addTab(xrayPage, QStringLiteral("&X-ray"));
+    tabSSTab2->addTab(ultrasoundPage, QStringLiteral("&Ultrasound"));
+    tabSSTab2->addTab(ctPage, QStringLiteral("CT-Scan"));
+    tabSSTab2->addTab(laboratoryPage, QStringLiteral("&Laboratory"));
+    tabSSTab2->addTab(listOnly(tabSSTab2, mshflexHeart, QStringLiteral("mshflexHeart")),
+                      QStringLiteral("Heart Station"));
+    tabSSTab2->addTab(listOnly(tabSSTab2, mshflexPT, QStringLiteral("mshflexPT")), QStringLiteral("Rehab. Medicine"));
+    tabSSTab2->addTab(listOnly(tabSSTab2, mshflexNuclear, QStringLiteral("mshflexNuclear")), QStringLiteral("Nuclear"));
+    tabSSTab2->addTab(listOnly(tabSSTab2, mshflexPulmo, QStringLiteral("mshflexPulmo")), QStringLiteral("Pulmonary"));
+    tabSSTab2->addTab(listOnly(tabSSTab2, mshflexNeuro, QStringLiteral("mshflexNeuro")), QStringLiteral("Neurology"));
     // Rehabilitation, nuclear, pulmonary and neurology results are not offered on the ward.
     for (int tab : {kRehab, kNuclear, kPulmonary, kNeurology}) {
         tabSSTab2->setTabEnabled(tab, false);
@@ -78,8 +73,7 @@ void ResultsPage::showViewButtons(bool visible) {
 }
 
 void ResultsPage::applyViewButtons() {
-    for (QPushButton* view : {cmdResultX[2], cmdResultU[2], cmdCTexit[2]})
-        view->setVisible(viewButtonsVisible_);
+    for (QPushButton* view : {cmdResultX[2], cmdResultU[2], cmdCTExit[2]}) view->setVisible(viewButtonsVisible_);
 }
 
 void ResultsPage::selectXray() {
@@ -116,16 +110,22 @@ void ResultsPage::emptyResults(ui::FlexGrid* ResultsPage::*grid) {
 }
 
 void ResultsPage::Get_XrayResults() {
-    emptyResults(&ResultsPage::mshflexXray);
+    ensureBuilt();
+    // The x-ray load clears the details of every radiology page, as the three share one strip.
+    for (RadiologyResultsPage* page : {xrayPage, ultrasoundPage, ctPage}) page->clearValues(false);
+    xrayPage->loadResults();
 }
 void ResultsPage::Get_UltrasoundResults() {
-    emptyResults(&ResultsPage::mshflexUltra);
+    ensureBuilt();
+    ultrasoundPage->loadResults();
 }
 void ResultsPage::Get_CTResults() {
-    emptyResults(&ResultsPage::mshflexCT);
+    ensureBuilt();
+    ctPage->loadResults();
 }
 void ResultsPage::Get_LabResults() {
-    emptyResults(&ResultsPage::mshflexLab);
+    ensureBuilt();
+    laboratoryPage->Get_LabResults();
 }
 void ResultsPage::Get_HeartResults() {
     emptyResults(&ResultsPage::mshflexHeart);

@@ -5,7 +5,9 @@
 #include "chart_page.h"
 
 #include <QVector>
+#include <functional>
 
+class QLabel;
 class QPushButton;
 class QTabWidget;
 
@@ -14,6 +16,21 @@ class FlexGrid;
 }
 
 namespace chart {
+
+class LaboratoryResultsPage;
+class RadiologyResultsPage;
+
+// The chart header's values as the result pages read them, at the moment they read them.
+struct ChartPatient {
+    QString idNum;  // txtId as it stands
+    QString hospNum;
+    QString patientName;
+    QString age;
+    QString sex;
+    QString civilStatus;
+    QString room;
+    QString attendingDoctor;  // the first attending doctor
+};
 
 class ResultsPage : public ChartPage {
 public:
@@ -32,7 +49,15 @@ public:
 
     explicit ResultsPage(QWidget* parent) : ChartPage(parent) {}
 
+    // What the chart hands its result pages: its header and its back-to-patient-list action.
+    std::function<ChartPatient()> chartPatient;
+    std::function<void()> exitChart;
+
     QTabWidget* tabSSTab2 = nullptr;
+    RadiologyResultsPage* xrayPage = nullptr;
+    RadiologyResultsPage* ultrasoundPage = nullptr;
+    RadiologyResultsPage* ctPage = nullptr;
+    LaboratoryResultsPage* laboratoryPage = nullptr;
     ui::FlexGrid* mshflexXray = nullptr;
     ui::FlexGrid* mshflexUltra = nullptr;
     ui::FlexGrid* mshflexCT = nullptr;
@@ -42,9 +67,13 @@ public:
     ui::FlexGrid* mshflexNuclear = nullptr;
     ui::FlexGrid* mshflexPulmo = nullptr;
     ui::FlexGrid* mshflexNeuro = nullptr;
-    QVector<QPushButton*> cmdResultX;  // (2) "View"
-    QVector<QPushButton*> cmdResultU;  // (2) "View"
-    QVector<QPushButton*> cmdCTexit;   // (2) "View"
+    QVector<QPushButton*> cmdResultX;  // (0) Refresh, (2) View
+    QVector<QPushButton*> cmdResultU;  // (0) Refresh, (1) Exit, (2) View
+    QVector<QPushButton*> cmdCTExit;   // (0) Refresh, (1) Exit, (2) View
+    // The radiology pages' detail strip: captions and value boxes, x-ray 0-11,
+    // ultrasound 12-23, CT 24-35.
+    QVector<QLabel*> lblXrayInfo = QVector<QLabel*>(36, nullptr);
+    QVector<QLabel*> lblHead = QVector<QLabel*>(10, nullptr);
 
     // The three "View" buttons follow the nurse-print setting of the chart's load.
     void showViewButtons(bool visible);

@@ -3,10 +3,10 @@
 #pragma once
 
 #include "create_component.h"
+#include "lab_result_viewer.h"
 
 namespace inhouse {
 
-class Labresultviewer : public Component {};  // Lomerin.Labresultviewer
 // Brevak.KeyPress: what a KeyPress handler asks about the key typed (its character code).
 class KeyPress : public Component {
 public:

@@ -28,6 +28,17 @@ public:
     virtual db::Recordset GetRequests(const QString& connectionString, const QString& idNum,
                                       const QString& kind);
 };
-class clsResults : public NursingActivity {};  // Tovrin.clsResults
+// Tovrin.clsResults: an admission's results of one department, one row a
+// result, oldest first.
+class clsResults : public NursingActivity {
+public:
+    enum Kind { kXray = 1, kUltrasound = 2, kCTScan = 3, kLaboratory = 4 };
+    // Kind "1" x-ray, "2" ultrasound, "3" CT: TRANS. NO, EXAM. NAME, TRANS. DATE,
+    // RESULT DATE, DR. LASTNAME, DR. FIRSTNAME, Dr. MiddleName, Interpretation.
+    // Kind "4" laboratory, one row an exam of a request: RequestNum, Resultdate,
+    // LabExamID, LabExam, SectionName, Reference (its charge slip).
+    // Throws db::Error when the string names no connection or the kind is unknown.
+    virtual db::Recordset GetResults(const QString& connectionString, const QString& idNum, const QString& kind);
+};
 
 }  // namespace inhouse

@@ -1,0 +1,38 @@
+// What the chart's result lists share: how a list is laid out and filled from
+// a department's results, and the laboratory's section colours.
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace db {
+class Recordset;
+}
+
+namespace ui {
+class FlexGrid;
+}
+
+namespace chart {
+
+// The header and one blank row under the format string; column 0 is 1 twip
+// and column k gets column 0's width plus extraTwips[k - 1].
+void layOutResultList(ui::FlexGrid& grid, const QString& format, const std::vector<int>& extraTwips);
+
+// One row per result, in the order given: the first into the blank row 1,
+// each further one appended, also when an earlier result has an empty first
+// cell. fields[k - 1] fills column k ("" leaves it empty); a NULL reads as
+// empty. Returns the number of results.
+int fillResultList(ui::FlexGrid& grid, db::Recordset& results, const QStringList& fields);
+
+// The background of a laboratory section's rows; none for a name the
+// laboratory does not colour (compared exactly, after trimming).
+std::optional<QColor> LabSectionColour(const QString& sectionName);
+
+// A template of the Reports folder beside the program.
+QString ProgramReportPath(const QString& templateName);
+
+}  // namespace chart

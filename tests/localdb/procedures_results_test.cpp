@@ -1,0 +1,94 @@
+#include "hospital/hospital_fixture.h"
+
+#include "platform/db/recordset.h"
+
+using ResultProcedureTest = HospitalTest;
+
+TEST_F(ResultProcedureTest, RadiologyPrintFieldsByTheKindsOfThePrintRoad) {
+    hospital.insert("RADIOLOGY..tbXRResult", {{"Requestnum", "XR1"}, {"XrayNum", "F-1"}, {"RadCode", "A"}});
+    hospital.insert("RADIOLOGY..tbCTResult", {{"Requestnum", "CT1"}, {"XrayNum", "F-2"}, {"Remarks", "see me"}});
+    hospital.insert("RADIOLOGY..tbUlResult", {{"Requestnum", "US1"}, {"XrayNum", "F-3"}, {"TelNum", "321"}});
+    const struct {
+        const char* call;
+        const char* xrayNum;  // "" when nothing is found
+    } cases[] = {{"STATION..sp_Nurse_Get_RadiologyResults 'XR1',1", "F-1"},
+                 {"STATION..sp_Nurse_Get_RadiologyResults 'CT1',2", "F-2"},
+                 {"STATION..sp_Nurse_Get_RadiologyResults 'US1',3", "F-3"},
+                 {"STATION..sp_Nurse_Get_RadiologyResults ' XR1 ',1", "F-1"},
+                 {"STATION..sp_Nurse_Get_RadiologyResults 'XR1',2", ""},
+                 {"STATION..sp_Nurse_Get_RadiologyResults 'XR1',4", ""}};
+    for (const auto& c : cases) {
+        db::Recordset found = connection().execute(c.call);
+        EXPECT_EQ(found.eof(), *c.xrayNum == '\0') << c.call;
+        if (!found.eof()) {
+            EXPECT_EQ(found["XrayNum"].toString(), c.xrayNum) << c.call;
+            EXPECT_TRUE(found["Interpretation"].isNull()) << "read as the department left it";
+        }
+        EXPECT_GE(found.fieldIndex("Radiologist4"), 0) << c.call;
+    }
+}
+
+TEST_F(ResultProcedureTest, PrintRowKeepsTheTwentyFourValuesUnderTrimmedKeys) {
+    QStringList values;
+    for (int n = 1; n <= 24; ++n) values << QStringLiteral("v%1").arg(n);
+    values[7] = " A0001 ";   // the admission
+    values[17] = "N0101  ";  // the employee
+    values[20] = "";
+    QStringList quoted;
+    for (const QString& v : values) quoted << "'" + v + "'";
+    connection().execute("RADIOLOGY..SPRADIO_ResultPrint " + quoted.join(","));
+    EXPECT_EQ(hospital.count("RADIOLOGY..tbRadioResult", "UserID = 'N0101' AND AdmNum = 'A0001'"), 1);
+    const char* const columns[] = {"PatientName", "Examination", "Interpretation", "Radiologist", "Address",
+                                   "FilmNum", "RadCode", "Radiologist4"};
+    const int positions[] = {1, 4, 12, 13, 14, 16, 22, 24};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(hospital.value("RADIOLOGY..tbRadioResult", columns[i]).toString(),
+                  QStringLiteral("v%1").arg(positions[i]))
+            << columns[i];
+}
+
+class LabDaysTest : public HospitalTest {
+protected:
+    void result(const char* idNum, const char* section, const char* exam, const char* when, const char* value,
+                const char* status = "V") {
+        hospital.insert("LABORATORY..tbLabResult", {{"IDNum", idNum},
+                                                    {"SectionCode", section},
+                                                    {"ExamName", exam},
+                                                    {"LabexamID", "L001"},
+                                                    {"NormalValues", "1 - 2"},
+                                                    {"Unit", "g/L"},
+                                                    {"ResultDate", when},
+                                                    {"Result", value},
+                                                    {"Status", status}});
+    }
+};
+
+TEST_F(LabDaysTest, DaysRunFromTheFirstVerifiedResultDayToTheLast) {
+    EXPECT_TRUE(connection().execute("STATION..sp_Nurse_GetPatient_LabResult_MaxCol 'A0001'").eof());
+    result("A0001", "HEM", "WBC", "2026-12-09 23:50:00", "5");
+    result("A0001", "HEM", "WBC", "2026-12-11 00:10:00", "6");
+    result("A0001", "HEM", "WBC", "2026-12-20 08:00:00", "7", "");  // not verified
+    result("A0002", "HEM", "WBC", "2026-11-01 08:00:00", "7");
+    db::Recordset days = connection().execute("STATION..sp_Nurse_GetPatient_LabResult_MaxCol 'A0001'");
+    ASSERT_FALSE(days.eof());
+    EXPECT_EQ(days["maxcol"].toInt(), 3);
+    EXPECT_EQ(days["StartDate"].toDateTime(), QDateTime(QDate(2026, 12, 9), QTime(0, 0)));
+}
+
+TEST_F(LabDaysTest, ResultsComeGroupedBySectionThenExamThenTime) {
+    hospital.insert("BUILD_FILE..tbCoLabSection", {{"SectionCode", "HEM"}, {"SectionName", "HEMATOLOGY"}});
+    hospital.insert("BUILD_FILE..tbCoLabSection", {{"SectionCode", "CHE"}, {"SectionName", "BLOOD CHEMISTRY"}});
+    result("A0001", "HEM", "WBC", "2026-12-10 08:00:00", "5");
+    result("A0001", "CHE", "FBS", "2026-12-11 08:00:00", "6");
+    result("A0001", "HEM", "HGB", "2026-12-10 08:00:00", "120");
+    result("A0001", "CHE", "FBS", "2026-12-10 08:00:00", "4");
+    db::Recordset rows = connection().execute("STATION..sp_Nurse_GetPatient_LabResult_NormalValues 'A0001'");
+    QStringList order;
+    for (; !rows.eof(); rows.moveNext())
+        order << rows["Section"].toString() + "/" + rows["Exam"].toString() + "/" + rows["Result"].toString();
+    EXPECT_EQ(order, QStringList({"BLOOD CHEMISTRY/FBS/4", "BLOOD CHEMISTRY/FBS/6", "HEMATOLOGY/HGB/120",
+                                  "HEMATOLOGY/WBC/5"}));
+    rows.moveFirst();
+    EXPECT_EQ(rows["NormalValue"].toString(), "1 - 2 g/L");
+    EXPECT_EQ(rows["LabExamID"].toString(), "L001");
+}
