@@ -8,6 +8,7 @@
 
 #include "chart/frm_final.h"
 #include "platform/inhouse/current_user.h"
+#include "platform/inhouse/lab_result_viewer.h"
 #include "platform/inhouse/nursing_activity.h"
 #include "platform/inhouse/patient_search.h"
 #include "shared/globals.h"
@@ -28,6 +29,8 @@ protected:
                          QStringLiteral("RSM"));
         station_->newPatientSearch();
         NurseRequests = &requests_;
+        NurseResults = &results_;
+        LabResultViewer = &resultViewer_;
         ServerDate = kServerNow;
         IsNursePrint = false;
         IsShowAmount = false;
@@ -59,6 +62,8 @@ protected:
         CurrentUser = nullptr;
         PatientSearch = nullptr;
         NurseRequests = nullptr;
+        NurseResults = nullptr;
+        LabResultViewer = nullptr;
         HospitalTest::TearDown();
     }
 
@@ -134,4 +139,6 @@ protected:
 private:
     std::optional<SignedInStation> station_;
     inhouse::clsRequest requests_;
+    inhouse::clsResults results_;
+    inhouse::Labresultviewer resultViewer_;
 };

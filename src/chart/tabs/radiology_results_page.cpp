@@ -71,7 +71,7 @@ const RadiologyDepartment& RadiologyDepartment::Xray() {
         QStringLiteral("1"),            1,
         QStringLiteral("Select * From Radiology..tbXRResult Where Requestnum =%1"),
         QStringLiteral("Radiologist"),  false,
-        QString(),                      QStringLiteral("X-RAY SECTION"),
+        true,                           QString(),                      QStringLiteral("X-RAY SECTION"),
         QStringLiteral("Xray Result"),  {0, 1, 2, 3, 4, 5},
         {6, 7, 8, 9, 10, 11},           0,
         1};
@@ -84,7 +84,7 @@ const RadiologyDepartment& RadiologyDepartment::Ultrasound() {
         QStringLiteral("cmdResultU"), QStringLiteral("2"), 3,
         QStringLiteral("Select Isnull(E.FormType,'') As FormType,U.* From Radiology..tbUlResult U  Inner Join "
                        "Build_File..tbcoUltraExam E On U.ItemCode = E.UltraExamID  Where U.Requestnum =%1"),
-        QStringLiteral("Sonologist"), true, QStringLiteral("Exit"), QStringLiteral("ULTRASOUND SECTION"),
+        QStringLiteral("Sonologist"), true, false, QStringLiteral("Exit"), QStringLiteral("ULTRASOUND SECTION"),
         QStringLiteral("ULTRASOUND Result"), {23, 22, 21, 20, 19, 18}, {17, 16, 15, 14, 13, 12}, 2, 3};
     return ultrasound;
 }
@@ -96,7 +96,7 @@ const RadiologyDepartment& RadiologyDepartment::CTScan() {
         QStringLiteral("3"),          2,
         QStringLiteral("Select * From Radiology..tbCTResult Where Requestnum =%1"),
         QStringLiteral("Radiologist"), true,
-        QStringLiteral("&Exit"),      QStringLiteral("C.T. SCAN SECTION"),
+        false,                        QStringLiteral("&Exit"),      QStringLiteral("C.T. SCAN SECTION"),
         QStringLiteral("CTSCAN Result"), {35, 34, 33, 32, 31, 30},
         {29, 28, 27, 26, 25, 24},     4,
         5};
@@ -176,6 +176,7 @@ void RadiologyResultsPage::clearValues(bool keepFilms) {
 }
 
 void RadiologyResultsPage::loadResults() {
+    if (department_.clearsEveryStrip) results_.clearRadiologyDetails();
     layOutResultList(*grid, kListFormat, kListWidths);
     interpretation->clear();
     db::Recordset list = NurseResults->GetResults(CurrentUser->sqlConnection().ConnectionString(),

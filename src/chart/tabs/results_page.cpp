@@ -109,10 +109,12 @@ void ResultsPage::emptyResults(ui::FlexGrid* ResultsPage::*grid) {
     layOut(this->*grid, kEmptyResults);
 }
 
+void ResultsPage::clearRadiologyDetails() {
+    for (RadiologyResultsPage* page : {xrayPage, ultrasoundPage, ctPage}) page->clearValues(false);
+}
+
 void ResultsPage::Get_XrayResults() {
     ensureBuilt();
-    // The x-ray load clears the details of every radiology page, as the three share one strip.
-    for (RadiologyResultsPage* page : {xrayPage, ultrasoundPage, ctPage}) page->clearValues(false);
     xrayPage->loadResults();
 }
 void ResultsPage::Get_UltrasoundResults() {

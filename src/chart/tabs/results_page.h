@@ -82,6 +82,9 @@ public:
     // Loads the chosen sub-tab when its reload flag is set, then clears the flag.
     void tabSSTab2_Click();
 
+    // Empties the detail boxes of the three radiology pages.
+    void clearRadiologyDetails();
+
     void Get_XrayResults();
     void Get_UltrasoundResults();
     void Get_CTResults();
