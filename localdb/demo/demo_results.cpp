@@ -5,6 +5,7 @@
 
 #include "../native.h"
 
+#include <QHash>
 #include <algorithm>
 
 namespace localdb::demo {
@@ -25,14 +26,18 @@ struct LabRequest {
     std::vector<LabLine> lines;
     int every;  // for one patient in `every`
     bool daily;
+    int firstDay = 0;  // the complete blood count of the admission day came with the patient
 };
 
 const std::vector<LabRequest>& labRequests() {
     static const std::vector<LabRequest> requests{
-        {{{"L001", "HEM", "HEMATOCRIT", "", "0.37 - 0.47", 0.30, 0.46},
+        {{{"L001", "HEM", "HEMOGLOBIN", "g/L", "120 - 160", 105, 150},
+          {"L001", "HEM", "HEMATOCRIT", "", "0.37 - 0.47", 0.30, 0.46},
+          {"L001", "HEM", "WBC COUNT", "x10^9/L", "5 - 10", 4, 16},
           {"L001", "HEM", "PLATELET COUNT", "x10^9/L", "150 - 400", 120, 380}},
          1,
-         true},
+         true,
+         1},
         {{{"L003", "CHE", "FASTING BLOOD SUGAR", "mmol/L", "4.1 - 5.9", 4.0, 9.5},
           {"L004", "CHE", "CREATININE", "umol/L", "53 - 115", 60, 160}},
          2,
@@ -131,7 +136,8 @@ public:
                    {QStringLiteral("IDNum"), QStringLiteral("HospNum"), QStringLiteral("RequestNum"),
                     QStringLiteral("ChargeSlip"), QStringLiteral("LabexamID"), QStringLiteral("ExamName"),
                     QStringLiteral("SectionCode"), QStringLiteral("Result"), QStringLiteral("Unit"),
-                    QStringLiteral("NormalValues"), QStringLiteral("ResultDate"), QStringLiteral("Status")},
+                    QStringLiteral("NormalValues"), QStringLiteral("Flag"), QStringLiteral("ResultDate"),
+                    QStringLiteral("Status")},
                    lab_);
         for (const char* table : {"RADIOLOGY.tbXRResult", "RADIOLOGY.tbUlResult", "RADIOLOGY.tbCTResult"})
             insertRows(db_, QString::fromLatin1(table),
@@ -157,27 +163,38 @@ private:
         return QString::number(value, 'f', line.high < 1 ? 2 : (line.high < 20 ? 1 : 0));
     }
 
+    // "H" above the normal range "low - high", "L" below it.
+    static QString flagOf(const QString& value, const char* normal) {
+        const QStringList range = QString::fromLatin1(normal).split(QStringLiteral(" - "));
+        if (range.size() != 2) return {};
+        const double v = value.toDouble();
+        return v > range[1].toDouble() ? QStringLiteral("H") : v < range[0].toDouble() ? QStringLiteral("L") : QString();
+    }
+
     void addLaboratory(int i, const Admitted& patient) {
         const int days = std::max<qint64>(1, std::min<qint64>(4, patient.admitted.daysTo(today_) + 1));
         for (const LabRequest& request : labRequests()) {
             if (i % request.every != 0) continue;
-            for (int day = 0; day < (request.daily ? days : 1); ++day) {
-                // Drawn at six in the morning, the first on the morning after admission.
+            for (int day = request.firstDay; day < (request.daily ? days : request.firstDay + 1); ++day) {
+                // The first an hour after admission, the next ones at six in the morning.
                 const QDateTime drawn =
-                    QDateTime(patient.admitted.date().addDays(day + 1), QTime(6, 0)).addSecs(60 * (i % 50));
+                    day == 0 ? patient.admitted.addSecs(3600)
+                             : QDateTime(patient.admitted.date().addDays(day), QTime(6, 0)).addSecs(60 * (i % 50));
                 if (drawn >= today_) break;
                 const QString requestNum = nextNumber("R");
                 const QString slip = nextNumber("LB");
-                for (const LabLine& line : request.lines)
+                for (const LabLine& line : request.lines) {
+                    const QString value = valueIn(line, i, day);
                     lab_.push_back({patient.idNum, patient.hospNum, requestNum, slip, line.examID, line.name,
-                                    line.section, valueIn(line, i, day), line.unit, line.normal,
+                                    line.section, value, line.unit, line.normal, flagOf(value, line.normal),
                                     notAfterNow(drawn.addSecs(2 * 3600)), "V"});
+                }
             }
         }
         for (const WordResult& word : kWordResults) {
             if (i % word.every != 1) continue;
             lab_.push_back({patient.idNum, patient.hospNum, nextNumber("R"), nextNumber("LB"), word.examID,
-                            word.name, word.section, word.result, "", word.normal,
+                            word.name, word.section, word.result, "", word.normal, "",
                             notAfterNow(patient.admitted.addSecs(5 * 3600)), "V"});
         }
     }

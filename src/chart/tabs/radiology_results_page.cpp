@@ -119,7 +119,7 @@ RadiologyResultsPage::RadiologyResultsPage(const RadiologyDepartment& department
         values << value;
         strip->addWidget(captions[d], d / 3, (d % 3) * 2);
         strip->addWidget(value, d / 3, (d % 3) * 2 + 1);
-        strip->setColumnStretch((d % 3) * 2 + 1, d % 3 == 0 ? 1 : 2);
+        strip->setColumnStretch((d % 3) * 2 + 1, 1);
     }
     page->addLayout(strip);
 

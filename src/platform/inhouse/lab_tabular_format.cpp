@@ -8,7 +8,6 @@
 
 #include <QDate>
 #include <QHash>
-#include <QPalette>
 #include <algorithm>
 
 namespace inhouse {
@@ -80,12 +79,6 @@ public:
             titleDue_ = false;
         }
         if (grid_.Rows() == 2) grid_.setRows(3);
-        if (!coloured_) {
-            QPalette palette = grid_.palette();
-            palette.setColor(QPalette::Base, kResultsBackground);
-            grid_.setPalette(palette);
-            coloured_ = true;
-        }
         const QString normal = record[QStringLiteral("NormalValue")].toString();
         const QString result = record[QStringLiteral("Result")].toString().trimmed();
         const int col = dayColumns_.value(dayText(record[QStringLiteral("Resultdate")].toDateTime().date()), -1);
@@ -107,15 +100,19 @@ public:
         grid_.setRows(grid_.Rows() + 1);
     }
 
+    // The result cells take the results' colour; the grid's empty area keeps its own.
     void finish() {
         if (grid_.Rows() > 2) grid_.RemoveItem(grid_.Rows() - 1);
+        for (int row = 1; row < grid_.Rows(); ++row)
+            for (int col = grid_.FixedCols(); col < grid_.Cols(); ++col)
+                grid_.setCellBackColor(row, col, kResultsBackground);
     }
 
 private:
     ui::FlexGrid& grid_;
     QHash<QString, int> dayColumns_;
     QString section_, lastExam_;  // lastExam_ is null before the first exam row
-    bool first_ = true, titleDue_ = true, coloured_ = false;
+    bool first_ = true, titleDue_ = true;
 };
 
 }  // namespace

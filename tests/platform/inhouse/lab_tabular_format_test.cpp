@@ -80,6 +80,8 @@ TEST_F(LabTabularTest, SectionsTitleTheirExamsAndEachDayWithResultsHasAColumn) {
     EXPECT_EQ(grid.TextMatrix(2, grid.Cols() - 1), "L003");
     EXPECT_EQ(grid.TextMatrix(5, grid.Cols() - 1), "L001");
     EXPECT_FALSE(grid.TextMatrix(2, 0).isEmpty()) << "what enables the chart's tabular button";
+    EXPECT_EQ(grid.CellBackColor(3, 2), QColor(255, 192, 192)) << "the result cells, section rows too";
+    EXPECT_EQ(grid.CellBackColor(3, 0), QColor()) << "names keep the fixed columns' colour";
 }
 
 TEST_F(LabTabularTest, AnExamOfTheSameNameInTheNextSectionStartsARowOfItsOwn) {
