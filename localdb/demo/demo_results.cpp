@@ -103,6 +103,23 @@ const Reading kReadings[] = {
      5, 0},
 };
 
+struct HeartExam {
+    const char* examination;
+    const char* form;
+    const char* findings;
+    const char* impression;
+};
+const HeartExam kEcg{"12-LEAD ECG", "I",
+                     "Rate 78/min, regular sinus rhythm. PR 0.16 s, QRS 0.08 s, QT 0.38 s. Axis +60.",
+                     "Normal sinus rhythm. Normal electrocardiogram."};
+const HeartExam kEcho{"2D ECHO WITH DOPPLER", "A",
+                      "Normal left ventricular dimensions and wall motion; ejection fraction 64% (Teichholz).\n"
+                      "Structurally normal valves; trace mitral regurgitation. No pericardial effusion.",
+                      "Normal left ventricular systolic function. Trace mitral regurgitation."};
+const HeartExam kCarotid{"CAROTID DUPLEX SCAN", "C",
+                         "Intima-media thickness 0.8 mm on both sides. No plaque. Antegrade vertebral flow.",
+                         "No hemodynamically significant stenosis of either carotid artery."};
+
 class ResultSeeder {
 public:
     ResultSeeder(sqlite3* db, const QDateTime& today) : db_(db), today_(today) {}
@@ -131,6 +148,7 @@ public:
         for (std::size_t i = 0; i < patients.size(); ++i) {
             addLaboratory(int(i), patients[i]);
             addRadiology(int(i), patients[i]);
+            addHeartStation(int(i), patients[i]);
         }
         insertRows(db_, QStringLiteral("LABORATORY.tbLabResult"),
                    {QStringLiteral("IDNum"), QStringLiteral("HospNum"), QStringLiteral("RequestNum"),
@@ -148,6 +166,17 @@ public:
                         QStringLiteral("ControlNum"), QStringLiteral("Radiologist2"), QStringLiteral("Remarks"),
                         QStringLiteral("RadCode")},
                        readings_[QString::fromLatin1(table)]);
+        insertRows(db_, QStringLiteral("RADIOLOGY.tbHSResult"),
+                   {QStringLiteral("Requestnum"), QStringLiteral("IDNum"), QStringLiteral("Examination"),
+                    QStringLiteral("FormType"), QStringLiteral("PackageRequest"), QStringLiteral("TransDate"),
+                    QStringLiteral("ResultDate"), QStringLiteral("CardiologistID"), QStringLiteral("Findings"),
+                    QStringLiteral("Impression")},
+                   heart_);
+        // Requested by the patient's attending doctor, named as the heart station writes it.
+        execNative(db_, QStringLiteral("UPDATE RADIOLOGY.tbHSResult SET AttendingDoctor = (SELECT 'Dr. ' || "
+                                       "D.FirstName || ' ' || D.LastName FROM PATIENT_DATA.tbPatient P JOIN "
+                                       "BUILD_FILE.tbCoDoctor D ON D.DoctorID = P.AttendingDr1 WHERE P.IDNum = "
+                                       "RADIOLOGY.tbHSResult.IDNum)"));
     }
 
 private:
@@ -215,10 +244,31 @@ private:
         }
     }
 
+    void addHeartExam(const Admitted& patient, const HeartExam& exam, const QDateTime& taken,
+                      const db::Value& package) {
+        heart_.push_back({nextNumber("HS"), patient.idNum, exam.examination, exam.form, package, taken,
+                          notAfterNow(taken.addSecs(3 * 3600)), "D005", exam.findings, exam.impression});
+    }
+
+    // An ECG for one patient in four, an echo or a carotid scan for some, and
+    // a cardiac package of both for one in ten.
+    void addHeartStation(int i, const Admitted& patient) {
+        const QDateTime taken = notAfterNow(patient.admitted.addSecs(6 * 3600));
+        if (i % 4 == 0) addHeartExam(patient, kEcg, taken, db::Value());
+        if (i % 6 == 1) addHeartExam(patient, kEcho, taken, db::Value());
+        if (i % 8 == 3) addHeartExam(patient, kCarotid, taken, db::Value());
+        if (i % 10 != 5) return;
+        const QString package = nextNumber("HS");
+        heart_.push_back({package, patient.idNum, "CARDIAC WORK-UP PACKAGE", "", db::Value(), taken,
+                          notAfterNow(taken.addSecs(4 * 3600)), "D005", "", ""});
+        addHeartExam(patient, kEcho, taken, package);
+        addHeartExam(patient, kEcg, taken, package);
+    }
+
     sqlite3* db_;
     QDateTime today_;
     int serial_ = 700000;
-    Rows lab_;
+    Rows lab_, heart_;
     QHash<QString, Rows> readings_;
 };
 

@@ -106,6 +106,22 @@ void registerResultProcedures() {
                        "LEFT OUTER JOIN BUILD_FILE..tbCoLabSection S ON S.SectionCode = L.SectionCode "
                        "WHERE L.IDNum = %1 AND L.Status = 'V' "
                        "ORDER BY isnull(S.SectionName, isnull(L.SectionCode, '')), L.ExamName, L.ResultDate"));
+    // The heart station's exams and packages of an admission; a package's components stay inside it.
+    addQueryProcedure(
+        QStringLiteral("STATION"), QStringLiteral("Nurse_GetHrt"), {QStringLiteral("@IdNum")},
+        QStringLiteral("SELECT H.Requestnum AS [Request No.], H.Examination AS [EXAMINATION NAME], "
+                       "H.TransDate AS [TRANS. DATE], H.ResultDate AS [RESULT DATE], isnull(H.FormType, '') AS Form, "
+                       "H.AttendingDoctor AS [ATTN. DOCTOR], "
+                       "CASE WHEN D.DoctorID IS NULL THEN '' ELSE isnull(D.FirstName, '') + ' ' + "
+                       "isnull(D.MiddleName, '') + ' ' + isnull(D.LastName, '') + ', MD' END AS CARDIOLOGIST "
+                       "FROM RADIOLOGY..tbHSResult H LEFT OUTER JOIN BUILD_FILE..tbCoDoctor D "
+                       "ON D.DoctorID = H.CardiologistID "
+                       "WHERE H.IDNum = %1 AND H.PackageRequest IS NULL ORDER BY H.TransDate, H.Requestnum"));
+    addQueryProcedure(QStringLiteral("STATION"), QStringLiteral("sp_Nurse_HS_Result_PackageExams"),
+                      {QStringLiteral("@IdNum"), QStringLiteral("@RequestNum")},
+                      QStringLiteral("SELECT isnull(FormType, '') AS FormType, Requestnum AS RequestNum "
+                                     "FROM RADIOLOGY..tbHSResult WHERE IDNum = %1 AND PackageRequest = %2 "
+                                     "ORDER BY Requestnum"));
 }
 
 }  // namespace localdb

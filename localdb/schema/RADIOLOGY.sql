@@ -110,3 +110,22 @@ CREATE TABLE tbRadioResult (
     Radiologist4 varchar(100) NULL
 );
 CREATE INDEX IX_tbRadioResult_User ON tbRadioResult (UserID, AdmNum);
+
+-- The heart station's readings. A package is a row without a form letter;
+-- its component exams point at it through PackageRequest.
+CREATE TABLE tbHSResult (
+    Requestnum varchar(15) NOT NULL PRIMARY KEY,
+    IDNum varchar(15) NULL,
+    ItemCode varchar(10) NULL,
+    Examination varchar(100) NULL,
+    FormType varchar(1) NULL,
+    PackageRequest varchar(15) NULL,
+    TransDate datetime NULL,
+    ResultDate datetime NULL,
+    AttendingDoctor varchar(100) NULL,
+    CardiologistID varchar(10) NULL,
+    Findings text NULL,
+    Impression text NULL
+);
+CREATE INDEX IX_tbHSResult_IDNum ON tbHSResult (IDNum);
+CREATE INDEX IX_tbHSResult_Package ON tbHSResult (PackageRequest);

@@ -1,5 +1,6 @@
 #include "results_page.h"
 
+#include "heart_results_page.h"
 #include "laboratory_results_page.h"
 #include "page_widgets.h"
 #include "radiology_results_page.h"
@@ -40,10 +41,12 @@ void ResultsPage::build() {
     ultrasoundPage = new RadiologyResultsPage(RadiologyDepartment::Ultrasound(), *this, tabSSTab2);
     ctPage = new RadiologyResultsPage(RadiologyDepartment::CTScan(), *this, tabSSTab2);
     laboratoryPage = new LaboratoryResultsPage(*this, tabSSTab2);
+    heartPage = new HeartResultsPage(*this, tabSSTab2);
     mshflexXray = xrayPage->grid;
     mshflexUltra = ultrasoundPage->grid;
     mshflexCT = ctPage->grid;
     mshflexLab = laboratoryPage->mshflexLab;
+    mshflexHeart = heartPage->mshflexHeart;
     cmdResultX = xrayPage->buttons;
     cmdResultU = ultrasoundPage->buttons;
     cmdCTExit = ctPage->buttons;
@@ -52,8 +55,7 @@ void ResultsPage::build() {
     tabSSTab2->addTab(ultrasoundPage, QStringLiteral("&Ultrasound"));
     tabSSTab2->addTab(ctPage, QStringLiteral("CT-Scan"));
     tabSSTab2->addTab(laboratoryPage, QStringLiteral("&Laboratory"));
-    tabSSTab2->addTab(listOnly(tabSSTab2, mshflexHeart, QStringLiteral("mshflexHeart")),
-                      QStringLiteral("Heart Station"));
+    tabSSTab2->addTab(heartPage, QStringLiteral("Heart Station"));
     tabSSTab2->addTab(listOnly(tabSSTab2, mshflexPT, QStringLiteral("mshflexPT")), QStringLiteral("Rehab. Medicine"));
     tabSSTab2->addTab(listOnly(tabSSTab2, mshflexNuclear, QStringLiteral("mshflexNuclear")), QStringLiteral("Nuclear"));
     tabSSTab2->addTab(listOnly(tabSSTab2, mshflexPulmo, QStringLiteral("mshflexPulmo")), QStringLiteral("Pulmonary"));
@@ -130,7 +132,8 @@ void ResultsPage::Get_LabResults() {
     laboratoryPage->Get_LabResults();
 }
 void ResultsPage::Get_HeartResults() {
-    emptyResults(&ResultsPage::mshflexHeart);
+    ensureBuilt();
+    heartPage->Get_HeartResults();
 }
 void ResultsPage::Get_PTResults() {
     emptyResults(&ResultsPage::mshflexPT);

@@ -17,6 +17,7 @@ class FlexGrid;
 
 namespace chart {
 
+class HeartResultsPage;
 class LaboratoryResultsPage;
 class RadiologyResultsPage;
 
@@ -58,6 +59,7 @@ public:
     RadiologyResultsPage* ultrasoundPage = nullptr;
     RadiologyResultsPage* ctPage = nullptr;
     LaboratoryResultsPage* laboratoryPage = nullptr;
+    HeartResultsPage* heartPage = nullptr;
     ui::FlexGrid* mshflexXray = nullptr;
     ui::FlexGrid* mshflexUltra = nullptr;
     ui::FlexGrid* mshflexCT = nullptr;
