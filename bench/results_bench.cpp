@@ -23,32 +23,33 @@ const QString kAdmission = QStringLiteral("BENCHMONTH");
 void giveTheAdmissionAMonth(db::Connection& hospital) {
     hospital.execute(QStringLiteral("DELETE FROM LABORATORY..tbLabResult WHERE IDNum = 'BENCHMONTH'"));
     hospital.execute(QStringLiteral("DELETE FROM RADIOLOGY..tbXRResult WHERE IDNum = 'BENCHMONTH'"));
-    const char* const lines[][3] = {{"HEM", "L001", "HEMOGLOBIN"}, {"HEM", "L001", "HEMATOCRIT"},
-                                    {"HEM", "L001", "WBC COUNT"},  {"HEM", "L001", "PLATELET COUNT"},
-                                    {"CHE", "L003", "FBS"},        {"CHE", "L004", "CREATININE"},
-                                    {"CHE", "L005", "SODIUM"},     {"CHE", "L005", "POTASSIUM"},
-                                    {"CM", "L002", "URINE PH"},    {"CM", "L002", "PUS CELLS"},
-                                    {"SER", "L007", "DENGUE NS1"}, {"MIC", "L006", "CULTURE"}};
+    const char* const lines[][3] = {
+        {"HEM", "L001", "HEMOGLOBIN"},     {"HEM", "L001", "HEMATOCRIT"}, {"HEM", "L001", "WBC COUNT"},
+        {"HEM", "L001", "PLATELET COUNT"}, {"CHE", "L003", "FBS"},        {"CHE", "L004", "CREATININE"},
+        {"CHE", "L005", "SODIUM"},         {"CHE", "L005", "POTASSIUM"},  {"CM", "L002", "URINE PH"},
+        {"CM", "L002", "PUS CELLS"},       {"SER", "L007", "DENGUE NS1"}, {"MIC", "L006", "CULTURE"}};
     const QDateTime first(QDate(2026, 11, 10), QTime(6, 0));
     hospital.BeginTrans();
     for (int day = 0; day < 30; ++day) {
         for (int draw = 0; draw < 2; ++draw) {
             const QString when = first.addDays(day).addSecs(draw * 12 * 3600).toString(Qt::ISODate);
             for (const auto& line : lines)
-                hospital.execute(QStringLiteral("INSERT INTO LABORATORY..tbLabResult (IDNum, RequestNum, ChargeSlip, "
-                                                "LabexamID, ExamName, SectionCode, Result, NormalValues, ResultDate, "
-                                                "Status) VALUES ('BENCHMONTH', 'B%1', 'S%1', '%2', '%3', '%4', '%5', "
-                                                "'1 - 2', '%6', 'V')")
-                                     .arg(day * 2 + draw)
-                                     .arg(QLatin1String(line[1]), QLatin1String(line[2]), QLatin1String(line[0]))
-                                     .arg(day % 7 + draw)
-                                     .arg(when));
+                hospital.execute(
+                    QStringLiteral("INSERT INTO LABORATORY..tbLabResult (IDNum, RequestNum, ChargeSlip, "
+                                   "LabexamID, ExamName, SectionCode, Result, NormalValues, ResultDate, "
+                                   "Status) VALUES ('BENCHMONTH', 'B%1', 'S%1', '%2', '%3', '%4', '%5', "
+                                   "'1 - 2', '%6', 'V')")
+                        .arg(day * 2 + draw)
+                        .arg(QLatin1String(line[1]), QLatin1String(line[2]), QLatin1String(line[0]))
+                        .arg(day % 7 + draw)
+                        .arg(when));
         }
-        hospital.execute(QStringLiteral("INSERT INTO RADIOLOGY..tbXRResult (Requestnum, IDNum, Examination, TransDate, "
-                                        "ResultDate, Interpretation) VALUES ('BX%1', 'BENCHMONTH', 'CHEST PA', '%2', "
-                                        "'%2', 'Clear lung fields.')")
-                             .arg(day)
-                             .arg(first.addDays(day).toString(Qt::ISODate)));
+        hospital.execute(
+            QStringLiteral("INSERT INTO RADIOLOGY..tbXRResult (Requestnum, IDNum, Examination, TransDate, "
+                           "ResultDate, Interpretation) VALUES ('BX%1', 'BENCHMONTH', 'CHEST PA', '%2', "
+                           "'%2', 'Clear lung fields.')")
+                .arg(day)
+                .arg(first.addDays(day).toString(Qt::ISODate)));
     }
     hospital.CommitTrans();
 }

@@ -112,10 +112,11 @@ struct HeartExam {
 const HeartExam kEcg{"12-LEAD ECG", "I",
                      "Rate 78/min, regular sinus rhythm. PR 0.16 s, QRS 0.08 s, QT 0.38 s. Axis +60.",
                      "Normal sinus rhythm. Normal electrocardiogram."};
-const HeartExam kEcho{"2D ECHO WITH DOPPLER", "A",
-                      "Normal left ventricular dimensions and wall motion; ejection fraction 64% (Teichholz).\n"
-                      "Structurally normal valves; trace mitral regurgitation. No pericardial effusion.",
-                      "Normal left ventricular systolic function. Trace mitral regurgitation."};
+const HeartExam kEcho{
+    "2D ECHO WITH DOPPLER", "A",
+    "Normal left ventricular dimensions and wall motion; ejection fraction 64% (Teichholz).\n"
+    "Structurally normal valves; trace mitral regurgitation. No pericardial effusion.",
+    "Normal left ventricular systolic function. Trace mitral regurgitation."};
 const HeartExam kCarotid{"CAROTID DUPLEX SCAN", "C",
                          "Intima-media thickness 0.8 mm on both sides. No plaque. Antegrade vertebral flow.",
                          "No hemodynamically significant stenosis of either carotid artery."};
@@ -160,30 +161,33 @@ public:
         for (const char* table : {"RADIOLOGY.tbXRResult", "RADIOLOGY.tbUlResult", "RADIOLOGY.tbCTResult"})
             insertRows(db_, QString::fromLatin1(table),
                        {QStringLiteral("Requestnum"), QStringLiteral("IDNum"), QStringLiteral("HospNum"),
-                        QStringLiteral("ItemCode"), QStringLiteral("Examination"), QStringLiteral("TransDate"),
-                        QStringLiteral("ResultDate"), QStringLiteral("RadiologistID"),
-                        QStringLiteral("Interpretation"), QStringLiteral("XrayNum"), QStringLiteral("TelNum"),
-                        QStringLiteral("ControlNum"), QStringLiteral("Radiologist2"), QStringLiteral("Remarks"),
-                        QStringLiteral("RadCode")},
+                        QStringLiteral("ItemCode"), QStringLiteral("Examination"),
+                        QStringLiteral("TransDate"), QStringLiteral("ResultDate"),
+                        QStringLiteral("RadiologistID"), QStringLiteral("Interpretation"),
+                        QStringLiteral("XrayNum"), QStringLiteral("TelNum"), QStringLiteral("ControlNum"),
+                        QStringLiteral("Radiologist2"), QStringLiteral("Remarks"), QStringLiteral("RadCode")},
                        readings_[QString::fromLatin1(table)]);
         insertRows(db_, QStringLiteral("RADIOLOGY.tbHSResult"),
                    {QStringLiteral("Requestnum"), QStringLiteral("IDNum"), QStringLiteral("Examination"),
                     QStringLiteral("FormType"), QStringLiteral("PackageRequest"), QStringLiteral("TransDate"),
-                    QStringLiteral("ResultDate"), QStringLiteral("CardiologistID"), QStringLiteral("Findings"),
-                    QStringLiteral("Impression")},
+                    QStringLiteral("ResultDate"), QStringLiteral("CardiologistID"),
+                    QStringLiteral("Findings"), QStringLiteral("Impression")},
                    heart_);
         // Requested by the patient's attending doctor, named as the heart station writes it.
-        execNative(db_, QStringLiteral("UPDATE RADIOLOGY.tbHSResult SET AttendingDoctor = (SELECT 'Dr. ' || "
-                                       "D.FirstName || ' ' || D.LastName FROM PATIENT_DATA.tbPatient P JOIN "
-                                       "BUILD_FILE.tbCoDoctor D ON D.DoctorID = P.AttendingDr1 WHERE P.IDNum = "
-                                       "RADIOLOGY.tbHSResult.IDNum)"));
+        execNative(db_,
+                   QStringLiteral("UPDATE RADIOLOGY.tbHSResult SET AttendingDoctor = (SELECT 'Dr. ' || "
+                                  "D.FirstName || ' ' || D.LastName FROM PATIENT_DATA.tbPatient P JOIN "
+                                  "BUILD_FILE.tbCoDoctor D ON D.DoctorID = P.AttendingDr1 WHERE P.IDNum = "
+                                  "RADIOLOGY.tbHSResult.IDNum)"));
     }
 
 private:
     // Nothing happens after the moment of seeding.
     QDateTime notAfterNow(const QDateTime& when) const { return std::min(when, today_.addSecs(-60)); }
 
-    QString nextNumber(const char* prefix) { return QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(++serial_); }
+    QString nextNumber(const char* prefix) {
+        return QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(++serial_);
+    }
 
     // A value of the range that differs from patient to patient and day to day.
     static QString valueIn(const LabLine& line, int patient, int day) {
@@ -197,7 +201,9 @@ private:
         const QStringList range = QString::fromLatin1(normal).split(QStringLiteral(" - "));
         if (range.size() != 2) return {};
         const double v = value.toDouble();
-        return v > range[1].toDouble() ? QStringLiteral("H") : v < range[0].toDouble() ? QStringLiteral("L") : QString();
+        return v > range[1].toDouble()   ? QStringLiteral("H")
+               : v < range[0].toDouble() ? QStringLiteral("L")
+                                         : QString();
     }
 
     void addLaboratory(int i, const Admitted& patient) {
@@ -207,8 +213,9 @@ private:
             for (int day = request.firstDay; day < (request.daily ? days : request.firstDay + 1); ++day) {
                 // The first an hour after admission, the next ones at six in the morning.
                 const QDateTime drawn =
-                    day == 0 ? patient.admitted.addSecs(3600)
-                             : QDateTime(patient.admitted.date().addDays(day), QTime(6, 0)).addSecs(60 * (i % 50));
+                    day == 0
+                        ? patient.admitted.addSecs(3600)
+                        : QDateTime(patient.admitted.date().addDays(day), QTime(6, 0)).addSecs(60 * (i % 50));
                 if (drawn >= today_) break;
                 const QString requestNum = nextNumber("R");
                 const QString slip = nextNumber("LB");
@@ -237,7 +244,8 @@ private:
             readings_[QString::fromLatin1(reading.table)].push_back(
                 {requestNum, patient.idNum, patient.hospNum, reading.itemCode, reading.examination, taken,
                  notAfterNow(taken.addSecs(4 * 3600)), reading.radiologist, reading.interpretation,
-                 QStringLiteral("F-%1").arg(26000 + serial_), "(053) 321-7788", QStringLiteral("C%1").arg(serial_),
+                 QStringLiteral("F-%1").arg(26000 + serial_), "(053) 321-7788",
+                 QStringLiteral("C%1").arg(serial_),
                  reading.radiologist == QLatin1String("D021") ? "CECILIA Y. BARTOLOME, MD" : "", "",
                  reading.radiologist});
             hour += 3;

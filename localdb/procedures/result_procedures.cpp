@@ -15,32 +15,33 @@ namespace {
 // unknown kind finds nothing.
 QString radiologyTable(qint64 kind) {
     switch (kind) {
-    case 1:
-        return QStringLiteral("RADIOLOGY..tbXRResult");
-    case 2:
-        return QStringLiteral("RADIOLOGY..tbCTResult");
-    case 3:
-        return QStringLiteral("RADIOLOGY..tbUlResult");
-    default:
-        return {};
+        case 1:
+            return QStringLiteral("RADIOLOGY..tbXRResult");
+        case 2:
+            return QStringLiteral("RADIOLOGY..tbCTResult");
+        case 3:
+            return QStringLiteral("RADIOLOGY..tbUlResult");
+        default:
+            return {};
     }
 }
 
 db::ResultSet radiologyResults(db::ProcContext& context) {
     const QString table = radiologyTable(context.arg(QStringLiteral("@Kind")).toInt());
     const QString request = db::quote(context.text(QStringLiteral("@RequestNum")).trimmed());
-    return context.query(QStringLiteral("SELECT XrayNum, Interpretation, TelNum, ControlNum, Radiologist2, "
-                                        "Remarks, RadCode, Radiologist3, Radiologist4 FROM %1 WHERE %2")
-                             .arg(table.isEmpty() ? QStringLiteral("RADIOLOGY..tbXRResult") : table,
-                                  table.isEmpty() ? QStringLiteral("1 = 0") : QStringLiteral("Requestnum = ") + request));
+    return context.query(
+        QStringLiteral("SELECT XrayNum, Interpretation, TelNum, ControlNum, Radiologist2, "
+                       "Remarks, RadCode, Radiologist3, Radiologist4 FROM %1 WHERE %2")
+            .arg(table.isEmpty() ? QStringLiteral("RADIOLOGY..tbXRResult") : table,
+                 table.isEmpty() ? QStringLiteral("1 = 0") : QStringLiteral("Requestnum = ") + request));
 }
 
 // The 24 values of the print row, in the order the callers send them.
 const char* const kPrintColumns[] = {
-    "PatientName", "HospNum",      "AttendingDoctor", "Examination", "CivilStatus", "Age",
-    "Sex",         "AdmNum",       "XrayNum",         "RoomID",      "TransDate",   "Interpretation",
-    "Radiologist", "Address",      "TelNum",          "FilmNum",     "ControlNum",  "UserID",
-    "Radiologist2", "Remarks",     "Reserved",        "RadCode",     "Radiologist3", "Radiologist4"};
+    "PatientName",  "HospNum", "AttendingDoctor", "Examination", "CivilStatus",  "Age",
+    "Sex",          "AdmNum",  "XrayNum",         "RoomID",      "TransDate",    "Interpretation",
+    "Radiologist",  "Address", "TelNum",          "FilmNum",     "ControlNum",   "UserID",
+    "Radiologist2", "Remarks", "Reserved",        "RadCode",     "Radiologist3", "Radiologist4"};
 
 // The row is keyed trimmed, so the caller's delete and the template find it
 // whatever blanks the chart's boxes carry.
@@ -65,11 +66,12 @@ const QString kVerifiedResults =
 // last; no row for an admission without results.
 db::ResultSet labResultDays(db::ProcContext& context) {
     const QString idNum = db::quote(context.text(QStringLiteral("@IdNum")).trimmed());
-    const db::ResultSet span = context.query(
-        QStringLiteral("SELECT min(L.ResultDate) AS FirstDay, max(L.ResultDate) AS LastDay ") +
-        kVerifiedResults.arg(idNum));
+    const db::ResultSet span =
+        context.query(QStringLiteral("SELECT min(L.ResultDate) AS FirstDay, max(L.ResultDate) AS LastDay ") +
+                      kVerifiedResults.arg(idNum));
     db::ResultSet days;
-    days.columns = {{QStringLiteral("maxcol"), db::Kind::Int}, {QStringLiteral("StartDate"), db::Kind::DateTime}};
+    days.columns = {{QStringLiteral("maxcol"), db::Kind::Int},
+                    {QStringLiteral("StartDate"), db::Kind::DateTime}};
     if (span.rows.empty() || span.rows.front().at(0).isNull()) return days;
     const QDate first = span.rows.front().at(0).toDateTime().date();
     const QDate last = span.rows.front().at(1).toDateTime().date();
@@ -89,7 +91,8 @@ void registerResultProcedures() {
     for (const char* column : kPrintColumns)
         printParams.push_back(
             {QLatin1Char('@') + QString::fromLatin1(column), db::ParamType::VarChar, 8000, {}, false});
-    registry.add({QStringLiteral("RADIOLOGY"), QStringLiteral("SPRADIO_ResultPrint"), printParams, storePrintRow});
+    registry.add(
+        {QStringLiteral("RADIOLOGY"), QStringLiteral("SPRADIO_ResultPrint"), printParams, storePrintRow});
     registry.add({QStringLiteral("STATION"),
                   QStringLiteral("sp_Nurse_GetPatient_LabResult_MaxCol"),
                   {textParam("@IdNum", 15)},
@@ -99,24 +102,26 @@ void registerResultProcedures() {
     addQueryProcedure(
         QStringLiteral("STATION"), QStringLiteral("sp_Nurse_GetPatient_LabResult_NormalValues"),
         {QStringLiteral("@IdNum")},
-        QStringLiteral("SELECT isnull(S.SectionName, isnull(L.SectionCode, '')) AS Section, L.ExamName AS Exam, "
-                       "rtrim(isnull(L.NormalValues, '') + ' ' + isnull(L.Unit, '')) AS NormalValue, "
-                       "L.ResultDate AS Resultdate, L.Result, L.LabexamID AS LabExamID "
-                       "FROM LABORATORY..tbLabResult L "
-                       "LEFT OUTER JOIN BUILD_FILE..tbCoLabSection S ON S.SectionCode = L.SectionCode "
-                       "WHERE L.IDNum = %1 AND L.Status = 'V' "
-                       "ORDER BY isnull(S.SectionName, isnull(L.SectionCode, '')), L.ExamName, L.ResultDate"));
+        QStringLiteral(
+            "SELECT isnull(S.SectionName, isnull(L.SectionCode, '')) AS Section, L.ExamName AS Exam, "
+            "rtrim(isnull(L.NormalValues, '') + ' ' + isnull(L.Unit, '')) AS NormalValue, "
+            "L.ResultDate AS Resultdate, L.Result, L.LabexamID AS LabExamID "
+            "FROM LABORATORY..tbLabResult L "
+            "LEFT OUTER JOIN BUILD_FILE..tbCoLabSection S ON S.SectionCode = L.SectionCode "
+            "WHERE L.IDNum = %1 AND L.Status = 'V' "
+            "ORDER BY isnull(S.SectionName, isnull(L.SectionCode, '')), L.ExamName, L.ResultDate"));
     // The heart station's exams and packages of an admission; a package's components stay inside it.
     addQueryProcedure(
         QStringLiteral("STATION"), QStringLiteral("Nurse_GetHrt"), {QStringLiteral("@IdNum")},
-        QStringLiteral("SELECT H.Requestnum AS [Request No.], H.Examination AS [EXAMINATION NAME], "
-                       "H.TransDate AS [TRANS. DATE], H.ResultDate AS [RESULT DATE], isnull(H.FormType, '') AS Form, "
-                       "H.AttendingDoctor AS [ATTN. DOCTOR], "
-                       "CASE WHEN D.DoctorID IS NULL THEN '' ELSE isnull(D.FirstName, '') + ' ' + "
-                       "isnull(D.MiddleName, '') + ' ' + isnull(D.LastName, '') + ', MD' END AS CARDIOLOGIST "
-                       "FROM RADIOLOGY..tbHSResult H LEFT OUTER JOIN BUILD_FILE..tbCoDoctor D "
-                       "ON D.DoctorID = H.CardiologistID "
-                       "WHERE H.IDNum = %1 AND H.PackageRequest IS NULL ORDER BY H.TransDate, H.Requestnum"));
+        QStringLiteral(
+            "SELECT H.Requestnum AS [Request No.], H.Examination AS [EXAMINATION NAME], "
+            "H.TransDate AS [TRANS. DATE], H.ResultDate AS [RESULT DATE], isnull(H.FormType, '') AS Form, "
+            "H.AttendingDoctor AS [ATTN. DOCTOR], "
+            "CASE WHEN D.DoctorID IS NULL THEN '' ELSE isnull(D.FirstName, '') + ' ' + "
+            "isnull(D.MiddleName, '') + ' ' + isnull(D.LastName, '') + ', MD' END AS CARDIOLOGIST "
+            "FROM RADIOLOGY..tbHSResult H LEFT OUTER JOIN BUILD_FILE..tbCoDoctor D "
+            "ON D.DoctorID = H.CardiologistID "
+            "WHERE H.IDNum = %1 AND H.PackageRequest IS NULL ORDER BY H.TransDate, H.Requestnum"));
     addQueryProcedure(QStringLiteral("STATION"), QStringLiteral("sp_Nurse_HS_Result_PackageExams"),
                       {QStringLiteral("@IdNum"), QStringLiteral("@RequestNum")},
                       QStringLiteral("SELECT isnull(FormType, '') AS FormType, Requestnum AS RequestNum "

@@ -8,7 +8,6 @@
 
 #include "chart/frm_final.h"
 #include "platform/inhouse/current_user.h"
-#include "platform/inhouse/lab_result_viewer.h"
 #include "platform/inhouse/nursing_activity.h"
 #include "platform/inhouse/patient_search.h"
 #include "shared/globals.h"
@@ -29,8 +28,6 @@ protected:
                          QStringLiteral("RSM"));
         station_->newPatientSearch();
         NurseRequests = &requests_;
-        NurseResults = &results_;
-        LabResultViewer = &resultViewer_;
         ServerDate = kServerNow;
         IsNursePrint = false;
         IsShowAmount = false;
@@ -62,8 +59,6 @@ protected:
         CurrentUser = nullptr;
         PatientSearch = nullptr;
         NurseRequests = nullptr;
-        NurseResults = nullptr;
-        LabResultViewer = nullptr;
         HospitalTest::TearDown();
     }
 
@@ -139,6 +134,4 @@ protected:
 private:
     std::optional<SignedInStation> station_;
     inhouse::clsRequest requests_;
-    inhouse::clsResults results_;
-    inhouse::Labresultviewer resultViewer_;
 };

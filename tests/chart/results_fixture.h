@@ -21,8 +21,9 @@ protected:
         Company = QStringLiteral("VORNHALL GENERAL HOSPITAL");
         Address1 = QStringLiteral("12 Harbour Road, Vornhall  ");
         AllowReportPrint = true;
-        hospital.insert("BUILD_FILE..tbCoDoctor",
-                        {{"DoctorID", "D21"}, {"LastName", "OCHOA"}, {"FirstName", "LEO"}, {"MiddleName", "DIAZ"}});
+        hospital.insert(
+            "BUILD_FILE..tbCoDoctor",
+            {{"DoctorID", "D21"}, {"LastName", "OCHOA"}, {"FirstName", "LEO"}, {"MiddleName", "DIAZ"}});
     }
     void TearDown() override {
         CurrentReport.reset();
@@ -41,15 +42,15 @@ protected:
     void reading(const QString& department, const QString& request, const QString& exam, const QString& taken,
                  const QString& interpretation = QStringLiteral("Both lung fields are clear.")) {
         hospital.insert("RADIOLOGY..tb" + department + "Result", {{"Requestnum", request},
-                                                                 {"IDNum", "A0001"},
-                                                                 {"ItemCode", "U001"},
-                                                                 {"Examination", exam},
-                                                                 {"TransDate", taken},
-                                                                 {"ResultDate", taken},
-                                                                 {"RadiologistID", "D21"},
-                                                                 {"Interpretation", interpretation},
-                                                                 {"XrayNum", "F-" + request},
-                                                                 {"ControlNum", "C-" + request}});
+                                                                  {"IDNum", "A0001"},
+                                                                  {"ItemCode", "U001"},
+                                                                  {"Examination", exam},
+                                                                  {"TransDate", taken},
+                                                                  {"ResultDate", taken},
+                                                                  {"RadiologistID", "D21"},
+                                                                  {"Interpretation", interpretation},
+                                                                  {"XrayNum", "F-" + request},
+                                                                  {"ControlNum", "C-" + request}});
     }
 
     // The viewer as a script entry: its report is rendered and its text kept in `printed`.

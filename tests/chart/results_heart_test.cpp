@@ -17,17 +17,18 @@ protected:
         ResultsTest::SetUp();
         hospital.insert("PATIENT_DATA..tbHospitalInfo", {{"Company", "VORNHALL GENERAL HOSPITAL"}});
     }
-    void exam(const QString& request, const QString& form, const QString& name, const db::Value& package = {}) {
+    void exam(const QString& request, const QString& form, const QString& name,
+              const db::Value& package = {}) {
         hospital.insert("RADIOLOGY..tbHSResult", {{"Requestnum", request},
-                                                 {"IDNum", "A0001"},
-                                                 {"Examination", name},
-                                                 {"FormType", form},
-                                                 {"PackageRequest", package},
-                                                 {"TransDate", "2026-12-11 10:00:00"},
-                                                 {"AttendingDoctor", "Dr. ANA REYES"},
-                                                 {"CardiologistID", "D21"},
-                                                 {"Findings", "Findings of " + name},
-                                                 {"Impression", "Impression of " + name}});
+                                                  {"IDNum", "A0001"},
+                                                  {"Examination", name},
+                                                  {"FormType", form},
+                                                  {"PackageRequest", package},
+                                                  {"TransDate", "2026-12-11 10:00:00"},
+                                                  {"AttendingDoctor", "Dr. ANA REYES"},
+                                                  {"CardiologistID", "D21"},
+                                                  {"Findings", "Findings of " + name},
+                                                  {"Impression", "Impression of " + name}});
     }
     chart::HeartResultsPage& heart(frmFinal* chart) {
         chart->tabSSTab2->setCurrentIndex(frmFinal::kHeart);
@@ -120,7 +121,8 @@ TEST_F(HeartResultsTest, NoExamsDisableTheList) {
 TEST_F(HeartResultsTest, EveryLetterPrintsOnItsFormsAndANOrAnUnknownLetterNothing) {
     const char* const letters = "ABCDEFGHIJKLMN";
     for (int n = 0; letters[n] != '\0'; ++n)
-        exam(QStringLiteral("HS%1").arg(10 + n), QString(QChar(letters[n])), QStringLiteral("EXAM %1").arg(letters[n]));
+        exam(QStringLiteral("HS%1").arg(10 + n), QString(QChar(letters[n])),
+             QStringLiteral("EXAM %1").arg(letters[n]));
     frmFinal* chart = openResults();
     chart::HeartResultsPage& page = heart(chart);
     for (int n = 0; letters[n] != '\0'; ++n) {
@@ -131,9 +133,10 @@ TEST_F(HeartResultsTest, EveryLetterPrintsOnItsFormsAndANOrAnUnknownLetterNothin
         ASSERT_EQ(captions.size(), qsizetype(forms.size()));
         for (std::size_t f = 0; f < forms.size(); ++f) {
             EXPECT_EQ(captions[qsizetype(f)], forms[f].caption);
-            for (const QString& expected : {QStringLiteral("VORNHALL GENERAL HOSPITAL"), QStringLiteral("HEART STATION"),
-                                            QStringLiteral("EXAM ") + letter, QStringLiteral("DELA CRUZ"),
-                                            QStringLiteral("LEO DIAZ OCHOA, MD")})
+            for (const QString& expected :
+                 {QStringLiteral("VORNHALL GENERAL HOSPITAL"), QStringLiteral("HEART STATION"),
+                  QStringLiteral("EXAM ") + letter, QStringLiteral("DELA CRUZ"),
+                  QStringLiteral("LEO DIAZ OCHOA, MD")})
                 EXPECT_TRUE(pages[qsizetype(f)].contains(expected))
                     << forms[f].templateName.toStdString() << " lacks " << expected.toStdString() << "\n"
                     << pages[qsizetype(f)].toStdString();

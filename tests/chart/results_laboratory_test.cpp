@@ -18,16 +18,24 @@ protected:
         for (const auto& [code, name] : {std::pair{"HEM", "HEMATOLOGY"}, std::pair{"CHE", "BLOOD CHEMISTRY"},
                                          std::pair{"MIC", "MICBIOLOGY"}, std::pair{"ODD", "Hematology"}})
             hospital.insert("BUILD_FILE..tbCoLabSection", {{"SectionCode", code}, {"SectionName", name}});
-        hospital.insert("BUILD_FILE..tbCoLabExam", {{"LabexamID", "L001"}, {"Description", "COMPLETE BLOOD COUNT"}});
-        hospital.insert("BUILD_FILE..tbCoLabExam", {{"LabexamID", "L003"}, {"Description", "FASTING BLOOD SUGAR"}});
+        hospital.insert("BUILD_FILE..tbCoLabExam",
+                        {{"LabexamID", "L001"}, {"Description", "COMPLETE BLOOD COUNT"}});
+        hospital.insert("BUILD_FILE..tbCoLabExam",
+                        {{"LabexamID", "L003"}, {"Description", "FASTING BLOOD SUGAR"}});
     }
 
     void line(const char* request, const char* slip, const char* exam, const char* section, const char* name,
               const char* when, const char* value) {
-        hospital.insert("LABORATORY..tbLabResult",
-                        {{"IDNum", "A0001"}, {"RequestNum", request}, {"ChargeSlip", slip}, {"LabexamID", exam},
-                         {"ExamName", name}, {"SectionCode", section}, {"Result", value},
-                         {"NormalValues", "120 - 160"}, {"ResultDate", when}, {"Status", "V"}});
+        hospital.insert("LABORATORY..tbLabResult", {{"IDNum", "A0001"},
+                                                    {"RequestNum", request},
+                                                    {"ChargeSlip", slip},
+                                                    {"LabexamID", exam},
+                                                    {"ExamName", name},
+                                                    {"SectionCode", section},
+                                                    {"Result", value},
+                                                    {"NormalValues", "120 - 160"},
+                                                    {"ResultDate", when},
+                                                    {"Status", "V"}});
     }
     void someResults() {
         line("R1", "LB1", "L001", "HEM", "HEMOGLOBIN", "2026-12-10 06:00:00", "118");
@@ -114,8 +122,8 @@ TEST_F(LaboratoryResultsTest, PerExamAndPerChargeSlipHandTheViewerTheChartsPatie
     EXPECT_TRUE(given.AutoPrint);
     EXPECT_EQ(given.ViewMode, 0);
     EXPECT_EQ(given.sqlConnection, &connection());
-    EXPECT_EQ(QStringList({given.HospitalNumber, given.IDNumber, given.RoomNumber, given.PatientName, given.Sex,
-                           given.Status, given.UserID, given.StationID}),
+    EXPECT_EQ(QStringList({given.HospitalNumber, given.IDNumber, given.RoomNumber, given.PatientName,
+                           given.Sex, given.Status, given.UserID, given.StationID}),
               QStringList({"H0001", "A0001", "301", "DELA CRUZ ,JUAN PEREZ", "M", "", "N0101", "ER"}));
     EXPECT_TRUE(shownForm.contains("PLATELET COUNT"));
     EXPECT_FALSE(shownForm.contains("FBS")) << "another request of the slip";
@@ -181,8 +189,8 @@ TEST_F(LaboratoryResultsTest, AnExamLineOffersItsGraphAndASectionLineNothing) {
     click(*lab.mshflexLabTabular, 4);
     EXPECT_TRUE(boxes.allShown());
     EXPECT_EQ(ReportParams, ReportParamArray({db::Value("A0001"), db::Value("L001")}));
-    for (const char* expected :
-         {"LABORATORY RESULTS IN GRAPH", "COMPLETE BLOOD COUNT", "DELA CRUZ", "HEMOGLOBIN", "118", "121", "WBC"})
+    for (const char* expected : {"LABORATORY RESULTS IN GRAPH", "COMPLETE BLOOD COUNT", "DELA CRUZ",
+                                 "HEMOGLOBIN", "118", "121", "WBC"})
         EXPECT_TRUE(printed.contains(expected)) << expected << "\n" << printed.toStdString();
     EXPECT_FALSE(printed.contains("FBS"));
 }

@@ -17,7 +17,9 @@ protected:
     chart::RadiologyResultsPage& page(frmFinal* chart, int tab) {
         chart->tabSSTab2->setCurrentIndex(tab);
         chart::ResultsPage& results = *chart->resultsPage;
-        return tab == frmFinal::kXray ? *results.xrayPage : tab == frmFinal::kUltrasound ? *results.ultrasoundPage : *results.ctPage;
+        return tab == frmFinal::kXray         ? *results.xrayPage
+               : tab == frmFinal::kUltrasound ? *results.ultrasoundPage
+                                              : *results.ctPage;
     }
     static void click(chart::RadiologyResultsPage& page, int row) {
         page.grid->setRow(row);
@@ -30,9 +32,11 @@ protected:
     }
     QStringList printRows() {
         QStringList rows;
-        db::Recordset all = connection().execute("SELECT Examination, UserID, AdmNum FROM RADIOLOGY..tbRadioResult");
+        db::Recordset all =
+            connection().execute("SELECT Examination, UserID, AdmNum FROM RADIOLOGY..tbRadioResult");
         for (; !all.eof(); all.moveNext())
-            rows << all["Examination"].toString() + "/" + all["UserID"].toString() + "/" + all["AdmNum"].toString();
+            rows << all["Examination"].toString() + "/" + all["UserID"].toString() + "/" +
+                        all["AdmNum"].toString();
         return rows;
     }
 };
@@ -55,7 +59,8 @@ TEST_F(RadiologyResultsTest, EnteringTheResultsTabListsTheXraysAndARowClickShows
                                           "SKULL APL", "", "OCHOA , LEO "}));
     EXPECT_EQ(xray.interpretation->toPlainText(), "No fracture.");
     EXPECT_TRUE(chart->cmdResultX[2]->isEnabled());
-    EXPECT_EQ(connection().statementLog().last(), "Select * From Radiology..tbXRResult Where Requestnum ='XR2'");
+    EXPECT_EQ(connection().statementLog().last(),
+              "Select * From Radiology..tbXRResult Where Requestnum ='XR2'");
 }
 
 TEST_F(RadiologyResultsTest, AnEmptyListKeepsItsBlankRowAndItsClickEnablesNothing) {
@@ -115,12 +120,12 @@ TEST_F(RadiologyResultsTest, ViewPrintsTheChosenResultOfEachDepartmentOnItsSecti
         const char* call;
         const char* caption;
         const char* section;
-    } departments[] = {
-        {frmFinal::kXray, "XR", "STATION..sp_Nurse_Get_RadiologyResults 'R2',1", "Xray Result", "X-RAY SECTION"},
-        {frmFinal::kUltrasound, "Ul", "STATION..sp_Nurse_Get_RadiologyResults 'R2',3", "ULTRASOUND Result",
-         "ULTRASOUND SECTION"},
-        {frmFinal::kCTScan, "CT", "STATION..sp_Nurse_Get_RadiologyResults 'R2',2", "CTSCAN Result",
-         "C.T. SCAN SECTION"}};
+    } departments[] = {{frmFinal::kXray, "XR", "STATION..sp_Nurse_Get_RadiologyResults 'R2',1", "Xray Result",
+                        "X-RAY SECTION"},
+                       {frmFinal::kUltrasound, "Ul", "STATION..sp_Nurse_Get_RadiologyResults 'R2',3",
+                        "ULTRASOUND Result", "ULTRASOUND SECTION"},
+                       {frmFinal::kCTScan, "CT", "STATION..sp_Nurse_Get_RadiologyResults 'R2',2",
+                        "CTSCAN Result", "C.T. SCAN SECTION"}};
     hospital.insert("BUILD_FILE..tbCoUltraExam", {{"UltraexamID", "U001"}, {"Description", "WHOLE ABDOMEN"}});
     for (const auto& d : departments) {
         reading(d.table, "R1", "FIRST EXAM", "2026-12-10 08:00:00");
@@ -143,15 +148,19 @@ TEST_F(RadiologyResultsTest, ViewPrintsTheChosenResultOfEachDepartmentOnItsSecti
         EXPECT_EQ(sent[1], "DELETE RADIOLOGY..tbRadioResult WHERE UserID = 'N0101' and AdmNum = 'A0001';");
         EXPECT_TRUE(sent[2].startsWith("RADIOLOGY..SPRADIO_ResultPrint 'DELA CRUZ ,JUAN PEREZ','H0001','"))
             << sent[2].toStdString();
-        EXPECT_TRUE(sent[2].contains(QStringLiteral("'%1 O''BRIEN VIEW'").arg(d.table))) << sent[2].toStdString();
-        EXPECT_TRUE(sent[2].contains("'C-R2','N0101','','', '', ''")) << "argument 21 blank" << sent[2].toStdString();
+        EXPECT_TRUE(sent[2].contains(QStringLiteral("'%1 O''BRIEN VIEW'").arg(d.table)))
+            << sent[2].toStdString();
+        EXPECT_TRUE(sent[2].contains("'C-R2','N0101','','', '', ''"))
+            << "argument 21 blank" << sent[2].toStdString();
         EXPECT_EQ(viewerCaption, d.caption);
         for (const QString& expected :
-             {QString(d.section), QStringLiteral("VORNHALL GENERAL HOSPITAL"), QStringLiteral("12 Harbour Road"),
-              QStringLiteral("DELA CRUZ ,JUAN PEREZ"), QStringLiteral("%1 O'BRIEN VIEW").arg(d.table),
+             {QString(d.section), QStringLiteral("VORNHALL GENERAL HOSPITAL"),
+              QStringLiteral("12 Harbour Road"), QStringLiteral("DELA CRUZ ,JUAN PEREZ"),
+              QStringLiteral("%1 O'BRIEN VIEW").arg(d.table),
               QStringLiteral("Patient's heart is not enlarged."), QStringLiteral("IMPRESSION: Normal study."),
               QStringLiteral("OCHOA, LEO")})
-            EXPECT_TRUE(printed.contains(expected)) << expected.toStdString() << "\n" << printed.toStdString();
+            EXPECT_TRUE(printed.contains(expected)) << expected.toStdString() << "\n"
+                                                    << printed.toStdString();
         EXPECT_FALSE(printed.contains("FIRST EXAM")) << "only the chosen result";
         EXPECT_FALSE(department.buttons[2]->isEnabled());
         EXPECT_EQ(printRows(), QStringList({QStringLiteral("%1 O'BRIEN VIEW/N0101/A0001").arg(d.table)}));
@@ -191,7 +200,8 @@ TEST_F(RadiologyResultsTest, PrintRightDecidesThePrintButtonAndEveryPressReadsIt
 
 TEST_F(RadiologyResultsTest, NullPrintFieldsReadAsEmptyAndAnUnknownResultPrintsNothing) {
     reading("XR", "XR1", "CHEST PA", "2026-12-10 08:00:00");
-    connection().execute("UPDATE RADIOLOGY..tbXRResult SET RadCode = NULL, Interpretation = NULL, XrayNum = NULL");
+    connection().execute(
+        "UPDATE RADIOLOGY..tbXRResult SET RadCode = NULL, Interpretation = NULL, XrayNum = NULL");
     frmFinal* chart = openResults();
     chart::RadiologyResultsPage& xray = page(chart, frmFinal::kXray);
     click(xray, 1);
@@ -253,9 +263,25 @@ TEST(RadiologyResultsQueries, PrintRowCallQuotesEveryValueAndKeepsTheBlankTwenty
     QStringList values;
     for (int n = 1; n <= 24; ++n) values << QStringLiteral("v%1").arg(n);
     values[11] = "It's clear";
-    EXPECT_EQ(chart::RadiologyResultsQueries::storePrintRow(values),
-              "RADIOLOGY..SPRADIO_ResultPrint 'v1','v2','v3','v4','v5','v6','v7','v8','v9','v10','v11','It''s "
-              "clear','v13','v14','v15','v16','v17','v18','v19','v20', '', 'v22','v23','v24'");
+    EXPECT_EQ(
+        chart::RadiologyResultsQueries::storePrintRow(values),
+        "RADIOLOGY..SPRADIO_ResultPrint 'v1','v2','v3','v4','v5','v6','v7','v8','v9','v10','v11','It''s "
+        "clear','v13','v14','v15','v16','v17','v18','v19','v20', '', 'v22','v23','v24'");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RadiologyResultsTest, WithoutTheResultObjectTheNurseIsToldAndTheListLoadsAtTheNextVisit) {
+    frmFinal* chart = open("A0001", "H0001");
+    NurseResults = nullptr;  // a start-up chain that stopped before it
+    {
+        ui::Script boxes{standardError("Object variable or With block variable not set")};
+        chart->tabSSTab1->setCurrentIndex(frmFinal::kResults);
+        EXPECT_TRUE(boxes.allShown());
+    }
+    EXPECT_TRUE(ReloadXRay);
 }
 
 }  // namespace

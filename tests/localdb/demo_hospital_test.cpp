@@ -141,16 +141,20 @@ TEST(DemoSeeding, MarksTheFolderOnlyWhenEverythingWentIn) {
 }  // namespace
 
 TEST_F(DemoHospital, PatientsHaveResultsToReadOnTheirCharts) {
-    const char* const admitted = "IDNum IN (SELECT IDNum FROM PATIENT_DATA.tbPatient WHERE DischDate IS NULL)";
+    const char* const admitted =
+        "IDNum IN (SELECT IDNum FROM PATIENT_DATA.tbPatient WHERE DischDate IS NULL)";
     for (const char* table : {"RADIOLOGY.tbXRResult", "RADIOLOGY.tbUlResult", "RADIOLOGY.tbCTResult"})
         EXPECT_GT(count(table, admitted), 2) << table;
     EXPECT_EQ(count("LABORATORY.tbLabResult", "ChargeSlip IS NULL"), 0);
     EXPECT_EQ(count("LABORATORY.tbLabResult", "ResultDate > '2026-12-12 09:30:00'"), 0);
     // Sections the list colours, and an exam on several days for the tabular form.
-    for (const char* section : {"HEMATOLOGY", "BLOOD CHEMISTRY", "CLINICAL MICROSCOPY", "SEROLOGY", "MICBIOLOGY"})
-        EXPECT_GT(count("LABORATORY.tbLabResult l JOIN BUILD_FILE.tbCoLabSection s ON s.SectionCode = l.SectionCode",
-                        QStringLiteral("s.SectionName = '%1'").arg(section).toUtf8().constData()),
-                  0)
+    for (const char* section :
+         {"HEMATOLOGY", "BLOOD CHEMISTRY", "CLINICAL MICROSCOPY", "SEROLOGY", "MICBIOLOGY"})
+        EXPECT_GT(
+            count(
+                "LABORATORY.tbLabResult l JOIN BUILD_FILE.tbCoLabSection s ON s.SectionCode = l.SectionCode",
+                QStringLiteral("s.SectionName = '%1'").arg(section).toUtf8().constData()),
+            0)
             << section;
     EXPECT_GT(count("(SELECT IDNum, ExamName FROM LABORATORY.tbLabResult GROUP BY IDNum, ExamName "
                     "HAVING count(DISTINCT date(ResultDate)) >= 3)"),

@@ -6,7 +6,8 @@ using ResultProcedureTest = HospitalTest;
 
 TEST_F(ResultProcedureTest, RadiologyPrintFieldsByTheKindsOfThePrintRoad) {
     hospital.insert("RADIOLOGY..tbXRResult", {{"Requestnum", "XR1"}, {"XrayNum", "F-1"}, {"RadCode", "A"}});
-    hospital.insert("RADIOLOGY..tbCTResult", {{"Requestnum", "CT1"}, {"XrayNum", "F-2"}, {"Remarks", "see me"}});
+    hospital.insert("RADIOLOGY..tbCTResult",
+                    {{"Requestnum", "CT1"}, {"XrayNum", "F-2"}, {"Remarks", "see me"}});
     hospital.insert("RADIOLOGY..tbUlResult", {{"Requestnum", "US1"}, {"XrayNum", "F-3"}, {"TelNum", "321"}});
     const struct {
         const char* call;
@@ -38,8 +39,8 @@ TEST_F(ResultProcedureTest, PrintRowKeepsTheTwentyFourValuesUnderTrimmedKeys) {
     for (const QString& v : values) quoted << "'" + v + "'";
     connection().execute("RADIOLOGY..SPRADIO_ResultPrint " + quoted.join(","));
     EXPECT_EQ(hospital.count("RADIOLOGY..tbRadioResult", "UserID = 'N0101' AND AdmNum = 'A0001'"), 1);
-    const char* const columns[] = {"PatientName", "Examination", "Interpretation", "Radiologist", "Address",
-                                   "FilmNum", "RadCode", "Radiologist4"};
+    const char* const columns[] = {"PatientName", "Examination", "Interpretation", "Radiologist",
+                                   "Address",     "FilmNum",     "RadCode",        "Radiologist4"};
     const int positions[] = {1, 4, 12, 13, 14, 16, 22, 24};
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(hospital.value("RADIOLOGY..tbRadioResult", columns[i]).toString(),
@@ -77,7 +78,8 @@ TEST_F(LabDaysTest, DaysRunFromTheFirstVerifiedResultDayToTheLast) {
 
 TEST_F(LabDaysTest, ResultsComeGroupedBySectionThenExamThenTime) {
     hospital.insert("BUILD_FILE..tbCoLabSection", {{"SectionCode", "HEM"}, {"SectionName", "HEMATOLOGY"}});
-    hospital.insert("BUILD_FILE..tbCoLabSection", {{"SectionCode", "CHE"}, {"SectionName", "BLOOD CHEMISTRY"}});
+    hospital.insert("BUILD_FILE..tbCoLabSection",
+                    {{"SectionCode", "CHE"}, {"SectionName", "BLOOD CHEMISTRY"}});
     result("A0001", "HEM", "WBC", "2026-12-10 08:00:00", "5");
     result("A0001", "CHE", "FBS", "2026-12-11 08:00:00", "6");
     result("A0001", "HEM", "HGB", "2026-12-10 08:00:00", "120");

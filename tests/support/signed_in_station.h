@@ -4,6 +4,8 @@
 
 #include "platform/inhouse/confinement_objects.h"
 #include "platform/inhouse/current_user.h"
+#include "platform/inhouse/lab_result_viewer.h"
+#include "platform/inhouse/nursing_activity.h"
 #include "platform/inhouse/patient_search.h"
 #include "shared/globals.h"
 
@@ -20,12 +22,16 @@ public:
         CurrentUser = user_.get();
         NurseConfinement = &confinements_;
         NurseConfinementResults = &confinementResults_;
+        NurseResults = &results_;
+        LabResultViewer = &resultViewer_;
     }
     ~SignedInStation() {
         CurrentUser = nullptr;
         PatientSearch = nullptr;
         NurseConfinement = nullptr;
         NurseConfinementResults = nullptr;
+        NurseResults = nullptr;
+        LabResultViewer = nullptr;
     }
     SignedInStation(const SignedInStation&) = delete;
     SignedInStation& operator=(const SignedInStation&) = delete;
@@ -44,4 +50,7 @@ private:
     std::unique_ptr<inhouse::clsPatientSearch> patients_;
     inhouse::clsConfinement confinements_;
     inhouse::clsConfinementResults confinementResults_;
+    // The result objects the start-up makes, which the chart's result pages ask.
+    inhouse::clsResults results_;
+    inhouse::Labresultviewer resultViewer_;
 };

@@ -26,24 +26,23 @@ const QString kListFormat = QStringLiteral(
     " |<Trans. No |<Exam. Name               |<Trans. Date        |<Result Date       |<FORM "
     "|<ATTN. DOCTOR             |<CARDIOLOGIST             |");
 const std::vector<int> kListWidths{1000, 3000, 2000, 2000, 1000, 4000, 4000};
-const QStringList kListFields{QStringLiteral("Request No."),  QStringLiteral("EXAMINATION NAME"),
-                              QStringLiteral("TRANS. DATE"),  QStringLiteral("RESULT DATE"),
-                              QStringLiteral("Form"),         QStringLiteral("ATTN. DOCTOR"),
+const QStringList kListFields{QStringLiteral("Request No."), QStringLiteral("EXAMINATION NAME"),
+                              QStringLiteral("TRANS. DATE"), QStringLiteral("RESULT DATE"),
+                              QStringLiteral("Form"),        QStringLiteral("ATTN. DOCTOR"),
                               QStringLiteral("CARDIOLOGIST")};
 // The detail label of each list column (lblHEart 6 to 11).
-const struct {
-    int label, column;
-} kDetails[] = {{6, 1}, {7, 3}, {8, 4}, {9, 2}, {10, 6}, {11, 7}};
+const struct { int label, column; } kDetails[] = {{6, 1}, {7, 3}, {8, 4}, {9, 2}, {10, 6}, {11, 7}};
 
 }  // namespace
 
-HeartResultsPage::HeartResultsPage(ResultsPage& results, QWidget* parent) : QWidget(parent), results_(results) {
+HeartResultsPage::HeartResultsPage(ResultsPage& results, QWidget* parent)
+    : QWidget(parent), results_(results) {
     auto* page = new QVBoxLayout(this);
     fraHeart = new QFrame(this);
     fraHeart->setObjectName(QStringLiteral("fraHeart"));
     auto* strip = new QGridLayout(fraHeart);
-    const QStringList captions{QStringLiteral("Request No."),  QStringLiteral("Exam. Date"),
-                               QStringLiteral("Result Date"),  QStringLiteral("Exam. Name"),
+    const QStringList captions{QStringLiteral("Request No."),      QStringLiteral("Exam. Date"),
+                               QStringLiteral("Result Date"),      QStringLiteral("Exam. Name"),
                                QStringLiteral("Attending Doctor"), QStringLiteral("Cardiologist")};
     lblHEart.resize(12);
     for (int d = 0; d < 6; ++d) {
@@ -70,13 +69,15 @@ HeartResultsPage::HeartResultsPage(ResultsPage& results, QWidget* parent) : QWid
 
     auto* row = new QHBoxLayout;
     row->addStretch();
-    cmdExitResultE = {new QPushButton(QStringLiteral("Exit"), this), new QPushButton(QStringLiteral("Refresh"), this),
+    cmdExitResultE = {new QPushButton(QStringLiteral("Exit"), this),
+                      new QPushButton(QStringLiteral("Refresh"), this),
                       new QPushButton(QStringLiteral("View"), this)};
     for (int index : {2, 1, 0}) {
         cmdExitResultE[index]->setObjectName(QStringLiteral("cmdExitResultE(%1)").arg(index));
         cmdExitResultE[index]->setMinimumWidth(110);
         row->addWidget(cmdExitResultE[index]);
-        connect(cmdExitResultE[index], &QPushButton::clicked, this, [this, index] { cmdExitResultE_Click(index); });
+        connect(cmdExitResultE[index], &QPushButton::clicked, this,
+                [this, index] { cmdExitResultE_Click(index); });
     }
     cmdExitResultE[2]->setEnabled(false);
     page->addLayout(row);
@@ -87,14 +88,16 @@ HeartResultsPage::HeartResultsPage(ResultsPage& results, QWidget* parent) : QWid
 void HeartResultsPage::Get_HeartResults() {
     layOutResultList(*mshflexHeart, kListFormat, kListWidths);
     for (int d = 6; d <= 11; ++d) lblHEart[d]->clear();
-    db::Recordset list = CurrentUser->sqlConnection().execute(HeartResultsQueries::list(results_.chartPatient().idNum));
+    db::Recordset list =
+        CurrentUser->sqlConnection().execute(HeartResultsQueries::list(results_.chartPatient().idNum));
     mshflexHeart->setEnabled(!list.eof());
     fillResultList(*mshflexHeart, list, kListFields);
 }
 
 void HeartResultsPage::mshflexHeart_Click() {
     const int row = mshflexHeart->Row();
-    for (const auto& detail : kDetails) lblHEart[detail.label]->setText(mshflexHeart->TextMatrix(row, detail.column));
+    for (const auto& detail : kDetails)
+        lblHEart[detail.label]->setText(mshflexHeart->TextMatrix(row, detail.column));
     cmdExitResultE[2]->setEnabled(true);
 }
 
@@ -132,8 +135,9 @@ void HeartResultsPage::Print_PackageExams(const QString& idNum, const QString& r
 
 void HeartResultsPage::printLetter(const QString& letter, const QString& requestNumber) {
     const ChartPatient patient = results_.chartPatient();
-    const HeartPrintContext chart{Address1,   patient.patientName, HeaderAddress,       patient.age,
-                                  patient.sex, patient.room,       lblHEart[10]->text(), lblHEart[11]->text()};
+    const HeartPrintContext chart{
+        Address1,    patient.patientName, HeaderAddress,        patient.age,
+        patient.sex, patient.room,        lblHEart[10]->text(), lblHEart[11]->text()};
     for (const HeartReport& form : HeartResultsQueries::reports(letter)) {
         ReportParams = HeartResultsQueries::parameters(letter, requestNumber, chart);
         Load_Report(ProgramReportPath(form.templateName + QStringLiteral(".rpt")), ReportParams);

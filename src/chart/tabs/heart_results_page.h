@@ -26,7 +26,7 @@ public:
     QLabel* lblHead8;
     ui::FlexGrid* mshflexHeart;
     QFrame* fraHeart;
-    QVector<QLabel*> lblHEart;           // 0-5 captions, 6-11 the row's details
+    QVector<QLabel*> lblHEart;             // 0-5 captions, 6-11 the row's details
     QVector<QPushButton*> cmdExitResultE;  // (0) Exit, (1) Refresh, (2) View
 
     void Get_HeartResults();

@@ -24,41 +24,54 @@ std::vector<HeartReport> HeartResultsQueries::reports(const QString& letter) {
     };
     if (letter.size() != 1) return {};
     switch (letter.at(0).toLatin1()) {
-    case 'A':
-        return one("Exam_2DEcho_Adult", "Echocardiographic Report");
-    case 'B':
-        return one("AbdominalAorta2", "Abdominal Aorta Examination");
-    case 'C':
-    case 'F':
-        return two("Carotid", "Carotid Examination", "Carotid2", "Carotid Examination");
-    case 'D':
-        return two("ArterialLower", "Arterial Lower Evaluation", "ArterialLower2", "Arterial Duplex Scan");
-    case 'E':
-        return two("ArterialUpper", "Arterial Evaluation", "ArterialUpper2", "Arterial Duplex Scan");
-    case 'G':
-        return one("RenalArtery", "Renal Artery Duplex Scan");
-    case 'H':
-    case 'M':
-        return one("Transcranial", "Transcranial Ultrasonography");
-    case 'I':
-        return one("ResultECG", "ECG Examination");
-    case 'J':
-        return one("Exam_Hemodynamic", "Hemodynamic Cardiovascular Laboratory");
-    case 'K':
-        return one("VenousUpper", "Venous Upper Examination");
-    case 'L':
-        return one("VenousLower", "VenousLower");
-    default:
-        return {};
+        case 'A':
+            return one("Exam_2DEcho_Adult", "Echocardiographic Report");
+        case 'B':
+            return one("AbdominalAorta2", "Abdominal Aorta Examination");
+        case 'C':
+        case 'F':
+            return two("Carotid", "Carotid Examination", "Carotid2", "Carotid Examination");
+        case 'D':
+            return two("ArterialLower", "Arterial Lower Evaluation", "ArterialLower2",
+                       "Arterial Duplex Scan");
+        case 'E':
+            return two("ArterialUpper", "Arterial Evaluation", "ArterialUpper2", "Arterial Duplex Scan");
+        case 'G':
+            return one("RenalArtery", "Renal Artery Duplex Scan");
+        case 'H':
+        case 'M':
+            return one("Transcranial", "Transcranial Ultrasonography");
+        case 'I':
+            return one("ResultECG", "ECG Examination");
+        case 'J':
+            return one("Exam_Hemodynamic", "Hemodynamic Cardiovascular Laboratory");
+        case 'K':
+            return one("VenousUpper", "Venous Upper Examination");
+        case 'L':
+            return one("VenousLower", "VenousLower");
+        default:
+            return {};
     }
 }
 
 QVector<db::Value> HeartResultsQueries::parameters(const QString& letter, const QString& requestNumber,
                                                    const HeartPrintContext& chart) {
     if (letter == QLatin1String("A"))
-        return {chart.hospitalAddress, requestNumber, chart.patientName, chart.patientAddress, chart.age,
-                chart.sex, chart.attendingDoctor, QString(), QString(), QString(), QString(), chart.room,
-                QString(), QString(), requestNumber};
+        return {chart.hospitalAddress,
+                requestNumber,
+                chart.patientName,
+                chart.patientAddress,
+                chart.age,
+                chart.sex,
+                chart.attendingDoctor,
+                QString(),
+                QString(),
+                QString(),
+                QString(),
+                chart.room,
+                QString(),
+                QString(),
+                requestNumber};
     if (letter == QLatin1String("J"))
         return {requestNumber, chart.patientName, chart.attendingDoctor, chart.cardiologist};
     return {requestNumber};

@@ -26,8 +26,8 @@ const QString kListFormat = QStringLiteral(
     " |<Request No.|<Result Date/Time  |<Exam. Code  |<Exam. Name               |<Section Name             "
     "|<Reference");
 const std::vector<int> kListWidths{1000, 2000, 1000, 4000, 2000, 1000};
-const QStringList kListFields{QStringLiteral("RequestNum"), QStringLiteral("Resultdate"),
-                              QStringLiteral("LabExamID"),  QStringLiteral("LabExam"),
+const QStringList kListFields{QStringLiteral("RequestNum"),  QStringLiteral("Resultdate"),
+                              QStringLiteral("LabExamID"),   QStringLiteral("LabExam"),
                               QStringLiteral("SectionName"), QStringLiteral("Reference")};
 const QString kShowTabular = QStringLiteral("View Tabular Format");
 const QString kShowList = QStringLiteral("View Complete List");
@@ -62,8 +62,9 @@ LaboratoryResultsPage::LaboratoryResultsPage(ResultsPage& results, QWidget* pare
     page->addWidget(mshflexLab, 1);
     page->addWidget(mshflexLabTabular, 1);
 
-    cmdLabView = {button(QStringLiteral("View Result Per Exam"), QStringLiteral("cmdLabView(0)"), this),
-                  button(QStringLiteral("View Result Per ChargeSlip"), QStringLiteral("cmdLabView(1)"), this)};
+    cmdLabView = {
+        button(QStringLiteral("View Result Per Exam"), QStringLiteral("cmdLabView(0)"), this),
+        button(QStringLiteral("View Result Per ChargeSlip"), QStringLiteral("cmdLabView(1)"), this)};
     cmdTabular = button(kShowTabular, QStringLiteral("cmdTabular"), this);
     cmdTabular->setEnabled(false);
     cmdExitResultL = {button(QStringLiteral("Exit"), QStringLiteral("cmdExitResultL(0)"), this),
@@ -77,7 +78,8 @@ LaboratoryResultsPage::LaboratoryResultsPage(ResultsPage& results, QWidget* pare
 
     for (int index : {0, 1}) {
         connect(cmdLabView[index], &QPushButton::clicked, this, [this, index] { cmdLabView_Click(index); });
-        connect(cmdExitResultL[index], &QPushButton::clicked, this, [this, index] { cmdExitResultL_Click(index); });
+        connect(cmdExitResultL[index], &QPushButton::clicked, this,
+                [this, index] { cmdExitResultL_Click(index); });
     }
     connect(cmdTabular, &QPushButton::clicked, this, [this] { cmdTabular_Click(); });
     connect(mshflexLab, &ui::FlexGrid::Click, this, [this] { mshflexLab_Click(); });
@@ -92,8 +94,8 @@ void LaboratoryResultsPage::Get_LabResults() {
     {
         ui::FlexGridModel::Batch batch(mshflexLab->grid());
         layOutResultList(*mshflexLab, kListFormat, kListWidths);
-        db::Recordset list = NurseResults->GetResults(CurrentUser->sqlConnection().ConnectionString(), idNum,
-                                                      QStringLiteral("4"));
+        db::Recordset list = ResultList().GetResults(CurrentUser->sqlConnection().ConnectionString(), idNum,
+                                                     QStringLiteral("4"));
         mshflexLab->setEnabled(!list.eof());
         fillResultList(*mshflexLab, list, kListFields);
         colourBySection();
@@ -122,7 +124,7 @@ void LaboratoryResultsPage::mshflexLab_Click() {
 void LaboratoryResultsPage::cmdLabView_Click(int index) {
     Trapped([&] {
         const ChartPatient patient = results_.chartPatient();
-        inhouse::Labresultviewer& viewer = *LabResultViewer;
+        inhouse::Labresultviewer& viewer = ResultViewer();
         viewer.CSNumber = chosenReference_;
         viewer.RequestNum = index == 0 ? mshflexLab->TextMatrix(mshflexLab->Row(), 1).trimmed() : QString();
         viewer.AutoPrint = index == 0;
@@ -155,7 +157,8 @@ void LaboratoryResultsPage::mshflexLabTabular_Click() {
     Trapped([&] {
         const int row = mshflexLabTabular->Row();
         if (mshflexLabTabular->TextMatrix(row, 1).trimmed().isEmpty()) return;
-        if (ui::MsgBox(QStringLiteral("View Graph?"), ui::vbYesNo, QStringLiteral("Message")) != ui::vbYes) return;
+        if (ui::MsgBox(QStringLiteral("View Graph?"), ui::vbYesNo, QStringLiteral("Message")) != ui::vbYes)
+            return;
         ReportParams = {results_.chartPatient().idNum.trimmed(),
                         mshflexLabTabular->TextMatrix(row, mshflexLabTabular->Cols() - 1).trimmed()};
         Load_Report(ProgramReportPath(QStringLiteral("LaboratoryResult_InTabularFormat_Graph.rpt")),

@@ -33,10 +33,14 @@ const std::vector<int> kListWidths{1000, 3000, 2000, 2000, 1500, 1500, 1500, 150
 
 // The list's columns 1 to 8 and the result fields they show.
 QStringList listFields(bool readsMiddleName) {
-    return {QStringLiteral("TRANS. NO"),    QStringLiteral("EXAM. NAME"),
-            QStringLiteral("TRANS. DATE"),  QStringLiteral("RESULT DATE"),
-            QStringLiteral("DR. LASTNAME"), QStringLiteral("DR. FIRSTNAME"),
-            readsMiddleName ? QStringLiteral("Dr. MiddleName") : QString(), QStringLiteral("Interpretation")};
+    return {QStringLiteral("TRANS. NO"),
+            QStringLiteral("EXAM. NAME"),
+            QStringLiteral("TRANS. DATE"),
+            QStringLiteral("RESULT DATE"),
+            QStringLiteral("DR. LASTNAME"),
+            QStringLiteral("DR. FIRSTNAME"),
+            readsMiddleName ? QStringLiteral("Dr. MiddleName") : QString(),
+            QStringLiteral("Interpretation")};
 }
 
 enum Detail { kTransNo, kTransDate, kResultDate, kExamName, kFilms, kReader };
@@ -66,39 +70,68 @@ QLabel* heading(const QString& text, QWidget* parent) {
 
 const RadiologyDepartment& RadiologyDepartment::Xray() {
     static const RadiologyDepartment xray{
-        QStringLiteral("mshflexXray"),  QStringLiteral("txtXrayInterp"),
-        QStringLiteral("fraXray"),      QStringLiteral("cmdResultX"),
-        QStringLiteral("1"),            1,
+        QStringLiteral("mshflexXray"),
+        QStringLiteral("txtXrayInterp"),
+        QStringLiteral("fraXray"),
+        QStringLiteral("cmdResultX"),
+        QStringLiteral("1"),
+        1,
         QStringLiteral("Select * From Radiology..tbXRResult Where Requestnum =%1"),
-        QStringLiteral("Radiologist"),  false,
-        true,                           QString(),                      QStringLiteral("X-RAY SECTION"),
-        QStringLiteral("Xray Result"),  {0, 1, 2, 3, 4, 5},
-        {6, 7, 8, 9, 10, 11},           0,
+        QStringLiteral("Radiologist"),
+        false,
+        true,
+        QString(),
+        QStringLiteral("X-RAY SECTION"),
+        QStringLiteral("Xray Result"),
+        {0, 1, 2, 3, 4, 5},
+        {6, 7, 8, 9, 10, 11},
+        0,
         1};
     return xray;
 }
 
 const RadiologyDepartment& RadiologyDepartment::Ultrasound() {
     static const RadiologyDepartment ultrasound{
-        QStringLiteral("mshflexUltra"), QStringLiteral("txtUltraInterp"), QStringLiteral("fraUltra"),
-        QStringLiteral("cmdResultU"), QStringLiteral("2"), 3,
-        QStringLiteral("Select Isnull(E.FormType,'') As FormType,U.* From Radiology..tbUlResult U  Inner Join "
-                       "Build_File..tbcoUltraExam E On U.ItemCode = E.UltraExamID  Where U.Requestnum =%1"),
-        QStringLiteral("Sonologist"), true, false, QStringLiteral("Exit"), QStringLiteral("ULTRASOUND SECTION"),
-        QStringLiteral("ULTRASOUND Result"), {23, 22, 21, 20, 19, 18}, {17, 16, 15, 14, 13, 12}, 2, 3};
+        QStringLiteral("mshflexUltra"),
+        QStringLiteral("txtUltraInterp"),
+        QStringLiteral("fraUltra"),
+        QStringLiteral("cmdResultU"),
+        QStringLiteral("2"),
+        3,
+        QStringLiteral(
+            "Select Isnull(E.FormType,'') As FormType,U.* From Radiology..tbUlResult U  Inner Join "
+            "Build_File..tbcoUltraExam E On U.ItemCode = E.UltraExamID  Where U.Requestnum =%1"),
+        QStringLiteral("Sonologist"),
+        true,
+        false,
+        QStringLiteral("Exit"),
+        QStringLiteral("ULTRASOUND SECTION"),
+        QStringLiteral("ULTRASOUND Result"),
+        {23, 22, 21, 20, 19, 18},
+        {17, 16, 15, 14, 13, 12},
+        2,
+        3};
     return ultrasound;
 }
 
 const RadiologyDepartment& RadiologyDepartment::CTScan() {
     static const RadiologyDepartment ct{
-        QStringLiteral("mshflexCT"),  QStringLiteral("txtCTInterp"),
-        QStringLiteral("fraCT"),      QStringLiteral("cmdCTExit"),
-        QStringLiteral("3"),          2,
+        QStringLiteral("mshflexCT"),
+        QStringLiteral("txtCTInterp"),
+        QStringLiteral("fraCT"),
+        QStringLiteral("cmdCTExit"),
+        QStringLiteral("3"),
+        2,
         QStringLiteral("Select * From Radiology..tbCTResult Where Requestnum =%1"),
-        QStringLiteral("Radiologist"), true,
-        false,                        QStringLiteral("&Exit"),      QStringLiteral("C.T. SCAN SECTION"),
-        QStringLiteral("CTSCAN Result"), {35, 34, 33, 32, 31, 30},
-        {29, 28, 27, 26, 25, 24},     4,
+        QStringLiteral("Radiologist"),
+        true,
+        false,
+        QStringLiteral("&Exit"),
+        QStringLiteral("C.T. SCAN SECTION"),
+        QStringLiteral("CTSCAN Result"),
+        {35, 34, 33, 32, 31, 30},
+        {29, 28, 27, 26, 25, 24},
+        4,
         5};
     return ct;
 }
@@ -110,8 +143,8 @@ RadiologyResultsPage::RadiologyResultsPage(const RadiologyDepartment& department
 
     // The detail strip above the list.
     auto* strip = new QGridLayout;
-    const QStringList details{QStringLiteral("Trans. No."),  QStringLiteral("Trans.Date"),
-                              QStringLiteral("Result Date"), QStringLiteral("Exam. Name"),
+    const QStringList details{QStringLiteral("Trans. No."),   QStringLiteral("Trans.Date"),
+                              QStringLiteral("Result Date"),  QStringLiteral("Exam. Name"),
                               QStringLiteral("No. of Films"), department.readerCaption};
     for (int d = 0; d < details.size(); ++d) {
         QLabel* value = valueBox(this);
@@ -179,8 +212,8 @@ void RadiologyResultsPage::loadResults() {
     if (department_.clearsEveryStrip) results_.clearRadiologyDetails();
     layOutResultList(*grid, kListFormat, kListWidths);
     interpretation->clear();
-    db::Recordset list = NurseResults->GetResults(CurrentUser->sqlConnection().ConnectionString(),
-                                                  results_.chartPatient().idNum, department_.resultKind);
+    db::Recordset list = ResultList().GetResults(CurrentUser->sqlConnection().ConnectionString(),
+                                                 results_.chartPatient().idNum, department_.resultKind);
     fillResultList(*grid, list, listFields(department_.readsMiddleName));
 }
 
@@ -229,26 +262,26 @@ void RadiologyResultsPage::printCurrentResult() {
     if (!found.eof()) {
         // The chart's own patient throughout: the patient list may point at another one by now.
         const ChartPatient patient = results_.chartPatient();
-        const RadiologyPrintPatient printed{
-            patient.patientName,
-            patient.hospNum,
-            patient.attendingDoctor,
-            grid->TextMatrix(row, 2),
-            patient.civilStatus,
-            patient.age,
-            patient.sex,
-            patient.idNum,
-            patient.room,
-            grid->TextMatrix(row, 3),
-            grid->TextMatrix(row, 5) + QStringLiteral(", ") + grid->TextMatrix(row, 6) + QLatin1Char(' ') +
-                grid->TextMatrix(row, 7),
-            HeaderAddress};
+        const RadiologyPrintPatient printed{patient.patientName,
+                                            patient.hospNum,
+                                            patient.attendingDoctor,
+                                            grid->TextMatrix(row, 2),
+                                            patient.civilStatus,
+                                            patient.age,
+                                            patient.sex,
+                                            patient.idNum,
+                                            patient.room,
+                                            grid->TextMatrix(row, 3),
+                                            grid->TextMatrix(row, 5) + QStringLiteral(", ") +
+                                                grid->TextMatrix(row, 6) + QLatin1Char(' ') +
+                                                grid->TextMatrix(row, 7),
+                                            HeaderAddress};
         const QString employee = CurrentUser->EmployeeCode;
         RadiologyResultsQueries::StorePrintRow(
             connection, employee, patient.idNum,
             RadiologyResultsQueries::printRowValues(printed, RadiologyPrintFields::from(found), employee));
-        ReportParams = {department_.sectionTitle, patient.hospNum.trimmed(), Address1.trimmed(), employee.trimmed(),
-                        patient.idNum.trimmed()};
+        ReportParams = {department_.sectionTitle, patient.hospNum.trimmed(), Address1.trimmed(),
+                        employee.trimmed(), patient.idNum.trimmed()};
         Load_Report(ProgramReportPath(QStringLiteral("RadioResult.Rpt")), ReportParams);
         Show_Report(false, department_.viewerCaption, false, false);
     }

@@ -29,7 +29,7 @@ struct RadiologyDepartment {
     QString readerCaption;        // "Radiologist" or "Sonologist"
     bool readsMiddleName;
     bool clearsEveryStrip;  // the x-ray load empties the details of all three pages
-    QString exitCaption;  // "" when the page has no Exit button
+    QString exitCaption;    // "" when the page has no Exit button
     QString sectionTitle, viewerCaption;
     int captionLabels[6], valueBoxes[6];  // members of lblXrayInfo, in the order of the details
     int interpretationHead, listHead;     // members of lblHead

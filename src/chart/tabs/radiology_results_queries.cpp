@@ -1,5 +1,6 @@
 #include "radiology_results_queries.h"
 
+#include "platform/db/atomically.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 #include "platform/db/sql_text.h"
@@ -8,8 +9,9 @@ namespace chart {
 
 RadiologyPrintFields RadiologyPrintFields::from(const db::Recordset& row) {
     const auto text = [&row](const char* name) { return row[QString::fromLatin1(name)].toString(); };
-    return {text("XrayNum"), text("Interpretation"), text("TelNum"),       text("ControlNum"),  text("Radiologist2"),
-            text("Remarks"), text("RadCode"),        text("Radiologist3"), text("Radiologist4")};
+    return {text("XrayNum"),    text("Interpretation"), text("TelNum"),
+            text("ControlNum"), text("Radiologist2"),   text("Remarks"),
+            text("RadCode"),    text("Radiologist3"),   text("Radiologist4")};
 }
 
 QString RadiologyResultsQueries::interpretation(const QString& query, const QString& transactionNumber) {
@@ -30,14 +32,30 @@ QString RadiologyResultsQueries::deletePrintRows(const QString& employeeCode, co
 QStringList RadiologyResultsQueries::printRowValues(const RadiologyPrintPatient& patient,
                                                     const RadiologyPrintFields& fields,
                                                     const QString& employeeCode) {
-    return {patient.patientName,  patient.hospNum,       patient.attendingDoctor,
-            patient.examination,  patient.civilStatus,   patient.age,
-            patient.sex,          patient.admissionId,   fields.xrayNum,
-            patient.room,         patient.transDate,     fields.interpretation,
-            patient.readingDoctor, patient.address,      fields.telNum,
-            fields.xrayNum,       fields.controlNum,     employeeCode,
-            fields.radiologist2,  fields.remarks,        QString(),
-            fields.radCode.trimmed(), fields.radiologist3, fields.radiologist4};
+    return {patient.patientName,
+            patient.hospNum,
+            patient.attendingDoctor,
+            patient.examination,
+            patient.civilStatus,
+            patient.age,
+            patient.sex,
+            patient.admissionId,
+            fields.xrayNum,
+            patient.room,
+            patient.transDate,
+            fields.interpretation,
+            patient.readingDoctor,
+            patient.address,
+            fields.telNum,
+            fields.xrayNum,
+            fields.controlNum,
+            employeeCode,
+            fields.radiologist2,
+            fields.remarks,
+            QString(),
+            fields.radCode.trimmed(),
+            fields.radiologist3,
+            fields.radiologist4};
 }
 
 QString RadiologyResultsQueries::storePrintRow(const QStringList& values) {
@@ -50,15 +68,10 @@ QString RadiologyResultsQueries::storePrintRow(const QStringList& values) {
 
 void RadiologyResultsQueries::StorePrintRow(db::Connection& connection, const QString& employeeCode,
                                             const QString& admissionId, const QStringList& values) {
-    connection.BeginTrans();
-    try {
+    db::atomically(connection, [&] {
         connection.execute(deletePrintRows(employeeCode, admissionId));
         connection.execute(storePrintRow(values));
-        connection.CommitTrans();
-    } catch (...) {
-        connection.RollbackTrans();
-        throw;
-    }
+    });
 }
 
 }  // namespace chart

@@ -34,14 +34,14 @@ public:
     static QString printFields(const QString& transactionNumber, int kind);
     static QString deletePrintRows(const QString& employeeCode, const QString& admissionId);
     // The 24 values of the print row in the order the procedure takes them.
-    static QStringList printRowValues(const RadiologyPrintPatient& patient, const RadiologyPrintFields& fields,
-                                      const QString& employeeCode);
+    static QStringList printRowValues(const RadiologyPrintPatient& patient,
+                                      const RadiologyPrintFields& fields, const QString& employeeCode);
     static QString storePrintRow(const QStringList& values);
 
     // The user's earlier print rows of the admission go and this one comes, in
     // one transaction: a failure leaves the rows as they were.
-    static void StorePrintRow(db::Connection& connection, const QString& employeeCode, const QString& admissionId,
-                              const QStringList& values);
+    static void StorePrintRow(db::Connection& connection, const QString& employeeCode,
+                              const QString& admissionId, const QStringList& values);
 };
 
 }  // namespace chart

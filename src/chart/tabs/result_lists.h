@@ -12,6 +12,11 @@ namespace db {
 class Recordset;
 }
 
+namespace inhouse {
+class clsResults;
+class Labresultviewer;
+}  // namespace inhouse
+
 namespace ui {
 class FlexGrid;
 }
@@ -31,6 +36,11 @@ int fillResultList(ui::FlexGrid& grid, db::Recordset& results, const QStringList
 // The background of a laboratory section's rows; none for a name the
 // laboratory does not colour (compared exactly, after trimming).
 std::optional<QColor> LabSectionColour(const QString& sectionName);
+
+// The start-up's result objects; a start-up chain that stopped early, or a
+// shut-down, leaves them unmade, and asking them is VB's error 91.
+inhouse::clsResults& ResultList();
+inhouse::Labresultviewer& ResultViewer();
 
 // A template of the Reports folder beside the program.
 QString ProgramReportPath(const QString& templateName);

@@ -56,10 +56,14 @@ void ResultsPage::build() {
     tabSSTab2->addTab(ctPage, QStringLiteral("CT-Scan"));
     tabSSTab2->addTab(laboratoryPage, QStringLiteral("&Laboratory"));
     tabSSTab2->addTab(heartPage, QStringLiteral("Heart Station"));
-    tabSSTab2->addTab(listOnly(tabSSTab2, mshflexPT, QStringLiteral("mshflexPT")), QStringLiteral("Rehab. Medicine"));
-    tabSSTab2->addTab(listOnly(tabSSTab2, mshflexNuclear, QStringLiteral("mshflexNuclear")), QStringLiteral("Nuclear"));
-    tabSSTab2->addTab(listOnly(tabSSTab2, mshflexPulmo, QStringLiteral("mshflexPulmo")), QStringLiteral("Pulmonary"));
-    tabSSTab2->addTab(listOnly(tabSSTab2, mshflexNeuro, QStringLiteral("mshflexNeuro")), QStringLiteral("Neurology"));
+    tabSSTab2->addTab(listOnly(tabSSTab2, mshflexPT, QStringLiteral("mshflexPT")),
+                      QStringLiteral("Rehab. Medicine"));
+    tabSSTab2->addTab(listOnly(tabSSTab2, mshflexNuclear, QStringLiteral("mshflexNuclear")),
+                      QStringLiteral("Nuclear"));
+    tabSSTab2->addTab(listOnly(tabSSTab2, mshflexPulmo, QStringLiteral("mshflexPulmo")),
+                      QStringLiteral("Pulmonary"));
+    tabSSTab2->addTab(listOnly(tabSSTab2, mshflexNeuro, QStringLiteral("mshflexNeuro")),
+                      QStringLiteral("Neurology"));
     // Rehabilitation, nuclear, pulmonary and neurology results are not offered on the ward.
     for (int tab : {kRehab, kNuclear, kPulmonary, kNeurology}) {
         tabSSTab2->setTabEnabled(tab, false);
@@ -75,7 +79,8 @@ void ResultsPage::showViewButtons(bool visible) {
 }
 
 void ResultsPage::applyViewButtons() {
-    for (QPushButton* view : {cmdResultX[2], cmdResultU[2], cmdCTExit[2]}) view->setVisible(viewButtonsVisible_);
+    for (QPushButton* view : {cmdResultX[2], cmdResultU[2], cmdCTExit[2]})
+        view->setVisible(viewButtonsVisible_);
 }
 
 void ResultsPage::selectXray() {

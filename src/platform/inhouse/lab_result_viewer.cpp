@@ -17,8 +17,8 @@ const QString kResultForm = QStringLiteral("LaboratoryResult.rpt");
 report::Document Labresultviewer::ResultPages() const {
     if (sqlConnection == nullptr) throw db::Error(QStringLiteral("The result viewer has no connection."));
     report::Report form = report::Report::load(kResultForm);
-    form.setParameters({IDNumber.trimmed(), CSNumber.trimmed(), RequestNum.trimmed(), HospitalNumber, PatientName,
-                        Age, Sex, RoomNumber, UserID});
+    form.setParameters({IDNumber.trimmed(), CSNumber.trimmed(), RequestNum.trimmed(), HospitalNumber,
+                        PatientName, Age, Sex, RoomNumber, UserID});
     return form.run(*sqlConnection);
 }
 

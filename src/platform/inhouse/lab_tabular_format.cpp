@@ -38,7 +38,8 @@ void layOutFrame(ui::FlexGrid& grid, int days, int rows) {
 void hideEmptyColumns(ui::FlexGrid& grid) {
     for (int col = 2; col < grid.Cols(); ++col) {
         bool used = false;
-        for (int row = 1; row < grid.Rows() && !used; ++row) used = !grid.TextMatrix(row, col).trimmed().isEmpty();
+        for (int row = 1; row < grid.Rows() && !used; ++row)
+            used = !grid.TextMatrix(row, col).trimmed().isEmpty();
         if (!used) grid.setColWidth(col, 0);
     }
 }
@@ -81,7 +82,8 @@ public:
         if (grid_.Rows() == 2) grid_.setRows(3);
         const QString normal = record[QStringLiteral("NormalValue")].toString();
         const QString result = record[QStringLiteral("Result")].toString().trimmed();
-        const int col = dayColumns_.value(dayText(record[QStringLiteral("Resultdate")].toDateTime().date()), -1);
+        const int col =
+            dayColumns_.value(dayText(record[QStringLiteral("Resultdate")].toDateTime().date()), -1);
         if (!lastExam_.isNull() && exam == lastExam_) {
             const int row = grid_.Rows() - 2;
             grid_.setTextMatrix(row, 0, QLatin1Char(' ') + exam);
@@ -126,15 +128,15 @@ void clsLaboratoryTabularFormat::Load_Results(ui::FlexGrid& grid) {
         int days = 0;
         QDate startDate;
         {
-            db::Recordset span =
-                sqlConnection->execute(QStringLiteral("STATION..sp_Nurse_GetPatient_LabResult_MaxCol ") + admission);
+            db::Recordset span = sqlConnection->execute(
+                QStringLiteral("STATION..sp_Nurse_GetPatient_LabResult_MaxCol ") + admission);
             if (!span.eof()) {
                 days = std::max(0, int(span[QStringLiteral("maxcol")].toInt()));
                 startDate = span[QStringLiteral("StartDate")].toDateTime().date();
             }
         }
-        db::Recordset records =
-            sqlConnection->execute(QStringLiteral("STATION..sp_Nurse_GetPatient_LabResult_NormalValues ") + admission);
+        db::Recordset records = sqlConnection->execute(
+            QStringLiteral("STATION..sp_Nurse_GetPatient_LabResult_NormalValues ") + admission);
         ui::FlexGridModel::Batch batch(grid.grid());
         if (records.eof()) {
             layOutFrame(grid, days, 3);

@@ -18,8 +18,8 @@ namespace inhouse {
 
 class clsLaboratoryTabularFormat {
 public:
-    QString LabExamID;        // kept for the caller; the layout does not read it
-    QString AdmissionNumber;  // trimmed before use
+    QString LabExamID;                        // kept for the caller; the layout does not read it
+    QString AdmissionNumber;                  // trimmed before use
     db::Connection* sqlConnection = nullptr;  // the program's connection, handed over by the caller
 
     // Clears the grid and lays the admission's results out in it. A failure

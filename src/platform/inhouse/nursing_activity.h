@@ -38,7 +38,8 @@ public:
     // Kind "4" laboratory, one row an exam of a request: RequestNum, Resultdate,
     // LabExamID, LabExam, SectionName, Reference (its charge slip).
     // Throws db::Error when the string names no connection or the kind is unknown.
-    virtual db::Recordset GetResults(const QString& connectionString, const QString& idNum, const QString& kind);
+    virtual db::Recordset GetResults(const QString& connectionString, const QString& idNum,
+                                     const QString& kind);
 };
 
 }  // namespace inhouse

@@ -19,10 +19,12 @@ protected:
     void SetUp() override {
         HospitalTest::SetUp();
         report::Report::setReportsFolder(ProgramReportsFolder());
-        hospital.insert("PATIENT_DATA..tbHospitalInfo",
-                        {{"Company", "VORNHALL GENERAL HOSPITAL"}, {"Address1", "12 Harbour Road, Vornhall"}});
-        hospital.insert("BUILD_FILE..tbCoLabExam", {{"LabexamID", "L001"}, {"Description", "COMPLETE BLOOD COUNT"}});
-        hospital.insert("BUILD_FILE..tbCoLabSection", {{"SectionCode", "HEM"}, {"SectionName", "HEMATOLOGY"}});
+        hospital.insert("PATIENT_DATA..tbHospitalInfo", {{"Company", "VORNHALL GENERAL HOSPITAL"},
+                                                         {"Address1", "12 Harbour Road, Vornhall"}});
+        hospital.insert("BUILD_FILE..tbCoLabExam",
+                        {{"LabexamID", "L001"}, {"Description", "COMPLETE BLOOD COUNT"}});
+        hospital.insert("BUILD_FILE..tbCoLabSection",
+                        {{"SectionCode", "HEM"}, {"SectionName", "HEMATOLOGY"}});
         line("R1", "LB10", "HEMOGLOBIN", "108", "L");
         line("R1", "LB10", "WBC COUNT", "7.2", "");
         line("R2", "LB10", "PLATELET COUNT", "250", "");
@@ -44,10 +46,17 @@ protected:
     }
 
     void line(const char* request, const char* slip, const char* name, const char* value, const char* flag) {
-        hospital.insert("LABORATORY..tbLabResult",
-                        {{"IDNum", "A0001"}, {"RequestNum", request}, {"ChargeSlip", slip}, {"LabexamID", "L001"},
-                         {"ExamName", name}, {"SectionCode", "HEM"}, {"Result", value}, {"Flag", flag},
-                         {"NormalValues", "1 - 2"}, {"ResultDate", "2026-12-11 08:00:00"}, {"Status", "V"}});
+        hospital.insert("LABORATORY..tbLabResult", {{"IDNum", "A0001"},
+                                                    {"RequestNum", request},
+                                                    {"ChargeSlip", slip},
+                                                    {"LabexamID", "L001"},
+                                                    {"ExamName", name},
+                                                    {"SectionCode", "HEM"},
+                                                    {"Result", value},
+                                                    {"Flag", flag},
+                                                    {"NormalValues", "1 - 2"},
+                                                    {"ResultDate", "2026-12-11 08:00:00"},
+                                                    {"Status", "V"}});
     }
 
     // Shows the results and keeps what the window showed.
@@ -56,7 +65,8 @@ protected:
         ui::Script window{ui::Script::dialog("frmLabResultViewer", [&](QDialog& dialog) {
             auto& shown = static_cast<inhouse::frmLabResultViewer&>(dialog);
             printEnabled = shown.view->isPrintEnabled();
-            text = RenderedText(shown.view->document(), QStringLiteral("lab-result-%1").arg(viewer.RequestNum));
+            text =
+                RenderedText(shown.view->document(), QStringLiteral("lab-result-%1").arg(viewer.RequestNum));
             return int(QDialog::Rejected);
         })};
         viewer.Show_Results();
@@ -71,9 +81,9 @@ protected:
 TEST_F(LabResultViewerTest, OneRequestShowsItsLinesOnTheLaboratorysForm) {
     viewer.RequestNum = "R1";
     const QString text = shownText();
-    for (const char* expected : {"VORNHALL GENERAL HOSPITAL", "LABORATORY RESULT", "DELA CRUZ ,JUAN PEREZ", "H0001",
-                                 "LB10", "HEMATOLOGY", "COMPLETE BLOOD COUNT", "HEMOGLOBIN", "108", "WBC COUNT",
-                                 "Medical Technologist", "Pathologist"})
+    for (const char* expected : {"VORNHALL GENERAL HOSPITAL", "LABORATORY RESULT", "DELA CRUZ ,JUAN PEREZ",
+                                 "H0001", "LB10", "HEMATOLOGY", "COMPLETE BLOOD COUNT", "HEMOGLOBIN", "108",
+                                 "WBC COUNT", "Medical Technologist", "Pathologist"})
         EXPECT_TRUE(text.contains(expected)) << expected << "\n" << text.toStdString();
     EXPECT_FALSE(text.contains("PLATELET")) << "another request of the slip";
     EXPECT_TRUE(printEnabled);

@@ -13,8 +13,10 @@ class LabTabularTest : public HospitalTest {
 protected:
     void SetUp() override {
         HospitalTest::SetUp();
-        hospital.insert("BUILD_FILE..tbCoLabSection", {{"SectionCode", "HEM"}, {"SectionName", "HEMATOLOGY"}});
-        hospital.insert("BUILD_FILE..tbCoLabSection", {{"SectionCode", "CHE"}, {"SectionName", "BLOOD CHEMISTRY"}});
+        hospital.insert("BUILD_FILE..tbCoLabSection",
+                        {{"SectionCode", "HEM"}, {"SectionName", "HEMATOLOGY"}});
+        hospital.insert("BUILD_FILE..tbCoLabSection",
+                        {{"SectionCode", "CHE"}, {"SectionName", "BLOOD CHEMISTRY"}});
         form.sqlConnection = &connection();
         form.AdmissionNumber = " A0001 ";
     }
@@ -72,11 +74,8 @@ TEST_F(LabTabularTest, SectionsTitleTheirExamsAndEachDayWithResultsHasAColumn) {
     EXPECT_EQ(grid.ColWidth(4), 0) << "12/10/26 had no result";
     EXPECT_EQ(grid.ColWidth(grid.Cols() - 1), 0);
     EXPECT_EQ(shown(), QStringList({"             EXAMINATION|NORMAL VALUES|12/08/26|12/09/26|12/11/26",
-                                    "BLOOD CHEMISTRY||||",
-                                    " FBS|4.1 - 5.9|||5.1",
-                                    "HEMATOLOGY||||",
-                                    " HGB|120 - 160|120||",
-                                    " WBC|1 - 2|5|6, 7|8"}));
+                                    "BLOOD CHEMISTRY||||", " FBS|4.1 - 5.9|||5.1", "HEMATOLOGY||||",
+                                    " HGB|120 - 160|120||", " WBC|1 - 2|5|6, 7|8"}));
     EXPECT_EQ(grid.TextMatrix(2, grid.Cols() - 1), "L003");
     EXPECT_EQ(grid.TextMatrix(5, grid.Cols() - 1), "L001");
     EXPECT_FALSE(grid.TextMatrix(2, 0).isEmpty()) << "what enables the chart's tabular button";
@@ -109,7 +108,8 @@ TEST_F(LabTabularTest, DayCountsBeyondSixteenBitsLayOut) {
 TEST_F(LabTabularTest, AFailedLoadIsReportedAndTheNextOneWorks) {
     result("HEM", "WBC", "L001", "2026-12-08 06:00:00", "5");
     {
-        ui::Script boxes{{"timeout expired\n\nPlease notify your IT department.", ui::vbInformation, "Notification"}};
+        ui::Script boxes{
+            {"timeout expired\n\nPlease notify your IT department.", ui::vbInformation, "Notification"}};
         connection().failStatement(2, db::Error("timeout expired"));
         form.Load_Results(grid);
         EXPECT_TRUE(boxes.allShown());

@@ -13,8 +13,9 @@ protected:
     void SetUp() override {
         HospitalTest::SetUp();
         user.adoptConnection(connection(), "N0101", "ROSALINDA S. MACAPAGAL", "RSM");
-        hospital.insert("BUILD_FILE..tbCoDoctor",
-                        {{"DoctorID", "D21"}, {"LastName", "OCHOA"}, {"FirstName", "LEO"}, {"MiddleName", "DIAZ"}});
+        hospital.insert(
+            "BUILD_FILE..tbCoDoctor",
+            {{"DoctorID", "D21"}, {"LastName", "OCHOA"}, {"FirstName", "LEO"}, {"MiddleName", "DIAZ"}});
     }
 
     QStringList column(db::Recordset list, const char* field) {
@@ -35,10 +36,15 @@ TEST_F(ResultListsTest, EachRadiologyKindListsItsOwnDepartmentInTheOrderTaken) {
         {"RADIOLOGY..tbXRResult", "1"}, {"RADIOLOGY..tbUlResult", "2"}, {"RADIOLOGY..tbCTResult", "3"}};
     for (const auto& d : departments) {
         const QString t = QString::fromLatin1(d.table).mid(13, 2);
-        hospital.insert(d.table, {{"Requestnum", t + "2"}, {"IDNum", "A0001"}, {"Examination", "LATER"},
-                                  {"TransDate", "2026-12-11 10:00:00"}, {"RadiologistID", "D21"},
+        hospital.insert(d.table, {{"Requestnum", t + "2"},
+                                  {"IDNum", "A0001"},
+                                  {"Examination", "LATER"},
+                                  {"TransDate", "2026-12-11 10:00:00"},
+                                  {"RadiologistID", "D21"},
                                   {"Interpretation", "Clear."}});
-        hospital.insert(d.table, {{"Requestnum", t + "1"}, {"IDNum", "A0001"}, {"Examination", "FIRST"},
+        hospital.insert(d.table, {{"Requestnum", t + "1"},
+                                  {"IDNum", "A0001"},
+                                  {"Examination", "FIRST"},
                                   {"TransDate", "2026-12-10 10:00:00"}});
         hospital.insert(d.table, {{"Requestnum", t + "9"}, {"IDNum", "A0002"}, {"TransDate", "2026-12-10"}});
     }
@@ -60,13 +66,19 @@ TEST_F(ResultListsTest, EachRadiologyKindListsItsOwnDepartmentInTheOrderTaken) {
 }
 
 TEST_F(ResultListsTest, LaboratoryListsOneRowAnExamOfARequestWithItsSectionAndChargeSlip) {
-    hospital.insert("BUILD_FILE..tbCoLabExam", {{"LabexamID", "L001"}, {"Description", "COMPLETE BLOOD COUNT"}});
+    hospital.insert("BUILD_FILE..tbCoLabExam",
+                    {{"LabexamID", "L001"}, {"Description", "COMPLETE BLOOD COUNT"}});
     hospital.insert("BUILD_FILE..tbCoLabSection", {{"SectionCode", "HEM"}, {"SectionName", "HEMATOLOGY"}});
     const auto line = [&](const char* request, const char* exam, const char* name, const char* when,
                           const char* status) {
-        hospital.insert("LABORATORY..tbLabResult",
-                        {{"IDNum", "A0001"}, {"RequestNum", request}, {"ChargeSlip", "LB77"}, {"LabexamID", exam},
-                         {"ExamName", name}, {"SectionCode", "HEM"}, {"ResultDate", when}, {"Status", status}});
+        hospital.insert("LABORATORY..tbLabResult", {{"IDNum", "A0001"},
+                                                    {"RequestNum", request},
+                                                    {"ChargeSlip", "LB77"},
+                                                    {"LabexamID", exam},
+                                                    {"ExamName", name},
+                                                    {"SectionCode", "HEM"},
+                                                    {"ResultDate", when},
+                                                    {"Status", status}});
     };
     line("R2", "L001", "HEMOGLOBIN", "2026-12-11 08:00:00", "V");
     line("R2", "L001", "WBC", "2026-12-11 08:05:00", "V");
@@ -80,7 +92,8 @@ TEST_F(ResultListsTest, LaboratoryListsOneRowAnExamOfARequestWithItsSectionAndCh
     EXPECT_EQ(list["Reference"].toString(), "LB77");
     EXPECT_EQ(list["Resultdate"].toDateTime(), QDateTime(QDate(2026, 12, 11), QTime(8, 5)));
     list.moveFirst();
-    EXPECT_EQ(list["LabExam"].toString(), "PLATELET") << "an exam missing from the master keeps its line's name";
+    EXPECT_EQ(list["LabExam"].toString(), "PLATELET")
+        << "an exam missing from the master keeps its line's name";
 }
 
 TEST_F(ResultListsTest, AnUnknownKindOrConnectionIsRefused) {
