@@ -28,8 +28,6 @@ std::vector<Admitted> admittedPatients(sqlite3* db, int count) {
             "SELECT P.IDNum, P.HospNum, P.AdmDate, coalesce(R.RoomRate, 0) "
             "FROM PATIENT_DATA.tbPatient P LEFT JOIN BUILD_FILE.tbCoRoom R ON R.RoomID = P.RoomID "
             "WHERE P.StationID = '%1' AND P.DischDate IS NULL ORDER BY P.IDNum LIMIT %2")
-            "SELECT IDNum, HospNum, AdmDate FROM PATIENT_DATA.tbPatient WHERE StationID = '%1' "
-            "AND DischDate IS NULL ORDER BY IDNum LIMIT %2")
             .arg(kStationID)
             .arg(count > 0 ? count : -1)
             .toUtf8();

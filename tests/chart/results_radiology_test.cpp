@@ -252,9 +252,12 @@ TEST_F(RadiologyResultsTest, ExitOfTheUltrasoundAndCTPagesIsTheChartsOwn) {
     frmFinal* chart = openResults();
     int exits = 0;
     QObject::connect(chart->cmdExit, &QPushButton::clicked, [&] { ++exits; });
+    const ui::Script::Entry stay{"Do you want to Exit?", ui::vbYesNo + ui::vbQuestion, "Message", ui::vbNo};
+    ui::Script boxes{stay, stay};
     page(chart, frmFinal::kUltrasound).buttons[1]->click();
     page(chart, frmFinal::kCTScan).buttons[1]->click();
     EXPECT_EQ(exits, 2);
+    EXPECT_TRUE(boxes.allShown());
     EXPECT_EQ(chart->cmdResultX[1], nullptr) << "the x-ray page has no Exit";
     EXPECT_EQ(page(chart, frmFinal::kCTScan).buttons[1]->text(), "&Exit");
 }

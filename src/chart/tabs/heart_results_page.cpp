@@ -8,6 +8,7 @@
 #include "chart/chart_header_values.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/ui/flex_grid.h"
+#include "shared/report_printing.h"
 #include "shared/errors.h"
 #include "shared/globals.h"
 

@@ -10,6 +10,7 @@
 #include "platform/inhouse/nursing_activity.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/msgbox.h"
+#include "shared/report_printing.h"
 #include "shared/errors.h"
 #include "shared/globals.h"
 

@@ -10,6 +10,7 @@
 #include "platform/inhouse/nursing_activity.h"
 #include "platform/inhouse/user_right_numbers.h"
 #include "platform/ui/flex_grid.h"
+#include "shared/report_printing.h"
 #include "shared/errors.h"
 #include "shared/globals.h"
 #include "shared/user_rights.h"

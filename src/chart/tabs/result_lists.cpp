@@ -66,8 +66,4 @@ inhouse::Labresultviewer& ResultViewer() {
     return made(LabResultViewer);
 }
 
-QString ProgramReportPath(const QString& templateName) {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Reports/") + templateName);
-}
-
 }  // namespace chart

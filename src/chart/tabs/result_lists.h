@@ -42,7 +42,5 @@ std::optional<QColor> LabSectionColour(const QString& sectionName);
 inhouse::clsResults& ResultList();
 inhouse::Labresultviewer& ResultViewer();
 
-// A template of the Reports folder beside the program.
-QString ProgramReportPath(const QString& templateName);
 
 }  // namespace chart
