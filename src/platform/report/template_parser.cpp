@@ -232,7 +232,9 @@ private:
         QStringList lines;
         while (!at_.atEnd() && !isSectionLine(at_.current())) {
             const QString line = at_.current();
-            if (keepBlank || !isBlankOrComment(line)) lines << at_.lines[at_.index].trimmed();
+            // A query keeps its blank lines (its text as written) but never a comment.
+            if (!line.startsWith(u'#') && (keepBlank || !line.isEmpty()))
+                lines << at_.lines[at_.index].trimmed();
             ++at_.index;
         }
         return lines;

@@ -19,6 +19,7 @@ Station text
 AsOf    date
 
 [query main]
+# a comment line inside a query is not sent
 SELECT Name
 FROM STATION..tbX
 
