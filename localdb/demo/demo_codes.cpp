@@ -158,21 +158,23 @@ void seedPackagesAndItems(sqlite3* db) {
     insertRows(db, QStringLiteral("INVENTORY.tbInvMaster"),
                {QStringLiteral("ItemID"), QStringLiteral("ItemName"), QStringLiteral("GenericID"),
                 QStringLiteral("ItemClassificationID"), QStringLiteral("UnitPrice"), QStringLiteral("IsPNF"),
-                QStringLiteral("HighAlert"), QStringLiteral("Refrigerated")},
-               {{"PH0001", "PARACETAMOL 500MG TAB", "G001", "", peso(5), true, false, false},
-                {"PH0002", "CEFUROXIME 750MG VIAL", "G002", "", peso(380), true, false, false},
-                {"PH0003", "INSULIN REGULAR 100IU/ML", "G003", "", peso(650), true, true, true},
-                {"PH0004", "TRAMADOL 50MG CAP", "G004", "REG", peso(18), true, false, false},
-                {"PH0005", "D5LR 1L", "G005", "", peso(95), true, false, false},
-                {"CS0001", "IV CANNULA G18", "", "", peso(75), false, false, false},
-                {"CS0002", "SYRINGE 5CC", "", "", peso(12), false, false, false}});
-    insertRows(db, QStringLiteral("INVENTORY.tbForGeneric"),
-               {QStringLiteral("GenericID"), QStringLiteral("GenericName")},
-               {{"G001", "PARACETAMOL"},
-                {"G002", "CEFUROXIME"},
-                {"G003", "INSULIN HUMAN REGULAR"},
-                {"G004", "TRAMADOL"},
-                {"G005", "LACTATED RINGER'S IN D5W"}});
+                QStringLiteral("HighAlert"), QStringLiteral("Refrigerated"), QStringLiteral("SectionID"),
+                QStringLiteral("OnHand")},
+               {{"PH0001", "PARACETAMOL 500MG TAB", "G001", "", peso(5), true, false, false, "20", 2000},
+                {"PH0002", "CEFUROXIME 750MG VIAL", "G002", "", peso(380), true, false, false, "20", 150},
+                {"PH0003", "INSULIN REGULAR 100IU/ML", "G003", "", peso(650), true, true, true, "20", 40},
+                {"PH0004", "TRAMADOL 50MG CAP", "G004", "REG", peso(18), true, false, false, "20", 300},
+                {"PH0005", "D5LR 1L", "G005", "", peso(95), true, false, false, "20", 0},
+                {"CS0001", "IV CANNULA G18", "", "", peso(75), false, false, false, "21", 500},
+                {"CS0002", "SYRINGE 5CC", "", "", peso(12), false, false, false, "21", 1000}});
+    insertRows(
+        db, QStringLiteral("INVENTORY.tbForGeneric"),
+        {QStringLiteral("GenericID"), QStringLiteral("GenericName"), QStringLiteral("ClassificationName")},
+        {{"G001", "PARACETAMOL", "ANALGESIC"},
+         {"G002", "CEFUROXIME", "ANTIBIOTIC"},
+         {"G003", "INSULIN HUMAN REGULAR", "ANTIDIABETIC"},
+         {"G004", "TRAMADOL", "ANALGESIC"},
+         {"G005", "LACTATED RINGER'S IN D5W", "IV FLUID"}});
     insertRows(db, QStringLiteral("INVENTORY.tbInvLocation"),
                {QStringLiteral("LocationID"), QStringLiteral("Location"), QStringLiteral("InventoryType")},
                {{"PH", "MAIN PHARMACY", "D"}, {"CS", "CENTRAL SUPPLY", "S"}});

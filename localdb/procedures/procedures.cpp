@@ -26,6 +26,7 @@ void registerProcedures() {
         registerDoctorProcedures();
         registerRequestStatusProcedures();
         registerResultProcedures();
+        registerMedicineRequestProcedures();
     });
 }
 

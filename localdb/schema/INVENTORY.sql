@@ -8,12 +8,18 @@ CREATE TABLE tbInvMaster (
     UnitPrice money NULL,
     IsPNF bit NULL,
     HighAlert bit NULL,
-    Refrigerated bit NULL
+    Refrigerated bit NULL,
+    Description varchar(100) NULL,
+    SectionID varchar(2) NULL,
+    Inactive bit NULL,
+    OnHand decimal(12,2) NULL,
+    CompanyPrice money NULL
 );
 
 CREATE TABLE tbForGeneric (
     GenericID varchar(10) NOT NULL PRIMARY KEY,
-    GenericName varchar(100) NULL
+    GenericName varchar(100) NULL,
+    ClassificationName varchar(50) NULL
 );
 
 CREATE TABLE tbInvLocation (

@@ -1,6 +1,7 @@
 // Starts the station client on the hospital's databases (the embedded demo
 // hospital unless the user object's settings say otherwise).
 #include "app/embedded_hospital_start.h"
+#include "medication/pharmacy_windows.h"
 #include "platform/ui/application.h"
 #include "platform/ui/program_look.h"
 #include "shell/mdi_or_menu.h"
@@ -18,6 +19,8 @@ int main(int argc, char** argv) {
         QTextStream(stderr) << "wardstation: " << e.what() << Qt::endl;
         return 1;
     }
+
+    medication::registerPharmacyWindows();
 
     mdiOrMenu window;
     switch (window.MDIForm_Load()) {

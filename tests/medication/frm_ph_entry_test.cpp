@@ -1,0 +1,250 @@
+// The medicine request: the chart's pharmacy button through the menu to the
+// saved log-book rows, the save failing at each statement, and the slip on paper.
+#include "pharmacy_fixture.h"
+#include "report_pdf.h"
+
+#include "platform/db/error.h"
+#include "platform/report/renderer.h"
+#include "platform/vb/vb.h"
+#include "shared/dialogs/report_viewer.h"
+#include "shared/exam_checks.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+namespace {
+const QString kNotification = QStringLiteral("Notification");
+}
+
+TEST_F(PharmacyTest, TheChartsPharmacyButtonRequestsAMedicineEndToEnd) {
+    frmFinal* chart = open("A0001", "H0001");
+    connection().clearStatementLog();
+    ui::Script boxes{
+        ui::Script::dialog("frmPharmacyRequest",
+                           [](QDialog& dialog) {
+                               auto& menu = static_cast<frmPharmacyRequest&>(dialog);
+                               EXPECT_EQ(menu.lblPharmacy->text(), "Pharmacy Menu");
+                               EXPECT_FALSE(menu.cmdRequest[0]->isVisible());
+                               menu.cmdRequest_Click(1);
+                               menu.cmdRequest_Click(2);
+                               return int(QDialog::Accepted);
+                           }),
+        ui::Script::dialog("frmPHEntry",
+                           [](QDialog& dialog) {
+                               auto& entry = static_cast<frmPHEntry&>(dialog);
+                               enter(entry, "1001");
+                               EXPECT_EQ(cell(entry, 1, 2), "PARACETAMOL 500MG TAB");
+                               EXPECT_EQ(cell(entry, 1, 5), "5");
+                               EXPECT_EQ(cell(entry, 1, 7), "0");
+                               EXPECT_EQ(cell(entry, 1, 9), "N");
+                               EXPECT_EQ(entry.mshflexEntry->Col(), 3) << "Enter moves on to Freq.";
+                               enter(entry, "TID");
+                               EXPECT_EQ(cell(entry, 1, 4), "3");
+                               EXPECT_EQ(cell(entry, 1, 5), "15") << "the dosage's quantity is priced";
+                               enter(entry, "6");
+                               EXPECT_EQ(cell(entry, 1, 5), "30");
+                               enter(entry, "AFTER MEALS");
+                               enter(entry, "N");
+                               EXPECT_EQ(entry.mshflexEntry->Rows(), 3) << "a complete row adds one below";
+                               EXPECT_EQ(entry.mshflexEntry->Row(), 2);
+                               entry.cmdMedOption_Click(0);
+                               return int(QDialog::Accepted);
+                           }),
+        doctor(), validation()};
+    chart->cmdNextPatient[1]->click();
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_EQ(pendingRows(), "1");
+    EXPECT_TRUE(connection().statementLog().contains(
+        "STATION..Nurse_AppendNurseLogBook 'H0001','A0001','I','1001','30','6','TID',' ','12/12/2026 "
+        "09:30:00 "
+        "AM','PH','D01',' ','N0101','AFTER MEALS','PARACETAMOL 500MG "
+        "TAB','TLM','N','0','0','0','0',0,'REYES, "
+        "ANA'"));
+    db::Recordset row = connection().execute(
+        "SELECT Quantity, Amount, Remarks, Stat FROM STATION..tbNurseLogBook WHERE IdNum = 'A0001'");
+    EXPECT_EQ(row["Amount"].toDecimal().toString(), "30.00");
+    EXPECT_EQ(row["Remarks"].toString(), "AFTER MEALS");
+
+    // The request is now pending: the same medicine is refused with the
+    // pending-request message and its row goes away.
+    frmPHEntry& again = entryWindow();
+    db::Recordset status = connection().execute("STATION..Nurse_CheckExamStatus 'A0001','1001','PH'");
+    ASSERT_FALSE(status.eof());
+    {
+        ui::Script pending{{RequestedMsgHead + ui::Trim(status["Requestdate"].toString()) + RequestedMsgTail,
+                            ui::vbOKOnly, "Message "}};
+        enter(again, "1001");
+        EXPECT_TRUE(pending.allShown());
+    }
+    EXPECT_EQ(cell(again, 1, 1), "");
+}
+
+// Two STAT by-pass rows make a save of log-book rows, request-number reads and
+// by-pass notes: failing any statement of it leaves nothing, tells the nurse
+// after the rollback, keeps the window and its rows, and the retry posts once.
+TEST_F(PharmacyTest, ASaveFailingAtEachStatementLeavesNothingAndTheRetryPostsOnce) {
+    IsStatByPass = true;
+    SupervisorID = QStringLiteral("S0001");
+    ValidationRemarks = QStringLiteral("Allowed ");
+    frmPHEntry& entry = entryWindow();
+    ui::FlexGrid& grid = *entry.mshflexEntry;
+    grid.setRows(3);
+    const QStringList rows[] = {{"1001", "PARACETAMOL 500MG TAB", "TID", "6", "30", "", "0", "5", "Y"},
+                                {"1003", "CEFUROXIME 750MG VIAL", "BID", "2", "760", "IV", "0", "380", "Y"}};
+    for (int row = 1; row <= 2; ++row)
+        for (int col = 1; col <= 9; ++col) grid.setTextMatrix(row, col, rows[row - 1][col - 1]);
+
+    const auto notes = [this] { return hospital.count("BILLING..tbBillAdjustInfo", "IDNum = 'A0001'"); };
+    bool saved = false;
+    int savedAt = 0;
+    for (int k = 1; k <= 80 && !saved; ++k) {
+        SCOPED_TRACE(k);
+        // Counted from the user's validation: the save's own statements.
+        ui::Script boxes{doctor(),
+                         ui::Script::dialog("frmTransaction_UserValidation",
+                                            [this, k](QDialog&) {
+                                                ValidatedUserID = QStringLiteral("N0101");
+                                                connection().failStatement(
+                                                    k, db::Error(QStringLiteral("Connection lost")));
+                                                return int(QDialog::Accepted);
+                                            }),
+                         {"Error While Saving Pharmacy Requests  Connection lost", ui::vbOKOnly, ""}};
+        entry.cmdMedOption_Click(0);
+        EXPECT_FALSE(connection().inTransaction());
+        saved = boxes.shown().size() == 2;
+        if (saved) savedAt = k;
+        if (saved) break;
+        EXPECT_TRUE(boxes.allShown());
+        EXPECT_EQ(pendingRows(), "0");
+        EXPECT_EQ(notes(), 0);
+        EXPECT_TRUE(ui::isLoaded<frmPHEntry>());
+        EXPECT_EQ(grid.TextMatrix(2, 1), "1003");
+    }
+    ASSERT_TRUE(saved);
+    // The server's clock, then per row the log-book call with its own writes,
+    // the request number and the note: every one of them was made to fail.
+    EXPECT_GT(savedAt, 7);
+    // The fault armed past the end of the save is spent here.
+    for (int i = 0; i < 80; ++i) {
+        try {
+            connection().execute("SELECT 1 AS One");
+        } catch (const db::Error&) {
+            break;
+        }
+    }
+    EXPECT_EQ(pendingRows(), "2");
+    EXPECT_EQ(notes(), 2);
+    db::Recordset note = connection().execute(
+        "SELECT UserID, Amount, Quantity, Remarks FROM BILLING..tbBillAdjustInfo WHERE ItemID = '1003'");
+    EXPECT_EQ(note["UserID"].toString(), "S0001");
+    EXPECT_EQ(note["Remarks"].toString(), "Allowed Note: By pass Cash Basis Condition For STAT Request.");
+}
+
+TEST_F(PharmacyTest, TheSaveRefusesInGridOrderBeforeAskingForTheDoctor) {
+    frmPHEntry& entry = entryWindow();
+    ui::FlexGrid& grid = *entry.mshflexEntry;
+    {
+        ui::Script boxes{{"Please enter medicines to request.", ui::vbInformation, kNotification}};
+        entry.cmdMedOption_Click(0);
+        EXPECT_TRUE(boxes.allShown());
+    }
+    grid.setRows(3);
+    grid.setTextMatrix(1, 1, "1001");
+    grid.setTextMatrix(1, 2, "PARACETAMOL 500MG TAB");
+    grid.setTextMatrix(1, 3, "TID");
+    grid.setTextMatrix(2, 1, "1003");
+    grid.setTextMatrix(2, 2, "CEFUROXIME 750MG VIAL");
+    {
+        ui::Script boxes{{"Please enter quantity to request for PARACETAMOL 500MG TAB.", ui::vbInformation,
+                          kNotification}};
+        entry.cmdMedOption_Click(0);
+        EXPECT_TRUE(boxes.allShown());
+    }
+    grid.setTextMatrix(1, 4, "3");
+    {
+        ui::Script boxes{
+            {"Please provide dosage for CEFUROXIME 750MG VIAL.", ui::vbInformation, kNotification}};
+        entry.cmdMedOption_Click(0);
+        EXPECT_TRUE(boxes.allShown());
+    }
+    EXPECT_EQ(pendingRows(), "0");
+}
+
+// The stock checks of Freq. and Quantity look at the row's own item, not at
+// whichever item was looked up last, and a dosage prices its quantity.
+TEST_F(PharmacyTest, QuantityChecksUseTheRowsOwnItem) {
+    connection().execute("UPDATE PATIENT_DATA..tbHospitalInfo SET AllowZeroOnHand = 1");
+    frmPHEntry& entry = entryWindow();
+    enter(entry, "1002");  // insulin, 3 on hand
+    enter(entry, "BID");
+    enter(entry, "2");
+    enter(entry, "");
+    enter(entry, "N");
+    ASSERT_EQ(entry.mshflexEntry->Row(), 2);
+    enter(entry, "1001");  // paracetamol, 100 on hand: now the drug object's item
+    // Back on the insulin row, 5 is more than its 3.
+    entry.grid().setRow(1);
+    entry.grid().setCol(4);
+    {
+        ui::Script boxes{{"Stock is not enough for the quantity entered. Remaining stock is: 3",
+                          ui::vbInformation, kNotification}};
+        enter(entry, "5");
+        EXPECT_TRUE(boxes.allShown());
+    }
+    EXPECT_EQ(cell(entry, 1, 4), "");
+    EXPECT_EQ(entry.mshflexEntry->Col(), 4);
+    {
+        ui::Script boxes{{"Quantity should be greater than zero(0).", ui::vbInformation, kNotification}};
+        enter(entry, "0");
+        EXPECT_TRUE(boxes.allShown());
+    }
+    enter(entry, "3");
+    EXPECT_EQ(cell(entry, 1, 5), "1950");
+}
+
+// A medicine typed again is refused wherever the first one stands, the last row included.
+TEST_F(PharmacyTest, TheSameMedicineIsRefusedAlsoWhenItStandsInTheLastRow) {
+    frmPHEntry& entry = entryWindow();
+    enter(entry, "1001");
+    ui::FlexGrid& grid = *entry.mshflexEntry;
+    grid.setRows(3);
+    // The first row is being typed over; the item stands in the last row.
+    grid.setTextMatrix(2, 1, "1003");
+    grid.setTextMatrix(2, 2, "CEFUROXIME 750MG VIAL");
+    entry.grid().setRow(1);
+    entry.grid().setCol(1);
+    ui::Script boxes{{"Can't request the same medicine. Please check previous requests.", ui::vbInformation,
+                      kNotification}};
+    enter(entry, "1003");
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_EQ(grid.Rows(), 2) << "the refused row goes";
+    EXPECT_EQ(grid.TextMatrix(1, 1), "1003");
+}
+
+// The slip of Save/Print as the nurse gets it on paper: the admission's pending requests.
+TEST_F(PharmacyTest, TheSavedRequestPrintsOnThePharmacyRequestForm) {
+    connection().execute("UPDATE STATION..tbNursing_Settings SET PrintPHCSRequest = 1");
+    Load_HospitalSettings();
+    frmFinal* chart = open("A0001", "H0001");
+    (void)chart;
+    frmPHEntry& entry = entryWindow();
+    EXPECT_EQ(entry.cmdMedOption[0]->text(), "Save/&Print");
+    ui::FlexGrid& grid = *entry.mshflexEntry;
+    const QStringList line{"1003", "CEFUROXIME 750MG VIAL", "BID", "2", "760", "IV PUSH", "0", "380", "N"};
+    for (int col = 1; col <= 9; ++col) grid.setTextMatrix(1, col, line[col - 1]);
+    QTemporaryDir scratch;
+    QString caption, printed;
+    ui::Script boxes{doctor(), validation(), ui::Script::dialog("frmReportViewer", [&](QDialog& dialog) {
+                         caption = dialog.windowTitle();
+                         printed = RenderedReportText(RunCurrentReport(),
+                                                      scratch.filePath(QStringLiteral("ph-request.pdf")));
+                         return int(QDialog::Rejected);
+                     })};
+    entry.cmdMedOption_Click(0);
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_EQ(caption, "PHARMACY REQUEST FORM");
+    for (const char* text : {"PH REQUEST FORM", "ORIGINAL COPY", "CEFUROXIME 750MG VIAL", "IV PUSH", "H0001",
+                             "A0001", "MACAPAGAL, ROSALINDA S.", "Items requested: 1"})
+        EXPECT_TRUE(printed.contains(QString::fromLatin1(text))) << text << "\n" << printed.toStdString();
+}
