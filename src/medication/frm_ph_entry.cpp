@@ -12,7 +12,6 @@
 #include "shared/settings.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -82,7 +81,12 @@ void frmPHEntry::layOut() {
         this);
     Label1->setWordWrap(true);
     ui::EntryGridConfig config = gridConfig();
-    config.enterWork = [this](ui::EntryGrid&, int row, int col) { return enterColumn(row, col); };
+    config.enterWork = [this](ui::EntryGrid&, int row, int col) {
+        bool accepted = false;
+        Trapped([&] { accepted = enterColumn(row, col); });
+        return accepted;
+    };
+    config.deleteKey = [this] { cmdMedOption_Click(2); };
     entry = new ui::EntryGridView(config, this);
     mshflexEntry = entry->mshflexEntry;
     txtEntry = entry->txtEntry;
@@ -145,20 +149,12 @@ void frmPHEntry::Form_Show() {
     IsZFirstPackage = clsParameters::instance().CheckZPDFirstPackage() && Check_ZFirstPackage(HospNum);
 }
 
-void frmPHEntry::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F3) {
-        cmdMedOption_Click(2);
-        return;
-    }
-    ui::DialogForm::keyPressEvent(event);
-}
-
 void frmPHEntry::typeIntoBox(const QString& text) {
     grid().setBoxText(text);
 }
 
 void frmPHEntry::txtEntry_KeyDown(int keyCode) {
-    Trapped([&] { grid().txtEntry_KeyDown(keyCode); });
+    grid().txtEntry_KeyDown(keyCode);
 }
 
 void frmPHEntry::cmdMedOption_Click(int index) {

@@ -52,7 +52,6 @@ public:
 
 protected:
     void reject() override {}  // no control box: Close or a save is the way out
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     ui::EntryGridView& view() { return *entry; }

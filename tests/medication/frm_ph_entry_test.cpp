@@ -248,3 +248,24 @@ TEST_F(PharmacyTest, TheSavedRequestPrintsOnThePharmacyRequestForm) {
                              "A0001", "MACAPAGAL, ROSALINDA S.", "Items requested: 1"})
         EXPECT_TRUE(printed.contains(QString::fromLatin1(text))) << text << "\n" << printed.toStdString();
 }
+
+// A company-billed account takes an item's company price; an item without one
+// keeps its own price, never the one found for an earlier item or patient.
+TEST_F(PharmacyTest, AnItemWithoutACompanyPriceKeepsItsOwnPrice) {
+    connection().execute("UPDATE PATIENT_DATA..tbHospitalInfo SET IsCompanyPrice = 1");
+    connection().execute("UPDATE PATIENT_DATA..tbPatient SET AccountNum = 'C0001' WHERE IDNum = 'A0001'");
+    connection().execute("UPDATE INVENTORY..tbInvMaster SET CompanyPrice = 4.5 WHERE ItemID = '1001'");
+    frmPHEntry& entry = entryWindow();
+    enter(entry, "1001");
+    EXPECT_EQ(cell(entry, 1, 5), "4.5");
+    EXPECT_EQ(cell(entry, 1, 8), "4.5");
+    enter(entry, "TID");
+    enter(entry, "2");
+    EXPECT_EQ(cell(entry, 1, 5), "9");
+    enter(entry, "");
+    enter(entry, "N");
+    enter(entry, "1003");
+    EXPECT_EQ(cell(entry, 2, 5), "380");
+    EXPECT_EQ(cell(entry, 2, 8), "380");
+    EXPECT_TRUE(connection().statementLog().contains("INVENTORY..sp_Get_CompanyPrice '1003','20'"));
+}

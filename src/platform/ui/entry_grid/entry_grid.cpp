@@ -194,7 +194,11 @@ int EntryGrid::Form_KeyPress(int keyAscii) const {
 }
 
 void EntryGrid::Form_KeyDown(int keyCode) {
-    if (keyCode == kKeyF3) DeleteRow(grid_.Row());
+    if (keyCode != kKeyF3) return;
+    if (config_.deleteKey)
+        config_.deleteKey();
+    else
+        DeleteRow(grid_.Row());
 }
 
 void EntryGrid::txtEntry_KeyDown(int keyCode) {

@@ -84,6 +84,9 @@ struct EntryGridConfig {
     // Runs first on every key down in the box (the charge window resets two
     // exempt entries there).
     std::function<void(EntryGrid&, int keyCode)> beforeKeyDown;
+    // F3 in the window; unset: the current row goes at once (DeleteRow).
+    // The pharmacy screen asks first, as its Delete button does.
+    std::function<void()> deleteKey;
     // Upper-cases a typed character code (the key filter object's AllUppers);
     // unset: a small ASCII letter becomes its capital.
     std::function<int(int keyAscii)> allUppers;
