@@ -269,3 +269,20 @@ TEST_F(PharmacyTest, AnItemWithoutACompanyPriceKeepsItsOwnPrice) {
     EXPECT_EQ(cell(entry, 2, 8), "380");
     EXPECT_TRUE(connection().statementLog().contains("INVENTORY..sp_Get_CompanyPrice '1003','20'"));
 }
+
+// Home and End move one editable column; End in Remarks, with nothing
+// editable up to column 7, stays where it is.
+TEST_F(PharmacyTest, HomeAndEndMoveOneEditableColumnAndEndStaysInRemarks) {
+    frmPHEntry& entry = entryWindow();
+    enter(entry, "1001");
+    ASSERT_EQ(entry.mshflexEntry->Col(), 3);
+    entry.txtEntry_KeyDown(ui::kKeyHome);
+    EXPECT_EQ(entry.mshflexEntry->Col(), 1) << "Item Description is passed over";
+    entry.txtEntry_KeyDown(ui::kKeyHome);
+    EXPECT_EQ(entry.mshflexEntry->Col(), 1);
+    entry.txtEntry_KeyDown(ui::kKeyEnd);
+    EXPECT_EQ(entry.mshflexEntry->Col(), 3);
+    entry.grid().setCol(6);
+    entry.txtEntry_KeyDown(ui::kKeyEnd);
+    EXPECT_EQ(entry.mshflexEntry->Col(), 6);
+}
