@@ -66,6 +66,7 @@ void seedDemoHospital(sqlite3* db, const QDateTime& today) {
         demo::seedOperatingRoom(db, today);
         demo::seedRequestHistory(db);
         demo::seedResults(db, today);
+        demo::seedFurtherResults(db, today);
         execNative(db, QStringLiteral("PRAGMA STATION.application_id = %1").arg(kSeededMark));
     });
 }

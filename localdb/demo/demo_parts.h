@@ -40,5 +40,7 @@ void seedOperatingRoom(sqlite3* db, const QDateTime& today);       // OR procedu
 void seedConfinementHistory(sqlite3* db, const QDateTime& today);  // earlier stays of a few patients
 void seedRequestHistory(sqlite3* db);                              // processed, resulted and revoked requests
 void seedResults(sqlite3* db, const QDateTime& today);             // laboratory and radiology results to read
+void seedFurtherResults(sqlite3* db,
+                        const QDateTime& today);  // rehabilitation, nuclear, pulmonary, neurology
 
 }  // namespace localdb::demo

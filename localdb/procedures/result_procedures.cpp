@@ -5,6 +5,7 @@
 #include "procedure_helpers.h"
 #include "procedures.h"
 
+#include <utility>
 #include "platform/db/sqlite/procedures.h"
 
 namespace localdb {
@@ -127,6 +128,31 @@ void registerResultProcedures() {
                       QStringLiteral("SELECT isnull(FormType, '') AS FormType, Requestnum AS RequestNum "
                                      "FROM RADIOLOGY..tbHSResult WHERE IDNum = %1 AND PackageRequest = %2 "
                                      "ORDER BY Requestnum"));
+    addQueryProcedure(
+        QStringLiteral("STATION"), QStringLiteral("Nurse_GetPT"), {QStringLiteral("@IdNum")},
+        QStringLiteral(
+            "SELECT RefNum AS [REF. NO], Requestnum AS [REQ. NO], Examination AS [EXAM. NAME], "
+            "ResultDate AS [RESULT DATE], Result, InitialEvaluation AS INITIALEVALUATION, "
+            "Endorsement FROM RADIOLOGY..tbPTResult WHERE IDNum = %1 ORDER BY ResultDate, RefNum"));
+    // Nuclear medicine and pulmonary read alike, each its own department's rows.
+    for (const auto& [name, department] :
+         {std::pair{"Nurse_GetNuclear", "NM"}, std::pair{"Nurse_GetPulmo", "PF"}})
+        addQueryProcedure(
+            QStringLiteral("STATION"), QString::fromLatin1(name), {QStringLiteral("@IdNum")},
+            QStringLiteral("SELECT R.Requestnum AS [TRANS. NO.], R.Examination AS [EXAM. NAME], "
+                           "R.TransDate AS [TRANS. DATE], R.ResultDate AS [RESULT DATE], "
+                           "D.LastName AS [DR. LASTNAME], D.FirstName AS [DR. FIRSTNAME], "
+                           "D.MiddleName AS [Dr. MiddleName], R.Interpretation "
+                           "FROM RADIOLOGY..tbDiagnosticResult R LEFT OUTER JOIN BUILD_FILE..tbCoDoctor D "
+                           "ON D.DoctorID = R.DoctorID WHERE R.IDNum = %1 AND R.Department = '") +
+                QString::fromLatin1(department) + QStringLiteral("' ORDER BY R.TransDate, R.Requestnum"));
+    addQueryProcedure(
+        QStringLiteral("STATION"), QStringLiteral("Nurse_GetNeuro"), {QStringLiteral("@IdNum")},
+        QStringLiteral(
+            "SELECT ItemCode AS Code, Examination AS Description, TransDate AS [Request Date/Time], "
+            "ChargeSlip AS [Charge Slip], Requestnum AS [Request No.], Section, "
+            "FileNumber AS [File Number] FROM RADIOLOGY..tbNeuroResult WHERE IDNum = %1 "
+            "ORDER BY TransDate, Requestnum"));
 }
 
 }  // namespace localdb

@@ -129,3 +129,75 @@ CREATE TABLE tbHSResult (
 );
 CREATE INDEX IX_tbHSResult_IDNum ON tbHSResult (IDNum);
 CREATE INDEX IX_tbHSResult_Package ON tbHSResult (PackageRequest);
+
+-- Rehabilitation medicine's readings: the result with the therapist's
+-- initial evaluation and endorsement.
+CREATE TABLE tbPTResult (
+    RefNum varchar(15) NOT NULL PRIMARY KEY,
+    Requestnum varchar(15) NULL,
+    IDNum varchar(15) NULL,
+    Examination varchar(100) NULL,
+    ResultDate datetime NULL,
+    Result text NULL,
+    InitialEvaluation text NULL,
+    Endorsement text NULL
+);
+CREATE INDEX IX_tbPTResult_IDNum ON tbPTResult (IDNum);
+
+-- Nuclear medicine (NM) and pulmonary (PF) readings, one interpretation each.
+CREATE TABLE tbDiagnosticResult (
+    Requestnum varchar(15) NOT NULL PRIMARY KEY,
+    Department varchar(2) NOT NULL,
+    IDNum varchar(15) NULL,
+    Examination varchar(100) NULL,
+    TransDate datetime NULL,
+    ResultDate datetime NULL,
+    DoctorID varchar(10) NULL,
+    Interpretation text NULL
+);
+CREATE INDEX IX_tbDiagnosticResult_IDNum ON tbDiagnosticResult (IDNum, Department);
+
+-- Neurology's examinations. Section "A" is an EEG, any other an EMG with
+-- nerve conduction; the file number keys the report and its data.
+CREATE TABLE tbNeuroResult (
+    Requestnum varchar(15) NOT NULL PRIMARY KEY,
+    IDNum varchar(15) NULL,
+    HospNum varchar(15) NULL,
+    ItemCode varchar(10) NULL,
+    Examination varchar(100) NULL,
+    TransDate datetime NULL,
+    ChargeSlip varchar(15) NULL,
+    Section varchar(2) NULL,
+    FileNumber varchar(15) NULL,
+    NeurologistID varchar(10) NULL,
+    Findings text NULL,
+    Impression text NULL
+);
+CREATE INDEX IX_tbNeuroResult_IDNum ON tbNeuroResult (IDNum);
+CREATE INDEX IX_tbNeuroResult_File ON tbNeuroResult (FileNumber);
+
+-- Nerve conduction studies of an EMG file, one nerve and site a row.
+CREATE TABLE tbNeuroNCV (
+    FileNumber varchar(15) NOT NULL,
+    HospNum varchar(15) NOT NULL,
+    LineNo int NOT NULL,
+    Nerve varchar(50) NULL,
+    Site varchar(50) NULL,
+    Latency varchar(10) NULL,
+    Amplitude varchar(10) NULL,
+    Velocity varchar(10) NULL
+);
+CREATE INDEX IX_tbNeuroNCV_File ON tbNeuroNCV (FileNumber, HospNum);
+
+-- Needle electromyography of an EMG file, one muscle a row.
+CREATE TABLE tbNeuroEMG (
+    FileNumber varchar(15) NOT NULL,
+    HospNum varchar(15) NOT NULL,
+    LineNo int NOT NULL,
+    Muscle varchar(50) NULL,
+    Insertional varchar(20) NULL,
+    Fibrillation varchar(20) NULL,
+    MUAP varchar(30) NULL,
+    Recruitment varchar(20) NULL
+);
+CREATE INDEX IX_tbNeuroEMG_File ON tbNeuroEMG (FileNumber, HospNum);

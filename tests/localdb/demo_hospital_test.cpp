@@ -138,6 +138,32 @@ TEST(DemoSeeding, MarksTheFolderOnlyWhenEverythingWentIn) {
     EXPECT_TRUE(localdb::isDemoSeeded(hospital.db()));
 }
 
+// The rehabilitation, nuclear, pulmonary and neurology pages each have rows,
+// and an EMG its nerve conduction and needle examination tables.
+TEST_F(DemoHospital, FurtherDepartmentsHaveResultsToo) {
+    const char* const admitted =
+        "IDNum IN (SELECT IDNum FROM PATIENT_DATA.tbPatient WHERE DischDate IS NULL)";
+    const char* const departments[][2] = {{"RADIOLOGY.tbPTResult", "1 = 1"},
+                                          {"RADIOLOGY.tbDiagnosticResult", "Department = 'NM'"},
+                                          {"RADIOLOGY.tbDiagnosticResult", "Department = 'PF'"},
+                                          {"RADIOLOGY.tbNeuroResult", "Section = 'A'"},
+                                          {"RADIOLOGY.tbNeuroResult", "Section <> 'A'"}};
+    for (const auto& [table, kind] : departments)
+        EXPECT_GT(count(table, (QStringLiteral("%1 AND %2").arg(admitted, kind)).toUtf8().constData()), 1)
+            << table << " " << kind;
+    for (const char* data : {"RADIOLOGY.tbNeuroNCV", "RADIOLOGY.tbNeuroEMG"})
+        EXPECT_EQ(count("RADIOLOGY.tbNeuroResult N",
+                        QStringLiteral("N.Section <> 'A' AND NOT EXISTS (SELECT 1 FROM %1 D WHERE "
+                                       "D.FileNumber = N.FileNumber AND D.HospNum = N.HospNum)")
+                            .arg(data)
+                            .toUtf8()
+                            .constData()),
+                  0)
+            << data;
+    EXPECT_EQ(count("RADIOLOGY.tbDiagnosticResult", "ResultDate > '2026-12-12 09:30:00'"), 0);
+    EXPECT_EQ(count("RADIOLOGY.tbNeuroResult", "TransDate > '2026-12-12 09:30:00'"), 0);
+}
+
 }  // namespace
 
 TEST_F(DemoHospital, PatientsHaveResultsToReadOnTheirCharts) {

@@ -1,5 +1,6 @@
 #include "results_page.h"
 
+#include "further_results_pages.h"
 #include "heart_results_page.h"
 #include "laboratory_results_page.h"
 #include "page_widgets.h"
@@ -15,21 +16,6 @@
 #include <QVBoxLayout>
 
 namespace chart {
-
-namespace {
-
-const QString kEmptyResults = QStringLiteral(
-    " |<EXAM                                        |<REQUEST DATE/TIME   |<RESULT DATE/TIME    |<STATUS");
-
-// A sub-tab whose results the ward does not read yet: its list alone.
-QWidget* listOnly(QWidget* parent, ui::FlexGrid*& list, const QString& name) {
-    auto* tab = new QWidget(parent);
-    list = grid(tab, name);
-    (new QVBoxLayout(tab))->addWidget(list);
-    return tab;
-}
-
-}  // namespace
 
 void ResultsPage::build() {
     auto* v = new QVBoxLayout(this);
@@ -56,14 +42,18 @@ void ResultsPage::build() {
     tabSSTab2->addTab(ctPage, QStringLiteral("CT-Scan"));
     tabSSTab2->addTab(laboratoryPage, QStringLiteral("&Laboratory"));
     tabSSTab2->addTab(heartPage, QStringLiteral("Heart Station"));
-    tabSSTab2->addTab(listOnly(tabSSTab2, mshflexPT, QStringLiteral("mshflexPT")),
-                      QStringLiteral("Rehab. Medicine"));
-    tabSSTab2->addTab(listOnly(tabSSTab2, mshflexNuclear, QStringLiteral("mshflexNuclear")),
-                      QStringLiteral("Nuclear"));
-    tabSSTab2->addTab(listOnly(tabSSTab2, mshflexPulmo, QStringLiteral("mshflexPulmo")),
-                      QStringLiteral("Pulmonary"));
-    tabSSTab2->addTab(listOnly(tabSSTab2, mshflexNeuro, QStringLiteral("mshflexNeuro")),
-                      QStringLiteral("Neurology"));
+    rehabPage = new RehabResultsPage(*this, tabSSTab2);
+    nuclearPage = new ReadingResultsPage(ReadingResultsPage::kNuclear, *this, tabSSTab2);
+    pulmonaryPage = new ReadingResultsPage(ReadingResultsPage::kPulmonary, *this, tabSSTab2);
+    neurologyPage = new NeurologyResultsPage(*this, tabSSTab2);
+    mshflexPT = rehabPage->mshflexPT;
+    mshflexNuclear = nuclearPage->list;
+    mshflexPulmo = pulmonaryPage->list;
+    mshflexNeuro = neurologyPage->mshflexNeuro;
+    tabSSTab2->addTab(rehabPage, QStringLiteral("Rehab. Medicine"));
+    tabSSTab2->addTab(nuclearPage, QStringLiteral("Nuclear"));
+    tabSSTab2->addTab(pulmonaryPage, QStringLiteral("Pulmonary"));
+    tabSSTab2->addTab(neurologyPage, QStringLiteral("Neurology"));
     // Rehabilitation, nuclear, pulmonary and neurology results are not offered on the ward.
     for (int tab : {kRehab, kNuclear, kPulmonary, kNeurology}) {
         tabSSTab2->setTabEnabled(tab, false);
@@ -111,11 +101,6 @@ void ResultsPage::tabSSTab2_Click() {
     });
 }
 
-void ResultsPage::emptyResults(ui::FlexGrid* ResultsPage::*grid) {
-    ensureBuilt();
-    layOut(this->*grid, kEmptyResults);
-}
-
 void ResultsPage::clearRadiologyDetails() {
     for (RadiologyResultsPage* page : {xrayPage, ultrasoundPage, ctPage}) page->clearValues(false);
 }
@@ -141,16 +126,20 @@ void ResultsPage::Get_HeartResults() {
     heartPage->Get_HeartResults();
 }
 void ResultsPage::Get_PTResults() {
-    emptyResults(&ResultsPage::mshflexPT);
+    ensureBuilt();
+    rehabPage->Get_PTResults();
 }
 void ResultsPage::Get_NuclearResults() {
-    emptyResults(&ResultsPage::mshflexNuclear);
+    ensureBuilt();
+    nuclearPage->loadResults();
 }
 void ResultsPage::Get_PulmonaryResults() {
-    emptyResults(&ResultsPage::mshflexPulmo);
+    ensureBuilt();
+    pulmonaryPage->loadResults();
 }
 void ResultsPage::Get_NeuroResults() {
-    emptyResults(&ResultsPage::mshflexNeuro);
+    ensureBuilt();
+    neurologyPage->Get_NeurologyResults();
 }
 
 }  // namespace chart

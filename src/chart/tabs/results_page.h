@@ -19,7 +19,10 @@ namespace chart {
 
 class HeartResultsPage;
 class LaboratoryResultsPage;
+class NeurologyResultsPage;
 class RadiologyResultsPage;
+class ReadingResultsPage;
+class RehabResultsPage;
 
 // The chart header's values as the result pages read them, at the moment they read them.
 struct ChartPatient {
@@ -60,6 +63,10 @@ public:
     RadiologyResultsPage* ctPage = nullptr;
     LaboratoryResultsPage* laboratoryPage = nullptr;
     HeartResultsPage* heartPage = nullptr;
+    RehabResultsPage* rehabPage = nullptr;
+    ReadingResultsPage* nuclearPage = nullptr;
+    ReadingResultsPage* pulmonaryPage = nullptr;
+    NeurologyResultsPage* neurologyPage = nullptr;
     ui::FlexGrid* mshflexXray = nullptr;
     ui::FlexGrid* mshflexUltra = nullptr;
     ui::FlexGrid* mshflexCT = nullptr;
@@ -101,7 +108,6 @@ protected:
     void build() override;
 
 private:
-    void emptyResults(ui::FlexGrid* ResultsPage::*grid);
     void applyViewButtons();
 
     bool viewButtonsVisible_ = false;
