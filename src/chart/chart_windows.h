@@ -24,6 +24,7 @@ enum class ChartWindow {
     AssessmentClinical,           // frmAssessmentClinical, modeless: as frmCharge
     PHEntry,                      // frmPHEntry, modal: IdNum, HospNum
     CSREntry,                     // frmCSREntry, modal
+    Request,                      // frmRequest, modal: caption, lblDeptCode (its txtDept and Department)
 };
 
 // What the chart sets on a window before showing it; each window reads the

@@ -18,6 +18,7 @@
 #include <QPair>
 #include <QString>
 #include <QVector>
+#include <optional>
 
 class QCalendarWidget;
 class QFrame;
@@ -40,8 +41,11 @@ namespace inhouse {
 class clsAdmission;
 }
 
+class ExamPicker;
+
 namespace chart {
 struct PickDepartment;
+struct OtherDepartment;
 class ClinicalSummaryPage;
 class NursesNotesPage;
 class OrdersPage;
@@ -85,6 +89,11 @@ public:
     void lstListLaboratory_Click();
     void lstListXray_Click();
     void lstListUltra_Click();
+    // The other departments' lines: the gate, then the department's window.
+    void lstListOthers_Click();
+    // A department picker's tick or untick, and its Close.
+    void pickerLineClicked(ExamPicker& picker);
+    void closePicker(ExamPicker& picker);
     void mshflexOrders_DblClick();
     void cmdDelete_Click();
     void cmdSave_Click();
@@ -258,6 +267,9 @@ private:
     void Print_LabRequestForm(const QString& stat, const QString& sectionID);
     void endOfBatch();
     void wireOrders();
+    void openOtherDepartment(const chart::OtherDepartment& department, ExamPicker* picker);
+    std::optional<bool> chargesOtherDepartment(const chart::OtherDepartment& department,
+                                               QString& departmentName);
 
     QString SelectedExamCode;
     QString SelectedExamLine;

@@ -52,6 +52,7 @@ void frmFinal::wireOrders() {
     ordersPage->laboratoryClicked = [this] { lstListLaboratory_Click(); };
     ordersPage->xrayClicked = [this] { lstListXray_Click(); };
     ordersPage->ultrasoundClicked = [this] { lstListUltra_Click(); };
+    ordersPage->othersClicked = [this] { lstListOthers_Click(); };
     ordersPage->ordersDoubleClicked = [this] { mshflexOrders_DblClick(); };
     ordersPage->deleteClicked = [this] { cmdDelete_Click(); };
     ordersPage->saveClicked = [this] { cmdSave_Click(); };
