@@ -63,7 +63,7 @@ void registerExamOrderProcedures() {
     // The departments the chart reaches through a picker or the typed entry.
     addQueryProcedure(kStation, QStringLiteral("OtherExams"), {},
                       QStringLiteral("SELECT ItemName, RevenueID FROM BUILD_FILE..tbCoRevenueCode "
-                                     "WHERE RevenueID IN ('CT', 'HS', 'NU', 'PT', 'PA', 'NE', 'AU')"));
+                                     "WHERE RevenueID IN ('CT', 'HS', 'NU', 'PT', 'PA', 'NE', 'AU', 'MI', 'WC')"));
     addOtherExams("PTExams", "PT");
     addOtherExams("CTExams", "CT");
     addOtherExams("RTSExams", "PA");

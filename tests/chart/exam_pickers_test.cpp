@@ -1,4 +1,5 @@
 #include "chart_orders_fixture.h"
+#include "chart_windows_recorder.h"
 
 #include "chart/exam_pickers.h"
 #include "chart/tabs/other_departments.h"
@@ -245,4 +246,50 @@ TEST(OtherDepartments, TableAndCallTexts) {
               "Select isnull(okeymammo,0) OkeyMRI from patient_data..tbpatient2 where idnum ='A1'");
     EXPECT_EQ(chart::OtherDeptCashBasisQuery("A1", "DC "),
               "STATION..sp_Nurse_Check_OtherDept_If_CashBasis 'A1','DC'");
+}
+
+// MRI on cash basis: the refusal, the by-pass offer, a sign-in that fails and
+// one that holds; the typed entry opens under the by-pass only while it is shown.
+TEST_F(ExamPickersTest, MriOnCashBasisOpensTheTypedEntryUnderASupervisorsByPass) {
+    hospital.insert("BUILD_FILE..tbCoRevenueCode", {{"RevenueID", "MI"}, {"ItemName", "MRI"}});
+    connection().execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient2 SET OkeyMRI = 0"));
+    frmFinal* chart = open("A0001", "H0001");
+    chart->Form_Initialize();
+    IsAllowByPassClinicalDepartmentCashBasis = true;
+    RecordedWindows windows;
+    bool byPassWhileOpen = false;
+    windows.whileOpen(chart::ChartWindow::Request,
+                      [&](const chart::WindowHandOver&) { byPassWhileOpen = IsStatByPass; });
+    const auto supervisor = [](const char* id) {
+        return ui::Script::dialog(QStringLiteral("frmSupervisorAccessCode"), [id](QDialog&) {
+            SupervisorID = QString::fromLatin1(id);
+            return int(*id == '\0' ? QDialog::Rejected : QDialog::Accepted);
+        });
+    };
+    connection().clearStatementLog();
+    {
+        ui::Script boxes{
+            {"The patient's account has been placed under cash basis \rfor ( MRI Charges ) by the Credit & "
+             "Collection Officer. \rPlease refer to Credit & Collection Department for further "
+             "instructions.",
+             ui::vbExclamation, "Message"},
+            {chart::kStatByPassOffer, ui::vbYesNo + ui::vbInformation, "Message", ui::vbYes},
+            supervisor(""),
+            {chart::kStatByPassAgain, ui::vbYesNo + ui::vbInformation, "Message", ui::vbYes},
+            supervisor("SUP01")};
+        chart->lstListOthers->clickLine(othersLine(chart, "MI"));
+        EXPECT_TRUE(boxes.allShown());
+    }
+    EXPECT_TRUE(connection().statementLog().contains(
+        "Select isnull(okeymri,0) OkeyMRI from patient_data..tbpatient2 where idnum ='A0001'"));
+    ASSERT_EQ(windows.opened.size(), 1u);
+    EXPECT_EQ(windows.opened[0].window, chart::ChartWindow::Request);
+    EXPECT_EQ(windows.opened[0].handOver.caption, "MRI Request Entry");
+    EXPECT_EQ(windows.opened[0].handOver.lblDeptCode, "MI");
+    EXPECT_TRUE(byPassWhileOpen);
+    EXPECT_FALSE(IsStatByPass);
+    EXPECT_EQ(ValidatedUserID, "SUP01");
+    EXPECT_EQ(SupervisorID, "SUP01") << "kept for the send's by-pass note";
+    EXPECT_FALSE(chart->lstListOthers->Selected(othersLine(chart, "MI")));
+    SupervisorID.clear();
 }
