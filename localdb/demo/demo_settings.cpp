@@ -103,7 +103,10 @@ void seedHospitalSettings(sqlite3* db) {
                 {"8", "Income Report (Detailed)", 1},
                 {"9", "Income Report (Summary)", 1}});
 
-    insertRows(db, QStringLiteral("STATION.tbRUVChargeSlip"), {QStringLiteral("ChargeSlip")}, {{120451}});
+    insertRows(db, QStringLiteral("STATION.tbRUVChargeSlip"),
+               {QStringLiteral("ChargeSlip"), QStringLiteral("IChargeSlip"), QStringLiteral("OChargeSlip"),
+                QStringLiteral("AssessNum")},
+               {{120451, 1001, 2001, 5001}});
 
     insertRows(db, QStringLiteral("STATION.tbNurseCMRemarks"),
                {QStringLiteral("RemarkID"), QStringLiteral("Remarks"), QStringLiteral("Kind")},

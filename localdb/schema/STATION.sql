@@ -209,9 +209,23 @@ CREATE TABLE tbNursePrintLog (
     Computer varchar(50) NULL
 );
 
--- The station's charge-slip counter: one row.
+-- The station's charge-slip counter: one row, the next number of each series.
 CREATE TABLE tbRUVChargeSlip (
-    ChargeSlip int NULL
+    ChargeSlip int NULL,
+    IChargeSlip int NULL,
+    OChargeSlip int NULL,
+    AssessNum int NULL
+);
+
+-- The rows of the charge slip being printed; emptied when a posting takes its number.
+CREATE TABLE tbRUVChargePrint (
+    Refnum varchar(15) NULL,
+    IDNum varchar(15) NULL,
+    RevenueID varchar(2) NULL,
+    ItemID varchar(15) NULL,
+    Description varchar(100) NULL,
+    Quantity decimal(12,2) NULL,
+    Amount money NULL
 );
 
 CREATE TABLE tbNurseDischargeNotice (

@@ -70,6 +70,15 @@ TEST_F(MenusTest, ButtonFacesOfReportAndExitDoNothingButTheExitEntryCloses) {
     EXPECT_FALSE(window->isVisible());
 }
 
+namespace {
+
+// The granted item opens the charge slip counter check.
+ui::Script::Entry counterCheck() {
+    return ui::Script::dialog("frmChargeSlipVerification", [](QDialog&) { return int(QDialog::Rejected); });
+}
+
+}  // namespace
+
 TEST_F(MenusTest, ChargeSlipSettingTestsTheLoggedInUserWhenValidationIsCancelled) {
     const auto cancelled = ui::Script::dialog("frmTransaction_UserValidation", [](QDialog&) {
         ValidatedUserID.clear();
@@ -83,17 +92,19 @@ TEST_F(MenusTest, ChargeSlipSettingTestsTheLoggedInUserWhenValidationIsCancelled
         EXPECT_TRUE(boxes.allShown());
     }
     grant("N0101", "|20");
-    ui::Script boxes{cancelled};
+    ui::Script boxes{cancelled, counterCheck()};
     window->mnuChargeSlip_Click();
     EXPECT_TRUE(boxes.allShown());
 }
 
 TEST_F(MenusTest, ChargeSlipSettingTestsTheValidatedUser) {
     grant("N0202", "|20");
-    ui::Script boxes{ui::Script::dialog("frmTransaction_UserValidation", [](QDialog&) {
-        ValidatedUserID = QStringLiteral("N0202");
-        return int(QDialog::Accepted);
-    })};
+    ui::Script boxes{ui::Script::dialog("frmTransaction_UserValidation",
+                                        [](QDialog&) {
+                                            ValidatedUserID = QStringLiteral("N0202");
+                                            return int(QDialog::Accepted);
+                                        }),
+                     counterCheck()};
     window->mnuChargeSlip_Click();
     EXPECT_TRUE(boxes.allShown());
 }

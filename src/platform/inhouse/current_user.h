@@ -33,6 +33,7 @@ public:
     QString EmployeeCode;
     QString EmployeeName;
     QString Initial;
+    QString Station;  // the user's station; "ALL" for a user of every station
     QString servername;
     QString Database;
     QString ServerPassword;

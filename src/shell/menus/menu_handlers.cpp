@@ -1,4 +1,5 @@
 // The handlers of the main window's menu bar and toolbar buttons.
+#include "charges/frm_charge_slip_verification.h"
 #include "platform/db/sql_text.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/ui/modal.h"
@@ -29,8 +30,7 @@ void mdiOrMenu::mnuChargeSlip_Click() {
         ui::showModal(*ui::forms().get<frmTransaction_UserValidation>());
         // An empty ValidatedUserID tests the logged-in user.
         if (Check_UserRight(rights::ChargeSlipSetting, ValidatedUserID)) {
-            // The charge-slip counter check (frmChargeSlipVerification) comes with
-            // the station charges; until then the granted item opens nothing.
+            ui::showModal(*ui::forms().get<frmChargeSlipVerification>());
             return;
         }
         ui::MsgBox(QStringLiteral("Sorry you don't have access right for Charge Slip Setting."),
