@@ -81,6 +81,17 @@ void seedLedger(sqlite3* db, const QDateTime& today) {
                 QStringLiteral("Amount"), QStringLiteral("TransDate"), QStringLiteral("UserID"),
                 QStringLiteral("StationID")},
                bill);
+    // The first patient has a CDF, part of it already used.
+    if (!patients.empty()) {
+        insertRows(db, QStringLiteral("BILLING.tbParsCDFTransaction"),
+                   {QStringLiteral("HospNum"), QStringLiteral("Amount"), QStringLiteral("TransDate")},
+                   {{patients[0].hospNum, db::Decimal(5000), patients[0].admitted},
+                    {patients[0].hospNum, db::Decimal(2500), patients[0].admitted.addSecs(3600)}});
+        insertRows(db, QStringLiteral("BILLING.tbParsCDFUtilization"),
+                   {QStringLiteral("HospNum"), QStringLiteral("IDNum"), QStringLiteral("Amount"),
+                    QStringLiteral("TransDate")},
+                   {{patients[0].hospNum, patients[0].idNum, db::Decimal(1200), patients[0].admitted}});
+    }
 }
 
 }  // namespace localdb::demo

@@ -89,7 +89,8 @@ void seedDoctors(sqlite3* db) {
         for (const RoomClass& c : kRoomClasses)
             bills.push_back(
                 {d.id, c.id,
-                 db::Decimal(d.fee) * db::Decimal::fromUnits(db::Decimal::kOne + 1000 * ('D' - c.id[0])), 1});
+                 db::Decimal(d.fee) * db::Decimal::fromUnits(db::Decimal::kOne + 1000 * ('D' - c.id[0])), 1,
+                 QStringLiteral("PROFESSIONAL FEE, ROOM CLASS ") + QString::fromLatin1(c.id)});
     }
     insertRows(db, QStringLiteral("BUILD_FILE.tbCoDoctor"),
                {QStringLiteral("DoctorID"), QStringLiteral("LastName"), QStringLiteral("FirstName"),
@@ -98,7 +99,7 @@ void seedDoctors(sqlite3* db) {
                rows);
     insertRows(db, QStringLiteral("BUILD_FILE.tbCoDoctorBill"),
                {QStringLiteral("DoctorID"), QStringLiteral("RoomClassID"), QStringLiteral("Amount"),
-                QStringLiteral("Status")},
+                QStringLiteral("Status"), QStringLiteral("Description")},
                bills);
 }
 

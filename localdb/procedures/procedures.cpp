@@ -27,6 +27,7 @@ void registerProcedures() {
         registerRequestStatusProcedures();
         registerResultProcedures();
         registerMedicineRequestProcedures();
+        registerCdfProcedures();
     });
 }
 

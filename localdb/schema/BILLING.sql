@@ -77,3 +77,21 @@ CREATE TABLE tbBillAdjustInfo (
     TransDate datetime NULL
 );
 CREATE INDEX IX_tbBillAdjustInfo_IDNum ON tbBillAdjustInfo (IDNum);
+
+-- The CDF amounts recorded against a hospital number, and what of them was used.
+CREATE TABLE tbParsCDFTransaction (
+    TransNum int IDENTITY(1,1) PRIMARY KEY,
+    HospNum varchar(10) NULL,
+    Amount money NULL,
+    TransDate datetime NULL
+);
+CREATE INDEX IX_tbParsCDFTransaction_HospNum ON tbParsCDFTransaction (HospNum);
+
+CREATE TABLE tbParsCDFUtilization (
+    TransNum int IDENTITY(1,1) PRIMARY KEY,
+    HospNum varchar(10) NULL,
+    IDNum varchar(15) NULL,
+    Amount money NULL,
+    TransDate datetime NULL
+);
+CREATE INDEX IX_tbParsCDFUtilization_HospNum ON tbParsCDFUtilization (HospNum);

@@ -42,6 +42,8 @@ CREATE TABLE tbCoDoctorBill (
     RoomClassID varchar(1) NOT NULL,
     Amount money NULL,
     Status int NULL,
+    -- What the fee is for, as the doctor's-fee picker lists it.
+    Description varchar(100) NULL,
     PRIMARY KEY (DoctorID, RoomClassID)
 );
 
