@@ -4,6 +4,7 @@
 #include "medication/pharmacy_windows.h"
 #include "platform/ui/application.h"
 #include "platform/ui/program_look.h"
+#include "requests/request_windows.h"
 #include "shell/mdi_or_menu.h"
 
 #include <QScreen>
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     }
 
     medication::registerPharmacyWindows();
+    requests::registerRequestWindows();
 
     mdiOrMenu window;
     switch (window.MDIForm_Load()) {

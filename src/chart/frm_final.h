@@ -46,6 +46,7 @@ class ExamPicker;
 namespace chart {
 struct PickDepartment;
 struct OtherDepartment;
+struct PickGates;
 class ClinicalSummaryPage;
 class NursesNotesPage;
 class OrdersPage;
@@ -97,6 +98,11 @@ public:
     void mshflexOrders_DblClick();
     void cmdDelete_Click();
     void cmdSave_Click();
+    // The search buttons under the three lists open the typed request entry
+    // (frm_final_request_entry.cpp) after the lists' own gates.
+    void cmdLabMore_Click();
+    void cmdXrayMore_Click();
+    void cmdUltraMore_Click();
     // The list a row of the orders grid came from, by the name in its LIST
     // column (a picker's list loads its window); nullptr for any other name.
     ui::CheckList* examListNamed(const QString& listName);
@@ -256,6 +262,8 @@ private:
     // --- the orders
     void pickExam(const chart::PickDepartment& department, ui::CheckList* list);
     void putBackUnticked(ui::CheckList* list);
+    // The gates of the department's list and search button, over the chart's admission.
+    chart::PickGates pickGates(const chart::PickDepartment& department);
     void openRemarks(const chart::PickDepartment& department, const QString& examCode);
     QString priceOf(const QString& dept, const QString& examCode);
     void Remove_OrderByCode();
@@ -277,6 +285,8 @@ private:
     bool IsRoomTransferred = false;
 
     void openCentralSupplyEntry();
+    void openRequestEntry(const chart::PickDepartment& department);
+    void showRequestEntry(const chart::PickDepartment& department);
     void showRequestStatus();
     void buildHeader();
     void buildTabs();

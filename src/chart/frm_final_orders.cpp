@@ -56,6 +56,9 @@ void frmFinal::wireOrders() {
     ordersPage->ordersDoubleClicked = [this] { mshflexOrders_DblClick(); };
     ordersPage->deleteClicked = [this] { cmdDelete_Click(); };
     ordersPage->saveClicked = [this] { cmdSave_Click(); };
+    ordersPage->labMoreClicked = [this] { cmdLabMore_Click(); };
+    ordersPage->xrayMoreClicked = [this] { cmdXrayMore_Click(); };
+    ordersPage->ultraMoreClicked = [this] { cmdUltraMore_Click(); };
 }
 
 void frmFinal::Form_Initialize() {
@@ -137,6 +140,22 @@ void frmFinal::lstListUltra_Click() {
     pickExam(chart::UltrasoundPick(), lstListUltra);
 }
 
+chart::PickGates frmFinal::pickGates(const chart::PickDepartment& department) {
+    const inhouse::clsAdmission& admission = PatientSearch->Admission;
+    return {[] { return Check_UserRight(QStringLiteral("1")); },
+            // The patient list may have pointed the shared object at another patient meanwhile.
+            [this] { PointPatientSearchAtChart(); },
+            [this, &department] { return Check_DepartmentCleared(txtId->text(), department.code); },
+            [&admission] { return admission.BillingDate.isValid(); },
+            [&admission, &department] {
+                const std::optional<bool>& okey = department.code == QLatin1String("LB") ? admission.OkeyLab
+                                                  : department.code == QLatin1String("XR")
+                                                      ? admission.OkeyXray
+                                                      : admission.OkeyUltra;
+                return okey.value_or(false);
+            }};
+}
+
 void frmFinal::putBackUnticked(ui::CheckList* list) {
     const int index = list->ListIndex();
     if (index < 0) return;
@@ -151,21 +170,8 @@ void frmFinal::pickExam(const chart::PickDepartment& department, ui::CheckList* 
     Trapped([&] {
         SelectedExamCode.clear();
         const QString idNum = txtId->text();
-        const inhouse::clsAdmission& admission = PatientSearch->Admission;
-        const chart::PickGates gates{
-            [] { return Check_UserRight(QStringLiteral("1")); },
-            // The patient list may have pointed the shared object at another patient meanwhile.
-            [this] { PointPatientSearchAtChart(); },
-            [&] { return Check_DepartmentCleared(idNum, department.code); },
-            [&] { return admission.BillingDate.isValid(); },
-            [&] {
-                const std::optional<bool>& okey = department.code == QLatin1String("LB") ? admission.OkeyLab
-                                                  : department.code == QLatin1String("XR")
-                                                      ? admission.OkeyXray
-                                                      : admission.OkeyUltra;
-                return okey.value_or(false);
-            }};
-        if (const std::optional<chart::PickRefusal> refusal = chart::FirstGateRefusal(department, gates)) {
+        if (const std::optional<chart::PickRefusal> refusal =
+                chart::FirstGateRefusal(department, pickGates(department))) {
             ui::MsgBox(refusal->text, refusal->icon, QStringLiteral("Message"));
             if (refusal->untick) putBackUnticked(list);
             return;

@@ -5,12 +5,10 @@
 
 #include "central_supply_rules.h"
 #include "chart_windows.h"
+#include "stat_by_pass.h"
 #include "platform/inhouse/patient_search.h"
-#include "platform/ui/form.h"
-#include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
 #include "platform/vb/vb.h"
-#include "shared/dialogs/frm_supervisor_access_code.h"
 #include "shared/errors.h"
 #include "shared/exam_order_results.h"
 #include "shared/globals.h"
@@ -52,22 +50,10 @@ void frmFinal::CSR() {
         IsStatByPass = false;
         Load_HospitalSettings();
         if (!IsAllowByPassClinicalDepartmentCashBasis) return;
-        if (ui::MsgBox(central_supply::kByPassOffer, ui::vbYesNo + ui::vbInformation,
-                       QStringLiteral("Message")) == ui::vbNo)
-            return;
-        for (;;) {
-            ui::showModal(*ui::forms().get<frmSupervisorAccessCode>());
-            if (!ui::Trim(SupervisorID).isEmpty()) {
-                const ByPassSpent spent;
-                ValidatedUserID = SupervisorID;
-                IsStatByPass = true;
-                openCentralSupplyEntry();
-                return;
-            }
-            if (ui::MsgBox(central_supply::kByPassAgain, ui::vbYesNo + ui::vbInformation,
-                           QStringLiteral("Message")) == ui::vbNo)
-                return;
-        }
+        chart::OfferStatByPass(central_supply::kByPassOffer, [this] {
+            const ByPassSpent spent;
+            openCentralSupplyEntry();
+        });
     });
 }
 

@@ -18,7 +18,8 @@ PickDepartment pick(const char* code, const char* list, const char* name, const 
             QStringLiteral("Patient is already cleared by (%1 Department). ").arg(QLatin1String(clearedName)),
             clearedTail,
             QStringLiteral("for ( %1 Charges ) by the Billing Officer. ").arg(QLatin1String(charges)),
-            laboratory};
+            laboratory,
+            QStringLiteral("%1 Request Entry").arg(QLatin1String(name))};
 }
 
 }  // namespace
@@ -58,7 +59,7 @@ std::optional<PickRefusal> FirstGateRefusal(const PickDepartment& department, co
                                department.cashMiddle +
                                QStringLiteral("Please advise the patient/watcher to see the Billing staff "
                                               "immediately for further instructions."),
-                           ui::vbExclamation, true};
+                           ui::vbExclamation, true, true};
     return std::nullopt;
 }
 

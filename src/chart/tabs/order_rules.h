@@ -19,6 +19,7 @@ struct PickDepartment {
     QString clearedTail;  // last text of the cleared message
     QString cashMiddle;   // middle text of the cash-basis message
     bool laboratory = false;
+    QString entryCaption;  // of the typed request entry its search button opens
 };
 const PickDepartment& LaboratoryPick();
 const PickDepartment& XrayPick();
@@ -38,6 +39,7 @@ struct PickRefusal {
     QString text;
     int icon = 0;
     bool untick = true;  // the closed account leaves the line as the nurse left it
+    bool cashBasis = false;  // a STAT request may still by-pass this one
 };
 
 // The first gate that refuses, or none.

@@ -76,6 +76,9 @@ void OrdersPage::build() {
     wire(lstListUltra, &ui::CheckList::Click, ultrasoundClicked);
     wire(lstListOthers, &ui::CheckList::Click, othersClicked);
     wire(cmdSave, &QPushButton::clicked, saveClicked);
+    wire(cmdLabMore, &QPushButton::clicked, labMoreClicked);
+    wire(cmdXrayMore, &QPushButton::clicked, xrayMoreClicked);
+    wire(cmdUltraMore, &QPushButton::clicked, ultraMoreClicked);
     wire(cmdDelete, &QPushButton::clicked, deleteClicked);
     wire(mshflexOrders, &ui::FlexGrid::DblClick, ordersDoubleClicked);
 

@@ -63,6 +63,7 @@ public:
     // The chart's handlers, wired to the controls when they are built.
     std::function<void()> laboratoryClicked, xrayClicked, ultrasoundClicked, othersClicked;
     std::function<void()> saveClicked, deleteClicked, ordersDoubleClicked;
+    std::function<void()> labMoreClicked, xrayMoreClicked, ultraMoreClicked;
 
     // The orders reset: lays out the orders and profile grids and fills the
     // exam lists afresh, unticked.

@@ -82,6 +82,8 @@ public:
     void enterTail();
     // What the nurse typed into the box (the view reports each edit).
     void setBoxText(const QString& text);
+    // The screen's own work puts a text into the box (a found code, nothing after a refusal).
+    void showInBox(const QString& text) { loadBox(text, false); }
     // True once after the box was given the focus (the view then focuses it).
     bool takeFocusRequest();
 

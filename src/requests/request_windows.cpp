@@ -1,0 +1,23 @@
+#include "request_windows.h"
+
+#include "frm_request.h"
+
+#include "chart/chart_windows.h"
+
+#include <QLineEdit>
+
+namespace requests {
+
+void registerRequestWindows() {
+    chart::setWindowOpener(chart::ChartWindow::Request, [](const chart::WindowHandOver& handOver) {
+        // Every opening starts afresh: the load runs as the window is first touched.
+        frmRequest* window = ui::forms().get<frmRequest>();
+        window->setWindowTitle(handOver.caption);
+        window->txtDept->setText(handOver.lblDeptCode);
+        window->setDepartment(handOver.lblDeptCode);
+        window->ShowModal();
+        if (ui::isLoaded<frmRequest>()) ui::Unload(window);
+    });
+}
+
+}  // namespace requests
