@@ -5,13 +5,13 @@
 
 #include "central_supply_rules.h"
 #include "chart_windows.h"
-#include "stat_by_pass.h"
 #include "platform/inhouse/patient_search.h"
 #include "platform/ui/msgbox.h"
 #include "platform/vb/vb.h"
 #include "shared/errors.h"
 #include "shared/exam_order_results.h"
 #include "shared/globals.h"
+#include "stat_by_pass.h"
 
 namespace {
 

@@ -60,7 +60,8 @@ frmRequest::frmRequest(QWidget* parent) : ui::DialogForm(parent) {
     txtDept->setReadOnly(true);
     txtDept->hide();
 
-    cmdOption = {new QPushButton(QStringLiteral("&Accept"), this), new QPushButton(QStringLiteral("&Exit"), this),
+    cmdOption = {new QPushButton(QStringLiteral("&Accept"), this),
+                 new QPushButton(QStringLiteral("&Exit"), this),
                  new QPushButton(QStringLiteral("&Delete"), this)};
     for (int index = 0; index < cmdOption.size(); ++index) {
         cmdOption[index]->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
@@ -130,9 +131,9 @@ void frmRequest::resetProfileList() {
     mshflexProfileList->clearData();
     mshflexProfileList->setRows(2);
     mshflexProfileList->setCols(kProfileColumns + 1);
-    mshflexProfileList->setFormatString(QStringLiteral(" |<ExamID|<ExamName") + QString(25, QLatin1Char(' ')) +
-                                        QStringLiteral("|<ProfileID|<ProfileName") +
-                                        QString(22, QLatin1Char(' ')));
+    mshflexProfileList->setFormatString(
+        QStringLiteral(" |<ExamID|<ExamName") + QString(25, QLatin1Char(' ')) +
+        QStringLiteral("|<ProfileID|<ProfileName") + QString(22, QLatin1Char(' ')));
     const int widths[] = {1, 700, 2000, 700, 2000};
     for (int col = 0; col <= kProfileColumns; ++col) mshflexProfileList->setColWidth(col, widths[col]);
 }
@@ -200,7 +201,8 @@ void frmRequest::Transfer_ProfileList() {
             chartList.setRows(chartList.Rows() + 1);
             to = chartList.Rows() - 1;
         }
-        for (int col = 1; col <= kProfileColumns; ++col) chartList.setTextMatrix(to, col, mine.TextMatrix(row, col));
+        for (int col = 1; col <= kProfileColumns; ++col)
+            chartList.setTextMatrix(to, col, mine.TextMatrix(row, col));
     }
 }
 
@@ -208,8 +210,8 @@ void frmRequest::deleteCurrentRow() {
     ui::EntryGrid& engine = grid();
     const int row = mshflexEntry->Row();
     if (!engine.QualifiedRow(row)) {
-        ui::MsgBox(QStringLiteral("Row cannot be deleted because there are no entries yet."), ui::vbInformation,
-                   QStringLiteral("MESSAGE"));
+        ui::MsgBox(QStringLiteral("Row cannot be deleted because there are no entries yet."),
+                   ui::vbInformation, QStringLiteral("MESSAGE"));
         return;
     }
     if (ui::MsgBox(QStringLiteral("Are you sure to delete the request?"), ui::vbQuestion + ui::vbYesNo,

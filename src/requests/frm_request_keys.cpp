@@ -61,9 +61,11 @@ bool frmRequest::enterCode(int row) {
     engine.showInBox(exam->code);
     put(kCode, exam->code);
     put(kDescription, exam->name);
-    QString rate = RoomClassRate(exam->rates, PatientSearch->Admission.Room.RoomClassID, department.lastRateLetter);
+    QString rate =
+        RoomClassRate(exam->rates, PatientSearch->Admission.Room.RoomClassID, department.lastRateLetter);
     // An exam without a rate for the room class stays without one for a foreigner too.
-    if (clsParameters::instance().AllowInternationalRate() && Check_International(chartWindow().txtId->text()))
+    if (clsParameters::instance().AllowInternationalRate() &&
+        Check_International(chartWindow().txtId->text()))
         rate = chart::InternationalAmount(rate);
     put(kAmount, rate);
     put(kUnitRate, rate);
@@ -73,11 +75,14 @@ bool frmRequest::enterCode(int row) {
 
     const QString idNum = chartWindow().txtId->text();
     const QString code = ui::Trim(exam->code);
-    const Duplicate duplicate = FirstDuplicate(
-        {[&] { return engine.Check_Code(exam->code); },
-         [&] { return ui::EntryGrid::Check_Code_Exist(exam->code, txtDept->text(), chartWindow().mshflexOrders->grid()); },
-         [&] { return Check_ExamRequested(idNum, code, department.code); },
-         [&] { return Check_ExamPostedToday(idNum, code, department.code); }});
+    const Duplicate duplicate =
+        FirstDuplicate({[&] { return engine.Check_Code(exam->code); },
+                        [&] {
+                            return ui::EntryGrid::Check_Code_Exist(exam->code, txtDept->text(),
+                                                                   chartWindow().mshflexOrders->grid());
+                        },
+                        [&] { return Check_ExamRequested(idNum, code, department.code); },
+                        [&] { return Check_ExamPostedToday(idNum, code, department.code); }});
     if (duplicate != Duplicate::None) {
         if (const QString message = DuplicateMessage(duplicate); !message.isEmpty()) {
             ui::MsgBox(message, ui::vbExclamation, QStringLiteral("Message"));
@@ -123,7 +128,8 @@ bool frmRequest::laboratoryProfileRefused(int row, const QString& code) {
         }
         return false;
     }
-    if (Check_ExamInProfile(code, *mshflexProfileList) || Check_ExamInProfile(code, *chart.mshflexProfileList)) {
+    if (Check_ExamInProfile(code, *mshflexProfileList) ||
+        Check_ExamInProfile(code, *chart.mshflexProfileList)) {
         clearRow(row);
         return true;
     }

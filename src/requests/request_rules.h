@@ -34,8 +34,8 @@ constexpr int kEntryColumns = kUnitRate + 1;
 // How a department's exams are looked up and priced.
 struct RequestDepartment {
     QString code;
-    int searchKind = 21;       // of the code search object
-    QChar lastRateLetter;      // room classes A up to this letter have a rate
+    int searchKind = 21;   // of the code search object
+    QChar lastRateLetter;  // room classes A up to this letter have a rate
     bool writesSection = false;
     bool limitsQuantity = false;  // its exams may be ordered more than one at a time
     QString remarksDept;          // the remarks dialog's department ("" for the general dialog)

@@ -39,14 +39,14 @@ TEST_F(RequestEntryTest, XrayCodeTypedUnderTheSearchButtonBecomesAnOrder) {
     EXPECT_EQ(caption, "Xray Request Entry");
     EXPECT_EQ(colAfterCode, 6) << "QTY skipped for an exam of one at a time";
     EXPECT_EQ(rowsAfterCode, 3) << "a complete row gets a new one below";
-    EXPECT_EQ(row(chart, 1), QStringList({"XR", "X001", "CHEST PA", "1", "400", "", "Y", "R/O FRACTURE", "", "",
-                                          "", "0", "0", "0", "0", "1"}));
+    EXPECT_EQ(row(chart, 1), QStringList({"XR", "X001", "CHEST PA", "1", "400", "", "Y", "R/O FRACTURE", "",
+                                          "", "", "0", "0", "0", "0", "1"}));
     EXPECT_EQ(chart->mshflexOrders->Rows(), 2) << "the blank row is not handed over";
     const QStringList log = connection().statementLog();
-    for (const QString& statement : {QStringLiteral("STATION..sp_Nurse_Check_ClearedDepartment 'A0001','XR'"),
-                                     QStringLiteral("STATION..Nurse_CheckExamStatus 'A0001','X001','XR'"),
-                                     QStringLiteral("STATION..Nurse_CheckExam_Posted 'A0001','X001','XR'"),
-                                     kXrayLimit})
+    for (const QString& statement :
+         {QStringLiteral("STATION..sp_Nurse_Check_ClearedDepartment 'A0001','XR'"),
+          QStringLiteral("STATION..Nurse_CheckExamStatus 'A0001','X001','XR'"),
+          QStringLiteral("STATION..Nurse_CheckExam_Posted 'A0001','X001','XR'"), kXrayLimit})
         EXPECT_TRUE(log.contains(statement)) << statement.toStdString();
     EXPECT_FALSE(IsStatByPass);
 }
@@ -54,11 +54,12 @@ TEST_F(RequestEntryTest, XrayCodeTypedUnderTheSearchButtonBecomesAnOrder) {
 // A laboratory exam of up to five: the box stops at QTY, a wrong quantity is
 // refused, and the amount is always the quantity times the price of one.
 TEST_F(RequestEntryTest, LaboratoryQuantityIsHeldToTheLimitAndPricesTheLine) {
-    connection().execute(QStringLiteral(
-        "UPDATE BUILD_FILE..tbCoLabExam SET Isprocedure = 1, Openquantity = 1, MaxQty = 5 WHERE LabexamID = 'L001'"));
+    connection().execute(
+        QStringLiteral("UPDATE BUILD_FILE..tbCoLabExam SET Isprocedure = 1, Openquantity = 1, MaxQty = 5 "
+                       "WHERE LabexamID = 'L001'"));
     frmFinal* chart = open("A0001", "H0001");
-    chart->ordersPage->appendOrder({"XR", "X003", "PELVIS AP", "1", "500", "", "N", "", "", "", "", "0", "0",
-                                    "0", "0", "0"});
+    chart->ordersPage->appendOrder(
+        {"XR", "X003", "PELVIS AP", "1", "500", "", "N", "", "", "", "", "0", "0", "0", "0", "0"});
     const ui::Script::Entry refused{"Quantity should be > 0 and <= 5.", ui::vbOKOnly, ""};
     QStringList boxTexts;
     int colAfterCode = 0;
@@ -84,8 +85,8 @@ TEST_F(RequestEntryTest, LaboratoryQuantityIsHeldToTheLimitAndPricesTheLine) {
     EXPECT_EQ(colAfterCode, 3);
     EXPECT_EQ(boxTexts, QStringList({"1", "1", "600", "900"}))
         << "the stored quantity comes back; a second quantity multiplies the price of one, not the amount";
-    EXPECT_EQ(row(chart, 2), QStringList({"LB", "L001", "COMPLETE BLOOD COUNT", "3", "900", "HEM", "N", "", "",
-                                          "", "", "WB", "0", "0", "0", "0"}))
+    EXPECT_EQ(row(chart, 2), QStringList({"LB", "L001", "COMPLETE BLOOD COUNT", "3", "900", "HEM", "N", "",
+                                          "", "", "", "WB", "0", "0", "0", "0"}))
         << "added after the orders already there";
 }
 
@@ -117,7 +118,8 @@ TEST_F(RequestEntryTest, OtherDepartmentsPriceByTheirOwnRoomClassLetters) {
         else
             openFromOthers(c.caption, c.dept);
         EXPECT_TRUE(boxes.allShown()) << c.dept;
-        EXPECT_EQ(rows, QString(c.amount).isEmpty() ? 2 : 3) << c.dept << ": an unpriced line is not complete";
+        EXPECT_EQ(rows, QString(c.amount).isEmpty() ? 2 : 3)
+            << c.dept << ": an unpriced line is not complete";
         ++line;
         EXPECT_EQ(row(chart, line).mid(0, 5), QStringList({c.dept, c.code, c.name, "1", c.amount})) << c.dept;
     }
@@ -145,8 +147,8 @@ TEST_F(RequestEntryTest, InternationalRateRaisesAPriceAndLeavesNoPriceEmpty) {
 
 TEST_F(RequestEntryTest, DuplicatesAreRefusedAndTheirRowEmptied) {
     frmFinal* chart = open("A0001", "H0001");
-    chart->ordersPage->appendOrder({"XR", "X003", "PELVIS AP", "1", "500", "", "N", "", "", "", "", "0", "0",
-                                    "0", "0", "0"});
+    chart->ordersPage->appendOrder(
+        {"XR", "X003", "PELVIS AP", "1", "500", "", "N", "", "", "", "", "0", "0", "0", "0", "0"});
     QStringList second, third;
     QString boxAfter;
     {
@@ -245,7 +247,8 @@ TEST_F(RequestEntryTest, SearchButtonsRunTheListsGates) {
     frmFinal* chart = open("A0001", "H0001");
     grantRights("|10");
     {
-        ui::Script boxes{{"Sorry you don't have access right to Request Xray Exams.", ui::vbInformation, "Message"}};
+        ui::Script boxes{
+            {"Sorry you don't have access right to Request Xray Exams.", ui::vbInformation, "Message"}};
         chart->cmdXrayMore_Click();
         EXPECT_TRUE(boxes.allShown());
     }
@@ -253,9 +256,10 @@ TEST_F(RequestEntryTest, SearchButtonsRunTheListsGates) {
     connection().execute(
         "UPDATE PATIENT_DATA..tbPatient SET BillingDate = '2026-12-11 17:00:00' WHERE IDNum = 'A0001'");
     {
-        ui::Script boxes{{"The patient's account has already been closed . If you have charges to make, notify the "
-                          "Billing staff immediately for further instructions.....",
-                          ui::vbExclamation, "Message"}};
+        ui::Script boxes{
+            {"The patient's account has already been closed . If you have charges to make, notify the "
+             "Billing staff immediately for further instructions.....",
+             ui::vbExclamation, "Message"}};
         chart->cmdUltraMore_Click();
         EXPECT_TRUE(boxes.allShown());
     }
@@ -265,12 +269,14 @@ TEST_F(RequestEntryTest, SearchButtonsRunTheListsGates) {
 // STAT by-pass; under it every line goes STAT and the nurse may not change that.
 TEST_F(RequestEntryTest, CashBasisLaboratoryOpensAsStatUnderASupervisor) {
     frmFinal* chart = open("A0002", "H0002");
-    connection().execute("UPDATE PATIENT_DATA..tbHospitalInfo SET IsAllowByPassClinicalDepartmentCashBasis = 1");
+    connection().execute(
+        "UPDATE PATIENT_DATA..tbHospitalInfo SET IsAllowByPassClinicalDepartmentCashBasis = 1");
     bool byPassInside = false;
     int statExempt = 0;
     {
         ui::Script boxes{
-            {"The patient's account has been placed under cash basis for ( Laboratory Charges ) by the Billing "
+            {"The patient's account has been placed under cash basis for ( Laboratory Charges ) by the "
+             "Billing "
              "Officer. Please advise the patient/watcher to see the Billing staff immediately for further "
              "instructions.",
              ui::vbExclamation, "Message"},

@@ -16,10 +16,9 @@ TEST(RequestRules, RoomClassRateKeepsToTheDepartmentsLetters) {
         const char* roomClass;
         QChar last;
         const char* rate;
-    } cases[] = {{"C", 'E', "350"}, {" C ", 'E', "350"}, {"F", 'E', ""},   {"G", 'H', "950.5"},
+    } cases[] = {{"C", 'E', "350"}, {" C ", 'E', "350"}, {"F", 'E', ""},  {"G", 'H', "950.5"},
                  {"B", 'H', ""},    {"", 'H', ""},       {"AB", 'H', ""}, {"I", 'H', ""}};
-    for (const auto& c : cases)
-        EXPECT_EQ(RoomClassRate(rates, c.roomClass, c.last), c.rate) << c.roomClass;
+    for (const auto& c : cases) EXPECT_EQ(RoomClassRate(rates, c.roomClass, c.last), c.rate) << c.roomClass;
 }
 
 // The amount is always the quantity times the price of one, however often the quantity changes.
@@ -28,8 +27,8 @@ TEST(RequestRules, LineAmountIsQuantityTimesTheUnitRate) {
         const char* qty;
         const char* unit;
         const char* amount;
-    } cases[] = {{"2", "350", "700"},  {"3", "135.3", "405.9"}, {"1", "385", "385"},
-                 {"2", "", "0"},       {"5", "0", "0"},         {"12", "99.99", "1199.88"}};
+    } cases[] = {{"2", "350", "700"}, {"3", "135.3", "405.9"}, {"1", "385", "385"},
+                 {"2", "", "0"},      {"5", "0", "0"},         {"12", "99.99", "1199.88"}};
     for (const auto& c : cases) EXPECT_EQ(LineAmount(c.qty, c.unit), c.amount) << c.qty << " x " << c.unit;
 }
 
@@ -102,8 +101,8 @@ TEST(RequestRules, FirstDuplicateAsksNoFurther) {
     };
     for (const auto& c : cases) {
         asked.clear();
-        EXPECT_EQ(FirstDuplicate({check("row", c.row), check("orders", c.orders), check("requested", c.requested),
-                                  check("posted", c.posted)}),
+        EXPECT_EQ(FirstDuplicate({check("row", c.row), check("orders", c.orders),
+                                  check("requested", c.requested), check("posted", c.posted)}),
                   c.expected);
         EXPECT_EQ(asked, c.asked);
     }

@@ -38,7 +38,7 @@ struct PickGates {
 struct PickRefusal {
     QString text;
     int icon = 0;
-    bool untick = true;  // the closed account leaves the line as the nurse left it
+    bool untick = true;      // the closed account leaves the line as the nurse left it
     bool cashBasis = false;  // a STAT request may still by-pass this one
 };
 
