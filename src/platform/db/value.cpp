@@ -3,6 +3,7 @@
 #include "error.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace db {
 
@@ -69,6 +70,52 @@ QString vbDateText(const QDateTime& t) {
     return QString::fromLatin1(text, int(out - text));
 }
 
+Value Value::dateTimeFields(int year, int month, int day, int hour, int minute, int second, int ms) {
+    Value value;
+    const qint64 packed =
+        ((((((qint64(year) * 13 + month) * 32 + day) * 24 + hour) * 60 + minute) * 60 + second) * 1000) + ms;
+    value.data_ = StoredDateTime{packed};
+    return value;
+}
+
+Value Value::utf8Text(const char* bytes, int size) {
+    Value value;
+    if (size >= 0 && size <= int(sizeof(StoredText::bytes))) {
+        StoredText text{};
+        std::memcpy(text.bytes, bytes, std::size_t(size));
+        text.size = quint8(size);
+        value.data_ = text;
+    } else {
+        value.data_ = QString::fromUtf8(bytes, size);
+    }
+    return value;
+}
+
+const Value::Data& Value::resolved() const {
+    if (const auto* text = std::get_if<StoredText>(&data_)) {
+        data_ = QString::fromUtf8(text->bytes, text->size);
+    } else if (const auto* stored = std::get_if<StoredDateTime>(&data_)) {
+        qint64 p = stored->packed;
+        const int ms = int(p % 1000);
+        p /= 1000;
+        const int second = int(p % 60);
+        p /= 60;
+        const int minute = int(p % 60);
+        p /= 60;
+        const int hour = int(p % 24);
+        p /= 24;
+        const int day = int(p % 32);
+        p /= 32;
+        const int month = int(p % 13);
+        data_ = QDateTime(QDate(int(p / 13), month, day), QTime(hour, minute, second, ms));
+    }
+    return data_;
+}
+
+bool Value::operator==(const Value& other) const {
+    return resolved() == other.resolved();
+}
+
 QString Value::toString() const {
     return std::visit(Overloaded{
                           [](std::monostate) { return QString(); },
@@ -86,8 +133,10 @@ QString Value::toString() const {
                           },
                           [](double d) { return QString::number(d, 'g', 15); },
                           [](const QDateTime& t) { return vbDateText(t); },
+                          [](StoredDateTime) { return QString(); },
+                          [](const StoredText&) { return QString(); },
                       },
-                      data_);
+                      resolved());
 }
 
 qint64 Value::toInt() const {
@@ -100,8 +149,10 @@ qint64 Value::toInt() const {
             [](Decimal d) -> qint64 { return std::llround(d.toDouble()); },
             [](double d) -> qint64 { return std::llround(d); },
             [](const QDateTime&) -> qint64 { throw typeMismatch(); },
+            [](StoredDateTime) -> qint64 { throw typeMismatch(); },
+            [](const StoredText&) -> qint64 { throw typeMismatch(); },
         },
-        data_);
+        resolved());
 }
 
 double Value::toDouble() const {
@@ -114,8 +165,10 @@ double Value::toDouble() const {
             [](Decimal d) { return d.toDouble(); },
             [](double d) { return d; },
             [](const QDateTime&) -> double { throw typeMismatch(); },
+            [](StoredDateTime) -> double { throw typeMismatch(); },
+            [](const StoredText&) -> double { throw typeMismatch(); },
         },
-        data_);
+        resolved());
 }
 
 Decimal Value::toDecimal() const {
@@ -132,8 +185,10 @@ Decimal Value::toDecimal() const {
             [](Decimal d) { return d; },
             [](double d) { return Decimal::fromDouble(d); },
             [](const QDateTime&) -> Decimal { throw typeMismatch(); },
+            [](StoredDateTime) -> Decimal { throw typeMismatch(); },
+            [](const StoredText&) -> Decimal { throw typeMismatch(); },
         },
-        data_);
+        resolved());
 }
 
 bool Value::toBool() const {
@@ -150,13 +205,15 @@ bool Value::toBool() const {
                           [](Decimal d) { return d.units() != 0; },
                           [](double d) { return d != 0.0; },
                           [](const QDateTime&) -> bool { throw typeMismatch(); },
+                          [](StoredDateTime) -> bool { throw typeMismatch(); },
+                          [](const StoredText&) -> bool { throw typeMismatch(); },
                       },
-                      data_);
+                      resolved());
 }
 
 QDateTime Value::toDateTime() const {
     if (isNull()) throw Error(QStringLiteral("Invalid use of Null"));
-    if (const auto* t = std::get_if<QDateTime>(&data_)) return *t;
+    if (const auto* t = std::get_if<QDateTime>(&resolved())) return *t;
     if (const auto* s = std::get_if<QString>(&data_)) {
         QDateTime parsed = parseCanonicalDateTime(s->trimmed());
         if (!parsed.isValid()) {
@@ -175,32 +232,49 @@ QString canonicalDateTimeText(const QDateTime& when) {
     return when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
 }
 
-QDateTime parseCanonicalDateTime(const QString& text) {
-    // Fast positional check: yyyy-MM-dd[ HH:mm[:ss[.zzz]]]
-    const int n = text.size();
-    if (n != 10 && n != 16 && n != 19 && n != 23) return {};
+namespace {
+struct DateTimeFields {
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, ms = 0;
+};
+
+// Fast positional check of yyyy-MM-dd[ HH:mm[:ss[.zzz]]]; `at(i)` gives the i-th character.
+template <class At>
+bool readCanonicalFields(int n, At at, DateTimeFields& f) {
+    if (n != 10 && n != 16 && n != 19 && n != 23) return false;
     auto digits = [&](int from, int count, int& out) {
         out = 0;
         for (int i = from; i < from + count; ++i) {
-            const QChar c = text[i];
-            if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
-            out = out * 10 + (c.unicode() - '0');
+            const char16_t c = at(i);
+            if (c < u'0' || c > u'9') return false;
+            out = out * 10 + (c - u'0');
         }
         return true;
     };
-    int y, mo, d, h = 0, mi = 0, s = 0, ms = 0;
-    if (!digits(0, 4, y) || text[4] != QLatin1Char('-') || !digits(5, 2, mo) || text[7] != QLatin1Char('-') ||
-        !digits(8, 2, d))
+    if (!digits(0, 4, f.year) || at(4) != u'-' || !digits(5, 2, f.month) || at(7) != u'-' ||
+        !digits(8, 2, f.day))
+        return false;
+    if (n >= 16 && (at(10) != u' ' || !digits(11, 2, f.hour) || at(13) != u':' || !digits(14, 2, f.minute)))
+        return false;
+    if (n >= 19 && (at(16) != u':' || !digits(17, 2, f.second))) return false;
+    if (n == 23 && (at(19) != u'.' || !digits(20, 3, f.ms))) return false;
+    return QDate::isValid(f.year, f.month, f.day) && QTime::isValid(f.hour, f.minute, f.second, f.ms);
+}
+}  // namespace
+
+QDateTime parseCanonicalDateTime(const QString& text) {
+    DateTimeFields f;
+    if (!readCanonicalFields(
+            int(text.size()), [&](int i) { return text[i].unicode(); }, f))
         return {};
-    if (n >= 16 && (text[10] != QLatin1Char(' ') || !digits(11, 2, h) || text[13] != QLatin1Char(':') ||
-                    !digits(14, 2, mi)))
-        return {};
-    if (n >= 19 && (text[16] != QLatin1Char(':') || !digits(17, 2, s))) return {};
-    if (n == 23 && (text[19] != QLatin1Char('.') || !digits(20, 3, ms))) return {};
-    const QDate date(y, mo, d);
-    const QTime time(h, mi, s, ms);
-    if (!date.isValid() || !time.isValid()) return {};
-    return QDateTime(date, time);
+    return QDateTime(QDate(f.year, f.month, f.day), QTime(f.hour, f.minute, f.second, f.ms));
+}
+
+std::optional<Value> canonicalDateTimeValue(const char* text, int size) {
+    DateTimeFields f;
+    if (!readCanonicalFields(
+            size, [&](int i) { return char16_t(static_cast<unsigned char>(text[i])); }, f))
+        return std::nullopt;
+    return Value::dateTimeFields(f.year, f.month, f.day, f.hour, f.minute, f.second, f.ms);
 }
 
 }  // namespace db

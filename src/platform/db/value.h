@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <optional>
 #include <variant>
 
 namespace db {
@@ -24,8 +25,23 @@ public:
     Value(double number) : data_(number) {}
     Value(const QDateTime& when) : data_(when) {}
     static Value null() { return Value(); }
+    // A datetime from validated fields, turned into a QDateTime only when
+    // first read: a long result's dates then cost no time-zone work until shown.
+    static Value dateTimeFields(int year, int month, int day, int hour, int minute, int second, int ms);
+    // Text from UTF-8 bytes; a short one is kept as its bytes and becomes a
+    // QString when first read, so a long result of codes allocates nothing per value.
+    static Value utf8Text(const char* bytes, int size);
 
-    Kind kind() const { return Kind(data_.index()); }
+    Kind kind() const {
+        switch (data_.index()) {
+            case kStoredDateTime:
+                return Kind::DateTime;
+            case kStoredText:
+                return Kind::Text;
+            default:
+                return Kind(data_.index());
+        }
+    }
     bool isNull() const { return kind() == Kind::Null; }
 
     // Conversions in the manner of VB reading an ADO field. A NULL read as
@@ -38,10 +54,27 @@ public:
     bool toBool() const;
     QDateTime toDateTime() const;
 
-    bool operator==(const Value& other) const = default;
+    bool operator==(const Value& other) const;
 
 private:
-    std::variant<std::monostate, QString, qint64, bool, Decimal, double, QDateTime> data_;
+    struct StoredDateTime {
+        qint64 packed;  // year, month, day, hour, minute, second, ms as mixed-radix digits
+        bool operator==(const StoredDateTime&) const = default;
+    };
+    struct StoredText {
+        char bytes[23];
+        quint8 size;
+        bool operator==(const StoredText&) const = default;
+    };
+    using Data = std::variant<std::monostate, QString, qint64, bool, Decimal, double, QDateTime,
+                              StoredDateTime, StoredText>;
+    static constexpr std::size_t kStoredDateTime = 7;
+    static constexpr std::size_t kStoredText = 8;
+    // The value in the server's kinds; a stored form becomes its QString or QDateTime once.
+    const Data& resolved() const;
+
+    // mutable: reading a stored datetime replaces it by its QDateTime.
+    mutable Data data_;
 };
 
 // The text form a datetime takes inside the embedded database and in the
@@ -52,5 +85,8 @@ QString vbDateText(const QDateTime& when);
 // Reads canonicalDateTimeText's form back (also without the milliseconds or
 // the time); an invalid QDateTime when the text is not in that form.
 QDateTime parseCanonicalDateTime(const QString& text);
+// The same form read from UTF-8 bytes as a datetime value converted when
+// first read; nothing when the text is not in that form.
+std::optional<Value> canonicalDateTimeValue(const char* text, int size);
 
 }  // namespace db

@@ -113,17 +113,15 @@ Value ValueReader::read(int column) {
         default: {
             const char* bytes = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
             const int size = sqlite3_column_bytes(stmt_, column);
-            const QString text = QString::fromUtf8(bytes, size);
             if (declared == Kind::DateTime || (declared == Kind::Null && size == 23)) {
-                QDateTime when = parseCanonicalDateTime(text);
-                if (!when.isValid() && declared == Kind::DateTime) {
-                    if (auto parsed = parseServerDateTime(text)) when = *parsed;
-                }
-                if (when.isValid()) return Value(when);
-            } else if (declared == Kind::Decimal) {
-                if (auto amount = Decimal::parse(text)) return Value(*amount);
+                if (auto when = canonicalDateTimeValue(bytes, size)) return *when;
             }
-            return Value(text);
+            if (declared == Kind::DateTime) {
+                if (auto parsed = parseServerDateTime(QString::fromUtf8(bytes, size))) return Value(*parsed);
+            } else if (declared == Kind::Decimal) {
+                if (auto amount = Decimal::parse(QString::fromUtf8(bytes, size))) return Value(*amount);
+            }
+            return Value::utf8Text(bytes, size);
         }
     }
 }
