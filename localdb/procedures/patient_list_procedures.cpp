@@ -19,15 +19,46 @@ const std::pair<const char*, const char*> kCashDepartments[] = {
     {"OkeyNU", "NUCLEAR"},
 };
 
+// CashBasis, then each department's flag (a flag never set read as on); the
+// note is built from the flags once the rows are read, where the server's
+// text + would cost a function call per department and row.
 QString cashBasisColumns() {
-    QStringList offs, names;
+    QStringList offs, flags;
     for (const auto& [flag, name] : kCashDepartments) {
         offs << QStringLiteral("isnull(P2.%1, 1) = 0").arg(QLatin1String(flag));
-        names << QStringLiteral("CASE WHEN isnull(P2.%1, 1) = 0 THEN ' %2,' ELSE '' END")
-                     .arg(QLatin1String(flag), QLatin1String(name));
+        flags << QStringLiteral("isnull(P2.%1, 1)").arg(QLatin1String(flag));
     }
-    return QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END AS CashBasis, 'CASH BASIS:' + %2 AS CashBasisNote")
-        .arg(offs.join(QStringLiteral(" OR ")), names.join(QStringLiteral(" + ")));
+    return QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END AS CashBasis, %2")
+        .arg(offs.join(QStringLiteral(" OR ")), flags.join(QStringLiteral(", ")));
+}
+
+// The same flags of a registration: every department on.
+QString registrationFlags() {
+    QStringList ons;
+    for (std::size_t i = 0; i < std::size(kCashDepartments); ++i) ons << QStringLiteral("1");
+    return ons.join(QStringLiteral(", "));
+}
+
+// Replaces the department flags that end each row by the note that names
+// those whose flag is off ("CASH BASIS: LABORATORY, X-RAY,").
+db::ResultSet withCashBasisNote(db::ResultSet result) {
+    const std::size_t flagCount = std::size(kCashDepartments);
+    const std::size_t kept = result.columns.size() - flagCount;
+    result.columns.resize(kept);
+    result.columns.push_back({QStringLiteral("CashBasisNote"), db::Kind::Text});
+    for (auto& row : result.rows) {
+        QString note = QStringLiteral("CASH BASIS:");
+        for (std::size_t i = 0; i < flagCount; ++i) {
+            if (!row[kept + i].isNull() && row[kept + i].toInt() == 0) {
+                note += QLatin1Char(' ');
+                note += QLatin1String(kCashDepartments[i].second);
+                note += QLatin1Char(',');
+            }
+        }
+        row.resize(kept);
+        row.emplace_back(note);
+    }
+    return result;
 }
 
 // Kind 'C' lists the station's patients, 'A' the whole hospital's: those
@@ -79,17 +110,16 @@ db::ResultSet patientList(db::ProcContext& context) {
             "WHERE 1 = 1%3")
             .arg(name, cashBasisColumns(), stationRooms);
     const QString visits = QStringLiteral(
-                               "SELECT 'OPD', O.HospNum, O.IDNum, %1, O.AdmDate, O.DischDate, NULL, 0, "
-                               "'CASH BASIS:' "
+                               "SELECT 'OPD', O.HospNum, O.IDNum, %1, O.AdmDate, O.DischDate, NULL, 0, %3 "
                                "FROM PATIENT_DATA..tbOutPatient O "
                                "LEFT OUTER JOIN PATIENT_DATA..tbMaster M ON M.HospNum = O.HospNum "
                                "WHERE 1 = 1%2")
-                               .arg(name, stationDesk);
+                               .arg(name, stationDesk, registrationFlags());
     const QString unionAll = QStringLiteral(" UNION ALL ");
-    return context.query(admissions + filtersOn(QStringLiteral("P"), true) + unionAll + admissions +
-                         filtersOn(QStringLiteral("P"), false) + unionAll + visits +
-                         filtersOn(QStringLiteral("O"), true) + unionAll + visits +
-                         filtersOn(QStringLiteral("O"), false) + QStringLiteral(" ORDER BY 4, 3"));
+    return withCashBasisNote(context.query(
+        admissions + filtersOn(QStringLiteral("P"), true) + unionAll + admissions +
+        filtersOn(QStringLiteral("P"), false) + unionAll + visits + filtersOn(QStringLiteral("O"), true) +
+        unionAll + visits + filtersOn(QStringLiteral("O"), false) + QStringLiteral(" ORDER BY 4, 3")));
 }
 
 // Answer 1 confirms the transfer, 2 revokes it; either way it stops waiting.
