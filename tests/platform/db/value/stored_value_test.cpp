@@ -16,12 +16,11 @@ db::Value utf8(const char* text) {
 
 TEST(StoredValue, TextReadsAsTheConvertedText) {
     const char* const texts[] = {
-        "",                          // empty, not NULL
-        "G00001000",                 // a short code
-        "12345678901234567890123",   // the longest kept as bytes
-        "123456789012345678901234",  // one longer: a QString at once
-        "Pe\xc3\xb1"
-        "a, Jos\xc3\xa9",  // UTF-8 beyond ASCII
+        "",                             // empty, not NULL
+        "G00001000",                    // a short code
+        "12345678901234567890123",      // the longest kept as bytes
+        "123456789012345678901234",     // one longer: a QString at once
+        "Pe\xc3\xb1\x61, Jos\xc3\xa9",  // UTF-8 beyond ASCII
         "  padded  ",
     };
     for (const char* text : texts) {
