@@ -1,6 +1,7 @@
 // Starts the station client on the hospital's databases (the embedded demo
 // hospital unless the user object's settings say otherwise).
 #include "app/embedded_hospital_start.h"
+#include "medication/medication_windows.h"
 #include "medication/pharmacy_windows.h"
 #include "platform/ui/application.h"
 #include "platform/ui/program_look.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
 
     medication::registerPharmacyWindows();
     requests::registerRequestWindows();
+    registerMedicationWindows();
 
     mdiOrMenu window;
     switch (window.MDIForm_Load()) {
