@@ -28,6 +28,8 @@ void registerProcedures() {
         registerResultProcedures();
         registerMedicineRequestProcedures();
         registerCdfProcedures();
+        registerSupplyProcedures();
+        registerAdministeredMedsProcedures();
     });
 }
 
