@@ -24,7 +24,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using medication::SupplyRow;
+using medication::supply::SupplyRow;
 
 db::Decimal frmCSREntry::LastCompanyPrice;
 
@@ -183,7 +183,7 @@ bool frmCSREntry::enterCode(int row) {
     const QString typed = entry.box().text;
     const QString idNum = headerBox(ui::forms().get<frmFinal>()->txtId);
     if (grid.TextMatrix(row, kCode).isEmpty()) grid.setTextMatrix(row, kCode, typed);
-    const bool codeMode = medication::IsTypedCode(typed);
+    const bool codeMode = medication::supply::IsTypedCode(typed);
     QString code = typed;
     if (!codeMode) {
         // The start-up hands the item picker the connection only when medicines
@@ -197,9 +197,9 @@ bool frmCSREntry::enterCode(int row) {
                            ? DrugClass->SearchDrug(code, kSupplySection, idNum)
                            : DrugClass->SearchDrug(code, kSupplySection);
     const inhouse::clsDrug& item = *DrugClass;
-    medication::FoundSupply facts{found, found && item.Status, false};
+    medication::supply::FoundSupply facts{found, found && item.Status, false};
     if (found && !item.Status) facts.heldByAnotherRow = heldByAnotherRow(item.DrugCode);
-    if (const auto refusal = medication::SupplyItemRefusal(facts, codeMode)) {
+    if (const auto refusal = medication::supply::SupplyItemRefusal(facts, codeMode)) {
         ui::MsgBox(refusal->message, refusal->icon, kNotification);
         if (found) deleteEnteredRow(row);
         return false;
@@ -214,13 +214,13 @@ bool frmCSREntry::enterCode(int row) {
     grid.setTextMatrix(
         row, kDescription,
         AppendDrugDescCharge ? item.DrugName + QLatin1Char(' ') + item.Description : item.DrugName);
-    const QString price = medication::PlainNumber(priceOf(item.DrugCode, item.Invent.SellingPriceIn));
+    const QString price = medication::supply::PlainNumber(priceOf(item.DrugCode, item.Invent.SellingPriceIn));
     grid.setTextMatrix(row, kAmount, price);
     grid.setTextMatrix(row, kUnitPrice, price);
     grid.setTextMatrix(row, kQuantity, QStringLiteral("1"));
-    grid.setTextMatrix(row, kStat, medication::DefaultStat(IsStatByPass));
+    grid.setTextMatrix(row, kStat, medication::supply::DefaultStat(IsStatByPass));
     if (const auto refusal =
-            medication::NoStockRefusal(AllowZeroOnHand, item.Invent.StockOnHand, item.DrugName)) {
+            medication::supply::NoStockRefusal(AllowZeroOnHand, item.Invent.StockOnHand, item.DrugName)) {
         ui::MsgBox(refusal->message, refusal->icon, kNotification);
         deleteEnteredRow(row);
         return false;
@@ -234,7 +234,7 @@ db::Decimal frmCSREntry::priceOf(const QString& code, db::Decimal ownPrice) {
     if (!IsCompanyPrice || !Check_CompanyAccount(headerBox(ui::forms().get<frmFinal>()->txtId)))
         return ownPrice;
     db::Recordset company =
-        CurrentUser->sqlConnection().execute(medication::SupplyRequestQueries::companyPrice(code));
+        CurrentUser->sqlConnection().execute(medication::supply::SupplyRequestQueries::companyPrice(code));
     if (company.eof()) return ownPrice;
     LastCompanyPrice = db::Decimal::fromDouble(company.field("CompanyPrice").toDouble());
     return LastCompanyPrice;
@@ -273,7 +273,7 @@ bool frmCSREntry::enterQuantity(int row) {
     if (AllowZeroOnHand && DrugClass->SearchDrug(grid.TextMatrix(row, kCode), kSupplySection))
         stock = DrugClass->Invent.StockOnHand;
     if (const auto refusal =
-            medication::RefuseQuantity(typed, Check_Quantity(typed), AllowZeroOnHand, stock)) {
+            medication::supply::RefuseQuantity(typed, Check_Quantity(typed), AllowZeroOnHand, stock)) {
         ui::MsgBox(refusal->refusal.message, refusal->refusal.icon, kNotification);
         if (refusal->emptiesCell) grid.setTextMatrix(row, kQuantity, QString());
         entry.mshflexEntry_LeaveCell();
@@ -282,15 +282,15 @@ bool frmCSREntry::enterQuantity(int row) {
         return false;
     }
     grid.setTextMatrix(row, kQuantity, typed);
-    grid.setTextMatrix(row, kAmount, medication::AmountOf(typed, grid.TextMatrix(row, kUnitPrice)));
+    grid.setTextMatrix(row, kAmount, medication::supply::AmountOf(typed, grid.TextMatrix(row, kUnitPrice)));
     return true;
 }
 
 bool frmCSREntry::enterStat(int row) {
     const QString typed = engine().box().text;
-    if (const auto refusal = medication::StatRefusal(typed)) {
+    if (const auto refusal = medication::supply::StatRefusal(typed)) {
         ui::MsgBox(refusal->message, refusal->icon, kNotification);
-        engine().grid().setTextMatrix(row, kStat, medication::DefaultStat(IsStatByPass));
+        engine().grid().setTextMatrix(row, kStat, medication::supply::DefaultStat(IsStatByPass));
         return false;
     }
     engine().grid().setTextMatrix(row, kStat, typed);

@@ -56,9 +56,9 @@ private:
     void deleteCurrentRow();
     void deleteEnteredRow(int row);
     void save();
-    QVector<medication::SupplyRow> rows() const;
+    QVector<medication::supply::SupplyRow> rows() const;
     bool askValidatedUser();
-    void postRequests(const QVector<medication::SupplyRow>& rows);
+    void postRequests(const QVector<medication::supply::SupplyRow>& rows);
     void Print_Request();
     void closeWindow();
 };

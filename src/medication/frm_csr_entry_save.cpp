@@ -24,7 +24,7 @@
 
 #include <QLineEdit>
 
-using medication::SupplyRow;
+using medication::supply::SupplyRow;
 
 namespace {
 
@@ -93,7 +93,7 @@ void frmCSREntry::save() {
         return;
     }
     const QVector<SupplyRow> list = rows();
-    if (const auto refusal = medication::SupplyListRefusal(list)) {
+    if (const auto refusal = medication::supply::SupplyListRefusal(list)) {
         ui::MsgBox(refusal->refusal.message, refusal->refusal.icon, kNotification);
         if (refusal->emptiesBox) engine().mshflexEntry_LeaveCell();
         return;
@@ -121,19 +121,19 @@ void frmCSREntry::postRequests(const QVector<SupplyRow>& list) {
     const ChartPatient patient = chartPatient();
     db::Connection& connection = CurrentUser->sqlConnection();
     Get_ServerDate();
-    const medication::SupplySave save{patient.hospNum,      patient.idNum,        ServerDate,
-                                      RequestingDoctorCode, RequestingDoctorName, ValidatedUserID,
-                                      CurrentStationID};
+    const medication::supply::SupplySave save{patient.hospNum,      patient.idNum,        ServerDate,
+                                              RequestingDoctorCode, RequestingDoctorName, ValidatedUserID,
+                                              CurrentStationID};
     db::atomically(connection, [&] {
         for (const SupplyRow& row : list) {
             if (!row.complete()) continue;
-            connection.execute(medication::SupplyRequestQueries::appendLogBook(save, row));
+            connection.execute(medication::supply::SupplyRequestQueries::appendLogBook(save, row));
             if (!IsStatByPass) continue;
             db::Recordset request = connection.execute(
-                medication::SupplyRequestQueries::requestNumOfRow(patient.idNum, row.code));
+                medication::supply::SupplyRequestQueries::requestNumOfRow(patient.idNum, row.code));
             const QString requestNum = request.eof() ? QString() : request.field("Requestnum").toString();
-            connection.execute(medication::SupplyRequestQueries::byPassNote(patient.idNum, row, SupervisorID,
-                                                                            requestNum, ValidationRemarks));
+            connection.execute(medication::supply::SupplyRequestQueries::byPassNote(
+                patient.idNum, row, SupervisorID, requestNum, ValidationRemarks));
         }
     });
 }

@@ -3,7 +3,7 @@
 #include "platform/ui/msgbox.h"
 #include "platform/vb/vb.h"
 
-namespace medication {
+namespace medication::supply {
 
 bool IsTypedCode(const QString& text) {
     bool isNumber = false;
@@ -87,4 +87,4 @@ std::optional<ListRefusal> SupplyListRefusal(const QVector<SupplyRow>& rows) {
     return std::nullopt;
 }
 
-}  // namespace medication
+}  // namespace medication::supply

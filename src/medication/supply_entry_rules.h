@@ -10,7 +10,7 @@
 #include <QStringList>
 #include <optional>
 
-namespace medication {
+namespace medication::supply {
 
 // A refusal as the nurse sees it: the words and the box's icon (title "Notification").
 struct Refusal {
@@ -67,4 +67,4 @@ struct ListRefusal {
 };
 std::optional<ListRefusal> SupplyListRefusal(const QVector<SupplyRow>& rows);
 
-}  // namespace medication
+}  // namespace medication::supply

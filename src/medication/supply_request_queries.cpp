@@ -3,7 +3,7 @@
 #include "platform/db/sql_text.h"
 #include "platform/vb/vb.h"
 
-namespace medication {
+namespace medication::supply {
 
 namespace {
 
@@ -68,4 +68,4 @@ QString SupplyRequestQueries::companyPrice(const QString& code) {
     return QStringLiteral("INVENTORY..sp_Get_CompanyPrice %1,'21'").arg(quoted(ui::Trim(code)));
 }
 
-}  // namespace medication
+}  // namespace medication::supply

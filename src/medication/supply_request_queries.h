@@ -8,7 +8,7 @@
 #include <QDateTime>
 #include <QString>
 
-namespace medication {
+namespace medication::supply {
 
 // Who and what a save sends with every row.
 struct SupplySave {
@@ -28,4 +28,4 @@ public:
     static QString companyPrice(const QString& code);
 };
 
-}  // namespace medication
+}  // namespace medication::supply

@@ -31,7 +31,7 @@ protected:
         item("CS0001", "IV CANNULA G18", 75, 150);
         item("CS0002", "SYRINGE 5CC", 12.5, 400);
         item("CS0003", "SYRINGE 10CC", 15, 0);
-        hospital.insert("INVENTORY..tbInvMaster", {{"ItemID", "CS0009"},
+        hospital.insert("INVENTORY..tbInvMaster", {{"ItemID", "909"},
                                                    {"ItemName", "OLD DRESSING"},
                                                    {"SectionID", "21"},
                                                    {"Inactive", true},
@@ -127,9 +127,9 @@ TEST_F(CsrEntryTest, RefusedItemsLeaveTheRowAsTheChainSays) {
         }
         {
             ui::Script boxes{
-                {"Record is inactive. Please check build file of items.", ui::vbExclamation, "Notification"}};
+                {"Record is inactive. Please check build of items.", ui::vbExclamation, "Notification"}};
             w.engine().grid().setTextMatrix(1, 1, QString());
-            type(w, "CS0009");
+            type(w, "909");
             EXPECT_TRUE(boxes.allShown());
             EXPECT_EQ(row(w, 1), QStringList(8, QString()));
         }

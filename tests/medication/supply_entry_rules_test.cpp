@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace medication;
+using namespace medication::supply;
 
 TEST(SupplyEntryRules, OnlyAPlainPositiveNumberIsReadAsACode) {
     const std::pair<const char*, bool> cases[] = {
