@@ -28,7 +28,6 @@ void registerProcedures() {
         registerResultProcedures();
         registerMedicineRequestProcedures();
         registerCdfProcedures();
-        registerSupplyProcedures();
         registerAdministeredMedsProcedures();
     });
 }
