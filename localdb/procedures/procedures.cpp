@@ -29,6 +29,7 @@ void registerProcedures() {
         registerMedicineRequestProcedures();
         registerCdfProcedures();
         registerAdministeredMedsProcedures();
+        registerChargePostingProcedures();
     });
 }
 

@@ -94,5 +94,6 @@ void registerDoctorProcedures();            // the admission's doctors and the s
 void registerRequestStatusProcedures();     // the revoke of a request, the clinical assessments entered
 void registerResultProcedures();            // radiology print rows, laboratory results by day
 void registerAdministeredMedsProcedures();  // the doses given, where the unadministered check counts them
+void registerChargePostingProcedures();  // the charge window's postings and its list of posted charges
 
 }  // namespace localdb

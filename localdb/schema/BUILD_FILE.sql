@@ -57,7 +57,9 @@ CREATE TABLE tbCoRevenueCode (
     ItemName varchar(50) NULL,
     StockCardRevenueID varchar(2) NULL,
     IsClinical bit NULL,
-    IsStationCharge bit NULL
+    IsStationCharge bit NULL,
+    -- The stock location whose items the code charges (pharmacy, central supply).
+    LocationID varchar(10) NULL
 );
 
 CREATE TABLE tbCoHospital (

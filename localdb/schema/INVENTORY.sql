@@ -38,6 +38,15 @@ CREATE TABLE tbInvPackage (
     RateE money NULL
 );
 
+-- What a location holds of an item.
+CREATE TABLE tbInvOnHand (
+    ItemID varchar(15) NOT NULL,
+    LocationID varchar(10) NOT NULL,
+    OnHand decimal(12,2) NULL,
+    Inactive bit NULL
+);
+CREATE INDEX IX_tbInvOnHand_ItemID ON tbInvOnHand (ItemID, LocationID);
+
 CREATE TABLE tbInvStockCard (
     TransNum int IDENTITY(1,1) PRIMARY KEY,
     Refnum varchar(15) NULL,

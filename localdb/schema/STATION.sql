@@ -228,6 +228,44 @@ CREATE TABLE tbRUVChargePrint (
     Amount money NULL
 );
 
+-- The stock lines of the last charge slip taken, which its print shows.
+CREATE TABLE tbRUVChargePrint (
+    ItemID varchar(15) NULL,
+    Amount money NULL,
+    Quantity decimal(12,2) NULL,
+    RevenueID varchar(2) NULL,
+    Description varchar(100) NULL
+);
+
+-- Oxygen charged by its PSI readings.
+CREATE TABLE tbNurseOxygenMonitoring (
+    TransNum int IDENTITY(1,1) PRIMARY KEY,
+    IdNum varchar(15) NULL,
+    RefNum varchar(15) NULL,
+    ItemID varchar(15) NULL,
+    InitialPSI decimal(12,2) NULL,
+    LastPSI decimal(12,2) NULL,
+    Quantity decimal(12,2) NULL,
+    Amount money NULL,
+    TankNumber varchar(20) NULL,
+    UserID varchar(10) NULL,
+    StationID varchar(10) NULL
+);
+CREATE INDEX IX_tbNurseOxygenMonitoring_IdNum ON tbNurseOxygenMonitoring (IdNum);
+
+-- The unit prices a supervisor let a nurse change.
+CREATE TABLE tbNurseSupervisorTransaction (
+    TransNum int IDENTITY(1,1) PRIMARY KEY,
+    IdNum varchar(15) NULL,
+    RevenueID varchar(2) NULL,
+    ItemID varchar(15) NULL,
+    SupervisorID varchar(10) NULL,
+    RefNum varchar(15) NULL,
+    Remarks varchar(50) NULL,
+    OldValue money NULL,
+    NewValue money NULL
+);
+
 CREATE TABLE tbNurseDischargeNotice (
     TransNum int IDENTITY(1,1) PRIMARY KEY,
     IDNum varchar(15) NULL,

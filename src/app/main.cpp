@@ -1,6 +1,7 @@
 // Starts the station client on the hospital's databases (the embedded demo
 // hospital unless the user object's settings say otherwise).
 #include "app/embedded_hospital_start.h"
+#include "charges/charge_windows.h"
 #include "medication/medication_windows.h"
 #include "medication/pharmacy_windows.h"
 #include "platform/ui/application.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     medication::registerPharmacyWindows();
     requests::registerRequestWindows();
     registerMedicationWindows();
+    registerChargeWindows();
 
     mdiOrMenu window;
     switch (window.MDIForm_Load()) {

@@ -1,0 +1,134 @@
+// What the charge entry window posts and reads back: a service's charge row,
+// a stock item's stock card, the slip's print rows, the oxygen readings and
+// the supervisor's approvals, and the list of the station's posted charges.
+#include "platform/db/sql_text.h"
+#include "procedure_helpers.h"
+#include "procedures.h"
+
+namespace localdb {
+
+namespace {
+
+const QString kStation = QStringLiteral("STATION");
+const QString kInventory = QStringLiteral("INVENTORY");
+
+QString literal(db::ProcContext& context, const char* name) {
+    return db::sqlLiteral(context.arg(QString::fromLatin1(name)));
+}
+
+// A service goes to the log book and to the patient's daily bill.
+db::ResultSet appendCharging(db::ProcContext& c) {
+    const QString values =
+        QStringList{literal(c, "@RefNum"),   literal(c, "@IdNum"),      literal(c, "@HospNum"),
+                    literal(c, "@ItemID"),   literal(c, "@RevenueID"),  literal(c, "@Description"),
+                    literal(c, "@Quantity"), literal(c, "@Amount"),     literal(c, "@TransDate"),
+                    literal(c, "@UserID"),   literal(c, "@DoctorCode"), literal(c, "@DoctorName"),
+                    literal(c, "@StationID")}
+            .join(QStringLiteral(", "));
+    c.exec(
+        QStringLiteral("INSERT INTO STATION..tbNurseLogBook (RequestNum, IdNum, HospNum, ItemID, RevenueID, "
+                       "Description, Quantity, Amount, RequestDate, RequestBy, DoctorCode, DoctorName, "
+                       "StationID, RecordStatus) VALUES (%1, 'X')")
+            .arg(values));
+    c.exec(
+        QStringLiteral("INSERT INTO BILLING..tbBillDailyBill (Refnum, IDNum, RevenueID, ItemID, Description, "
+                       "Quantity, Amount, TransDate, UserID, StationID) VALUES (%1, %2, %3, %4, %5, %6, %7, "
+                       "%8, %9, %10)")
+            .arg(literal(c, "@RefNum"), literal(c, "@IdNum"), literal(c, "@RevenueID"), literal(c, "@ItemID"),
+                 literal(c, "@Description"), literal(c, "@Quantity"), literal(c, "@Amount"),
+                 literal(c, "@TransDate"), literal(c, "@UserID"), literal(c, "@StationID")));
+    return {};
+}
+
+// A stock item leaves its location and goes to the patient's daily bill.
+db::ResultSet appendStockCard(db::ProcContext& c) {
+    c.exec(
+        QStringLiteral("INSERT INTO INVENTORY..tbInvStockCard (Refnum, IdNum, ItemID, RevenueID, LocationID, "
+                       "Quantity, Amount, TransDate, UserID) VALUES (%1, %2, %3, %4, %5, %6, %7, %8, %9)")
+            .arg(literal(c, "@RefNum"), literal(c, "@IdNum"), literal(c, "@ItemID"), literal(c, "@RevenueID"),
+                 literal(c, "@LocationID"), literal(c, "@Quantity"), literal(c, "@Amount"),
+                 literal(c, "@TransDate"), literal(c, "@UserID")));
+    c.exec(QStringLiteral("UPDATE INVENTORY..tbInvOnHand SET OnHand = isnull(OnHand, 0) - %1 "
+                          "WHERE ItemID = %2 AND LocationID = %3")
+               .arg(literal(c, "@Quantity"), literal(c, "@ItemID"), literal(c, "@LocationID")));
+    c.exec(
+        QStringLiteral("INSERT INTO BILLING..tbBillDailyBill (Refnum, IDNum, RevenueID, ItemID, Description, "
+                       "Quantity, Amount, TransDate, UserID, StationID) SELECT %1, %2, %3, ItemID, ItemName, "
+                       "%4, %5, %6, %7, %8 FROM INVENTORY..tbInvMaster WHERE ItemID = %9")
+            .arg(literal(c, "@RefNum"), literal(c, "@IdNum"), literal(c, "@RevenueID"),
+                 literal(c, "@Quantity"), literal(c, "@Amount"), literal(c, "@TransDate"),
+                 literal(c, "@UserID"), literal(c, "@StationID"), literal(c, "@ItemID")));
+    return {};
+}
+
+}  // namespace
+
+void registerChargePostingProcedures() {
+    auto& registry = db::ProcedureRegistry::instance();
+    registry.add(
+        {kStation,
+         QStringLiteral("Nurse_AppendCharging"),
+         {textParam("@HospNum"), textParam("@IdNum", 15), textParam("@ItemID", 15),
+          typedParam("@Amount", db::ParamType::Double), typedParam("@Quantity", db::ParamType::Double),
+          typedParam("@TransDate", db::ParamType::DateTime), textParam("@RevenueID", 2),
+          textParam("@Status", 1), textParam("@UserID"), textParam("@Description", 100),
+          textParam("@Kind", 1), textParam("@Type", 1), textParam("@RoomID"), textParam("@StationID"),
+          textParam("@DoctorCode"), textParam("@RefNum", 15), textParam("@ARCode", 15),
+          textParam("@DoctorName", 100)},
+         appendCharging});
+    registry.add(
+        {kInventory,
+         QStringLiteral("sp_Nurse_AppendStockCard"),
+         {textParam("@HospNum"), textParam("@IdNum", 15), textParam("@ItemID", 15),
+          typedParam("@TransDate", db::ParamType::DateTime), textParam("@RefNum", 15),
+          typedParam("@Quantity", db::ParamType::Double), typedParam("@Amount", db::ParamType::Double),
+          textParam("@UserID"), textParam("@DosageID"), textParam("@LocationID"), textParam("@RoomID"),
+          textParam("@Source", 2), textParam("@RevenueID", 2), textParam("@StationID")},
+         appendStockCard});
+    addQueryProcedure(
+        kStation, QStringLiteral("sp_RUV_SaveChargePrint"),
+        {QStringLiteral("@ItemID"), QStringLiteral("@Amount"), QStringLiteral("@Quantity"),
+         QStringLiteral("@RevenueID"), QStringLiteral("@Description")},
+        QStringLiteral("INSERT INTO STATION..tbRUVChargePrint (ItemID, Amount, Quantity, RevenueID, "
+                       "Description) VALUES (%1, %2, %3, %4, %5)"),
+        100);
+    addQueryProcedure(kStation, QStringLiteral("sp_Save_Oxygen_Monitoring"),
+                      {QStringLiteral("@IdNum"), QStringLiteral("@RefNum"), QStringLiteral("@ItemID"),
+                       QStringLiteral("@InitialPSI"), QStringLiteral("@LastPSI"), QStringLiteral("@Quantity"),
+                       QStringLiteral("@Amount"), QStringLiteral("@TankNumber"), QStringLiteral("@UserID"),
+                       QStringLiteral("@StationID")},
+                      QStringLiteral("INSERT INTO STATION..tbNurseOxygenMonitoring (IdNum, RefNum, ItemID, "
+                                     "InitialPSI, LastPSI, Quantity, Amount, TankNumber, UserID, StationID) "
+                                     "VALUES (%1, %2, %3, %4, %5, %6, %7, %8, %9, %10)"),
+                      20);
+    addQueryProcedure(
+        kStation, QStringLiteral("sp_Save_Supervisor_Transaction"),
+        {QStringLiteral("@IdNum"), QStringLiteral("@RevenueID"), QStringLiteral("@ItemID"),
+         QStringLiteral("@SupervisorID"), QStringLiteral("@RefNum"), QStringLiteral("@Remarks"),
+         QStringLiteral("@OldValue"), QStringLiteral("@NewValue")},
+        QStringLiteral("INSERT INTO STATION..tbNurseSupervisorTransaction (IdNum, RevenueID, ItemID, "
+                       "SupervisorID, RefNum, Remarks, OldValue, NewValue) "
+                       "VALUES (%1, %2, %3, %4, %5, %6, %7, %8)"),
+        50);
+    // Columns 1 to 9 of the window's list: department, item, description,
+    // quantity, amount, slip, date, marker, stock location.
+    addQueryProcedure(
+        kStation, QStringLiteral("List_All_SUCharges"),
+        {QStringLiteral("@HospNum"), QStringLiteral("@IdNum"), QStringLiteral("@StationID")},
+        QStringLiteral("SELECT D.RevenueID, D.ItemID, D.Description, D.Quantity, D.Amount, D.Refnum, "
+                       "D.TransDate, '' AS Marker, isnull(S.LocationID, '') AS LocationID "
+                       "FROM BILLING..tbBillDailyBill D "
+                       "LEFT OUTER JOIN INVENTORY..tbInvStockCard S ON S.Refnum = D.Refnum "
+                       "AND S.ItemID = D.ItemID AND S.IdNum = D.IDNum "
+                       "WHERE D.IDNum = %2 AND D.StationID = %3 ORDER BY D.TransNum"));
+    // What a location holds of an item, and its selling price.
+    addQueryProcedure(kInventory, QStringLiteral("sp_Nurse_StockItem"),
+                      {QStringLiteral("@ItemID"), QStringLiteral("@LocationID")},
+                      QStringLiteral("SELECT M.ItemID, M.ItemName, M.UnitPrice AS SellingPrice, "
+                                     "isnull(O.OnHand, 0) AS OnHand, "
+                                     "CASE WHEN isnull(O.Inactive, 0) = 1 THEN '1' ELSE '0' END AS Inactive "
+                                     "FROM INVENTORY..tbInvMaster M INNER JOIN INVENTORY..tbInvOnHand O "
+                                     "ON O.ItemID = M.ItemID AND O.LocationID = %2 WHERE M.ItemID = %1"));
+}
+
+}  // namespace localdb

@@ -1,0 +1,357 @@
+#include "frm_charge.h"
+
+#include "charge_rules.h"
+#include "charge_slip_numbers.h"
+
+#include "chart/chart_windows.h"
+#include "platform/ui/entry_grid/entry_grid.h"
+#include "platform/ui/entry_grid/entry_grid_view.h"
+#include "platform/ui/flex_grid.h"
+#include "platform/ui/units.h"
+#include "platform/vb/vb.h"
+#include "shared/globals.h"
+#include "shared/hospital_query.h"
+#include "shared/parameters.h"
+#include "shared/settings.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kEntryFormat = QStringLiteral(
+    "<# |<Dept.Code|<Item Code|< Item   Description    |<Quantity |<Unit Price|<Amount ||||||||||||<Dosage "
+    "ID");
+const QString kListFormat =
+    QStringLiteral("  |<Dept. |<Item. #|< Item   Description    |<QTY|<Amount |<ChargeSlip #");
+constexpr int kListWidthTwips = 11715;
+
+QMdiArea* mainWorkspace() {
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* area = top->findChild<QMdiArea*>(); area != nullptr && top->isVisible()) return area;
+    return nullptr;
+}
+
+QLineEdit* headerBox(QWidget* parent, const char* name) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setReadOnly(true);
+    return box;
+}
+
+}  // namespace
+
+frmCharge::frmCharge(QWidget* parent) : ui::Form(parent) {
+    setObjectName(QStringLiteral("frmCharge"));
+    setWindowTitle(QStringLiteral("Post Charges"));
+    setFont(QFont(QStringLiteral("Arial"), 9));
+    layOut();
+    connect(mshflexList, &ui::FlexGrid::Click, this, [this] { mshflexList_Click(); });
+    for (int i = 0; i < Command1.size(); ++i)
+        connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+}
+
+ui::EntryGrid& frmCharge::entry() {
+    return entryView->engine();
+}
+
+ui::EntryGridConfig frmCharge::gridConfig() {
+    ui::EntryGridConfig config;
+    config.formatString = kEntryFormat;
+    config.cols = kColumns;
+    config.maxLength = {0, 3, 8, 35, 0, 0, 0, 0};
+    config.numeric = {false, false, false, false, true, false, false, false};
+    config.exempt = {0, 3, 6, 0, 0, 0, 0, 0};
+    config.hints = {
+        {kDepartment, QStringLiteral("Type the Charging Code..(See Department Codes for the list)")},
+        {kItem, QStringLiteral("Type the Service Code or First letters of Service Name then Press the "
+                               "<Enter> Key")},
+        {kQuantity, QStringLiteral("Type how many quantity to charge")},
+        {kAmount, QStringLiteral("Type the total amount to charge")}};
+    config.requiredColumns = {kDepartment, kItem, kQuantity};
+    config.lastColumn = kColumns - 1;
+    config.leaveLimit = 8;
+    config.enterAddRowBelow = 8;
+    config.endLimit = kColumns - 1;
+    config.codeColumn = kItem;
+    config.sameAsCurrent = {kDepartment};
+    config.reloadAfterEveryKey = false;
+    config.boxHeightFollowsCell = true;
+    config.focusAfterDelete = true;
+    config.completeRow = [](const ui::EntryGrid& grid, int row) {
+        const auto& g = grid.grid();
+        return charges::lineComplete(g.TextMatrix(row, kDepartment), g.TextMatrix(row, kItem),
+                                     g.TextMatrix(row, kQuantity), g.TextMatrix(row, kUnitPrice),
+                                     g.TextMatrix(row, kAmount));
+    };
+    // A failure inside a key's work ends the key; the cells written so far stay.
+    config.enterWork = [this](ui::EntryGrid&, int row, int col) {
+        bool accepted = false;
+        Trapped([&] { accepted = enterWork(row, col); });
+        return accepted;
+    };
+    config.wrapColumn = [] { return IsShowAmount && EntryEditMode ? int(kUnitPrice) : int(kQuantity); };
+    config.beforeKeyDown = [](ui::EntryGrid& grid, int) {
+        if (grid.ExcemptColumns.size() > 2) {
+            grid.ExcemptColumns[1] = kDescription;
+            grid.ExcemptColumns[2] = kAmount;
+        }
+    };
+    return config;
+}
+
+void frmCharge::layOut() {
+    auto* header = new QGridLayout;
+    const std::pair<const char*, const char*> boxes[] = {{"Patient Name", "txtPatient"},
+                                                         {"Admission#", "txtId"},
+                                                         {"Birthdate", "txtDob"},
+                                                         {"Age", "txtAge"},
+                                                         {"Status", "txtStatus"},
+                                                         {"Admitting Dr.:", "txtDoctor1"},
+                                                         {"Hospital#", "txtPno"},
+                                                         {"Room #", "txtRoom"},
+                                                         {"Sex", "txtSex"},
+                                                         {"Diet", "txtAdiet"},
+                                                         {"Attending Dr.:", "txtDoctor2"},
+                                                         {"ADM. Date", "txtDateAdmitted"},
+                                                         {"DCR. Date", "txtDateDischarged"},
+                                                         {"B.T.", "txtBloodType"},
+                                                         {"Diag.", "txtDiagnosis"},
+                                                         {"Attending Dr.:", "txtDoctor3"}};
+    QVector<QLineEdit*> made;
+    for (int i = 0; i < int(std::size(boxes)); ++i) {
+        auto* box = headerBox(this, boxes[i].second);
+        made << box;
+        const int row = i / 5, col = (i % 5) * 2;
+        header->addWidget(new QLabel(QLatin1String(boxes[i].first), this), row, col);
+        header->addWidget(box, row, col + 1);
+    }
+    txtPatient = made[0], txtId = made[1], txtDob = made[2], txtAge = made[3], txtStatus = made[4];
+    txtDoctor1 = made[5], txtPno = made[6], txtRoom = made[7], txtSex = made[8], txtAdiet = made[9];
+    txtDoctor2 = made[10], txtDateAdmitted = made[11], txtDateDischarged = made[12], txtBloodType = made[13];
+    txtDiagnosis = made[14], txtDoctor3 = made[15];
+    txtStatus->setReadOnly(false);
+
+    entryView = new ui::EntryGridView(gridConfig(), this);
+    mshflexEntry = entryView->mshflexEntry;
+    txtEntry = entryView->txtEntry;
+
+    Command1 = {
+        new QPushButton(QStringLiteral("&Save"), this), new QPushButton(QStringLiteral("&Ignore"), this),
+        new QPushButton(QStringLiteral("E&xit"), this), new QPushButton(QStringLiteral("&Refresh"), this),
+        new QPushButton(QStringLiteral("&Delete"), this)};
+    lblDeptCode = new QLabel(this);
+    lblDeptCode->hide();
+    fraMessage = new QGroupBox(QStringLiteral("Message"), this);
+    lblMessage = new QLabel(fraMessage);
+    lblMessage->setWordWrap(true);
+    lblMessage->setFrameShape(QFrame::Box);
+    lblMessage->setFont(QFont(QStringLiteral("Arial"), 8));
+    (new QVBoxLayout(fraMessage))->addWidget(lblMessage);
+    entryView->setMessageLabel(lblMessage);
+    cmdCDF = new QPushButton(QStringLiteral("CDF"), this);
+    cmdCDF->setEnabled(false);
+    auto* buttons = new QVBoxLayout;
+    for (int i : {4, 0, 1, 2}) buttons->addWidget(Command1[i]);
+    buttons->addWidget(fraMessage);
+    buttons->addWidget(cmdCDF);
+    buttons->addStretch();
+
+    fraList = new QGroupBox(QStringLiteral("List of Charges Entered"), this);
+    mshflexList = new ui::FlexGrid(fraList);
+    mshflexList->setObjectName(QStringLiteral("mshflexList"));
+    mshflexList->setSelectionByRow(true);
+    txtMessage = new QLabel(QStringLiteral("No Charges Entered"), fraList);
+    txtMessage->setFont(QFont(QStringLiteral("Arial"), 14, QFont::Bold));
+    txtMessage->setAlignment(Qt::AlignCenter);
+    txtMessage->hide();
+    auto* listBox = new QGridLayout(fraList);
+    listBox->addWidget(mshflexList, 0, 0);
+    listBox->addWidget(txtMessage, 0, 0);
+
+    frOxLegend = new QGroupBox(QStringLiteral("Oxygen Tank  Status"), this);
+    auto* legend = new QHBoxLayout(frOxLegend);
+    for (const auto& [text, colour] : {std::pair{"OPEN", 0x0080FF80u}, std::pair{"CLOSED", 0x000000FFu}}) {
+        auto* label = new QLabel(QLatin1String(text), frOxLegend);
+        label->setAutoFillBackground(true);
+        label->setStyleSheet(QStringLiteral("background: %1;").arg(ui::vbColor(colour).name()));
+        legend->addWidget(label);
+    }
+    frOxLegend->hide();
+    lblNote = new QLabel(
+        QStringLiteral("NOTE:  To cancel charges, click on the list of charges entered. Use the "
+                       "arrow keys to choose and then press the Enter key or double-click the item."),
+        this);
+    lblNote->setWordWrap(true);
+    cmdCloseTank = new QPushButton(QStringLiteral("Close Tank"), this);
+    cmdOption = {new QPushButton(QStringLiteral("Reprint"), this),
+                 new QPushButton(QStringLiteral("Revoke"), this)};
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(frOxLegend);
+    bottom->addWidget(lblNote, 1);
+    bottom->addWidget(cmdCloseTank);
+    bottom->addWidget(Command1[3]);
+    bottom->addWidget(cmdOption[0]);
+    bottom->addWidget(cmdOption[1]);
+
+    lvwDepartments = new QTreeWidget(this);
+    lvwDepartments->setObjectName(QStringLiteral("lvwDepartments"));
+    lvwDepartments->setHeaderLabels({QStringLiteral("Code"), QStringLiteral("Department")});
+    lvwDepartments->setRootIsDecorated(false);
+    auto* departments = new QGroupBox(QStringLiteral("Department Codes"), this);
+    (new QVBoxLayout(departments))->addWidget(lvwDepartments);
+    departments->setFixedWidth(ui::twipsToPixels(3255));
+
+    auto* entryRow = new QHBoxLayout;
+    entryRow->addWidget(entryView, 1);
+    entryRow->addLayout(buttons);
+    auto* left = new QVBoxLayout;
+    left->addLayout(header);
+    left->addLayout(entryRow, 3);
+    left->addWidget(fraList, 3);
+    left->addLayout(bottom);
+    auto* whole = new QHBoxLayout(this);
+    whole->addLayout(left, 1);
+    whole->addWidget(departments);
+}
+
+QString frmCharge::cell(int row, int col) const {
+    return mshflexEntry->TextMatrix(row, col);
+}
+
+void frmCharge::setCell(int row, int col, const QString& text) {
+    mshflexEntry->setTextMatrix(row, col, text);
+}
+
+void frmCharge::clearCells(int row, int from, int to) {
+    for (int col = from; col <= to; ++col) setCell(row, col, QString());
+}
+
+void frmCharge::Form_Load() {
+    IsSlipNumberTaken = false;
+    entryView->Load();
+    mshflexEntry->setTextMatrix(1, 0, QStringLiteral(" 1"));
+    Load_HospitalSettings();
+    setColumnWidths();
+    mshflexList->setEnabled(false);
+    cmdOption[0]->setEnabled(false);
+    cmdOption[1]->setEnabled(false);
+    cmdCloseTank->setEnabled(false);
+    const bool tanks = clsParameters::instance().AllowOpenCloseTank();
+    frOxLegend->setVisible(tanks);
+    cmdCloseTank->setVisible(tanks);
+    lblNote->setVisible(!tanks);
+}
+
+void frmCharge::setColumnWidths() {
+    const int quantityWidth = 1000;
+    const int labelWidth = mshflexEntry->ColWidth(kDescription) / 3 + 50;
+    mshflexEntry->setColWidth(kQuantity, quantityWidth);
+    mshflexEntry->setColWidth(kLabel, labelWidth);
+    mshflexEntry->setColWidth(kDepartment, labelWidth * 2 - 300);
+    mshflexEntry->setColWidth(kItem, labelWidth * 2 - 300);
+    mshflexEntry->setColWidth(kDescription, quantityWidth * 4);
+    mshflexEntry->setColWidth(kUnitPrice, IsShowAmount ? 1000 : 0);
+    mshflexEntry->setColWidth(kAmount, IsShowAmount ? 1000 : 0);
+    for (int col = kLocation; col <= kReferencePrice; ++col) mshflexEntry->setColWidth(col, 1);
+    for (int col = kApprovedBy; col < kColumns; ++col) mshflexEntry->setColWidth(col, 0);
+    if (clsParameters::instance().ShowDosagePostMedicines()) {
+        mshflexEntry->setColWidth(kDosage, 1000);
+        mshflexEntry->setColWidth(kDescription, mshflexEntry->ColWidth(kDescription) - 1000);
+    }
+}
+
+bool frmCharge::event(QEvent* event) {
+    const bool handled = ui::Form::event(event);
+    if (event->type() == QEvent::WindowActivate) Trapped([this] { Form_Activate(); });
+    return handled;
+}
+
+void frmCharge::Form_Activate() {
+    Load_EntryList();
+}
+
+void frmCharge::openFromChart(const chart::WindowHandOver& handOver) {
+    // A second opening while the window is open lists the codes once, not twice.
+    lvwDepartments->clear();
+    for (const auto& [code, name] : handOver.departments) new QTreeWidgetItem(lvwDepartments, {code, name});
+    lblDeptCode->setText(handOver.lblDeptCode);
+    if (!handOver.caption.isEmpty()) setWindowTitle(handOver.caption);
+    for (const auto& [name, text] : handOver.headerBoxes)
+        if (auto* box = findChild<QLineEdit*>(name)) box->setText(text);
+    if (auto* area = mainWorkspace(); area != nullptr && parentWidget() == nullptr)
+        area->addSubWindow(this)->showMaximized();
+    show();
+    Load_EntryList();
+}
+
+void frmCharge::Load_EntryList() {
+    mshflexList->setRedraw(false);
+    mshflexList->grid().Clear();
+    mshflexList->setRows(2);
+    mshflexList->setFormatString(kListFormat);
+    mshflexList->setCols(8);
+    const int unit = kListWidthTwips / 15;
+    mshflexList->setColWidth(0, 1);
+    mshflexList->setColWidth(1, unit);
+    mshflexList->setColWidth(2, kListWidthTwips / 13);
+    mshflexList->setColWidth(3, int(std::lrint(unit * 7.5)));
+    mshflexList->setColWidth(4, kListWidthTwips / 20);
+    mshflexList->setColWidth(5, IsShowAmount ? unit * 2 + 60 : 0);
+    mshflexList->setColWidth(6, unit * 2 + 160);
+    mshflexList->setColWidth(7, 2000);
+    const db::Recordset posted = hospital_query::Ask(
+        charges::ChargeQueries::postedChargesQuery(txtPno->text(), txtId->text(), CurrentStationID));
+    if (posted.eof()) {
+        mshflexList->setEnabled(false);
+        txtMessage->show();
+        mshflexList->setRows(2);
+    } else {
+        mshflexList->bindRecordset(posted);
+        mshflexList->setFormatString(kListFormat);
+        txtMessage->hide();
+        mshflexList->setEnabled(true);
+    }
+    mshflexList->setRedraw(true);
+}
+
+bool frmCharge::Check_DeptCode(const QString& code) const {
+    const QString wanted = code.trimmed();
+    if (wanted.isEmpty()) return false;
+    for (int i = 0; i < lvwDepartments->topLevelItemCount(); ++i)
+        if (lvwDepartments->topLevelItem(i)->text(0).trimmed() == wanted) return true;
+    return false;
+}
+
+std::optional<QString> frmCharge::Get_LocationID(const QString& chargeCode) const {
+    const db::Recordset found = hospital_query::Ask(charges::ChargeQueries::locationQuery(chargeCode));
+    if (found.eof()) return std::nullopt;
+    const QString location = found[QStringLiteral("LocationID")].toString();
+    if (location.isEmpty()) return std::nullopt;
+    return location;
+}
+
+void frmCharge::mshflexList_Click() {
+    const int row = mshflexList->Row();
+    const auto& params = clsParameters::instance();
+    if (ui::Trim(mshflexList->TextMatrix(row, 1)) == QLatin1String("OX") && params.AllowOpenCloseTank() &&
+        ui::Trim(mshflexList->TextMatrix(row, 2)) == params.OXTankItemCode())
+        cmdCloseTank->setEnabled(mshflexList->Cols() > 8 &&
+                                 mshflexList->TextMatrix(row, 8) != QLatin1String("AUTO"));
+    else
+        cmdCloseTank->setEnabled(false);
+    cmdOption[0]->setEnabled(IsPrintChargeSlip);
+    cmdOption[1]->setEnabled(true);
+    cmdOption[1]->show();
+}

@@ -1,0 +1,126 @@
+// frmCharge, "POST CHARGES": the station posts its own charges to the chart
+// patient's account. The nurse types lines of one charge slip into the entry
+// grid (department, item, quantity, price), saves them under one slip number,
+// and sees the admission's posted charges below.
+#pragma once
+
+#include "charge_queries.h"
+
+#include "platform/ui/entry_grid/entry_grid_config.h"
+#include "platform/ui/form.h"
+
+#include <QVector>
+#include <optional>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+
+namespace ui {
+class EntryGrid;
+class EntryGridView;
+class FlexGrid;
+}  // namespace ui
+
+namespace chart {
+struct WindowHandOver;
+}
+
+class frmCharge : public ui::Form {
+    Q_OBJECT
+public:
+    explicit frmCharge(QWidget* parent = nullptr);
+
+    // Entry grid columns that the line entry fills and the posting reads.
+    enum Column {
+        kLabel = 0,
+        kDepartment,
+        kItem,
+        kDescription,
+        kQuantity,
+        kUnitPrice,
+        kAmount,
+        kLocation,
+        kARCode,
+        kListPrice,
+        kReferencePrice,
+        kApprovedBy,
+        kInitialPsi,
+        kLastPsi,
+        kTankNumber,
+        kDosage = 18,
+        kColumns
+    };
+
+    // The patient header, by the chart's names.
+    QLineEdit *txtPatient, *txtDoctor1, *txtDoctor2, *txtDoctor3, *txtId, *txtPno, *txtDateAdmitted, *txtDob,
+        *txtRoom, *txtDateDischarged, *txtAge, *txtSex, *txtBloodType, *txtStatus, *txtAdiet, *txtDiagnosis;
+    ui::EntryGridView* entryView;
+    ui::FlexGrid* mshflexEntry;
+    QLineEdit* txtEntry;
+    QVector<QPushButton*> Command1;  // (0) Save, (1) Ignore, (2) Exit, (3) Refresh, (4) Delete
+    QLabel* lblDeptCode;             // the station id the chart hands over (hidden)
+    QGroupBox* fraMessage;
+    QLabel* lblMessage;
+    QPushButton* cmdCDF;
+    QGroupBox* fraList;
+    ui::FlexGrid* mshflexList;
+    QLabel* txtMessage;  // "No Charges Entered"
+    QGroupBox* frOxLegend;
+    QLabel* lblNote;
+    QPushButton* cmdCloseTank;
+    QVector<QPushButton*> cmdOption;  // (0) Reprint, (1) Revoke
+    QTreeWidget* lvwDepartments;
+
+    ui::EntryGrid& entry();
+
+    void Form_Load() override;
+    void Form_Activate();
+    // What the chart's post-charges action hands over, then the window shown.
+    void openFromChart(const chart::WindowHandOver& handOver);
+
+    void Load_EntryList();
+    bool Check_DeptCode(const QString& code) const;
+    // The stock location of a charge code; nullopt when it has none.
+    std::optional<QString> Get_LocationID(const QString& chargeCode) const;
+    void mshflexList_Click();
+
+    // ---- Buttons -------------------------------------------------------------
+    void Command1_Click(int index);
+    void cmdSave_Click();
+    void cmdIgnore_Click();
+    void cmdDelete_Click();
+
+    // The entry box's Enter work on one column; true lets the cursor move on.
+    bool enterWork(int row, int col);
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    ui::EntryGridConfig gridConfig();
+    void layOut();
+    void setColumnWidths();
+    QString cell(int row, int col) const;
+    void setCell(int row, int col, const QString& text);
+    void clearCells(int row, int from, int to);
+
+    // Line entry, by column.
+    bool enterDepartment(int row);
+    bool enterItem(int row);
+    bool enterQuantity(int row);
+    bool enterUnitPrice(int row);
+    bool lookUpStockItem(int row, const QString& location);
+    bool lookUpService(int row);
+    bool acceptPrice(int row);
+    void askStat(int row);
+
+    // Posting.
+    bool confirmSave();
+    charges::PostingLine lineOf(int row) const;
+    void postLines(const QVector<int>& rows);
+    void postLine(charges::PostingContext& context, const charges::PostingLine& line);
+    bool saving_ = false;
+};

@@ -1,0 +1,241 @@
+// The work behind the entry box of frmCharge: what Enter does on each column
+// of a charge line, the item look-up and the line's price.
+#include "charge_rules.h"
+#include "frm_charge.h"
+
+#include "platform/inhouse/search_objects.h"
+#include "platform/ui/entry_grid/entry_grid.h"
+#include "platform/ui/flex_grid.h"
+#include "platform/ui/form.h"
+#include "platform/ui/modal.h"
+#include "platform/ui/msgbox.h"
+#include "platform/vb/vb.h"
+#include "shared/charge_lookups.h"
+#include "shared/dialogs/frm_supervisor_access_code.h"
+#include "shared/globals.h"
+#include "shared/hospital_query.h"
+#include "shared/parameters.h"
+#include "shared/patient_checks.h"
+#include "shared/settings.h"
+
+#include <QLineEdit>
+
+using charges::leadingNumber;
+using charges::plainNumber;
+
+namespace {
+
+const QString kNotification = QStringLiteral("Notification");
+
+void tell(const charges::Refusal& refusal) {
+    ui::MsgBox(refusal.message, refusal.style, refusal.title);
+}
+
+}  // namespace
+
+bool frmCharge::enterWork(int row, int col) {
+    switch (col) {
+        case kDepartment:
+            return enterDepartment(row);
+        case kItem:
+            return enterItem(row);
+        case kQuantity:
+            return enterQuantity(row);
+        case kUnitPrice:
+            return enterUnitPrice(row);
+        default:
+            // The amount and description are never typed into; the hidden cells hold
+            // what the look-up put there.
+            return true;
+    }
+}
+
+bool frmCharge::enterDepartment(int row) {
+    const QString typed = entry().box().text;
+    setCell(row, kDepartment, typed);
+    if (!Check_DeptCode(typed)) {
+        ui::MsgBox(QStringLiteral("Department code does not exist."), ui::vbInformation, kNotification);
+        return false;
+    }
+    return true;
+}
+
+bool frmCharge::enterItem(int row) {
+    const QString department = cell(row, kDepartment);
+    if (!Check_DeptCode(department)) return true;
+    if (const auto location = Get_LocationID(department.trimmed())) return lookUpStockItem(row, *location);
+    if (department == QLatin1String("MD")) {
+        // The doctor's fee picker is not part of this window yet.
+        ui::MsgBox(QStringLiteral("Doctor's fees are posted from the Doctor's Fee window."),
+                   ui::vbInformation, kNotification);
+        return false;
+    }
+    return lookUpService(row);
+}
+
+bool frmCharge::lookUpStockItem(int row, const QString& location) {
+    const QString typed = entry().box().text.trimmed();
+    const QString department = cell(row, kDepartment).trimmed();
+    const db::Recordset item = hospital_query::Ask(charges::ChargeQueries::stockItemQuery(typed, location));
+    if (typed.isEmpty() || item.eof()) {
+        ui::MsgBox(QStringLiteral("Code does not exist."), ui::vbInformation, kNotification);
+        return false;
+    }
+    const QString code = item[QStringLiteral("ItemID")].toString();
+    const QString name = item[QStringLiteral("ItemName")].toString();
+    if (item[QStringLiteral("Inactive")].toString() == QLatin1String("1")) {
+        ui::MsgBox(QStringLiteral("Record is inactive. Please check build file of items."), ui::vbExclamation,
+                   QStringLiteral("Message"));
+        return false;
+    }
+    if (AllowZeroOnHand && leadingNumber(item[QStringLiteral("OnHand")].toString()) <= 0) {
+        ui::MsgBox(QStringLiteral("There is no stock left for ") + name +
+                       QStringLiteral(". The system can't process the specified item."),
+                   ui::vbCritical, kNotification);
+        clearCells(row, kItem, kColumns - 1);
+        entry().setBoxText(QString());
+        entry().setCol(kItem);
+        return false;
+    }
+    entry().setBoxText(code);
+    if (Check_ItemPostedToday(txtId->text(), code, department)) return false;
+    if (entry().Check_Code(code)) {
+        ui::MsgBox(QStringLiteral("Can't charge the same Medicine/Supply."), ui::vbInformation,
+                   kNotification);
+        setCell(row, kDescription, QString());
+        return false;
+    }
+    setCell(row, kItem, code);
+    setCell(row, kDescription, name);
+    setCell(row, kQuantity, QStringLiteral("1"));
+    setCell(row, kUnitPrice, plainNumber(leadingNumber(item[QStringLiteral("SellingPrice")].toString())));
+    setCell(row, kAmount, plainNumber(charges::lineAmount(1, leadingNumber(cell(row, kUnitPrice)))));
+    setCell(row, kLocation, location);
+    setCell(row, kARCode, Get_ARCode(department, QStringLiteral("ICU"), QStringLiteral("1")));
+    setCell(row, kListPrice, cell(row, kUnitPrice));
+    return acceptPrice(row);
+}
+
+bool frmCharge::lookUpService(int row) {
+    const QString department = cell(row, kDepartment).trimmed();
+    CodeSearch->OtherSectionID = department;
+    if (!CodeSearch->SearchListing(entry().box().text.trimmed(), 21)) return false;
+    const inhouse::CodeSearchOtherRevenue record = CodeSearch->OtherRevenueRecord;
+    entry().setBoxText(record.ResultCode);
+    if (Check_ItemPostedToday(txtId->text(), record.ResultCode, department)) return false;
+    if (entry().Check_Code(record.ResultCode)) {
+        ui::MsgBox(QStringLiteral("Can't charge the same service."), ui::vbInformation, kNotification);
+        return false;
+    }
+    setCell(row, kItem, record.ResultCode);
+    setCell(row, kDescription, record.OtherRevenue);
+    const QString room = txtRoom->text();
+    const QString roomClass =
+        charges::serviceRoomClass(room, room == QLatin1String("ER/OPD") ? QString() : Get_RoomClass(room));
+    const bool international =
+        clsParameters::instance().AllowInternationalRate() && Check_International(txtId->text());
+    if (const auto price = charges::servicePrice(record, roomClass, international))
+        setCell(row, kUnitPrice, plainNumber(*price));
+    setCell(row, kARCode, Get_ARCode(department, QStringLiteral("ICU"), QStringLiteral("1")));
+    setCell(row, kQuantity, QStringLiteral("1"));
+    setCell(row, kListPrice, cell(row, kUnitPrice));
+    setCell(row, kAmount, plainNumber(charges::lineAmount(1, leadingNumber(cell(row, kUnitPrice)))));
+    return acceptPrice(row);
+}
+
+// A line with no price is refused while prices are hidden: the nurse could not
+// see that she charges nothing.
+bool frmCharge::acceptPrice(int row) {
+    if (leadingNumber(cell(row, kUnitPrice)) > 0 || IsShowAmount) return true;
+    ui::MsgBox(
+        QStringLiteral("Record(s) indicate that the amount of the item is zero! \r\nPlease contact EDP for "
+                       "further assistance."),
+        ui::vbCritical, QStringLiteral("Message"));
+    clearCells(row, kDepartment, kTankNumber);
+    entry().setBoxText(QString());
+    entry().setCol(kDepartment);
+    entry().mshflexEntry_EnterCell();
+    return false;
+}
+
+bool frmCharge::enterQuantity(int row) {
+    const QString typed = entry().box().text;
+    const QString department = cell(row, kDepartment);
+    if (charges::isOxygenLine(department)) {
+        const bool psi = ui::MsgBox(QStringLiteral("Is this a PSI Oxygen?"),
+                                    ui::vbYesNo + ui::vbQuestion + ui::vbDefaultButton2,
+                                    QStringLiteral("Message")) == ui::vbYes;
+        // Without readings (the reading dialog is not part of this window yet) a
+        // PSI line is charged as one unit, as when the dialog is left unsaved.
+        setCell(row, kApprovedBy, QStringLiteral("0"));
+        clearCells(row, kInitialPsi, kTankNumber);
+        const db::Decimal quantity = psi ? db::Decimal(1) : leadingNumber(typed);
+        setCell(row, kQuantity, psi ? QStringLiteral("1") : typed);
+        setCell(row, kAmount,
+                plainNumber(charges::lineAmount(quantity, leadingNumber(cell(row, kUnitPrice)))));
+    } else {
+        std::optional<db::Decimal> stock;
+        if (!cell(row, kLocation).isEmpty()) {
+            // The row's own item, whatever was looked up last.
+            const db::Recordset item = hospital_query::Ask(
+                charges::ChargeQueries::stockItemQuery(cell(row, kItem), cell(row, kLocation)));
+            stock = item.eof() ? db::Decimal(0) : leadingNumber(item[QStringLiteral("OnHand")].toString());
+        }
+        if (const auto refusal = charges::quantityRefusal(typed, AllowZeroOnHand, stock)) {
+            tell(*refusal);
+            if (charges::refusalEmptiesQuantity(*refusal)) {
+                setCell(row, kQuantity, QString());
+                entry().setBoxText(QString());
+                entry().setCol(kQuantity);
+                entry().mshflexEntry_EnterCell();
+            }
+            return false;
+        }
+        setCell(row, kAmount,
+                plainNumber(charges::lineAmount(leadingNumber(typed), leadingNumber(cell(row, kUnitPrice)))));
+        setCell(row, kQuantity, typed);
+    }
+    askStat(row);
+    return true;
+}
+
+void frmCharge::askStat(int row) {
+    if (!isStat) return;
+    const bool stat =
+        ui::MsgBox(QStringLiteral("Is it Stat/Holiday?"), ui::vbYesNo + ui::vbQuestion) == ui::vbYes;
+    const db::Decimal quantity = leadingNumber(cell(row, kQuantity));
+    const db::Decimal price = leadingNumber(cell(row, kUnitPrice));
+    setCell(row, kAmount,
+            plainNumber(stat ? charges::statAmount(quantity, price) : charges::lineAmount(quantity, price)));
+}
+
+bool frmCharge::enterUnitPrice(int row) {
+    const QString typed = entry().box().text;
+    const QString department = cell(row, kDepartment);
+    const QString listPrice = cell(row, kListPrice);
+    // Oxygen is priced by its readings; its price is never typed over.
+    if (charges::isOxygenLine(department)) return true;
+    if (const auto refusal = charges::unitPriceRefusal(listPrice, typed)) {
+        tell(*refusal);
+        setCell(row, kUnitPrice, listPrice);
+        entry().setBoxText(listPrice);
+        return false;
+    }
+    if (charges::supervisorNeeded(ClientName, department, cell(row, kApprovedBy), listPrice, typed)) {
+        SupervisorID.clear();
+        ui::showModal(*ui::forms().get<frmSupervisorAccessCode>());
+        if (ui::Trim(SupervisorID).isEmpty()) {
+            setCell(row, kUnitPrice, listPrice);
+            entry().setBoxText(listPrice);
+            setCell(row, kAmount,
+                    plainNumber(
+                        charges::lineAmount(leadingNumber(cell(row, kQuantity)), leadingNumber(listPrice))));
+            return false;
+        }
+        setCell(row, kApprovedBy, SupervisorID);
+    }
+    setCell(row, kUnitPrice, typed);
+    setCell(row, kAmount,
+            plainNumber(charges::lineAmount(leadingNumber(cell(row, kQuantity)), leadingNumber(typed))));
+    return true;
+}

@@ -1,0 +1,188 @@
+// The buttons of frmCharge: Save posts the typed lines under one charge slip
+// number, all of them or none; Ignore, Delete, Refresh and Exit.
+#include "charge_rules.h"
+#include "charge_slip_numbers.h"
+#include "frm_charge.h"
+
+#include "platform/db/atomically.h"
+#include "platform/inhouse/current_user.h"
+#include "platform/ui/entry_grid/entry_grid.h"
+#include "platform/ui/entry_grid/entry_grid_view.h"
+#include "platform/ui/flex_grid.h"
+#include "platform/ui/form.h"
+#include "platform/ui/modal.h"
+#include "platform/ui/msgbox.h"
+#include "platform/vb/vb.h"
+#include "shared/charge_lookups.h"
+#include "shared/dialogs/frm_requesting_doctor.h"
+#include "shared/dialogs/transaction_validation.h"
+#include "shared/globals.h"
+#include "shared/parameters.h"
+#include "shared/settings.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+void run(const QString& statement) {
+    CurrentUser->sqlConnection().execute(statement);
+}
+
+}  // namespace
+
+void frmCharge::Command1_Click(int index) {
+    Trapped([&] {
+        switch (index) {
+            case 0:
+                cmdSave_Click();
+                break;
+            case 1:
+                cmdIgnore_Click();
+                break;
+            case 2:
+                ui::Unload(this);
+                break;
+            case 3:
+                Load_EntryList();
+                break;
+            case 4:
+                cmdDelete_Click();
+                break;
+            default:
+                break;
+        }
+    });
+}
+
+bool frmCharge::confirmSave() {
+    if (ui::MsgBox(
+            QStringLiteral("Please verify that the item(s) entered are true and correct. Especially the "
+                           "Department Code and the Item Code of the Procedure/Item.\n\rDo you want to "
+                           "proceed in saving this charge(s)?"),
+            ui::vbYesNo + ui::vbInformation, QStringLiteral("Important Message")) != ui::vbYes)
+        return false;
+    return ValidateUserUntilGivenUp(QStringLiteral(
+        "Selected charge(s) will not be saved. \r\nAre you sure you want to save this Charge(s)?"));
+}
+
+void frmCharge::cmdSave_Click() {
+    QVector<int> complete;
+    for (int row = 1; row < mshflexEntry->Rows(); ++row)
+        if (entry().CompleteRow(row)) complete << row;
+    // Nothing complete is nothing to post, and no slip to print.
+    if (mshflexEntry->Rows() == 2 || complete.isEmpty()) {
+        ui::MsgBox(QStringLiteral("Can't save a blank charge. Enter a charge first."), ui::vbExclamation);
+        txtEntry->setFocus();
+        return;
+    }
+    if (!confirmSave()) return;
+    Command1[0]->setEnabled(false);
+    struct Reenable {
+        QPushButton* button;
+        ~Reenable() { button->setEnabled(true); }
+    } reenable{Command1[0]};
+
+    if (Check_ICCharge(*mshflexEntry)) {
+        ui::showModal(*ui::forms().get<frmRequestingDoctor>());
+    } else {
+        // A slip without an "IC" line has no requesting doctor of its own.
+        RequestingDoctorCode.clear();
+        RequestingDoctorName.clear();
+    }
+    Get_ServerDate();
+    try {
+        postLines(complete);
+    } catch (...) {
+        // Nothing of the slip stayed: the nurse may save the same lines again,
+        // and they take a number again.
+        IsSlipNumberTaken = false;
+        throw;
+    }
+    Form_Load();
+    txtEntry->setFocus();
+    Load_EntryList();
+    Get_NextChargeSlip();
+}
+
+charges::PostingLine frmCharge::lineOf(int row) const {
+    charges::PostingLine line;
+    line.department = cell(row, kDepartment);
+    line.item = cell(row, kItem);
+    line.description = cell(row, kDescription);
+    line.quantity = cell(row, kQuantity);
+    line.unitPrice = cell(row, kUnitPrice);
+    line.amount = cell(row, kAmount);
+    line.location = cell(row, kLocation);
+    line.arCode = cell(row, kARCode);
+    line.listPrice = cell(row, kListPrice);
+    line.approvedBy = cell(row, kApprovedBy);
+    line.initialPsi = cell(row, kInitialPsi);
+    line.lastPsi = cell(row, kLastPsi);
+    line.tankNumber = cell(row, kTankNumber);
+    line.dosageID = cell(row, kDosage);
+    return line;
+}
+
+void frmCharge::postLines(const QVector<int>& rows) {
+    charges::PostingContext context;
+    context.hospNum = txtPno->text();
+    context.idNum = txtId->text();
+    context.room = txtRoom->text();
+    context.stationID = lblDeptCode->text();
+    context.userID = ValidatedUserID;
+    context.doctorCode = RequestingDoctorCode;
+    context.doctorName = RequestingDoctorName;
+    context.serverDate = ServerDate;
+    db::atomically(CurrentUser->sqlConnection(), [&] {
+        for (int row : rows) {
+            context.slipNumber = Take_ChargeSlipNumber(context.idNum);
+            postLine(context, lineOf(row));
+        }
+    });
+}
+
+void frmCharge::postLine(charges::PostingContext& context, const charges::PostingLine& line) {
+    using charges::ChargeQueries;
+    if (!line.location.isEmpty()) {
+        const QString source = Get_InventoryType(line.location) == QLatin1String("C") ? QStringLiteral("CS")
+                                                                                      : QStringLiteral("PH");
+        run(ChargeQueries::appendStockCardCall(context, line, source));
+        run(ChargeQueries::chargePrintCall(line));
+    } else {
+        run(ChargeQueries::appendChargingCall(context, line));
+    }
+    if (charges::isPsiLine(line.department, line.approvedBy))
+        run(ChargeQueries::oxygenMonitoringCall(context, line));
+    // Only a price a supervisor approved is logged, under that supervisor.
+    if (ClientName == QLatin1String("HAXEN") && !charges::isOxygenLine(line.department) &&
+        !line.approvedBy.trimmed().isEmpty())
+        run(ChargeQueries::supervisorLogCall(context, context.idNum, line.approvedBy.trimmed(), line));
+}
+
+void frmCharge::cmdIgnore_Click() {
+    for (int row = mshflexEntry->Rows() - 1; row >= 1; --row) entry().DeleteRow(row);
+    txtEntry->setFocus();
+}
+
+void frmCharge::cmdDelete_Click() {
+    const int row = mshflexEntry->Row();
+    if (!entry().QualifiedRow(row)) {
+        ui::MsgBox(QStringLiteral("Row cannot be deleted because there are no entries yet."),
+                   ui::vbInformation, QStringLiteral("MESSAGE"));
+        return;
+    }
+    if (ui::MsgBox(QStringLiteral("Are you sure to delete the request?"), ui::vbYesNo + ui::vbQuestion,
+                   QStringLiteral("MESSAGE")) != ui::vbYes)
+        return;
+    if (mshflexEntry->Rows() > 2) {
+        mshflexEntry->grid().RemoveItem(row);
+        entry().RowCounter = qint16(entry().RowCounter - 1);
+        entry().setBoxText(cell(mshflexEntry->Row(), mshflexEntry->Col()));
+    } else {
+        clearCells(row, kDepartment, kColumns - 1);
+        entry().setBoxText(QString());
+    }
+    for (int r = 1; r < mshflexEntry->Rows(); ++r) setCell(r, kLabel, QString::number(r));
+}

@@ -1,0 +1,99 @@
+// A signed-in station with the post-charges window open on one admission:
+// a nursing service priced by room class and a pharmacy item in stock.
+#pragma once
+
+#include "hospital/hospital_fixture.h"
+#include "signed_in_station.h"
+#include "ui_script_gtest.h"
+
+#include "charges/frm_charge.h"
+#include "chart/chart_windows.h"
+#include "platform/inhouse/search_objects.h"
+#include "platform/ui/entry_grid/entry_grid.h"
+#include "platform/ui/flex_grid.h"
+#include "shared/globals.h"
+
+#include <QCoreApplication>
+#include <optional>
+
+class ChargeTest : public HospitalTest {
+protected:
+    void SetUp() override {
+        HospitalTest::SetUp();
+        station_.emplace(connection(), QStringLiteral("N0101"), QStringLiteral("ROSALINDA S. MACAPAGAL"),
+                         QStringLiteral("RSM"));
+        station_->newPatientSearch();
+        codeSearch_.Connection = &connection();
+        CodeSearch = &codeSearch_;
+        ServerDate = kServerNow;
+        hospital.insert("BUILD_FILE..tbCoRevenueCode",
+                        {{"RevenueID", "NU"}, {"ItemName", "NURSING SERVICES"}});
+        hospital.insert("BUILD_FILE..tbCoRevenueCode",
+                        {{"RevenueID", "PH"}, {"ItemName", "PHARMACY"}, {"LocationID", "PH1"}});
+        hospital.insert("BUILD_FILE..tbCoOtherRevenue", {{"OtherRevenueID", "NU01"},
+                                                         {"RevenueID", "NU"},
+                                                         {"OtherRevenue", "NEBULIZATION"},
+                                                         {"RateA", 100},
+                                                         {"RateB", 150}});
+        hospital.insert("BUILD_FILE..tbCoRoom", {{"RoomID", "301"}, {"RoomClassID", "B"}});
+        hospital.insert("INVENTORY..tbInvLocation", {{"LocationID", "PH1"}, {"Location", "PHARMACY"}});
+        hospital.insert("INVENTORY..tbInvMaster",
+                        {{"ItemID", "1001"}, {"ItemName", "PARACETAMOL 500MG"}, {"UnitPrice", 5}});
+        hospital.insert("INVENTORY..tbInvOnHand",
+                        {{"ItemID", "1001"}, {"LocationID", "PH1"}, {"OnHand", 10}});
+        hospital.insert("STATION..tbRUVChargeSlip", {{"ChargeSlip", 500}});
+        window = ui::forms().get<frmCharge>();
+        chart::WindowHandOver handOver;
+        handOver.departments = {{"NU", "NURSING SERVICES"}, {"PH", "PHARMACY"}};
+        handOver.lblDeptCode = QStringLiteral("TLM");
+        handOver.caption = QStringLiteral("POST CHARGES");
+        handOver.headerBoxes = {{"txtId", "A0001"}, {"txtPno", "H0001"}, {"txtRoom", "301"}};
+        window->openFromChart(handOver);
+        connection().clearStatementLog();
+    }
+
+    void TearDown() override {
+        for (ui::FormBase* form : ui::forms().loaded()) ui::Unload(form);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        CodeSearch = nullptr;
+        station_.reset();
+        HospitalTest::TearDown();
+    }
+
+    ui::EntryGrid& grid() { return window->entry(); }
+    QString cell(int row, int col) { return window->mshflexEntry->TextMatrix(row, col); }
+
+    // What the nurse types into the box over the current cell, then Enter.
+    void enter(const QString& text) {
+        grid().setBoxText(text);
+        grid().txtEntry_KeyDown(ui::kKeyReturn);
+    }
+    // One line: department, item, quantity, and the unit price as it stands.
+    void typeLine(const QString& department, const QString& item, const QString& quantity) {
+        enter(department);
+        enter(item);
+        enter(quantity);
+        // With prices shown the cursor stands on the unit price, which is kept.
+        if (window->mshflexEntry->Col() == frmCharge::kUnitPrice)
+            enter(cell(window->mshflexEntry->Row(), frmCharge::kUnitPrice));
+    }
+
+    static ui::Script::Entry confirmation(int answer = ui::vbYes) {
+        return {
+            "Please verify that the item(s) entered are true and correct. Especially the Department Code and "
+            "the Item Code of the Procedure/Item.\n\rDo you want to proceed in saving this charge(s)?",
+            ui::vbYesNo + ui::vbInformation, "Important Message", answer};
+    }
+    static ui::Script::Entry validatedAs(const QString& user) {
+        return ui::Script::dialog("frmTransaction_UserValidation", [user](QDialog&) {
+            ValidatedUserID = user;
+            return int(QDialog::Accepted);
+        });
+    }
+
+    frmCharge* window = nullptr;
+
+private:
+    std::optional<SignedInStation> station_;
+    inhouse::clsCodeSearch codeSearch_;
+};
