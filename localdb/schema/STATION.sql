@@ -228,15 +228,6 @@ CREATE TABLE tbRUVChargePrint (
     Amount money NULL
 );
 
--- The stock lines of the last charge slip taken, which its print shows.
-CREATE TABLE tbRUVChargePrint (
-    ItemID varchar(15) NULL,
-    Amount money NULL,
-    Quantity decimal(12,2) NULL,
-    RevenueID varchar(2) NULL,
-    Description varchar(100) NULL
-);
-
 -- Oxygen charged by its PSI readings.
 CREATE TABLE tbNurseOxygenMonitoring (
     TransNum int IDENTITY(1,1) PRIMARY KEY,

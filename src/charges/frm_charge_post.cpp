@@ -97,7 +97,7 @@ void frmCharge::cmdSave_Click() {
     } catch (...) {
         // Nothing of the slip stayed: the nurse may save the same lines again,
         // and they take a number again.
-        IsSlipNumberTaken = false;
+        Forget_ChargeSlipNumber();
         throw;
     }
     Form_Load();

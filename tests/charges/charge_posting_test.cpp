@@ -130,7 +130,7 @@ TEST_F(ChargePostingTest, WithoutACounterRowTheSaveStopsAndSaysSo) {
     ui::Script boxes{
         confirmation(),
         validatedAs("N0101"),
-        {"The charge slip counter is missing. Please contact EDP.\n\nPlease notify your IT department.",
+        {"There is no charge slip counter for this station.\n\nPlease notify your IT department.",
          ui::vbInformation, "Notification"}};
     window->Command1_Click(0);
     EXPECT_TRUE(boxes.allShown());
