@@ -8,6 +8,7 @@
 #include "platform/ui/entry_grid/entry_grid_view.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/units.h"
+#include "platform/ui/workspace.h"
 #include "platform/vb/vb.h"
 #include "shared/globals.h"
 #include "shared/hospital_query.h"
@@ -36,12 +37,6 @@ const QString kEntryFormat = QStringLiteral(
 const QString kListFormat =
     QStringLiteral("  |<Dept. |<Item. #|< Item   Description    |<QTY|<Amount |<ChargeSlip #");
 constexpr int kListWidthTwips = 11715;
-
-QMdiArea* mainWorkspace() {
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* area = top->findChild<QMdiArea*>(); area != nullptr && top->isVisible()) return area;
-    return nullptr;
-}
 
 QLineEdit* headerBox(QWidget* parent, const char* name) {
     auto* box = new QLineEdit(parent);
@@ -290,9 +285,7 @@ void frmCharge::openFromChart(const chart::WindowHandOver& handOver) {
     if (!handOver.caption.isEmpty()) setWindowTitle(handOver.caption);
     for (const auto& [name, text] : handOver.headerBoxes)
         if (auto* box = findChild<QLineEdit*>(name)) box->setText(text);
-    if (auto* area = mainWorkspace(); area != nullptr && parentWidget() == nullptr)
-        area->addSubWindow(this)->showMaximized();
-    show();
+    ui::showInWorkspace(this, ui::mainWorkspace());
     Load_EntryList();
 }
 

@@ -4,6 +4,7 @@
 #include "tabs/schedule_page.h"
 
 #include "platform/ui/key_filters.h"
+#include "platform/ui/workspace.h"
 #include "platform/vb/vb.h"
 #include "shared/errors.h"
 #include "shared/globals.h"
@@ -22,17 +23,6 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
-
-namespace {
-
-// The main window's workspace, found without the chart knowing the shell.
-QMdiArea* mainWorkspace() {
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* area = top->findChild<QMdiArea*>(); area != nullptr && top->isVisible()) return area;
-    return nullptr;
-}
-
-}  // namespace
 
 frmFinal::frmFinal(QWidget* parent) : ui::Form(parent) {
     setObjectName(QStringLiteral("frmFinal"));
@@ -123,21 +113,9 @@ void frmFinal::OpenAdmission(const QString& hospNum, const QString& idNum, int t
     }
     Timer1->start();
 
-    if (auto* area = mainWorkspace(); area != nullptr && parentWidget() == nullptr) {
-        QMdiSubWindow* sub =
-            area->addSubWindow(this, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-        sub->setWindowIcon(QIcon());
-        sub->showMaximized();
-    }
-    show();
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-        sub->showMaximized();
-        sub->raise();
-        if (QMdiArea* area = sub->mdiArea()) area->setActiveSubWindow(sub);
-    } else {
-        raise();
-        activateWindow();
-    }
+    ui::showInWorkspace(this, ui::mainWorkspace(),
+                        Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) frame->setWindowIcon(QIcon());
 }
 
 void frmFinal::setCaptionFromPackage(const QString& idNum) {

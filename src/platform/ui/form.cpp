@@ -1,5 +1,7 @@
 #include "form.h"
 
+#include "workspace.h"
+
 #include <QCloseEvent>
 #include <algorithm>
 
@@ -52,6 +54,7 @@ bool Unload(FormBase* form) {
     forms().forget(form);
     QWidget* widget = form->widget();
     widget->hide();
+    hideFromWorkspace(widget);  // no empty frame left over the windows behind
     // A window made by forms().get is ours to delete; one a caller owns is only closed.
     if (ownedByRegistry)
         widget->deleteLater();

@@ -1,8 +1,12 @@
 #include "platform/ui/form.h"
+#include "platform/ui/workspace.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 namespace {
 
@@ -96,6 +100,40 @@ TEST_F(FormsTest, AWindowTheCallerOwnsIsOnlyHidden) {
     EXPECT_TRUE(ui::Unload(&own));
     EXPECT_FALSE(own.isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // must not delete a stack window
+}
+
+// Closing a window opened over the chart must uncover the chart, not leave an
+// empty maximised frame (registry windows and caller-owned ones alike).
+TEST_F(FormsTest, AnUnloadedWorkspaceWindowUncoversTheOneBehind) {
+    QMainWindow main;
+    auto* area = new QMdiArea(&main);
+    main.setCentralWidget(area);
+    main.show();
+    ASSERT_EQ(ui::mainWorkspace(), area);
+
+    frmFirst behind;
+    ui::showInWorkspace(&behind, area);
+    auto* over = ui::forms().get<frmSecond>();
+    ui::showInWorkspace(over, area);
+    ASSERT_EQ(area->activeSubWindow(), over->parentWidget());
+
+    ui::Unload(over);
+    for (int pass = 0; pass < 2; ++pass)  // the window, then its frame
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(area->subWindowList().size(), 1);
+    EXPECT_EQ(area->subWindowList().front()->widget(), &behind);
+    EXPECT_EQ(area->activeSubWindow(), behind.parentWidget());
+    EXPECT_TRUE(behind.parentWidget()->isMaximized());
+
+    frmFirst caller;
+    ui::showInWorkspace(&caller, area);
+    ui::Unload(&caller);
+    EXPECT_FALSE(caller.parentWidget()->isVisible());
+    ui::showInWorkspace(&caller, area);  // opened again: the same frame, shown
+    EXPECT_TRUE(caller.parentWidget()->isVisible());
+    EXPECT_EQ(area->activeSubWindow(), caller.parentWidget());
+    caller.setParent(nullptr);
+    behind.setParent(nullptr);
 }
 
 }  // namespace

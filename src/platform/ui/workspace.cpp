@@ -1,0 +1,50 @@
+#include "workspace.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace ui {
+
+QMdiArea* mainWorkspace() {
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* area = top->findChild<QMdiArea*>(); area != nullptr && top->isVisible()) return area;
+    return nullptr;
+}
+
+void showInWorkspace(QWidget* window, QMdiArea* area, Qt::WindowFlags frameFlags) {
+    auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    if (frame == nullptr && area != nullptr) {
+        frame = area->addSubWindow(window, frameFlags);
+        frame->setAttribute(Qt::WA_DeleteOnClose);
+        // A window unloaded by code takes its frame with it.
+        QObject::connect(window, &QObject::destroyed, frame, &QObject::deleteLater);
+    }
+    window->show();
+    if (frame == nullptr) {
+        window->raise();
+        window->activateWindow();
+        return;
+    }
+    frame->showMaximized();
+    frame->raise();
+    if (QMdiArea* own = frame->mdiArea()) own->setActiveSubWindow(frame);
+}
+
+void hideFromWorkspace(QWidget* window) {
+    auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    if (frame == nullptr) return;
+    const bool wasMaximized = frame->isMaximized();
+    QMdiArea* area = frame->mdiArea();
+    frame->hide();
+    if (area == nullptr) return;
+    const QList<QMdiSubWindow*> history = area->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto it = history.rbegin(); it != history.rend(); ++it) {
+        if (*it == frame || !(*it)->isVisible()) continue;
+        if (wasMaximized) (*it)->showMaximized();
+        area->setActiveSubWindow(*it);
+        return;
+    }
+}
+
+}  // namespace ui
