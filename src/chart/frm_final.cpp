@@ -86,11 +86,6 @@ void frmFinal::Form_Load() {
 void frmFinal::Form_Unload(int& cancel) {
     (void)cancel;
     Timer1->stop();
-    // Out of the workspace first, so the sub-window goes with the chart.
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-        sub->setWidget(nullptr);
-        sub->deleteLater();
-    }
 }
 
 void frmFinal::OpenAdmission(const QString& hospNum, const QString& idNum, int tab) {
