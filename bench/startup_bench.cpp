@@ -54,7 +54,8 @@ void StartUpOn(benchmark::State& state, const QString& folder) {
                                     [] { return std::make_unique<BenchUser>(); });
     mdiOrMenu::setInstanceLockPath(scratch().filePath(QStringLiteral("wardstation.lock")));
     // As the program's start-up does: the user object opens the embedded hospital through localdb.
-    inhouse::setEmbeddedHospital({localdb::defaultDataFolder, localdb::openHospital});
+    inhouse::setEmbeddedHospital(
+        {localdb::defaultDataFolder, localdb::namedDataFolder, localdb::openHospital});
     QElapsedTimer sinceOk;
     BenchUser::folder = folder;
     BenchUser::sinceOk = &sinceOk;

@@ -50,8 +50,12 @@ std::unique_ptr<db::Connection> openHospital(const QString& folder) {
     return connection;
 }
 
+QString namedDataFolder() {
+    return qEnvironmentVariable("WARDSTATION_DATA").trimmed();
+}
+
 QString defaultDataFolder() {
-    const QString configured = qEnvironmentVariable("WARDSTATION_DATA");
+    const QString configured = namedDataFolder();
     if (!configured.isEmpty()) return configured;
     // The folder is named after the program even when it runs under another application name (tests).
     const QString appName = QCoreApplication::applicationName();

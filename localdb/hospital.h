@@ -20,4 +20,7 @@ std::unique_ptr<db::Connection> openHospital(const QString& folder);
 // $WARDSTATION_DATA when set, else the per-user application data folder + "/hospital".
 QString defaultDataFolder();
 
+// The folder named for this run ($WARDSTATION_DATA), empty when none is.
+QString namedDataFolder();
+
 }  // namespace localdb

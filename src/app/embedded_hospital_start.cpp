@@ -9,7 +9,8 @@ void PrepareEmbeddedHospital() {
     localdb::install();
     // A first start seeds the demo hospital, so the login has someone to know.
     localdb::openHospital(localdb::defaultDataFolder());
-    inhouse::setEmbeddedHospital({localdb::defaultDataFolder, localdb::openHospital});
+    inhouse::setEmbeddedHospital(
+        {localdb::defaultDataFolder, localdb::namedDataFolder, localdb::openHospital});
 }
 
 }  // namespace app

@@ -16,6 +16,8 @@ namespace inhouse {
 struct EmbeddedHospital {
     // The folder used when the user object's settings name none.
     std::function<QString()> defaultFolder;
+    // The folder named for this run, empty when none is: it wins over the one the settings remember.
+    std::function<QString()> namedFolder;
     // Opens the hospital in the folder (creating it when missing).
     std::function<std::unique_ptr<db::Connection>(const QString& folder)> open;
 };

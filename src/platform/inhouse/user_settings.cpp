@@ -48,8 +48,10 @@ void UserSettings::save() const {
 }
 
 QString UserSettings::effectiveDataFolder() const {
-    if (!dataFolder.trimmed().isEmpty()) return dataFolder.trimmed();
     const EmbeddedHospital& hospital = embeddedHospital();
+    if (const QString named = hospital.namedFolder ? hospital.namedFolder() : QString(); !named.isEmpty())
+        return named;
+    if (!dataFolder.trimmed().isEmpty()) return dataFolder.trimmed();
     return hospital.defaultFolder ? hospital.defaultFolder() : QString();
 }
 

@@ -33,7 +33,8 @@ protected:
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
         QSettings(QStringLiteral("wardstation"), QStringLiteral("user")).clear();
         // As the program's start-up does.
-        inhouse::setEmbeddedHospital({localdb::defaultDataFolder, localdb::openHospital});
+        inhouse::setEmbeddedHospital(
+            {localdb::defaultDataFolder, localdb::namedDataFolder, localdb::openHospital});
         hospital.insert("BUILD_FILE..tbCoStation",
                         {{"StationID", "TLM"}, {"Station", "3RD FLOOR WEST"}, {"StationCode", "TOLM"}});
         addEmployee("N0103", "QUIJANO", "MICHAEL", "DE LEON", "NURSE103", "TLM", "|1|2|3|");
@@ -188,6 +189,17 @@ TEST_F(UserObjectTest, EnterMovesOnAndEscapeRefuses) {
     QTest::keyClick(&second, Qt::Key_Escape);
     EXPECT_EQ(second.result(), QDialog::Rejected);
     EXPECT_FALSE(second.isVisible());
+}
+
+// A data set named for the run (the benchmarks' hospital, a training copy) opens
+// even after another folder was remembered at an earlier sign-in.
+TEST_F(UserObjectTest, TheFolderNamedForTheRunWinsOverTheRememberedOne) {
+    inhouse::UserSettings settings;
+    settings.dataFolder = "/srv/hospital";
+    qputenv("WARDSTATION_DATA", "/srv/training");
+    EXPECT_EQ(settings.effectiveDataFolder(), "/srv/training");
+    qunsetenv("WARDSTATION_DATA");
+    EXPECT_EQ(settings.effectiveDataFolder(), "/srv/hospital");
 }
 
 TEST_F(UserObjectTest, TheServerSectionChoosesTheEmbeddedFolderOrASqlServer) {
