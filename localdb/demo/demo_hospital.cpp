@@ -63,6 +63,7 @@ void seedDemoHospital(sqlite3* db, const QDateTime& today) {
         demo::seedConfinementHistory(db, today);
         demo::seedNotices(db, today);
         demo::seedLedger(db, today);
+        demo::seedOxygen(db, today);
         demo::seedOperatingRoom(db, today);
         demo::seedRequestHistory(db);
         demo::seedResults(db, today);

@@ -35,6 +35,7 @@ void seedStaff(sqlite3* db, const QDateTime& today);
 void seedPatients(sqlite3* db, const QDateTime& today);
 void seedNotices(sqlite3* db, const QDateTime& today);  // what the notice buttons show
 void seedLedger(sqlite3* db, const QDateTime& today);   // charges on the first accounts, ICD 10 codes
+void seedOxygen(sqlite3* db, const QDateTime& today);   // oxygen services, PSI tank readings, two tanks
 
 void seedOperatingRoom(sqlite3* db, const QDateTime& today);       // OR procedures, a week of bookings
 void seedConfinementHistory(sqlite3* db, const QDateTime& today);  // earlier stays of a few patients

@@ -31,7 +31,7 @@ void seedHospitalSettings(sqlite3* db) {
                {QStringLiteral("IsAllowClinicalAssessmentWithoutValidation"), false},
                {QStringLiteral("IsAllowEntryOfReasonForCancellation"), true},
                {QStringLiteral("IsAllowByPassClinicalDepartmentCashBasis"), false},
-               {QStringLiteral("PSIOxygenComputationType"), 1},
+               {QStringLiteral("PSIOxygenComputationType"), 2},
                {QStringLiteral("isStat"), true},
                {QStringLiteral("IsAllowPostReturnTOLM"), true},
                {QStringLiteral("IsAllowSupervisorCodeForCancellationOfCharges"), true},

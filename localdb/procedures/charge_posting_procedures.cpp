@@ -28,8 +28,8 @@ db::ResultSet appendCharging(db::ProcContext& c) {
     c.exec(
         QStringLiteral("INSERT INTO STATION..tbNurseLogBook (RequestNum, IdNum, HospNum, ItemID, RevenueID, "
                        "Description, Quantity, Amount, RequestDate, RequestBy, DoctorCode, DoctorName, "
-                       "StationID, RecordStatus) VALUES (%1, 'X')")
-            .arg(values));
+                       "StationID, RecordStatus, ReferenceNum) VALUES (%1, 'X', %2)")
+            .arg(values, literal(c, "@RefNum")));
     c.exec(
         QStringLiteral("INSERT INTO BILLING..tbBillDailyBill (Refnum, IDNum, RevenueID, ItemID, Description, "
                        "Quantity, Amount, TransDate, UserID, StationID) VALUES (%1, %2, %3, %4, %5, %6, %7, "
@@ -111,12 +111,14 @@ void registerChargePostingProcedures() {
                        "VALUES (%1, %2, %3, %4, %5, %6, %7, %8)"),
         50);
     // Columns 1 to 9 of the window's list: department, item, description,
-    // quantity, amount, slip, date, marker, stock location.
+    // quantity, amount, slip, date, marker ("AUTO" for the pipe-in oxygen the
+    // closing of a tank charged), stock location.
     addQueryProcedure(
         kStation, QStringLiteral("List_All_SUCharges"),
         {QStringLiteral("@HospNum"), QStringLiteral("@IdNum"), QStringLiteral("@StationID")},
         QStringLiteral("SELECT D.RevenueID, D.ItemID, D.Description, D.Quantity, D.Amount, D.Refnum, "
-                       "D.TransDate, '' AS Marker, isnull(S.LocationID, '') AS LocationID "
+                       "D.TransDate, CASE WHEN D.UserID = 'AUTO' THEN 'AUTO' ELSE '' END AS Marker, "
+                       "isnull(S.LocationID, '') AS LocationID "
                        "FROM BILLING..tbBillDailyBill D "
                        "LEFT OUTER JOIN INVENTORY..tbInvStockCard S ON S.Refnum = D.Refnum "
                        "AND S.ItemID = D.ItemID AND S.IdNum = D.IDNum "

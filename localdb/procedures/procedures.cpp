@@ -30,6 +30,7 @@ void registerProcedures() {
         registerCdfProcedures();
         registerAdministeredMedsProcedures();
         registerChargePostingProcedures();
+        registerOxygenProcedures();
     });
 }
 

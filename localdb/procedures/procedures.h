@@ -30,5 +30,6 @@ void registerMedicineRequestProcedures();   // company prices and item tags of t
 void registerCdfProcedures();               // the bill rows and used CDF of the CDF balance
 void registerAdministeredMedsProcedures();  // the doses given, where the unadministered check counts them
 void registerChargePostingProcedures();     // the charge window's postings and its list of posted charges
+void registerOxygenProcedures();            // the oxygen tank's opening and the pipe-in oxygen of its closing
 
 }  // namespace localdb

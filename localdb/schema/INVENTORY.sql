@@ -76,3 +76,14 @@ CREATE TABLE tbCMWork (
     IdNum varchar(10) NULL
 );
 CREATE INDEX IX_tbCMWork_User ON tbCMWork (UserID, IdNum, RefNum);
+
+-- The readings of the oxygen tanks central supply hands out, newest last.
+CREATE TABLE tbCSROxygen (
+    TransNum int IDENTITY(1,1) PRIMARY KEY,
+    ItemID varchar(15) NULL,
+    TankNum varchar(20) NULL,
+    TransDate datetime NULL,
+    InitialR decimal(12,2) NULL,
+    LastR decimal(12,2) NULL
+);
+CREATE INDEX IX_tbCSROxygen_ItemID_TankNum ON tbCSROxygen (ItemID, TankNum, TransDate);

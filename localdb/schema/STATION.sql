@@ -228,6 +228,26 @@ CREATE TABLE tbRUVChargePrint (
     Amount money NULL
 );
 
+-- Oxygen tanks of the admissions: opened when the tank line is posted (Status
+-- 1), closed (Status 0) by the nurse or by the cancel of that line.
+CREATE TABLE tbOpenCloseTank (
+    TankID int IDENTITY(1,1) PRIMARY KEY,
+    StationID varchar(10) NULL,
+    HospNum varchar(10) NULL,
+    IDNum varchar(15) NULL,
+    ItemID varchar(15) NULL,
+    OpeningTime datetime NULL,
+    OpenBy varchar(10) NULL,
+    RefNum varchar(15) NULL,
+    Quantity decimal(12,2) NULL,
+    Amount money NULL,
+    Status int NULL,
+    CloseBy varchar(10) NULL,
+    ClosingTime datetime NULL
+);
+CREATE INDEX IX_tbOpenCloseTank_IDNum_Status ON tbOpenCloseTank (IDNum, Status);
+CREATE INDEX IX_tbOpenCloseTank_IDNum_RefNum ON tbOpenCloseTank (IDNum, RefNum);
+
 -- Oxygen charged by its PSI readings.
 CREATE TABLE tbNurseOxygenMonitoring (
     TransNum int IDENTITY(1,1) PRIMARY KEY,

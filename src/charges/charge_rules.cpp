@@ -1,5 +1,7 @@
 #include "charge_rules.h"
 
+#include "oxygen_rules.h"
+
 #include "platform/inhouse/code_search_records.h"
 #include "platform/ui/msgbox.h"
 #include "platform/vb/vb.h"
@@ -112,7 +114,7 @@ bool isOxygenLine(const QString& department) {
 
 bool opensTank(const QString& department, const QString& item, bool allowOpenCloseTank,
                const QString& tankItemCode) {
-    return allowOpenCloseTank && isOxygenLine(department) && item.trimmed() == tankItemCode;
+    return allowOpenCloseTank && tankItemLine(department, item, tankItemCode);
 }
 
 bool isPsiLine(const QString& department, const QString& psiFlag) {

@@ -53,6 +53,7 @@ frmCharge::frmCharge(QWidget* parent) : ui::Form(parent) {
     setFont(QFont(QStringLiteral("Arial"), 9));
     layOut();
     connect(mshflexList, &ui::FlexGrid::Click, this, [this] { mshflexList_Click(); });
+    connect(cmdCloseTank, &QPushButton::clicked, this, [this] { cmdCloseTank_Click(); });
     for (int i = 0; i < Command1.size(); ++i)
         connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
 }
@@ -242,7 +243,8 @@ void frmCharge::Form_Load() {
     mshflexList->setEnabled(false);
     cmdOption[0]->setEnabled(false);
     cmdOption[1]->setEnabled(false);
-    cmdCloseTank->setEnabled(false);
+    // Close Tank is armed from the start; it refuses a line that is not a tank.
+    cmdCloseTank->setEnabled(true);
     const bool tanks = clsParameters::instance().AllowOpenCloseTank();
     frOxLegend->setVisible(tanks);
     cmdCloseTank->setVisible(tanks);
@@ -295,6 +297,23 @@ void frmCharge::Load_EntryList() {
     mshflexList->setRows(2);
     mshflexList->setFormatString(kListFormat);
     mshflexList->setCols(8);
+    const db::Recordset posted = hospital_query::Ask(
+        charges::ChargeQueries::postedChargesQuery(txtPno->text(), txtId->text(), CurrentStationID));
+    if (posted.eof()) {
+        mshflexList->setEnabled(false);
+        txtMessage->show();
+        mshflexList->setRows(2);
+    } else {
+        mshflexList->bindRecordset(posted);
+        // The bound rows keep every column the list's readers use (the marker,
+        // the location, the dosage); only the captions are the list's own.
+        const QStringList captions = kListFormat.split(QLatin1Char('|'));
+        for (int col = 0; col < captions.size(); ++col)
+            mshflexList->setTextMatrix(
+                0, col, captions[col].startsWith(QLatin1Char('<')) ? captions[col].mid(1) : captions[col]);
+        txtMessage->hide();
+        mshflexList->setEnabled(true);
+    }
     const int unit = kListWidthTwips / 15;
     mshflexList->setColWidth(0, 1);
     mshflexList->setColWidth(1, unit);
@@ -304,19 +323,10 @@ void frmCharge::Load_EntryList() {
     mshflexList->setColWidth(5, IsShowAmount ? unit * 2 + 60 : 0);
     mshflexList->setColWidth(6, unit * 2 + 160);
     mshflexList->setColWidth(7, 2000);
-    const db::Recordset posted = hospital_query::Ask(
-        charges::ChargeQueries::postedChargesQuery(txtPno->text(), txtId->text(), CurrentStationID));
-    if (posted.eof()) {
-        mshflexList->setEnabled(false);
-        txtMessage->show();
-        mshflexList->setRows(2);
-    } else {
-        mshflexList->bindRecordset(posted);
-        mshflexList->setFormatString(kListFormat);
-        txtMessage->hide();
-        mshflexList->setEnabled(true);
-    }
+    for (int col = 8; col < mshflexList->Cols(); ++col) mshflexList->setColWidth(col, 0);
     mshflexList->setRedraw(true);
+    Paint_NegativeRows();
+    if (clsParameters::instance().AllowOpenCloseTank() && txtMessage->isHidden()) Paint_TankRows();
 }
 
 bool frmCharge::Check_DeptCode(const QString& code) const {

@@ -6,6 +6,7 @@
 
 #include "charge_queries.h"
 
+#include "platform/db/decimal.h"
 #include "platform/ui/entry_grid/entry_grid_config.h"
 #include "platform/ui/form.h"
 
@@ -96,6 +97,14 @@ public:
     // The entry box's Enter work on one column; true lets the cursor move on.
     bool enterWork(int row, int col);
 
+    // ---- Oxygen tanks (frm_charge_oxygen.cpp) -----------------------------------
+    void cmdCloseTank_Click();
+    bool Check_OpenTank(const QString& idNum);
+    bool Check_TankExists(const QString& slip, const QString& idNum);
+    bool Check_TankClosed(const QString& slip, const QString& idNum, bool silent);
+    void Paint_NegativeRows();
+    void Paint_TankRows();
+
 protected:
     bool event(QEvent* event) override;
 
@@ -115,12 +124,18 @@ private:
     bool lookUpStockItem(int row, const QString& location);
     bool lookUpService(int row);
     bool acceptPrice(int row);
-    void askStat(int row);
+    // The stat surcharge on the line's amount; a PSI line's own amount is the base.
+    void askStat(int row, std::optional<db::Decimal> amount = std::nullopt);
+    bool enterOxygenQuantity(int row, const QString& typed);
+    bool refuseSecondTank(int row);
 
     // Posting.
     bool confirmSave();
     charges::PostingLine lineOf(int row) const;
     void postLines(const QVector<int>& rows);
     void postLine(charges::PostingContext& context, const charges::PostingLine& line);
+    void openTank(const charges::PostingContext& context, const charges::PostingLine& line);
+    void tellTanksOpened();
     bool saving_ = false;
+    int tanksOpened_ = 0;  // by the posting under way, told once it is committed
 };

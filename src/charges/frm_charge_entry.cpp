@@ -129,6 +129,7 @@ bool frmCharge::lookUpService(int row) {
     }
     setCell(row, kItem, record.ResultCode);
     setCell(row, kDescription, record.OtherRevenue);
+    if (refuseSecondTank(row)) return false;
     const QString room = txtRoom->text();
     const QString roomClass =
         charges::serviceRoomClass(room, room == QLatin1String("ER/OPD") ? QString() : Get_RoomClass(room));
@@ -161,48 +162,40 @@ bool frmCharge::acceptPrice(int row) {
 bool frmCharge::enterQuantity(int row) {
     const QString typed = entry().box().text;
     const QString department = cell(row, kDepartment);
-    if (charges::isOxygenLine(department)) {
-        const bool psi = ui::MsgBox(QStringLiteral("Is this a PSI Oxygen?"),
-                                    ui::vbYesNo + ui::vbQuestion + ui::vbDefaultButton2,
-                                    QStringLiteral("Message")) == ui::vbYes;
-        // Without readings (the reading dialog is not part of this window yet) a
-        // PSI line is charged as one unit, as when the dialog is left unsaved.
-        setCell(row, kApprovedBy, QStringLiteral("0"));
-        clearCells(row, kInitialPsi, kTankNumber);
-        const db::Decimal quantity = psi ? db::Decimal(1) : leadingNumber(typed);
-        setCell(row, kQuantity, psi ? QStringLiteral("1") : typed);
-        setCell(row, kAmount,
-                plainNumber(charges::lineAmount(quantity, leadingNumber(cell(row, kUnitPrice)))));
-    } else {
-        std::optional<db::Decimal> stock;
-        if (!cell(row, kLocation).isEmpty()) {
-            // The row's own item, whatever was looked up last.
-            const db::Recordset item = hospital_query::Ask(
-                charges::ChargeQueries::stockItemQuery(cell(row, kItem), cell(row, kLocation)));
-            stock = item.eof() ? db::Decimal(0) : leadingNumber(item[QStringLiteral("OnHand")].toString());
-        }
-        if (const auto refusal = charges::quantityRefusal(typed, AllowZeroOnHand, stock)) {
-            tell(*refusal);
-            if (charges::refusalEmptiesQuantity(*refusal)) {
-                setCell(row, kQuantity, QString());
-                entry().setBoxText(QString());
-                entry().setCol(kQuantity);
-                entry().mshflexEntry_EnterCell();
-            }
-            return false;
-        }
-        setCell(row, kAmount,
-                plainNumber(charges::lineAmount(leadingNumber(typed), leadingNumber(cell(row, kUnitPrice)))));
-        setCell(row, kQuantity, typed);
+    if (charges::isOxygenLine(department)) return enterOxygenQuantity(row, typed);
+    std::optional<db::Decimal> stock;
+    if (!cell(row, kLocation).isEmpty()) {
+        // The row's own item, whatever was looked up last.
+        const db::Recordset item = hospital_query::Ask(
+            charges::ChargeQueries::stockItemQuery(cell(row, kItem), cell(row, kLocation)));
+        stock = item.eof() ? db::Decimal(0) : leadingNumber(item[QStringLiteral("OnHand")].toString());
     }
+    if (const auto refusal = charges::quantityRefusal(typed, AllowZeroOnHand, stock)) {
+        tell(*refusal);
+        if (charges::refusalEmptiesQuantity(*refusal)) {
+            setCell(row, kQuantity, QString());
+            entry().setBoxText(QString());
+            entry().setCol(kQuantity);
+            entry().mshflexEntry_EnterCell();
+        }
+        return false;
+    }
+    setCell(row, kAmount,
+            plainNumber(charges::lineAmount(leadingNumber(typed), leadingNumber(cell(row, kUnitPrice)))));
+    setCell(row, kQuantity, typed);
     askStat(row);
     return true;
 }
 
-void frmCharge::askStat(int row) {
+void frmCharge::askStat(int row, std::optional<db::Decimal> amount) {
     if (!isStat) return;
     const bool stat =
         ui::MsgBox(QStringLiteral("Is it Stat/Holiday?"), ui::vbYesNo + ui::vbQuestion) == ui::vbYes;
+    if (amount) {
+        // A PSI line is not quantity times price: the surcharge goes on its own amount.
+        setCell(row, kAmount, plainNumber(stat ? charges::statAmount(1, *amount) : *amount));
+        return;
+    }
     const db::Decimal quantity = leadingNumber(cell(row, kQuantity));
     const db::Decimal price = leadingNumber(cell(row, kUnitPrice));
     setCell(row, kAmount,

@@ -135,12 +135,14 @@ void frmCharge::postLines(const QVector<int>& rows) {
     context.doctorCode = RequestingDoctorCode;
     context.doctorName = RequestingDoctorName;
     context.serverDate = ServerDate;
+    tanksOpened_ = 0;
     db::atomically(CurrentUser->sqlConnection(), [&] {
         for (int row : rows) {
             context.slipNumber = Take_ChargeSlipNumber(context.idNum);
             postLine(context, lineOf(row));
         }
     });
+    tellTanksOpened();
 }
 
 void frmCharge::postLine(charges::PostingContext& context, const charges::PostingLine& line) {
@@ -152,6 +154,10 @@ void frmCharge::postLine(charges::PostingContext& context, const charges::Postin
         run(ChargeQueries::chargePrintCall(line));
     } else {
         run(ChargeQueries::appendChargingCall(context, line));
+        const auto& params = clsParameters::instance();
+        if (charges::opensTank(line.department, line.item, params.AllowOpenCloseTank(),
+                               params.OXTankItemCode()))
+            openTank(context, line);
     }
     if (charges::isPsiLine(line.department, line.approvedBy))
         run(ChargeQueries::oxygenMonitoringCall(context, line));

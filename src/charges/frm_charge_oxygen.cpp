@@ -1,0 +1,205 @@
+// The oxygen work of frmCharge: a PSI line's readings and price, the tank a
+// posted tank line opens, the tank checks, the Close Tank button, and the
+// colours of the posted-charge list.
+#include "charge_rules.h"
+#include "frm_charge.h"
+#include "frm_psi_reading.h"
+#include "oxygen_queries.h"
+#include "oxygen_rules.h"
+
+#include "platform/db/atomically.h"
+#include "platform/db/error.h"
+#include "platform/inhouse/current_user.h"
+#include "platform/ui/entry_grid/entry_grid.h"
+#include "platform/ui/flex_grid.h"
+#include "platform/ui/form.h"
+#include "platform/ui/modal.h"
+#include "platform/ui/msgbox.h"
+#include "platform/ui/units.h"
+#include "platform/vb/vb.h"
+#include "shared/dialogs/transaction_validation.h"
+#include "shared/globals.h"
+#include "shared/hospital_query.h"
+#include "shared/parameters.h"
+#include "shared/settings.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+using charges::OxygenQueries;
+
+namespace {
+
+constexpr quint32 kRed = 0x000000FF;
+constexpr quint32 kOpenGreen = 0x0080FF80;
+const QString kNotification = QStringLiteral("Notification");
+const QString kWarning = QStringLiteral("Warning");
+
+// Another station closed the tank between the check and the closing.
+struct ClosedElsewhere {};
+
+db::Connection& connection() {
+    return CurrentUser->sqlConnection();
+}
+
+}  // namespace
+
+// ---- A PSI line ------------------------------------------------------------------------
+
+bool frmCharge::enterOxygenQuantity(int row, const QString& typed) {
+    const bool psi = ui::MsgBox(QStringLiteral("Is this a PSI Oxygen?"),
+                                ui::vbYesNo + ui::vbQuestion + ui::vbDefaultButton2,
+                                QStringLiteral("Message")) == ui::vbYes;
+    clearCells(row, kInitialPsi, kTankNumber);
+    if (!psi) {
+        setCell(row, kApprovedBy, QStringLiteral("0"));
+        setCell(row, kAmount,
+                charges::plainNumber(charges::lineAmount(charges::leadingNumber(typed),
+                                                         charges::leadingNumber(cell(row, kUnitPrice)))));
+        setCell(row, kQuantity, typed);
+        askStat(row);
+        return true;
+    }
+    ConsumedPSI = 0;
+    setCell(row, kApprovedBy, QStringLiteral("1"));
+    frmPSIReading::Code = cell(row, kItem);
+    frmPSIReading::Description = cell(row, kDescription);
+    frmPSIReading::Grid = mshflexEntry;
+    frmPSIReading::SelectedRow = qint16(row);
+    ui::showModal(*ui::forms().get<frmPSIReading>());
+
+    Load_HospitalSettings();
+    const charges::PsiLinePrice price =
+        charges::psiLinePrice(PSIOxygenComputationType, ConsumedPSI, cell(row, kUnitPrice));
+    setCell(row, kQuantity, price.quantity);
+    setCell(row, kAmount, price.amount);
+    if (!price.readings) {
+        // No reading was saved: the line is one unit and posts no readings.
+        setCell(row, kApprovedBy, QStringLiteral("0"));
+        clearCells(row, kInitialPsi, kTankNumber);
+        askStat(row);
+        return true;
+    }
+    askStat(row, charges::leadingNumber(price.amount));
+    return true;
+}
+
+// ---- The tank of a posted tank line ------------------------------------------------------
+
+bool frmCharge::refuseSecondTank(int row) {
+    const auto& params = clsParameters::instance();
+    if (!charges::opensTank(cell(row, kDepartment), cell(row, kItem), params.AllowOpenCloseTank(),
+                            params.OXTankItemCode()) ||
+        !Check_OpenTank(txtId->text()))
+        return false;
+    ui::MsgBox(QStringLiteral("Sorry, patient still has an open oxygen tank."), ui::vbCritical, kWarning);
+    return true;
+}
+
+void frmCharge::openTank(const charges::PostingContext& context, const charges::PostingLine& line) {
+    connection().execute(OxygenQueries::openTankCall(CurrentStationID, context.hospNum, context.idNum,
+                                                     line.item, context.serverDate, context.userID));
+    connection().execute(
+        OxygenQueries::stampTankUpdate(context.slipNumber, line.quantity, line.unitPrice, context.idNum));
+    if (clsParameters::instance().PipeOXNoInitialCharge()) {
+        connection().execute(OxygenQueries::zeroLogBookUpdate(context.idNum, context.slipNumber, line.item));
+        connection().execute(
+            OxygenQueries::zeroDailyBillUpdate(context.idNum, context.slipNumber, line.item));
+    }
+    ++tanksOpened_;
+}
+
+void frmCharge::tellTanksOpened() {
+    // Told after the posting is committed: a rolled-back tank was never opened.
+    for (; tanksOpened_ > 0; --tanksOpened_)
+        ui::MsgBox(QStringLiteral("Oxygen tank successfully opened."), ui::vbInformation, kNotification);
+}
+
+// ---- Tank checks -----------------------------------------------------------------------------
+
+bool frmCharge::Check_OpenTank(const QString& idNum) {
+    bool open = false;
+    Trapped([&] { open = hospital_query::HasRow(OxygenQueries::openTankQuery(idNum)); });
+    return open;
+}
+
+bool frmCharge::Check_TankExists(const QString& slip, const QString& idNum) {
+    try {
+        return hospital_query::HasRow(OxygenQueries::tankOfChargeQuery(slip, idNum));
+    } catch (const db::Error&) {
+        return false;  // the line is left unpainted
+    }
+}
+
+bool frmCharge::Check_TankClosed(const QString& slip, const QString& idNum, bool silent) {
+    bool closed = false;
+    Trapped([&] { closed = !hospital_query::HasRow(OxygenQueries::openTankOfChargeQuery(slip, idNum)); });
+    if (closed && !silent)
+        ui::MsgBox(QStringLiteral("Sorry, this tank is already closed."), ui::vbCritical, kWarning);
+    return closed;
+}
+
+// ---- Close Tank ---------------------------------------------------------------------------------
+
+void frmCharge::cmdCloseTank_Click() {
+    Trapped([this] {
+        const int row = mshflexList->Row();
+        if (!charges::tankItemLine(mshflexList->TextMatrix(row, 1), mshflexList->TextMatrix(row, 2),
+                                   clsParameters::instance().OXTankItemCode())) {
+            ui::MsgBox(QStringLiteral("Please select oxygen tank to close."), ui::vbInformation,
+                       kNotification);
+            return;
+        }
+        const QString slip = mshflexList->TextMatrix(row, 6);
+        const QString idNum = txtId->text();
+        if (Check_TankClosed(slip, idNum, false)) return;
+        if (ui::MsgBox(QStringLiteral("Are you sure you want to close this tank?"),
+                       ui::vbYesNo + ui::vbInformation + ui::vbDefaultButton2,
+                       QStringLiteral("Confirmation")) != ui::vbYes)
+            return;
+        ui::showModal(*ui::forms().get<frmTransaction_UserValidation>());
+        if (ValidatedUserID.isEmpty()) return;
+        try {
+            // The pipe-in oxygen is charged only for a tank this station closes.
+            db::atomically(connection(), [&] {
+                connection().execute(OxygenQueries::computePipeOxygenCall(idNum));
+                Get_ServerDate();
+                const db::Recordset closed = connection().execute(
+                    OxygenQueries::closeTankUpdate(ValidatedUserID, ServerDate, idNum, slip));
+                if (closed.result().rowsAffected < 1) throw ClosedElsewhere{};
+            });
+        } catch (const ClosedElsewhere&) {
+            ui::MsgBox(QStringLiteral("Sorry, this tank is already closed."), ui::vbCritical, kWarning);
+            Load_EntryList();
+            return;
+        }
+        ui::MsgBox(QStringLiteral("Tank successfully closed."), ui::vbInformation, kNotification);
+        cmdCloseTank->setEnabled(false);
+        Load_EntryList();
+    });
+}
+
+// ---- The list's colours ---------------------------------------------------------------------------
+
+void frmCharge::Paint_NegativeRows() {
+    for (int row = 0; row < mshflexList->Rows(); ++row) {
+        if (!charges::negativeListLine(mshflexList->TextMatrix(row, 4))) continue;
+        for (int col = 0; col < mshflexList->Cols(); ++col)
+            mshflexList->setCellForeColor(row, col, ui::vbColor(kRed));
+    }
+}
+
+void frmCharge::Paint_TankRows() {
+    const QString tankItem = clsParameters::instance().OXTankItemCode();
+    const QString idNum = txtId->text();
+    for (int row = 1; row < mshflexList->Rows(); ++row) {
+        const auto text = [&](int col) {
+            return col < mshflexList->Cols() ? mshflexList->TextMatrix(row, col) : QString();
+        };
+        if (!charges::paintedTankLine(text(1), text(2), text(8), text(4), tankItem)) continue;
+        const QString slip = text(6);
+        if (!Check_TankExists(slip, idNum)) continue;
+        const QColor colour = ui::vbColor(Check_TankClosed(slip, idNum, true) ? kRed : kOpenGreen);
+        for (int col = 0; col < mshflexList->Cols(); ++col) mshflexList->setCellBackColor(row, col, colour);
+    }
+}
