@@ -68,6 +68,7 @@ void seedDemoHospital(sqlite3* db, const QDateTime& today) {
         demo::seedRequestHistory(db);
         demo::seedResults(db, today);
         demo::seedFurtherResults(db, today);
+        demo::seedTranscriptionNotes(db, today);
         execNative(db, QStringLiteral("PRAGMA STATION.application_id = %1").arg(kSeededMark));
     });
 }

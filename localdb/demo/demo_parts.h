@@ -43,5 +43,6 @@ void seedRequestHistory(sqlite3* db);                              // processed,
 void seedResults(sqlite3* db, const QDateTime& today);             // laboratory and radiology results to read
 void seedFurtherResults(sqlite3* db,
                         const QDateTime& today);  // rehabilitation, nuclear, pulmonary, neurology
+void seedTranscriptionNotes(sqlite3* db, const QDateTime& today);  // the assessment counter, one note
 
 }  // namespace localdb::demo

@@ -31,6 +31,7 @@ void registerProcedures() {
         registerAdministeredMedsProcedures();
         registerChargePostingProcedures();
         registerOxygenProcedures();
+        registerTranscriptionProcedures();
     });
 }
 

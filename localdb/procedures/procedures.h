@@ -31,5 +31,6 @@ void registerCdfProcedures();               // the bill rows and used CDF of the
 void registerAdministeredMedsProcedures();  // the doses given, where the unadministered check counts them
 void registerChargePostingProcedures();     // the charge window's postings and its list of posted charges
 void registerOxygenProcedures();            // the oxygen tank's opening and the pipe-in oxygen of its closing
+void registerTranscriptionProcedures();     // the pharmacy transcription notes: save, status list, revoke
 
 }  // namespace localdb

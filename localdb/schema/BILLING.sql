@@ -95,3 +95,9 @@ CREATE TABLE tbParsCDFUtilization (
     TransDate datetime NULL
 );
 CREATE INDEX IX_tbParsCDFUtilization_HospNum ON tbParsCDFUtilization (HospNum);
+
+-- The next assessment number, one row; the transcription save reads it and
+-- writes it back raised by one inside its own transaction.
+CREATE TABLE tbAssessmentNum (
+    AssessmentNum int NOT NULL
+);

@@ -408,3 +408,30 @@ CREATE TABLE tbNurseDischargeReport (
     AdmDate datetime NULL,
     DischDate datetime NULL
 );
+
+-- The pharmacy transcription notes: one row per medicine of a note, all rows
+-- of one save under one note number (AssessNum, "AS" and the billing counter).
+CREATE TABLE tbNurseTranscriptionNotes (
+    TransNum int IDENTITY(1,1) PRIMARY KEY,
+    HospNum varchar(10) NULL,
+    IDNum varchar(15) NULL,
+    PatientType varchar(1) NULL,
+    ItemID varchar(15) NULL,
+    Amount money NULL,
+    Quantity varchar(10) NULL,
+    Dosage varchar(10) NULL,
+    RevenueID varchar(2) NULL,
+    TransDate datetime NULL,
+    DoctorID varchar(10) NULL,
+    UserID varchar(10) NULL,
+    Remarks varchar(50) NULL,
+    Description varchar(100) NULL,
+    StationID varchar(10) NULL,
+    IsGeneric varchar(1) NULL,
+    AssessNum varchar(15) NULL,
+    RoomID varchar(10) NULL,
+    Status varchar(20) NULL,
+    RevokeBy varchar(10) NULL,
+    RevokeDate datetime NULL
+);
+CREATE INDEX IX_tbNurseTranscriptionNotes_IDNum ON tbNurseTranscriptionNotes (IDNum, AssessNum);
