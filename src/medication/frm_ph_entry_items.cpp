@@ -2,6 +2,8 @@
 // check chain in the Code column, the dosage, quantity and STAT entries.
 #include "frm_ph_entry.h"
 
+#include "grid_rows.h"
+
 #include "chart/frm_message.h"
 #include "platform/db/connection.h"
 #include "platform/inhouse/current_user.h"
@@ -188,10 +190,7 @@ void frmPHEntry::removeItemRow(int row) {
 }
 
 bool frmPHEntry::duplicateCode(const QString& code) const {
-    const QString key = ui::Trim(code);
-    for (int row = 1; row < mshflexEntry->Rows(); ++row)
-        if (row != mshflexEntry->Row() && ui::Trim(mshflexEntry->TextMatrix(row, 1)) == key) return true;
-    return false;
+    return medication::CodeOnAnotherRow(*mshflexEntry, code);
 }
 
 bool frmPHEntry::Check_UnusedMedicines(const QString& itemID) {

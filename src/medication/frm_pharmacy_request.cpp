@@ -1,6 +1,7 @@
 #include "frm_pharmacy_request.h"
 
 #include "frm_ph_entry.h"
+#include "frm_transcription.h"
 
 #include "chart/central_supply_rules.h"
 #include "chart/chart_action_rules.h"
@@ -86,12 +87,17 @@ void frmPharmacyRequest::cmdRequest_Click(int index) {
                 else
                     ui::forms().get<frmFinal>()->CSR();
                 break;
+            case 0:
+                // Hidden and disabled from the start: nothing on screen reaches it.
+                ui::showModal(*ui::forms().get<frmTranscription>());
+                // The next opening starts with an empty grid, however this one ended.
+                if (ui::isLoaded<frmTranscription>()) ui::Unload(ui::forms().get<frmTranscription>());
+                break;
             case 2:
                 ui::Unload(this);
                 break;
             default:
-                // The transcription window is never reachable from here, and
-                // returns belong to the returns window, not built into this station.
+                // Returns belong to the returns window, not built into this station.
                 break;
         }
     });

@@ -1,0 +1,15 @@
+#include "grid_rows.h"
+
+#include "platform/ui/flex_grid.h"
+#include "platform/vb/vb.h"
+
+namespace medication {
+
+bool CodeOnAnotherRow(const ui::FlexGrid& grid, const QString& code) {
+    const QString key = ui::Trim(code);
+    for (int row = 1; row < grid.Rows(); ++row)
+        if (row != grid.Row() && ui::Trim(grid.TextMatrix(row, 1)) == key) return true;
+    return false;
+}
+
+}  // namespace medication

@@ -1,0 +1,16 @@
+// What the request grids ask of their rows.
+#pragma once
+
+#include <QString>
+
+namespace ui {
+class FlexGrid;
+}
+
+namespace medication {
+
+// True when a data row other than the grid's current one holds the code in
+// column 1 (both trimmed); the grid's last row counts like any other.
+bool CodeOnAnotherRow(const ui::FlexGrid& grid, const QString& code);
+
+}  // namespace medication
