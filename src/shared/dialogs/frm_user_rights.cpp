@@ -1,5 +1,7 @@
 #include "frm_user_rights.h"
 
+#include "nurse_users_grid.h"
+
 #include "platform/db/sql_text.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/ui/flex_grid.h"
@@ -28,7 +30,7 @@ namespace {
 constexpr int kHiddenGap = 120;
 
 // Twips: the selector, then wide enough for the headings and "NURSING SUPERVISOR".
-constexpr int kUsersGridWidths[] = {80, 1500, 3000, 2300};
+constexpr UsersGridWidths kUsersGridWidths = {80, 1500, 3000, 2300};
 
 QString rightNumberOf(const QListWidgetItem* item) {
     return ui::Trim(ui::Right(item->text(), 2));
@@ -179,32 +181,12 @@ void frmUserRights::txtEmployeeID_KeyDown(int key) {
 }
 
 void frmUserRights::Search_NurseUsers() {
-    db::Recordset users = CurrentUser->sqlConnection().execute(
-        QStringLiteral("STATION..spNurse_SearchNurseUsers ") + db::quote(ui::Trim(CurrentStationID)) +
-        QLatin1Char(',') + db::quote(txtEmployeeID->text()));
-    Format_UsersGrid();
-    if (users.eof()) {
-        fmeUsers->setEnabled(false);
-        grdUsers->setVisible(true);
-        grdUsers->setEnabled(false);
-        return;
-    }
-    grdUsers->bindRecordset(users);
-    layOutUsersGrid();
-    grdUsers->setEnabled(true);
-    fmeUsers->setEnabled(true);
-    grdUsers->setVisible(true);
-    grdUsers->setFocus();
+    SearchNurseUsers(*grdUsers, *fmeUsers, txtEmployeeID->text(), kUsersGridWidths);
 }
 
 void frmUserRights::Format_UsersGrid() {
     grdUsers->Clear();
-    layOutUsersGrid();
-}
-
-void frmUserRights::layOutUsersGrid() {
-    grdUsers->setFormatString(QStringLiteral(" | Employee Code | Employee Name | Position "));
-    for (int col = 0; col < 4; ++col) grdUsers->setColWidth(col, kUsersGridWidths[col]);
+    LayOutUsersGrid(*grdUsers, kUsersGridWidths);
 }
 
 void frmUserRights::grdUsers_DblClick() {

@@ -59,7 +59,6 @@ protected:
     void reject() override;
 
 private:
-    void layOutUsersGrid();
     void chooseEmployee();
     void setAllTicked(bool ticked);
 };
