@@ -12,6 +12,7 @@
 #include "shared/errors.h"
 #include "shared/globals.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -72,38 +73,39 @@ void frmTranscription::layOut() {
     auto* header = new QGridLayout(frame3);
     header->setContentsMargins(6, 4, 6, 4);
     header->setVerticalSpacing(2);
-    const auto box = [this, header](const char* caption, int row, int col, int span = 1) {
+    const auto box = [this, header](const char* caption, int row, int col) {
         auto* field = new QLineEdit(frame3);
         field->setReadOnly(true);
         header->addWidget(new QLabel(QString::fromUtf8(caption), frame3), row, col * 2);
-        header->addWidget(field, row, col * 2 + 1, 1, span);
+        header->addWidget(field, row, col * 2 + 1);
         return field;
     };
-    txtPatient = box("Patient Name", 0, 0, 3);
-    txtId = box("Admission #", 0, 2);
-    txtPno = box("Hospital #", 0, 3);
-    txtDoctor1 = box("Admitting Dr.", 1, 0, 3);
-    txtDateAdmitted = box("ADM Date", 1, 2);
-    txtAccount = box("Account #", 1, 3);
-    txtDoctor2 = box("Attending Dr.", 2, 0, 3);
-    txtRoom = box("Room #", 2, 2);
-    txtAssessment = box("Assessment #", 2, 3);
-    txtDiagnosis = box("Diagnosis", 3, 0, 3);
+    txtPatient = box("Patient Name", 0, 0);
+    txtId = box("Admission #", 0, 1);
+    txtPno = box("Hospital #", 0, 2);
+    txtDoctor1 = box("Admitting Dr.", 1, 0);
+    txtDateAdmitted = box("ADM Date", 1, 1);
+    txtAccount = box("Account #", 1, 2);
+    txtDoctor2 = box("Attending Dr.", 2, 0);
+    txtRoom = box("Room #", 2, 1);
+    txtAssessment = box("Assessment #", 2, 2);
+    txtDiagnosis = box("Diagnosis", 3, 0);
     txtDiagnosis->setFont(QFont(QStringLiteral("Arial"), 7));
-    txtStatus = box("Status", 3, 2);
+    txtStatus = box("Status", 3, 1);
     txtStatus->setReadOnly(false);
     auto* sexAge = new QHBoxLayout;
     txtSex = new QLineEdit(frame3);
     txtAge = new QLineEdit(frame3);
-    for (QLineEdit* field : {txtSex, txtAge}) {
-        field->setReadOnly(true);
-        field->setMaximumWidth(ui::twipsToPixels(700));
-    }
+    for (QLineEdit* field : {txtSex, txtAge}) field->setReadOnly(true);
     sexAge->addWidget(txtSex);
     sexAge->addWidget(new QLabel(QStringLiteral("Age"), frame3));
     sexAge->addWidget(txtAge);
-    header->addWidget(new QLabel(QStringLiteral("Sex"), frame3), 3, 6);
-    header->addLayout(sexAge, 3, 7);
+    header->addWidget(new QLabel(QStringLiteral("Sex"), frame3), 3, 4);
+    header->addLayout(sexAge, 3, 5);
+    // The names and the diagnosis take the room; numbers and dates need less.
+    header->setColumnStretch(1, 3);
+    header->setColumnStretch(3, 2);
+    header->setColumnStretch(5, 2);
 
     ui::EntryGridConfig config = gridConfig();
     config.enterWork = [this](ui::EntryGrid&, int row, int col) {
@@ -189,7 +191,10 @@ void frmTranscription::copyChartHeader() {
 void frmTranscription::sizeColumns() {
     ui::FlexGrid& cells = *mshflexEntry;
     const int quantity = kGridWidth / 11;
-    const int number = cells.ColWidth(3) / 3 + 50;
+    // The width the Dosage title takes in the grid's font, as the header format gives it.
+    const int dosageTitle =
+        ui::pixelsToTwips(QFontMetrics(cells.font()).horizontalAdvance(QStringLiteral("Dosage ")) + 8);
+    const int number = dosageTitle / 3 + 50;
     const int code = number + 500;
     const int widths[] = {number, code, code * 4, number + 500, quantity, 1, quantity * 2 + 500, 1, 1};
     for (int col = 0; col < 9; ++col) cells.setColWidth(col, widths[col]);

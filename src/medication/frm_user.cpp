@@ -19,10 +19,6 @@
 QString SelectedNurseCode;
 QString SelectedNurseName;
 
-namespace {
-constexpr UsersGridWidths kWidths = {80, 1200, 3000, 1900};
-}
-
 frmUser::frmUser(QWidget* parent) : ui::DialogForm(parent) {
     setObjectName(QStringLiteral("frmUser"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
@@ -50,13 +46,10 @@ frmUser::frmUser(QWidget* parent) : ui::DialogForm(parent) {
     fmeUsers = new QGroupBox(this);
     grdUsers = new ui::FlexGrid(fmeUsers);
     grdUsers->setSelectionByRow(true);
-    int columns = 0;
-    for (const int twips : kWidths) columns += ui::twipsToPixels(twips);
-    grdUsers->setMinimumSize(
-        columns + grdUsers->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * grdUsers->frameWidth() + 4,
-        ui::twipsToPixels(3000));
+    FitUsersGrid(*grdUsers);
+    grdUsers->setMinimumHeight(ui::twipsToPixels(3000));
     (new QVBoxLayout(fmeUsers))->addWidget(grdUsers);
-    LayOutUsersGrid(*grdUsers, kWidths);
+    LayOutUsersGrid(*grdUsers);
 
     cmdClose = new QPushButton(QStringLiteral("&Close"), this);
     cmdClose->setAutoDefault(false);
@@ -108,7 +101,7 @@ void frmUser::reject() {
 }
 
 void frmUser::cmdSearch_Click() {
-    Trapped([this] { SearchNurseUsers(*grdUsers, *fmeUsers, txtEmployeeID->text(), kWidths); });
+    Trapped([this] { SearchNurseUsers(*grdUsers, *fmeUsers, txtEmployeeID->text()); });
 }
 
 void frmUser::txtEmployeeID_KeyDown(int key) {

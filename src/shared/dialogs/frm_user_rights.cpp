@@ -29,9 +29,6 @@ namespace {
 // The right's number rides at the end of the item text, out of sight.
 constexpr int kHiddenGap = 120;
 
-// Twips: the selector, then wide enough for the headings and "NURSING SUPERVISOR".
-constexpr UsersGridWidths kUsersGridWidths = {80, 1500, 3000, 2300};
-
 QString rightNumberOf(const QListWidgetItem* item) {
     return ui::Trim(ui::Right(item->text(), 2));
 }
@@ -79,12 +76,7 @@ frmUserRights::frmUserRights(QWidget* parent) : ui::DialogForm(parent) {
     fmeUsers = new QGroupBox(this);
     grdUsers = new ui::FlexGrid(fmeUsers);
     grdUsers->setSelectionByRow(true);
-    // Every column in view beside the vertical scroll bar; a narrow column takes the header's least width.
-    int columnsWidth = 0;
-    for (int twips : kUsersGridWidths)
-        columnsWidth += qMax(ui::twipsToPixels(twips), grdUsers->horizontalHeader()->minimumSectionSize());
-    grdUsers->setMinimumWidth(columnsWidth + grdUsers->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
-                              2 * grdUsers->frameWidth() + 4);
+    FitUsersGrid(*grdUsers);
     auto* usersLayout = new QVBoxLayout(fmeUsers);
     usersLayout->addWidget(grdUsers);
     fmeUsers->setVisible(false);
@@ -181,12 +173,12 @@ void frmUserRights::txtEmployeeID_KeyDown(int key) {
 }
 
 void frmUserRights::Search_NurseUsers() {
-    SearchNurseUsers(*grdUsers, *fmeUsers, txtEmployeeID->text(), kUsersGridWidths);
+    SearchNurseUsers(*grdUsers, *fmeUsers, txtEmployeeID->text());
 }
 
 void frmUserRights::Format_UsersGrid() {
     grdUsers->Clear();
-    LayOutUsersGrid(*grdUsers, kUsersGridWidths);
+    LayOutUsersGrid(*grdUsers);
 }
 
 void frmUserRights::grdUsers_DblClick() {

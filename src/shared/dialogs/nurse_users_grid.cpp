@@ -4,21 +4,32 @@
 #include "platform/db/sql_text.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/units.h"
 #include "platform/vb/vb.h"
 #include "shared/globals.h"
 
-void LayOutUsersGrid(ui::FlexGrid& grid, const UsersGridWidths& widths) {
+#include <QHeaderView>
+#include <QStyle>
+
+void LayOutUsersGrid(ui::FlexGrid& grid) {
     grid.setFormatString(QStringLiteral(" | Employee Code | Employee Name | Position "));
-    for (int col = 0; col < 4; ++col) grid.setColWidth(col, widths[std::size_t(col)]);
+    for (int col = 0; col < 4; ++col) grid.setColWidth(col, kUsersGridWidths[std::size_t(col)]);
 }
 
-bool SearchNurseUsers(ui::FlexGrid& grid, QWidget& frame, const QString& typed,
-                      const UsersGridWidths& widths) {
+void FitUsersGrid(ui::FlexGrid& grid) {
+    int columnsWidth = 0;
+    for (const int twips : kUsersGridWidths)
+        columnsWidth += qMax(ui::twipsToPixels(twips), grid.horizontalHeader()->minimumSectionSize());
+    grid.setMinimumWidth(columnsWidth + grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                         2 * grid.frameWidth() + 4);
+}
+
+bool SearchNurseUsers(ui::FlexGrid& grid, QWidget& frame, const QString& typed) {
     db::Recordset users = CurrentUser->sqlConnection().execute(
         QStringLiteral("STATION..spNurse_SearchNurseUsers ") + db::quote(ui::Trim(CurrentStationID)) +
         QLatin1Char(',') + db::quote(typed));
     grid.Clear();
-    LayOutUsersGrid(grid, widths);
+    LayOutUsersGrid(grid);
     if (users.eof()) {
         frame.setEnabled(false);
         grid.setVisible(true);
@@ -26,7 +37,7 @@ bool SearchNurseUsers(ui::FlexGrid& grid, QWidget& frame, const QString& typed,
         return false;
     }
     grid.bindRecordset(users);
-    LayOutUsersGrid(grid, widths);
+    LayOutUsersGrid(grid);
     grid.setEnabled(true);
     frame.setEnabled(true);
     frame.setVisible(true);
