@@ -122,7 +122,7 @@ TEST_F(TranscriptionTest, ASaveWithoutACompleteRowOrCounterWritesNothingAndKeeps
 TEST_F(TranscriptionTest, ASaveFailingAtEachStatementLeavesNothingAndTheRetryPostsOnce) {
     frmTranscription& notes = window();
     fill(notes, {{"1001", "PARACETAMOL 500MG TAB", "TID", "3", "15", "", "0", "5"},
-                 {"1003", "CEFUROXIME 750MG VIAL", "BID", "2", "760", "IV", "0", "380"}});
+                 {"1003", "CEFUROXIME 750MG VIAL", "BID", "2", "760", "DON'T MIX", "0", "380"}});
     // The clock, the counter's read and update, and per row its call and the call's insert.
     constexpr int kStatements = 7;
     for (int k = 1; k <= kStatements; ++k) {
@@ -144,6 +144,7 @@ TEST_F(TranscriptionTest, ASaveFailingAtEachStatementLeavesNothingAndTheRetryPos
     EXPECT_EQ(savedItems(), 2);
     EXPECT_EQ(hospital.count("STATION..tbNurseTranscriptionNotes", "AssessNum = 'AS500'"), 2);
     EXPECT_EQ(counter(), "501");
+    EXPECT_EQ(hospital.count("STATION..tbNurseTranscriptionNotes", "Remarks = 'DON''T MIX'"), 1);
 }
 
 TEST_F(TranscriptionTest, ItemEntryRefusalsKeepTheNurseInTheCell) {
