@@ -4,7 +4,6 @@
 #include "procedure_helpers.h"
 #include "procedures.h"
 
-#include "platform/db/sql_text.h"
 
 namespace localdb {
 
@@ -21,21 +20,6 @@ const QString kStationAdmission = QStringLiteral("P.StationID IN (%S)");
 // the few slips not printed among years of printed ones.
 const QString kNotPrinted = QStringLiteral("(C.status IS NULL OR C.status < 'P' OR C.status > 'P')");
 
-void addStationProcedure(const QString& name, const QString& parameter, const QString& query) {
-    const std::vector<db::ProcParam> params{{parameter, db::ParamType::VarChar, 10, {}, false}};
-    db::ProcedureRegistry::instance().add(
-        {kStation, name, params, [query](db::ProcContext& context) {
-             const QString station = context.arg(0).toString();
-             QStringList ids{db::quote(station)};
-             db::ResultSet named =
-                 context.query(QStringLiteral("SELECT StationID FROM BUILD_FILE..tbCoStation "
-                                              "WHERE StationCode = ") +
-                               db::quote(station));
-             for (const auto& row : named.rows) ids << db::quote(row.at(0).toString());
-             return context.query(fillPlaceholders(query, {{QStringLiteral("S"), ids.join(QLatin1Char(','))},
-                                                           {QStringLiteral("1"), ids.first()}}));
-         }});
-}
 }  // namespace
 
 void registerPollProcedures() {

@@ -19,6 +19,26 @@ void addQueryProcedure(const QString& database, const QString& name, const QStri
                                            }});
 }
 
+QString stationIdList(db::ProcContext& context, const QString& station) {
+    QStringList ids{db::quote(station)};
+    const db::ResultSet named =
+        context.query(QStringLiteral("SELECT StationID FROM BUILD_FILE..tbCoStation WHERE StationCode = ") +
+                      db::quote(station));
+    for (const auto& row : named.rows) ids << db::quote(row.at(0).toString());
+    return ids.join(QLatin1Char(','));
+}
+
+void addStationProcedure(const QString& name, const QString& parameter, const QString& query) {
+    const std::vector<db::ProcParam> params{{parameter, db::ParamType::VarChar, 10, {}, false}};
+    db::ProcedureRegistry::instance().add(
+        {QStringLiteral("STATION"), name, params, [query](db::ProcContext& context) {
+             const QString station = context.arg(0).toString();
+             return context.query(
+                 fillPlaceholders(query, {{QStringLiteral("S"), stationIdList(context, station)},
+                                          {QStringLiteral("1"), db::quote(station)}}));
+         }});
+}
+
 QString fillPlaceholders(const QString& query, const QHash<QString, QString>& values) {
     QString sql;
     sql.reserve(query.size() * 2);

@@ -28,4 +28,12 @@ QString fillPlaceholders(const QString& query, const QHash<QString, QString>& va
 void addQueryProcedure(const QString& database, const QString& name, const QStringList& parameters,
                        const QString& query, int size = 15);
 
+// A STATION procedure of one station argument, its code ("TOLM") or its id
+// ("TLM"). In the query %1 is the argument quoted and %S the station's ids as
+// a list of literals: a sub-query there would have SQLite index the whole
+// admission table at every call.
+void addStationProcedure(const QString& name, const QString& parameter, const QString& query);
+// The station's ids as that list of literals.
+QString stationIdList(db::ProcContext& context, const QString& station);
+
 }  // namespace localdb

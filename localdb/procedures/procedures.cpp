@@ -32,6 +32,7 @@ void registerProcedures() {
         registerChargePostingProcedures();
         registerOxygenProcedures();
         registerTranscriptionProcedures();
+        registerResultPrintProcedures();
     });
 }
 

@@ -32,5 +32,6 @@ void registerAdministeredMedsProcedures();  // the doses given, where the unadmi
 void registerChargePostingProcedures();     // the charge window's postings and its list of posted charges
 void registerOxygenProcedures();            // the oxygen tank's opening and the pipe-in oxygen of its closing
 void registerTranscriptionProcedures();     // the pharmacy transcription notes: save, status list, revoke
+void registerResultPrintProcedures();       // the radiology inquiry, the verified results waiting to print
 
 }  // namespace localdb

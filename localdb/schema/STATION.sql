@@ -435,3 +435,12 @@ CREATE TABLE tbNurseTranscriptionNotes (
     RevokeDate datetime NULL
 );
 CREATE INDEX IX_tbNurseTranscriptionNotes_IDNum ON tbNurseTranscriptionNotes (IDNum, AssessNum);
+
+-- The verified results the station has printed, one row a request and
+-- department (LB, XR, CT, US): what no longer waits in its print lists.
+CREATE TABLE tbNurseResultPrinted (
+    RequestNum varchar(15) NOT NULL,
+    DepartmentID varchar(2) NOT NULL,
+    PrintDate datetime NULL,
+    PRIMARY KEY (RequestNum, DepartmentID)
+);

@@ -1,7 +1,7 @@
 #include "radiology_results_page.h"
 
 #include "page_widgets.h"
-#include "radiology_results_queries.h"
+#include "radiology_result_print.h"
 #include "result_lists.h"
 #include "results_page.h"
 
@@ -10,9 +10,9 @@
 #include "platform/inhouse/nursing_activity.h"
 #include "platform/inhouse/user_right_numbers.h"
 #include "platform/ui/flex_grid.h"
-#include "shared/report_printing.h"
 #include "shared/errors.h"
 #include "shared/globals.h"
+#include "shared/report_printing.h"
 #include "shared/user_rights.h"
 
 #include <QFrame>
@@ -256,36 +256,24 @@ void RadiologyResultsPage::button_Click(int index) {
 
 void RadiologyResultsPage::printCurrentResult() {
     const int row = grid->Row();
-    const QString transactionNumber = grid->TextMatrix(row, 1).trimmed();
-    db::Connection& connection = CurrentUser->sqlConnection();
-    db::Recordset found =
-        connection.execute(RadiologyResultsQueries::printFields(transactionNumber, department_.printKind));
-    if (!found.eof()) {
-        // The chart's own patient throughout: the patient list may point at another one by now.
-        const ChartPatient patient = results_.chartPatient();
-        const RadiologyPrintPatient printed{patient.patientName,
-                                            patient.hospNum,
-                                            patient.attendingDoctor,
-                                            grid->TextMatrix(row, 2),
-                                            patient.civilStatus,
-                                            patient.age,
-                                            patient.sex,
-                                            patient.idNum,
-                                            patient.room,
-                                            grid->TextMatrix(row, 3),
-                                            grid->TextMatrix(row, 5) + QStringLiteral(", ") +
-                                                grid->TextMatrix(row, 6) + QLatin1Char(' ') +
-                                                grid->TextMatrix(row, 7),
-                                            HeaderAddress};
-        const QString employee = CurrentUser->EmployeeCode;
-        RadiologyResultsQueries::StorePrintRow(
-            connection, employee, patient.idNum,
-            RadiologyResultsQueries::printRowValues(printed, RadiologyPrintFields::from(found), employee));
-        ReportParams = {department_.sectionTitle, patient.hospNum.trimmed(), Address1.trimmed(),
-                        employee.trimmed(), patient.idNum.trimmed()};
-        Load_Report(ProgramReportPath(QStringLiteral("RadioResult.Rpt")), ReportParams);
-        Show_Report(false, department_.viewerCaption, false, false);
-    }
+    // The chart's own patient throughout: the patient list may point at another one by now.
+    const ChartPatient patient = results_.chartPatient();
+    const RadiologyPrintPatient printed{patient.patientName,
+                                        patient.hospNum,
+                                        patient.attendingDoctor,
+                                        grid->TextMatrix(row, 2),
+                                        patient.civilStatus,
+                                        patient.age,
+                                        patient.sex,
+                                        patient.idNum,
+                                        patient.room,
+                                        grid->TextMatrix(row, 3),
+                                        grid->TextMatrix(row, 5) + QStringLiteral(", ") +
+                                            grid->TextMatrix(row, 6) + QLatin1Char(' ') +
+                                            grid->TextMatrix(row, 7),
+                                        HeaderAddress};
+    PrintRadiologyResult(grid->TextMatrix(row, 1), printed,
+                         {department_.printKind, department_.sectionTitle, department_.viewerCaption, false});
     buttons[2]->setEnabled(false);
 }
 

@@ -16,7 +16,7 @@ void layOutResultList(ui::FlexGrid& grid, const QString& format, const std::vect
     grid.Clear();
     grid.setCols(int(extraTwips.size()) + 1);
     grid.setRows(2);
-    grid.setFormatString(format);
+    if (!format.isEmpty()) grid.setFormatString(format);
     grid.setColWidth(0, 1);
     for (std::size_t k = 0; k < extraTwips.size(); ++k)
         grid.setColWidth(int(k) + 1, grid.ColWidth(0) + extraTwips[k]);

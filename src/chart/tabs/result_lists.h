@@ -23,7 +23,8 @@ class FlexGrid;
 
 namespace chart {
 
-// The header and one blank row under the format string; column 0 is 1 twip
+// The header and one blank row under the format string (none: a blank
+// header, for a list whose binding names its columns); column 0 is 1 twip
 // and column k gets column 0's width plus extraTwips[k - 1].
 void layOutResultList(ui::FlexGrid& grid, const QString& format, const std::vector<int>& extraTwips);
 
