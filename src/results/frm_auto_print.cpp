@@ -6,6 +6,7 @@
 #include "platform/inhouse/current_user.h"
 #include "platform/inhouse/lab_result_viewer.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
 #include "shared/errors.h"
 #include "shared/globals.h"
@@ -76,6 +77,18 @@ QFont arial(double points, bool bold = false) {
 }
 
 }  // namespace
+
+namespace results {
+
+void ShowVerifiedResults() {
+    frmAutoPrint* window = ui::forms().get<frmAutoPrint>();
+    if (window->isUnloading()) return;
+    ui::showModal(*window);
+    // Escape only hides it: unloaded either way, so the next opening reads the lists anew.
+    if (ui::isLoaded<frmAutoPrint>()) ui::Unload(window);
+}
+
+}  // namespace results
 
 frmAutoPrint::frmAutoPrint(QWidget* parent) : ui::DialogForm(parent) {
     setObjectName(QStringLiteral("frmAutoPrint"));

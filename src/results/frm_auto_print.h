@@ -19,6 +19,14 @@ namespace ui {
 class FlexGrid;
 }
 
+namespace results {
+
+// Shows the window modally; a window that found nothing to print has closed
+// itself during its load and is not shown.
+void ShowVerifiedResults();
+
+}  // namespace results
+
 class frmAutoPrint : public ui::DialogForm {
     Q_OBJECT
 public:

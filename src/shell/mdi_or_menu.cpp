@@ -99,6 +99,7 @@ void mdiOrMenu::buildTimers() {
     tmrChkDischarge = makeTimer(10000, &mdiOrMenu::tmrChkDischarge_Timer);
     tmrChkClaimSlip = makeTimer(10000, &mdiOrMenu::tmrChkClaimSlip_Timer);
     tmrDCRInstructions = makeTimer(10000, &mdiOrMenu::tmrDCRInstructions_Timer);
+    tmrComm = makeTimer(5000, &mdiOrMenu::tmrComm_Timer);
     buildBlinkers();
 }
 

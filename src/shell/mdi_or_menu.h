@@ -64,10 +64,12 @@ public:
     void tmrClaimSlip_Timer();
     void tmrDCRInstructions_Timer();
     void tmrDCRInsMeds_Timer();
+    void tmrComm_Timer();
     void cmdRoomTransferNotification_Click();
     void cmdDischarge_Click();
     void cmdClaimSlip_Click();
     void cmdDCRInstructionsMedicationSheet_Click();
+    void cmdCommunication_Click();
     void Agent1_DblClick(const QString& characterID);
 
     // The menu bar's and the toolbar's handlers (src/shell/menus/).
@@ -101,11 +103,13 @@ public:
     QTimer* tmrChkDischarge;
     QTimer* tmrChkClaimSlip;
     QTimer* tmrDCRInstructions;
+    QTimer* tmrComm;  // the verified results waiting to be printed
     QToolBar* Toolbar1;
     QToolButton* cmdRoomTransferNotification;
     QToolButton* cmdDischarge = nullptr;
     QToolButton* cmdClaimSlip = nullptr;
     QToolButton* cmdDCRInstructionsMedicationSheet = nullptr;
+    QToolButton* cmdCommunication = nullptr;
     QTimer* tmrDischarge = nullptr;
     QTimer* tmrClaimSlip = nullptr;
     QTimer* tmrDCRInsMeds = nullptr;
@@ -190,6 +194,6 @@ private:
     shell::polls::BlinkCycle dischargeBlink_{shell::polls::kDischargeBlink};
     shell::polls::BlinkCycle claimSlipBlink_{shell::polls::kClaimSlipBlink};
     QColor buttonFace_;
-    bool pollRunning_[4] = {};
-    bool pollFailed_[4] = {};
+    bool pollRunning_[5] = {};
+    bool pollFailed_[5] = {};
 };

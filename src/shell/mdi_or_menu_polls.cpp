@@ -1,4 +1,4 @@
-// The four polls of the main window: each asks every few seconds whether
+// The five polls of the main window: each asks every few seconds whether
 // something waits for the station, shows or hides its notice button and
 // makes it blink; the discharge poll also has the genie announce patients
 // who have waited too long. A click on a button opens the matching window.
@@ -9,6 +9,8 @@
 #include "platform/ui/form.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
+#include "results/auto_print_queries.h"
+#include "results/frm_auto_print.h"
 #include "shared/globals.h"
 #include "shared/selected_patient.h"
 #include "shared/user_rights.h"
@@ -26,7 +28,7 @@ using namespace shell::polls;
 
 namespace {
 
-enum Poll { RoomTransferPoll, DischargePoll, ClaimSlipPoll, InstructionsPoll };
+enum Poll { RoomTransferPoll, DischargePoll, ClaimSlipPoll, InstructionsPoll, ResultsPoll };
 
 const QString kGenie = QStringLiteral("genie");
 
@@ -74,6 +76,11 @@ void mdiOrMenu::buildNoticeButtons(QLayout* row) {
         make("cmdDCRInstructionsMedicationSheet", "Discharge Instructions and Medications Sheet Entry",
              buttonFace_, style->standardIcon(QStyle::SP_FileDialogContentsView),
              &mdiOrMenu::cmdDCRInstructionsMedicationSheet_Click);
+    cmdCommunication =
+        make("cmdCommunication",
+             "There are available verified result(s) for printing! Click to view the results....",
+             QColor(64, 64, 0), style->standardIcon(QStyle::SP_FileDialogDetailedView),
+             &mdiOrMenu::cmdCommunication_Click);
     QFont arial(QStringLiteral("Arial"));
     arial.setPointSizeF(9.75);
     cmdDCRInstructionsMedicationSheet->setFont(arial);
@@ -118,8 +125,8 @@ void mdiOrMenu::Check_RoomTransferNotice() {
         if (waiting) {
             SwitchOn(tmrRoomTransfer);
             SwitchOn(tmrButton);
-        } else {
-            tmrButton->stop();
+        } else if (cmdCommunication->isHidden()) {
+            tmrButton->stop();  // the blinker both buttons share
         }
     });
 }
@@ -168,11 +175,24 @@ void mdiOrMenu::tmrDCRInstructions_Timer() {
     });
 }
 
+void mdiOrMenu::tmrComm_Timer() {
+    runPoll(ResultsPoll, [this] {
+        const bool waiting =
+            AskPoll(Database(), results::AutoPrintQueries::anyWaiting(CurrentStationID)).hasRow;
+        cmdCommunication->setVisible(waiting);
+        if (waiting)
+            SwitchOn(tmrButton);
+        else if (cmdRoomTransferNotification->isHidden())
+            tmrButton->stop();
+    });
+}
+
 // ---- the blinkers ----------------------------------------------------------
 
 void mdiOrMenu::tmrButton_Timer() {
-    if (!cmdRoomTransferNotification->isHidden())
-        SetBackColor(cmdRoomTransferNotification, roomTransferBlink_.colourNow());
+    // The room-transfer and verified-results buttons blink alike.
+    for (QToolButton* button : {cmdRoomTransferNotification, cmdCommunication})
+        if (!button->isHidden()) SetBackColor(button, roomTransferBlink_.colourNow());
     roomTransferBlink_.advance();
 }
 
@@ -236,6 +256,16 @@ void mdiOrMenu::cmdDCRInstructionsMedicationSheet_Click() {
         // (frmDCRInstructionMedicationSheet) opens here, modally, once built.
     });
     tmrDCRInstructions_Timer();
+}
+
+void mdiOrMenu::cmdCommunication_Click() {
+    tmrButton->stop();
+    tmrComm->stop();
+    Trapped([] { results::ShowVerifiedResults(); });
+    // Asked again at once and from then on as before, so results verified later still show.
+    tmrComm_Timer();
+    tmrComm->start();
+    if (!cmdRoomTransferNotification->isHidden()) SwitchOn(tmrButton);
 }
 
 void mdiOrMenu::Agent1_DblClick(const QString& characterID) {

@@ -139,6 +139,7 @@ void mdiOrMenu::Timer1_Timer() {
         tmrChkDischarge->start();
         tmrChkClaimSlip->start();
         tmrDCRInstructions->start();
+        tmrComm->start();
         ui::showModal(*ui::forms().get<frmSplash>());
         ShowPatientList();
         if (!IsAgentLoaded) {
@@ -162,7 +163,7 @@ void mdiOrMenu::MDIForm_Unload() {
     unloaded_ = true;
     Timer1->stop();
     for (QTimer* poll : {tmrRoomTransfer, tmrButton, tmrChkDischarge, tmrChkClaimSlip, tmrDCRInstructions,
-                         tmrDischarge, tmrClaimSlip, tmrDCRInsMeds})
+                         tmrComm, tmrDischarge, tmrClaimSlip, tmrDCRInsMeds})
         if (poll != nullptr) poll->stop();
     NextChargeSlipLabel = nullptr;
     shell::ReleaseInhouseObjects(IsLoggedIn, clsParameters::instance().ShowCF4());

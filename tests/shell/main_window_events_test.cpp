@@ -28,6 +28,7 @@ TEST_F(MainWindowTest, StartUpTimerRunsOnceShowsTheSplashAndArmsThePolls) {
         EXPECT_TRUE(poll->isActive());
         EXPECT_EQ(poll->interval(), 10000);
     }
+    EXPECT_TRUE(window->tmrComm->isActive());
     EXPECT_TRUE(window->IsAgentLoaded);
     EXPECT_TRUE(window->Agent1.fileOf("GENIE").endsWith("/genie.acs"));
 }
