@@ -1,18 +1,27 @@
 // A result tab's first load must stay under 100 ms and the tabular form of a
 // month of laboratory results under 200 ms, on the hospital-sized data set:
 // one admission of it is given a month of daily results (laboratory lines in
-// four sections, x-ray readings) on top of the generated history.
+// four sections, x-ray readings) on top of the generated history, and every
+// admission of the history its radiology readings (an x-ray each, and an
+// ultrasound and a CT of every admission). The station's printing of
+// verified results and the radiology inquiry are timed on the same data.
 #include "chart/tabs/results_page.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/inhouse/lab_tabular_format.h"
 #include "platform/inhouse/nursing_activity.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/form.h"
+#include "results/auto_print_queries.h"
+#include "results/frm_auto_print.h"
+#include "results/frm_xray.h"
 #include "shared/globals.h"
+#include "shared/selected_patient.h"
 
 #include "support/sized_hospital.h"
 #include "support/waits.h"
 
 #include <benchmark/benchmark.h>
+#include <QCoreApplication>
 #include <QDateTime>
 
 namespace {
@@ -54,11 +63,36 @@ void giveTheAdmissionAMonth(db::Connection& hospital) {
     hospital.CommitTrans();
 }
 
+// Years of radiology readings: one a department for every admission of the
+// history, read when the patient came. Made once into the data set and kept.
+void giveTheHistoryItsReadings(db::Connection& hospital) {
+    const bool made = !hospital
+                           .execute(QStringLiteral("SELECT TOP 1 1 AS Made FROM RADIOLOGY..tbCTResult "
+                                                   "WHERE Requestnum >= 'HC' AND Requestnum < 'HD'"))
+                           .eof();
+    if (made) return;
+    hospital.BeginTrans();
+    static const char* const readings[][3] = {{"tbXRResult", "HX", "CHEST PA"},
+                                              {"tbUlResult", "HU", "WHOLE ABDOMEN"},
+                                              {"tbCTResult", "HC", "CRANIAL CT SCAN, PLAIN"}};
+    for (const auto& reading : readings)
+        hospital.execute(
+            QStringLiteral("INSERT INTO RADIOLOGY..%1 (Requestnum, IDNum, HospNum, Examination, "
+                           "TransDate, ResultDate, RadiologistID, Interpretation) "
+                           "SELECT '%2' + IDNum, IDNum, HospNum, '%3', AdmDate, AdmDate, 'D021', "
+                           "'No acute findings.' FROM PATIENT_DATA..tbPatient WHERE IDNum LIKE 'G%'")
+                .arg(QLatin1String(reading[0]), QLatin1String(reading[1]), QLatin1String(reading[2])));
+    hospital.CommitTrans();
+}
+
 struct Signed {
     Signed() {
         db::Connection& hospital = bench::sizedHospital();
         static bool given = false;
-        if (!given) giveTheAdmissionAMonth(hospital);
+        if (!given) {
+            giveTheAdmissionAMonth(hospital);
+            giveTheHistoryItsReadings(hospital);
+        }
         given = true;
         user.adoptConnection(hospital, QStringLiteral("N0102"), QString(), QString());
         CurrentUser = &user;
@@ -111,5 +145,55 @@ void BM_TabularFormOfAMonth_HospitalSized(benchmark::State& state) {
     if (grid.Rows() < 12) state.SkipWithError("the month did not lay out");
 }
 BENCHMARK(BM_TabularFormOfAMonth_HospitalSized)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The main window's poll of verified results waiting at the station.
+void BM_VerifiedResultsPollTick_HospitalSized(benchmark::State& state) {
+    Signed signedIn;
+    db::Connection& hospital = bench::sizedHospital();
+    const QString poll = results::AutoPrintQueries::anyWaiting(CurrentStationID);
+    bench::timeWaits(state, hospital, [&] {
+        db::Recordset answer = hospital.execute(poll);
+        benchmark::DoNotOptimize(answer.eof());
+    });
+}
+BENCHMARK(BM_VerifiedResultsPollTick_HospitalSized)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The printing window opened on the station's four lists (its in-house
+// patients' results, none printed yet).
+void BM_VerifiedResultsWindowLoad_HospitalSized(benchmark::State& state) {
+    Signed signedIn;
+    frmAutoPrint* window = nullptr;
+    bench::timeWaits(
+        state, bench::sizedHospital(), [&] { window = ui::forms().get<frmAutoPrint>(); },
+        [&] {
+            state.counters["listed"] =
+                double(window->grdResults->Rows() - 1 + window->mshflexRadiology[0]->Rows() - 1 +
+                       window->mshflexRadiology[1]->Rows() - 1 + window->mshflexRadiology[2]->Rows() - 1);
+            ui::Unload(window);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        });
+}
+BENCHMARK(BM_VerifiedResultsWindowLoad_HospitalSized)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The x-ray inquiry of a patient with the most admissions of the history.
+void BM_XrayInquiry_HospitalSized(benchmark::State& state) {
+    Signed signedIn;
+    db::Connection& hospital = bench::sizedHospital();
+    SelectedPatient.PatientHospNum =
+        hospital
+            .execute(QStringLiteral("SELECT TOP 1 HospNum FROM PATIENT_DATA..tbPatient WHERE IDNum LIKE 'G%' "
+                                    "GROUP BY HospNum ORDER BY count(*) DESC"))[0]
+            .toString();
+    InquiryType = QStringLiteral("XR");
+    frmXray* window = nullptr;
+    bench::timeWaits(
+        state, hospital, [&] { window = ui::forms().get<frmXray>(); },
+        [&] {
+            state.counters["listed"] = double(window->mshflexXray->Rows() - 1);
+            ui::Unload(window);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        });
+}
+BENCHMARK(BM_XrayInquiry_HospitalSized)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -77,9 +77,9 @@ db::ResultSet labWaiting(db::ProcContext& context) {
     const QString query =
         QStringLiteral("SELECT ") + kPatientName +
         QStringLiteral(
-            " AS [Patient Name], Q.Examination, Q.ResultDate AS [Result Date], Q.ChargeSlip AS [Charge "
-            "Slip], "
-            "Q.RequestNum AS [Request No.], Q.IDNum AS [Adm. No.], isnull(P.HospNum, '') AS [Hosp. No.], "
+            " AS [Patient Name], Q.Examination, Q.ResultDate AS [Result Date], "
+            "Q.ChargeSlip AS [Slip No.], Q.RequestNum AS [Req. No.], Q.IDNum AS [Adm. No.], "
+            "isnull(P.HospNum, '') AS [Hosp. No.], "
             "isnull(P.RoomID, '') AS Room, isnull(M.Sex, '') AS Sex, ") +
         kAge +
         QStringLiteral(
@@ -97,7 +97,7 @@ db::ResultSet labWaiting(db::ProcContext& context) {
 }
 
 // Columns as the radiology print reads them: 1 name, 2 exam, 3 date, 4 the
-// reading's date, 5 request, 6 admission, 7 hospital number, 8 room, 9 sex,
+// film (shown only), 5 request, 6 admission, 7 hospital number, 8 room, 9 sex,
 // 10 age, 11 address, 12 civil status, 13 attending doctor, 14 reader.
 db::ResultSet radiologyWaitingList(db::ProcContext& context) {
     const Radiology* radiology = radiologyOfKind(context.arg(QStringLiteral("@Kind")).toInt());
@@ -105,8 +105,9 @@ db::ResultSet radiologyWaitingList(db::ProcContext& context) {
     const QString query =
         QStringLiteral("SELECT ") + kPatientName +
         QStringLiteral(
-            " AS [Patient Name], R.Examination, R.TransDate AS [Trans. Date], R.ResultDate AS [Result Date], "
-            "R.Requestnum AS [Request No.], R.IDNum AS [Adm. No.], isnull(P.HospNum, '') AS [Hosp. No.], "
+            " AS [Patient Name], R.Examination, R.TransDate AS [Trans. Date], "
+            "isnull(R.XrayNum, '') AS [Film No.], R.Requestnum AS [Req. No.], R.IDNum AS [Adm. No.], "
+            "isnull(P.HospNum, '') AS [Hosp. No.], "
             "isnull(P.RoomID, '') AS Room, isnull(M.Sex, '') AS Sex, ") +
         kAge + QStringLiteral(" AS Age, isnull(M.Address, '') AS Address, ") + kCivilStatus +
         QStringLiteral(" AS [Civil Status], ") + doctorName(QStringLiteral("A")) +
