@@ -94,3 +94,56 @@ TEST_F(LabDaysTest, ResultsComeGroupedBySectionThenExamThenTime) {
     EXPECT_EQ(rows["NormalValue"].toString(), "1 - 2 g/L");
     EXPECT_EQ(rows["LabExamID"].toString(), "L001");
 }
+
+// The verified results a station still has to print: those of its patients
+// in house, by its id or its code, until each is marked printed.
+TEST_F(ResultProcedureTest, TheResultsPollAnswersEachDepartmentWithAResultWaiting) {
+    hospital.insert("BUILD_FILE..tbCoStation", {{"StationID", "TLM"}, {"StationCode", "TOLM"}});
+    hospital.insert("PATIENT_DATA..tbPatient", {{"IDNum", "A1"}, {"HospNum", "H1"}, {"StationID", "TLM"}});
+    hospital.insert("PATIENT_DATA..tbPatient",
+                    {{"IDNum", "A2"}, {"StationID", "TLM"}, {"DischDate", "2026-12-01 10:00:00"}});
+    hospital.insert("PATIENT_DATA..tbPatient", {{"IDNum", "A3"}, {"StationID", "ICU"}});
+    hospital.insert("LABORATORY..tbLabResult", {{"IDNum", "A1"}, {"RequestNum", "L1"}, {"Status", "V"}});
+    hospital.insert("LABORATORY..tbLabResult", {{"IDNum", "A1"}, {"RequestNum", "L2"}, {"Status", "P"}});
+    hospital.insert("RADIOLOGY..tbCTResult",
+                    {{"Requestnum", "C1"}, {"IDNum", "A1"}, {"ResultDate", "2026-12-11 08:00:00"}});
+    hospital.insert("RADIOLOGY..tbXRResult", {{"Requestnum", "X1"}, {"IDNum", "A1"}});  // not read yet
+    for (const char* idNum : {"A2", "A3"})
+        hospital.insert("RADIOLOGY..tbUlResult", {{"Requestnum", QStringLiteral("U-%1").arg(idNum)},
+                                                  {"IDNum", idNum},
+                                                  {"ResultDate", "2026-12-11 08:00:00"}});
+    const auto waiting = [&](const char* station) {
+        QStringList departments;
+        for (db::Recordset rows = connection().execute(
+                 QStringLiteral("Station..sp_Nurse_Get_ResultsAutoPrint '%1'").arg(station));
+             !rows.eof(); rows.moveNext())
+            departments << rows[0].toString();
+        return departments;
+    };
+    EXPECT_EQ(waiting("TLM"), QStringList({"LB", "CT"}));
+    EXPECT_EQ(waiting("TOLM"), QStringList({"LB", "CT"}));
+    connection().execute("STATION..sp_Comm_UpdateMasterFile ' L1 ','LB'");
+    connection().execute("STATION..sp_Comm_UpdateMasterFile 'C1','XR'");  // another department's mark
+    EXPECT_EQ(waiting("TLM"), QStringList({"CT"}));
+    connection().execute("STATION..sp_Comm_UpdateMasterFile 'C1','CT'");
+    connection().execute("STATION..sp_Comm_UpdateMasterFile 'C1','CT'");
+    EXPECT_EQ(waiting("TLM"), QStringList());
+    EXPECT_EQ(hospital.count("STATION..tbNurseResultPrinted"), 3);
+}
+
+TEST_F(ResultProcedureTest, TheInquiryListsEveryAdmissionOfTheHospitalNumberWithTheInterpretationEighth) {
+    hospital.insert("PATIENT_DATA..tbPatient", {{"IDNum", "A1"}, {"HospNum", "H1"}});
+    hospital.insert("PATIENT_DATA..tbPatient", {{"IDNum", "A2"}, {"HospNum", "H1"}});
+    hospital.insert("PATIENT_DATA..tbPatient", {{"IDNum", "A3"}, {"HospNum", "H2"}});
+    for (const char* idNum : {"A2", "A1", "A3"})
+        hospital.insert("RADIOLOGY..tbUlResult",
+                        {{"Requestnum", QStringLiteral("U-%1").arg(idNum)},
+                         {"IDNum", idNum},
+                         {"TransDate", QStringLiteral("2026-0%1-01").arg(idNum[1])},
+                         {"ResultDate", "2026-12-11 08:00:00"},
+                         {"Interpretation", QStringLiteral("Reading of %1").arg(idNum)}});
+    db::Recordset found = connection().execute("Nurse_GetUltra 'H1'");
+    QStringList readings;
+    for (; !found.eof(); found.moveNext()) readings << found[7].toString();
+    EXPECT_EQ(readings, QStringList({"Reading of A1", "Reading of A2"}));
+}
