@@ -175,6 +175,20 @@ void BM_VerifiedResultsWindowLoad_HospitalSized(benchmark::State& state) {
 }
 BENCHMARK(BM_VerifiedResultsWindowLoad_HospitalSized)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// ...and its four statements alone, read whole.
+void BM_VerifiedResultsListsStatements_HospitalSized(benchmark::State& state) {
+    Signed signedIn;
+    db::Connection& hospital = bench::sizedHospital();
+    using results::AutoPrintList;
+    bench::timeWaits(state, hospital, [&] {
+        for (AutoPrintList list : {AutoPrintList::Laboratory, AutoPrintList::Xray, AutoPrintList::CTScan,
+                                   AutoPrintList::Ultrasound})
+            benchmark::DoNotOptimize(
+                hospital.execute(results::AutoPrintQueries::list(list, CurrentStationID)).recordCount());
+    });
+}
+BENCHMARK(BM_VerifiedResultsListsStatements_HospitalSized)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 // The x-ray inquiry of a patient with the most admissions of the history.
 void BM_XrayInquiry_HospitalSized(benchmark::State& state) {
     Signed signedIn;

@@ -228,6 +228,8 @@ void frmAutoPrint::Load_UltrasoundList() {
 
 void frmAutoPrint::loadList(List list) {
     Tab& t = tab(list);
+    // Binding, dates and widths reach the screen as one repaint.
+    ui::FlexGridModel::Batch batch(t.grid->grid());
     *t.hasResults = false;
     t.grid->Clear();
     Trapped([&] {
