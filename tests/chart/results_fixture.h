@@ -38,11 +38,12 @@ protected:
         return chart;
     }
 
-    // A department's reading of a request of A0001 (the table's short name: XR, Ul, CT).
+    // A department's reading of a request (the table's short name: XR, Ul, CT).
     void reading(const QString& department, const QString& request, const QString& exam, const QString& taken,
-                 const QString& interpretation = QStringLiteral("Both lung fields are clear.")) {
+                 const QString& interpretation = QStringLiteral("Both lung fields are clear."),
+                 const QString& idNum = QStringLiteral("A0001")) {
         hospital.insert("RADIOLOGY..tb" + department + "Result", {{"Requestnum", request},
-                                                                  {"IDNum", "A0001"},
+                                                                  {"IDNum", idNum},
                                                                   {"ItemCode", "U001"},
                                                                   {"Examination", exam},
                                                                   {"TransDate", taken},

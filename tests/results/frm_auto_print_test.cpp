@@ -58,7 +58,7 @@ const ui::Script::Entry AutoPrintTest::kNothingToPrint{"No Results are available
                                                        ui::vbInformation, "Message"};
 
 TEST_F(AutoPrintTest, OnlyUltrasoundWaitingLeavesTheOtherTabsUnavailableAndSelectsIt) {
-    reading("Ul", "US1", "A0001", "WHOLE ABDOMEN", "2026-12-11 15:04:05");
+    reading("Ul", "US1", "WHOLE ABDOMEN", "2026-12-11 15:04:05");
     frmAutoPrint& w = window();
     EXPECT_EQ(w.windowTitle(), "LIST Of VERIFIED RESULTS");
     EXPECT_EQ(available(w), QList<bool>({false, false, false, true}));
@@ -84,12 +84,15 @@ TEST_F(AutoPrintTest, OnlyUltrasoundWaitingLeavesTheOtherTabsUnavailableAndSelec
 }
 
 TEST_F(AutoPrintTest, OnlyTheStationsPatientsInHouseAndWhatIsNotPrintedYetIsListed) {
-    reading("XR", "XR1", "A0001", "CHEST PA", "2026-12-11 08:00:00");
-    reading("XR", "XR2", "A0002", "SKULL APL", "2026-12-11 09:00:00");
-    reading("XR", "XR3", "A0002", "PELVIS AP", "2026-12-11 10:00:00");
+    reading("XR", "XR1", "CHEST PA", "2026-12-11 08:00:00");
+    reading("XR", "XR2", "SKULL APL", "2026-12-11 09:00:00", QStringLiteral("Both lung fields are clear."),
+            "A0002");
+    reading("XR", "XR3", "PELVIS AP", "2026-12-11 10:00:00", QStringLiteral("Both lung fields are clear."),
+            "A0002");
     hospital.insert("PATIENT_DATA..tbPatient",
                     {{"IDNum", "A0009"}, {"HospNum", "H0009"}, {"StationID", "ICU"}});
-    reading("XR", "XR4", "A0009", "ANOTHER STATION", "2026-12-11 11:00:00");
+    reading("XR", "XR4", "ANOTHER STATION", "2026-12-11 11:00:00",
+            QStringLiteral("Both lung fields are clear."), "A0009");
     connection().execute("STATION..sp_Comm_UpdateMasterFile 'XR2','XR'");
     connection().execute("STATION..sp_Comm_UpdateMasterFile 'XR2','XR'");  // twice marks once
     connection().execute("STATION..sp_Comm_UpdateMasterFile 'XR3','LB'");  // another department's mark
@@ -135,9 +138,9 @@ TEST_F(AutoPrintTest, PrintTaggedPrintsTheRowsResultOnItsSectionsFormAndReloadsO
                         "Station..sp_Nurse_Get_RadiologyAutoPrint 'TLM',3", "ULTRASOUND SECTION"}};
     labLine("L1", "A0001", "HEMOGLOBIN", "130", "2026-12-11 07:00:00");
     for (const auto& d : departments) {
-        reading(d.table, "R1", "A0001", "FIRST EXAM", "2026-12-11 08:00:00");
-        reading(d.table, "R2", "A0002", QStringLiteral("%1 O'BRIEN VIEW").arg(d.table), "2026-12-11 09:00:00",
-                "Patient's heart is not enlarged.");
+        reading(d.table, "R1", "FIRST EXAM", "2026-12-11 08:00:00");
+        reading(d.table, "R2", QStringLiteral("%1 O'BRIEN VIEW").arg(d.table), "2026-12-11 09:00:00",
+                "Patient's heart is not enlarged.", "A0002");
     }
     SelectedPatient.PatientHospNum = "H0001";  // the list points at another patient
     frmAutoPrint& w = window();
@@ -149,7 +152,7 @@ TEST_F(AutoPrintTest, PrintTaggedPrintsTheRowsResultOnItsSectionsFormAndReloadsO
         const int before = prints();
         tagged->click();
         ASSERT_EQ(prints(), before + 1);
-        const QString paper = printed().last();
+        const QString paper = papers().last();
         for (const QString& expected :
              {QString(d.section), QStringLiteral("VORNHALL GENERAL HOSPITAL"),
               QStringLiteral("SANTOS ,JUAN PEREZ"), QStringLiteral("H0002"),
@@ -174,9 +177,10 @@ TEST_F(AutoPrintTest, PrintTaggedPrintsTheRowsResultOnItsSectionsFormAndReloadsO
 }
 
 TEST_F(AutoPrintTest, PrintAllPrintsEveryRowInOrderAndNamesEachThenReadsAllListsAgain) {
-    reading("Ul", "US1", "A0001", "KUB", "2026-12-11 08:00:00");
-    reading("Ul", "US2", "A0002", "PELVIC", "2026-12-11 09:00:00");
-    reading("Ul", "US3", "A0001", "THYROID", "2026-12-11 10:00:00");
+    reading("Ul", "US1", "KUB", "2026-12-11 08:00:00");
+    reading("Ul", "US2", "PELVIC", "2026-12-11 09:00:00", QStringLiteral("Both lung fields are clear."),
+            "A0002");
+    reading("Ul", "US3", "THYROID", "2026-12-11 10:00:00");
     frmAutoPrint& w = window();
     QStringList statusLines;
     QObject::connect(w.pbarUltra, &QProgressBar::valueChanged, [&](int value) {
@@ -196,11 +200,11 @@ TEST_F(AutoPrintTest, PrintAllPrintsEveryRowInOrderAndNamesEachThenReadsAllLists
                            "STATION..sp_Comm_UpdateMasterFile 'US2','US'",
                            "STATION..sp_Comm_UpdateMasterFile 'US3','US'"}));
     ASSERT_EQ(prints(), 3);
-    const QStringList papers = printed();
-    EXPECT_TRUE(papers[0].contains("KUB"));
-    EXPECT_TRUE(papers[1].contains("PELVIC"));
-    EXPECT_TRUE(papers[2].contains("THYROID"));
-    EXPECT_FALSE(papers[2].contains("KUB")) << "the admission's earlier print row went first";
+    const QStringList sheets = papers();
+    EXPECT_TRUE(sheets[0].contains("KUB"));
+    EXPECT_TRUE(sheets[1].contains("PELVIC"));
+    EXPECT_TRUE(sheets[2].contains("THYROID"));
+    EXPECT_FALSE(sheets[2].contains("KUB")) << "the admission's earlier print row went first";
     EXPECT_EQ(sent("Station..sp_Nurse_Get_LabAutoPrint").size(), 1);
     EXPECT_TRUE(w.lblUltra->isHidden());
     EXPECT_TRUE(w.pbarUltra->isHidden());
@@ -208,8 +212,8 @@ TEST_F(AutoPrintTest, PrintAllPrintsEveryRowInOrderAndNamesEachThenReadsAllLists
 }
 
 TEST_F(AutoPrintTest, AReadingGoneSinceTheListPrintsNothingButStillLeavesTheList) {
-    reading("XR", "XR1", "A0001", "CHEST PA", "2026-12-11 08:00:00");
-    reading("XR", "XR2", "A0001", "SKULL APL", "2026-12-11 09:00:00");
+    reading("XR", "XR1", "CHEST PA", "2026-12-11 08:00:00");
+    reading("XR", "XR2", "SKULL APL", "2026-12-11 09:00:00");
     frmAutoPrint& w = window();
     connection().execute("DELETE FROM RADIOLOGY..tbXRResult WHERE Requestnum = 'XR1'");
     click(w.mshflexRadiology[0], 1);
@@ -221,7 +225,7 @@ TEST_F(AutoPrintTest, AReadingGoneSinceTheListPrintsNothingButStillLeavesTheList
 }
 
 TEST_F(AutoPrintTest, NullFieldsOfTheReadingPrintAsEmpty) {
-    reading("CT", "CT1", "A0001", "CRANIAL CT", "2026-12-11 08:00:00");
+    reading("CT", "CT1", "CRANIAL CT", "2026-12-11 08:00:00");
     connection().execute(
         "UPDATE RADIOLOGY..tbCTResult SET Interpretation = NULL, RadCode = NULL, XrayNum = NULL, "
         "Remarks = NULL");
@@ -237,8 +241,8 @@ TEST_F(AutoPrintTest, NullFieldsOfTheReadingPrintAsEmpty) {
 // statements leaves the earlier row, tells the nurse, keeps the result
 // listed, and a retry prints it once.
 TEST_F(AutoPrintTest, AFailedPrintLeavesTheEarlierRowKeepsTheResultListedAndARetryPrintsOnce) {
-    reading("XR", "XR1", "A0001", "CHEST PA", "2026-12-11 08:00:00");
-    reading("XR", "XR2", "A0001", "SKULL APL", "2026-12-11 09:00:00");
+    reading("XR", "XR1", "CHEST PA", "2026-12-11 08:00:00");
+    reading("XR", "XR2", "SKULL APL", "2026-12-11 09:00:00");
     frmAutoPrint& w = window();
     click(w.mshflexRadiology[0], 1);
     w.cmdPrintTag->click();
@@ -269,7 +273,7 @@ TEST_F(AutoPrintTest, ALaboratoryPrintHeadsWithTheRowsPatientMarksItAndReadsEver
     labLine("L1", "A0002", "HEMOGLOBIN", "130", "2026-12-11 07:00:00");
     labLine("L1", "A0002", "WBC COUNT", "7.2", "2026-12-11 07:00:00");
     labLine("L2", "A0001", "PLATELET COUNT", "250", "2026-12-11 08:00:00");
-    reading("XR", "XR1", "A0001", "CHEST PA", "2026-12-11 08:00:00");
+    reading("XR", "XR1", "CHEST PA", "2026-12-11 08:00:00");
     // What the chart's last view left in the shared viewer must not head this paper.
     LabResultViewer->PatientName = "SOMEBODY ELSE";
     LabResultViewer->HospitalNumber = "H9999";
@@ -281,7 +285,7 @@ TEST_F(AutoPrintTest, ALaboratoryPrintHeadsWithTheRowsPatientMarksItAndReadsEver
     connection().clearStatementLog();
     w.cmdPrint->click();
     ASSERT_EQ(prints(), 1);
-    const QString paper = printed().first();
+    const QString paper = papers().first();
     for (const char* expected :
          {"LABORATORY RESULT", "SANTOS ,JUAN PEREZ", "H0002", "HEMOGLOBIN", "WBC COUNT"})
         EXPECT_TRUE(paper.contains(expected)) << expected << "\n" << paper.toStdString();
@@ -295,7 +299,7 @@ TEST_F(AutoPrintTest, ALaboratoryPrintHeadsWithTheRowsPatientMarksItAndReadsEver
 }
 
 TEST_F(AutoPrintTest, WithoutAPrinterTheNurseIsToldAndTheResultStaysListed) {
-    reading("XR", "XR1", "A0001", "CHEST PA", "2026-12-11 08:00:00");
+    reading("XR", "XR1", "CHEST PA", "2026-12-11 08:00:00");
     report::setPrinterFactory(
         []() -> std::unique_ptr<QPrinter> { throw db::Error("No printer is installed."); });
     frmAutoPrint& w = window();

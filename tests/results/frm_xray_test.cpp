@@ -53,12 +53,12 @@ TEST_F(ExamInquiryTest, EachKindListsItsDepartmentsExaminationsOfTheHospitalNumb
                  {"US", "Ultrasound Examination Inquiry", "Nurse_GetUltra 'H0001 '", "Ul"},
                  {"CT", "Ct-Scan Examination Inquiry", "Nurse_GetCT 'H0001 '", "CT"}};
     for (const auto& kind : kinds) {
-        reading(kind.table, QStringLiteral("%1-1").arg(kind.table), "A0003", "FIRST STAY",
-                "2026-06-01 08:00:00", "Old reading.");
-        reading(kind.table, QStringLiteral("%1-2").arg(kind.table), "A0001", "THIS STAY",
-                "2026-12-11 09:00:00", "Patient's study is normal.");
-        reading(kind.table, QStringLiteral("%1-3").arg(kind.table), "A0002", "ANOTHER PATIENT",
-                "2026-12-11 10:00:00");
+        reading(kind.table, QStringLiteral("%1-1").arg(kind.table), "FIRST STAY", "2026-06-01 08:00:00",
+                "Old reading.", "A0003");
+        reading(kind.table, QStringLiteral("%1-2").arg(kind.table), "THIS STAY", "2026-12-11 09:00:00",
+                "Patient's study is normal.");
+        reading(kind.table, QStringLiteral("%1-3").arg(kind.table), "ANOTHER PATIENT", "2026-12-11 10:00:00",
+                QStringLiteral("Both lung fields are clear."), "A0002");
     }
     SelectedPatient.PatientHospNum = "H0001 ";  // as the list keeps it, untrimmed
     for (const auto& kind : kinds) {
@@ -116,7 +116,7 @@ TEST_F(ExamInquiryTest, AHospitalNumberIsQuotedAndAFailedReadLeavesTheEmptyList)
 }
 
 TEST_F(ExamInquiryTest, ExitUnloadsAndTheNextOpeningLoadsAnew) {
-    reading("XR", "XR1", "A0001", "CHEST PA", "2026-12-11 09:00:00");
+    reading("XR", "XR1", "CHEST PA", "2026-12-11 09:00:00");
     SelectedPatient.PatientHospNum = "H0001";
     inquire("XR", [&](frmXray& window) {
         click(window, 1);
