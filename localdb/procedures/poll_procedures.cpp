@@ -4,7 +4,6 @@
 #include "procedure_helpers.h"
 #include "procedures.h"
 
-
 namespace localdb {
 
 namespace {

@@ -43,5 +43,4 @@ std::optional<QColor> LabSectionColour(const QString& sectionName);
 inhouse::clsResults& ResultList();
 inhouse::Labresultviewer& ResultViewer();
 
-
 }  // namespace chart
