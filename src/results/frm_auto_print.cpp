@@ -336,7 +336,9 @@ void frmAutoPrint::printAll(List list) {
                               QStringLiteral("'s ") + t.grid->TextMatrix(row, kExamination) +
                               QStringLiteral(" result."));
             t.progress->setValue(t.progress->value() + 1);
-            printRow(list);
+            // One box for a failure (no printer, a lost server), not one per result:
+            // what is left stays listed for another try.
+            if (!printRow(list)) break;
         }
         t.status->hide();
         t.progress->hide();
@@ -344,27 +346,24 @@ void frmAutoPrint::printAll(List list) {
     Load_AllLists();
 }
 
-void frmAutoPrint::printRow(List list) {
+bool frmAutoPrint::printRow(List list) {
     switch (list) {
         case List::Laboratory:
-            Print_LabResult();
-            return;
+            return Print_LabResult();
         case List::Xray:
-            Print_XrayResult();
-            return;
+            return Print_XrayResult();
         case List::CTScan:
-            Print_CTResult();
-            return;
+            return Print_CTResult();
         case List::Ultrasound:
-            Print_UltrasoundResult();
-            return;
+            return Print_UltrasoundResult();
     }
+    return false;
 }
 
 // ---- the prints -------------------------------------------------------------
 
-void frmAutoPrint::Print_LabResult() {
-    Trapped([this] {
+bool frmAutoPrint::Print_LabResult() {
+    return Trapped([this] {
         const int row = grdResults->Row();
         const auto cell = [&](int col) { return grdResults->TextMatrix(row, col); };
         inhouse::Labresultviewer& viewer = chart::ResultViewer();
@@ -387,18 +386,18 @@ void frmAutoPrint::Print_LabResult() {
     });
 }
 
-void frmAutoPrint::Print_XrayResult() {
-    printRadiology(List::Xray);
+bool frmAutoPrint::Print_XrayResult() {
+    return printRadiology(List::Xray);
 }
-void frmAutoPrint::Print_CTResult() {
-    printRadiology(List::CTScan);
+bool frmAutoPrint::Print_CTResult() {
+    return printRadiology(List::CTScan);
 }
-void frmAutoPrint::Print_UltrasoundResult() {
-    printRadiology(List::Ultrasound);
+bool frmAutoPrint::Print_UltrasoundResult() {
+    return printRadiology(List::Ultrasound);
 }
 
-void frmAutoPrint::printRadiology(List list) {
-    Trapped([this, list] {
+bool frmAutoPrint::printRadiology(List list) {
+    return Trapped([this, list] {
         const ui::FlexGrid& grid = *tab(list).grid;
         const int row = grid.Row();
         const auto cell = [&](int col) { return grid.TextMatrix(row, col).trimmed(); };

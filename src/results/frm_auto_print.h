@@ -80,11 +80,12 @@ public:
     void Load_CTList();
     void Load_UltrasoundList();
     void Show_AvailableTabs();
-    // The current row of the list printed; each tells the nurse of its own failure.
-    void Print_LabResult();
-    void Print_XrayResult();
-    void Print_CTResult();
-    void Print_UltrasoundResult();
+    // The current row of the list printed; each tells the nurse of its own failure
+    // and answers whether it printed.
+    bool Print_LabResult();
+    bool Print_XrayResult();
+    bool Print_CTResult();
+    bool Print_UltrasoundResult();
 
 private:
     using List = results::AutoPrintList;
@@ -104,8 +105,8 @@ private:
     void Set_ListColumnWidths();
     void printTagged(List list);
     void printAll(List list);
-    void printRow(List list);
-    void printRadiology(List list);
+    bool printRow(List list);
+    bool printRadiology(List list);
 
     QVector<Tab> tabs_;
 };

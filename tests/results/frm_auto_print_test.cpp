@@ -310,6 +310,19 @@ TEST_F(AutoPrintTest, WithoutAPrinterTheNurseIsToldAndTheResultStaysListed) {
     EXPECT_EQ(w.mshflexRadiology[0]->TextMatrix(1, 5), "XR1");
 }
 
+// "Print All" over a long list without a printer tells the nurse once, not once a result.
+TEST_F(AutoPrintTest, PrintAllStopsAtTheFirstFailureAndLeavesTheRestListed) {
+    for (const char* number : {"XR1", "XR2", "XR3"}) reading("XR", number, "CHEST PA", "2026-12-11 08:00:00");
+    report::setPrinterFactory(
+        []() -> std::unique_ptr<QPrinter> { throw db::Error("No printer is installed."); });
+    frmAutoPrint& w = window();
+    ui::Script boxes{standardError("No printer is installed.")};
+    w.cmdXrayPrintAll->click();
+    EXPECT_TRUE(boxes.allShown()) << "one box and no more";
+    EXPECT_EQ(w.mshflexRadiology[0]->Rows(), 4);
+    EXPECT_EQ(hospital.count("STATION..tbNurseResultPrinted"), 0);
+}
+
 TEST(AutoPrintDates, AListDateIsWrittenWholeAndATextCutToItsSeconds) {
     const struct {
         db::Value value;

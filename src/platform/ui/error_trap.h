@@ -14,13 +14,15 @@ void ShowStandardError(const QString& description);
 // The description of a caught error: db::Error's server text, else what().
 QString ErrorDescription(const std::exception& error);
 
-// Runs a handler's body inside the standard error trap.
+// Runs a handler's body inside the standard error trap; false when it was trapped.
 template <class Body>
-void Trapped(Body&& body) {
+bool Trapped(Body&& body) {
     try {
         body();
+        return true;
     } catch (const std::exception& error) {
         ShowStandardError(ErrorDescription(error));
+        return false;
     }
 }
 
