@@ -60,10 +60,14 @@ void registerExamOrderProcedures() {
     addQueryProcedure(kStation, QStringLiteral("UltraExams"), {},
                       QStringLiteral("SELECT UltraexamID AS Code, Description, Status, Common "
                                      "FROM BUILD_FILE..tbCoUltraExam"));
-    // The departments the chart reaches through a picker or the typed entry.
-    addQueryProcedure(kStation, QStringLiteral("OtherExams"), {},
-                      QStringLiteral("SELECT ItemName, RevenueID FROM BUILD_FILE..tbCoRevenueCode "
-                                     "WHERE RevenueID IN ('CT', 'HS', 'NU', 'PT', 'PA', 'NE', 'AU', 'MI', 'WC')"));
+    // The departments the chart reaches through a picker or the typed entry:
+    // those of the pickers, MRI, the women's centre, and any other clinical
+    // department but the three the chart lists itself.
+    addQueryProcedure(
+        kStation, QStringLiteral("OtherExams"), {},
+        QStringLiteral("SELECT ItemName, RevenueID FROM BUILD_FILE..tbCoRevenueCode "
+                       "WHERE RevenueID IN ('CT', 'HS', 'NU', 'PT', 'PA', 'NE', 'AU', 'MI', 'WC') "
+                       "OR (IsClinical = 1 AND RevenueID NOT IN ('LB', 'XR', 'US'))"));
     addOtherExams("PTExams", "PT");
     addOtherExams("CTExams", "CT");
     addOtherExams("RTSExams", "PA");

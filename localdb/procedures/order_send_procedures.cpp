@@ -211,11 +211,19 @@ db::ResultSet labStatRequests(db::ProcContext& context) {
                          rows + QStringLiteral(" ORDER BY TransNum"));
 }
 
+// The form's column keeps one letter: some screens send the request type spelt out.
+QString statFlagOf(const QString& sent) {
+    if (sent.compare(QLatin1String("STAT"), Qt::CaseInsensitive) == 0) return QStringLiteral("Y");
+    if (sent.compare(QLatin1String("ROUTINE"), Qt::CaseInsensitive) == 0) return QStringLiteral("N");
+    return sent;
+}
+
 db::ResultSet saveLabRequestForm(db::ProcContext& context) {
     QStringList values;
-    for (const char* name : {"@PatientType", "@ExamID", "@SpecimenID", "@UserID", "@SectionID", "@RequestBy",
-                             "@Stat", "@AccountNum", "@RequestNum", "@DoctorCode"})
+    for (const char* name : {"@PatientType", "@ExamID", "@SpecimenID", "@UserID", "@SectionID", "@RequestBy"})
         values << quoted(context, name);
+    values << db::quote(statFlagOf(text(context, "@Stat")));
+    for (const char* name : {"@AccountNum", "@RequestNum", "@DoctorCode"}) values << quoted(context, name);
     values << stampOf(text(context, "@RequestDate")) << quoted(context, "@PrintedBy");
     insertRow(context, "LABORATORY..tbLabRequestForm",
               "PatientType, ExamID, SpecimenID, UserID, SectionID, RequestBy, Stat, AccountNum, RequestNum, "

@@ -33,6 +33,8 @@ void registerProcedures() {
         registerOxygenProcedures();
         registerTranscriptionProcedures();
         registerResultPrintProcedures();
+        registerLabFormProcedures();
+        registerOtherDepartmentProcedures();
     });
 }
 

@@ -33,5 +33,7 @@ void registerChargePostingProcedures();     // the charge window's postings and 
 void registerOxygenProcedures();            // the oxygen tank's opening and the pipe-in oxygen of its closing
 void registerTranscriptionProcedures();     // the pharmacy transcription notes: save, status list, revoke
 void registerResultPrintProcedures();       // the radiology inquiry, the verified results waiting to print
+void registerLabFormProcedures();           // the laboratory exams posted, for their request form again
+void registerOtherDepartmentProcedures();   // the cash basis of the departments outside the pickers
 
 }  // namespace localdb

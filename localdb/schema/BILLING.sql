@@ -101,3 +101,12 @@ CREATE INDEX IX_tbParsCDFUtilization_HospNum ON tbParsCDFUtilization (HospNum);
 CREATE TABLE tbAssessmentNum (
     AssessmentNum int NOT NULL
 );
+
+-- The clinical departments outside the admission's own flags that the billing
+-- officer put on cash basis for an admission.
+CREATE TABLE tbBillDepartmentCashBasis (
+    IDNum varchar(15) NOT NULL,
+    RevenueID varchar(2) NOT NULL,
+    CashBasis bit NULL,
+    PRIMARY KEY (IDNum, RevenueID)
+);

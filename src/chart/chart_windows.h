@@ -25,6 +25,7 @@ enum class ChartWindow {
     PHEntry,                      // frmPHEntry, modal: IdNum, HospNum
     CSREntry,                     // frmCSREntry, modal
     Request,                      // frmRequest, modal: caption, lblDeptCode (its txtDept and Department)
+    ReprintLabForm,               // frmReprintLabForm, modal: the chart's admission, the patient object on it
 };
 
 // What the chart sets on a window before showing it; each window reads the

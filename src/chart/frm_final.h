@@ -98,6 +98,8 @@ public:
     void mshflexOrders_DblClick();
     void cmdDelete_Click();
     void cmdSave_Click();
+    // The list of posted laboratory exams of this admission, to print a form again.
+    void cmdReprintLabForm_Click();
     // The search buttons under the three lists open the typed request entry
     // (frm_final_request_entry.cpp) after the lists' own gates.
     void cmdLabMore_Click();

@@ -56,6 +56,7 @@ void frmFinal::wireOrders() {
     ordersPage->ordersDoubleClicked = [this] { mshflexOrders_DblClick(); };
     ordersPage->deleteClicked = [this] { cmdDelete_Click(); };
     ordersPage->saveClicked = [this] { cmdSave_Click(); };
+    ordersPage->reprintLabFormClicked = [this] { cmdReprintLabForm_Click(); };
     ordersPage->labMoreClicked = [this] { cmdLabMore_Click(); };
     ordersPage->xrayMoreClicked = [this] { cmdXrayMore_Click(); };
     ordersPage->ultraMoreClicked = [this] { cmdUltraMore_Click(); };

@@ -3,10 +3,10 @@
 // by-pass notes and the direct charging, then the laboratory request form.
 #include "exam_pickers.h"
 #include "frm_final.h"
+#include "lab_request_form.h"
 #include "tabs/orders_page.h"
 #include "tabs/orders_queries.h"
 
-#include "platform/db/sql_text.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/inhouse/patient_search.h"
 #include "platform/ui/modal.h"
@@ -175,13 +175,7 @@ bool frmFinal::Send_Requests() {
 }
 
 void frmFinal::Save_LabRequestForm() {
-    const QString transplant = ui::Trim(TransplantID);
-    const QString dialysis = ui::Trim(DialysisID);
-    if (transplant == QLatin1String("0")) TransplantDescription = QStringLiteral("Non_Transplant");
-    if (transplant == QLatin1String("1")) TransplantDescription = QStringLiteral("Transplant");
-    if (dialysis == QLatin1String("0")) DialysisDescription = QStringLiteral("None");
-    if (dialysis == QLatin1String("1")) DialysisDescription = QStringLiteral("Pre-Dialysis");
-    if (dialysis == QLatin1String("2")) DialysisDescription = QStringLiteral("Post-Dialysis");
+    chart::SetLabFormStatusTexts(TransplantID, DialysisID);
 
     const QString employee = CurrentUser->EmployeeCode;
     db::Recordset rows = Ask(OrdersQueries::labRequestRows(txtId->text(), employee, LastReferenceNum));
@@ -204,31 +198,23 @@ void frmFinal::Save_LabRequestForm() {
 
 void frmFinal::Print_LabRequestForm(const QString& stat, const QString& sectionID) {
     Trapped([&] {
-        db::Recordset room = Ask(QStringLiteral("Select Description From BUILD_FILE..tbCoRoomClass Where "
-                                                "RoomClassID = ") +
-                                 db::quote(PatientSearch->Admission.Room.RoomClassID));
-        const QString accommodation = room.eof() ? QString() : ui::Nz(room[QStringLiteral("Description")]);
-        ReportParams = {
-            Address1,
-            PhoneNum,
-            txtPno->text(),
-            txtId->text(),
-            txtPatient->text(),
-            txtAge->text(),
-            txtSex->text(),
-            txtRoom->text(),
-            accommodation,
-            LastReferenceNum,
-            QString(),
-            ui::Trim(stat) == QLatin1String("Y") ? QStringLiteral("STAT") : QStringLiteral("ROUTINE"),
-            TransplantDescription,
-            DialysisDescription,
-            RequestingDoctorName,
-            QStringLiteral("In-Patient"),
-            CurrentUser->EmployeeCode,
-            sectionID};
+        ReportParams = chart::LabRequestFormParams(
+            {txtPno->text(), txtId->text(), txtPatient->text(), txtAge->text(), txtSex->text(),
+             txtRoom->text(), chart::RoomAccommodation(PatientSearch->Admission.Room.RoomClassID),
+             LastReferenceNum, stat, RequestingDoctorName, sectionID});
         Load_Report(QCoreApplication::applicationDirPath() + QStringLiteral("/Reports/LabRequestForm.RPT"),
                     ReportParams);
         Show_Report(false, QStringLiteral("LABORATORY REQUEST FORM"), false, false);
+    });
+}
+
+void frmFinal::cmdReprintLabForm_Click() {
+    Trapped([this] {
+        // The form reads the admission's doctor and account from the patient object.
+        if (!PointPatientSearchAtChart()) return;
+        chart::WindowHandOver handOver;
+        handOver.IdNum = txtId->text();
+        handOver.HospNum = txtPno->text();
+        chart::openWindow(chart::ChartWindow::ReprintLabForm, handOver);
     });
 }

@@ -16,7 +16,7 @@ public:
     };
 
     RecordedWindows() {
-        for (int w = 0; w <= int(chart::ChartWindow::Request); ++w) {
+        for (int w = 0; w <= int(chart::ChartWindow::ReprintLabForm); ++w) {
             const auto window = chart::ChartWindow(w);
             chart::setWindowOpener(window, [this, window](const chart::WindowHandOver& handOver) {
                 opened.push_back({window, handOver});
@@ -26,7 +26,7 @@ public:
         }
     }
     ~RecordedWindows() {
-        for (int w = 0; w <= int(chart::ChartWindow::Request); ++w)
+        for (int w = 0; w <= int(chart::ChartWindow::ReprintLabForm); ++w)
             chart::setWindowOpener(chart::ChartWindow(w), {});
     }
     RecordedWindows(const RecordedWindows&) = delete;

@@ -293,3 +293,44 @@ TEST_F(ExamPickersTest, MriOnCashBasisOpensTheTypedEntryUnderASupervisorsByPass)
     EXPECT_FALSE(chart->lstListOthers->Selected(othersLine(chart, "MI")));
     SupervisorID.clear();
 }
+
+// A clinical department of its own (neither a picker's nor MRI's): the
+// department's word on the admission decides; no word passes it over.
+TEST_F(ExamPickersTest, AnotherClinicalDepartmentOpensTheTypedEntryUnlessItsCashBasisRefuses) {
+    hospital.insert("BUILD_FILE..tbCoRevenueCode",
+                    {{"RevenueID", "DC"}, {"ItemName", "DENTAL CLINIC"}, {"IsClinical", true}});
+    struct Case {
+        std::optional<bool> cashBasis;  // the billing officer's mark; none: charged to the account
+        bool opens;
+    };
+    for (const Case& c : {Case{std::nullopt, true}, Case{false, true}, Case{true, false}}) {
+        SCOPED_TRACE(c.cashBasis ? int(*c.cashBasis) : -1);
+        connection().execute(QStringLiteral("DELETE FROM BILLING..tbBillDepartmentCashBasis"));
+        if (c.cashBasis)
+            hospital.insert("BILLING..tbBillDepartmentCashBasis",
+                            {{"IDNum", "A0001"}, {"RevenueID", "DC"}, {"CashBasis", *c.cashBasis}});
+        frmFinal* chart = open("A0001", "H0001");
+        chart->Form_Initialize();
+        RecordedWindows windows;
+        connection().clearStatementLog();
+        {
+            ui::Script boxes;
+            if (!c.opens)
+                boxes.expect(
+                    {"The patient's account has been placed under cash basis \rfor ( DENTAL CLINIC ) by "
+                     "the Credit & Collection Officer. \rPlease refer to Credit & Collection Department "
+                     "for further instructions.",
+                     ui::vbExclamation, "Message"});
+            chart->lstListOthers->clickLine(othersLine(chart, "DC"));
+            EXPECT_TRUE(boxes.allShown());
+        }
+        EXPECT_TRUE(connection().statementLog().contains(
+            "STATION..sp_Nurse_Check_OtherDept_If_CashBasis 'A0001','DC'"));
+        ASSERT_EQ(windows.opened.size(), c.opens ? 1u : 0u);
+        if (c.opens) {
+            EXPECT_EQ(windows.opened[0].handOver.caption, "DENTAL CLINIC");
+            EXPECT_EQ(windows.opened[0].handOver.lblDeptCode, "DC");
+        }
+        EXPECT_FALSE(chart->lstListOthers->Selected(othersLine(chart, "DC")));
+    }
+}

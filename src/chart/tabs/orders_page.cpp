@@ -1,5 +1,6 @@
 #include "orders_page.h"
 
+#include "chart/chart_windows.h"
 #include "page_widgets.h"
 #include "platform/ui/check_list.h"
 #include "platform/ui/flex_grid.h"
@@ -60,7 +61,11 @@ void OrdersPage::build() {
 
     cmdSave = new QPushButton(QStringLiteral("&Save"), frame2);
     cmdDelete = new QPushButton(QStringLiteral("&Delete"), frame2);
+    cmdReprintLabForm = new QPushButton(QStringLiteral("Re-print &Lab Request Form"), frame2);
+    cmdReprintLabForm->setObjectName(QStringLiteral("cmdReprintLabForm"));
+    cmdReprintLabForm->setVisible(chart::hasWindowOpener(chart::ChartWindow::ReprintLabForm));
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdReprintLabForm);
     buttons->addStretch();
     buttons->addWidget(cmdSave);
     buttons->addWidget(cmdDelete);
@@ -80,6 +85,7 @@ void OrdersPage::build() {
     wire(cmdXrayMore, &QPushButton::clicked, xrayMoreClicked);
     wire(cmdUltraMore, &QPushButton::clicked, ultraMoreClicked);
     wire(cmdDelete, &QPushButton::clicked, deleteClicked);
+    wire(cmdReprintLabForm, &QPushButton::clicked, reprintLabFormClicked);
     wire(mshflexOrders, &ui::FlexGrid::DblClick, ordersDoubleClicked);
 
     applyReset();

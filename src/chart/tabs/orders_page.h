@@ -59,10 +59,12 @@ public:
     ui::FlexGrid* mshflexProfileList = nullptr;  // never shown
     QPushButton* cmdSave = nullptr;
     QPushButton* cmdDelete = nullptr;
+    // Shown only when the list of posted laboratory exams can be opened.
+    QPushButton* cmdReprintLabForm = nullptr;
 
     // The chart's handlers, wired to the controls when they are built.
     std::function<void()> laboratoryClicked, xrayClicked, ultrasoundClicked, othersClicked;
-    std::function<void()> saveClicked, deleteClicked, ordersDoubleClicked;
+    std::function<void()> saveClicked, deleteClicked, ordersDoubleClicked, reprintLabFormClicked;
     std::function<void()> labMoreClicked, xrayMoreClicked, ultraMoreClicked;
 
     // The orders reset: lays out the orders and profile grids and fills the
