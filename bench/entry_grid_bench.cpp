@@ -1,11 +1,18 @@
 // A keystroke in the entry grid must stay under 5 ms, also on a grid of
 // many lines: a typed character, Enter (which stores, may add a row and
-// moves the box), and a movement key, on the engine alone and on the view.
+// moves the box), and a movement key, on the engine alone and on the view;
+// and Enter on an exam code in the request entry, which looks the exam up
+// and checks the admission's requests and postings on the hospital-sized
+// data set (WARDSTATION_BENCH_SCALE=5 for five times its size).
 #include "platform/ui/entry_grid/entry_grid_view.h"
 #include "platform/ui/flex_grid.h"
+#include "requests/frm_request.h"
+#include "support/exam_master_files.h"
+#include "support/open_chart.h"
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTest>
 
@@ -102,5 +109,43 @@ void BM_ViewKeystroke(benchmark::State& state) {
     state.counters["grid rows"] = view.mshflexEntry->Rows();
 }
 BENCHMARK(BM_ViewKeystroke)->Arg(10)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+// Enter on a laboratory code typed in the request entry of a chart open on
+// an admission with its history: the code search, the duplicate checks
+// against the log-book and the day's postings, the profile look-up and the
+// remarks dialog (closed with Enter at once).
+void BM_RequestEntryCodeEnter_HospitalSized(benchmark::State& state) {
+    bench::ensureExamMasterFiles(bench::sizedHospital());
+    bench::OpenChart open(3);
+    if (open.chart == nullptr) {
+        state.SkipWithError("no admission in house");
+        return;
+    }
+    frmRequest* window = ui::forms().get<frmRequest>();
+    window->txtDept->setText(QStringLiteral("LB"));
+    window->setDepartment(QStringLiteral("LB"));
+    window->Form_Activate();
+    window->show();
+    QApplication::processEvents();
+    ui::EntryGrid& grid = window->grid();
+    const int rows = window->mshflexEntry->Rows();
+    qint64 statements = 0;
+    for (auto _ : state) {
+        ui::Script boxes{bench::remarksEnter()};
+        CurrentUser->sqlConnection().clearStatementLog();
+        grid.setBoxText(QStringLiteral("L1234"));
+        QElapsedTimer clock;
+        clock.start();
+        grid.txtEntry_KeyDown(ui::kKeyReturn);
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        statements = CurrentUser->sqlConnection().statementLog().size();
+        if (window->mshflexEntry->TextMatrix(rows - 1, 1).isEmpty())
+            state.SkipWithError("the code was refused");
+        resetLastLine(grid, rows);
+    }
+    state.counters["statements"] = double(statements);
+    ui::Unload(window);
+}
+BENCHMARK(BM_RequestEntryCodeEnter_HospitalSized)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
