@@ -93,7 +93,10 @@ protected:
     }
 
     QString printed() const { return folder_.filePath(QStringLiteral("printer.pdf")); }
+    // WARD_REPORT_PDF_DIR keeps a copy of what went to the printer, to be looked at.
     QString printedText() const {
+        if (const QString keep = qEnvironmentVariable("WARD_REPORT_PDF_DIR"); !keep.isEmpty())
+            QFile::copy(printed(), keep + QStringLiteral("/lab_request_form_reprint.pdf"));
         QProcess process;
         process.start(QStringLiteral("pdftotext"),
                       {QStringLiteral("-layout"), printed(), QStringLiteral("-")});
