@@ -1,6 +1,6 @@
-// What became of the demo patients' requests: the laboratory that processed
-// and resulted them, an ultrasound the ward revoked for some, and a clinical
-// assessment, so the chart's request-status tab shows every list.
+// What became of the demo patients' requests: the laboratory that processed,
+// charged and resulted them, an ultrasound the ward revoked for some, and a
+// clinical assessment, so the chart's request-status tab shows every list.
 #include "../native.h"
 #include "demo_parts.h"
 
@@ -10,6 +10,10 @@ void seedRequestHistory(sqlite3* db) {
     execNative(db, QStringLiteral("UPDATE STATION.tbNurseLogBook SET ProcessBy = 'LB07', ResultBy = 'MT02', "
                                   "ResultDate = strftime('%Y-%m-%d %H:%M:%f', ProcessDate, '+90 minutes') "
                                   "WHERE RecordStatus = 'X'"));
+    // The laboratory charged what it processed, on the slip its results name.
+    execNative(
+        db, QStringLiteral("UPDATE STATION.tbNurseLogBook SET ReferenceNum = 'LB' || substr(RequestNum, 2) "
+                           "WHERE RevenueID = 'LB' AND RecordStatus = 'X' AND ReferenceNum IS NULL"));
     execNative(
         db, QStringLiteral(
                 "INSERT INTO STATION.tbNurseLogBook (RequestNum, IdNum, HospNum, PatientType, ItemID, "

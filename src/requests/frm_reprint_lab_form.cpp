@@ -22,7 +22,9 @@ namespace {
 const QString kFormat = QStringLiteral(
     " |<CODE |<DESCRIPTION                 |<CHARGE SLIP|<CHARGE DATE/TIME    |<SECTION|<TYPE   |<SPECIMEN|"
     "<DIALYSIS|<TRANSPLANT|<REQUESTNUM|<NURSE                    |<CNURSE");
-constexpr int kWidths[] = {0, 800, 3000, 800, 2500, 800, 800, 800, 800, 800, 800, 2500, 800};
+// The charge slip, specimen, transplant and request number columns are wider
+// than first designed so that their headings and ten-character numbers show whole.
+constexpr int kWidths[] = {0, 800, 3000, 1250, 2500, 800, 800, 950, 800, 1150, 1200, 2500, 800};
 
 }  // namespace
 
