@@ -16,6 +16,7 @@
 #include "shared/report_printing.h"
 
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -261,6 +262,23 @@ TEST_F(LabFormWindowsTest, ASaveFailingAtAnyStatementKeepsTheEarlierLinesAndARet
     }
     EXPECT_EQ(hospital.count("LABORATORY..tbLabRequestForm"), 3);
     EXPECT_TRUE(QFile::exists(printed()));
+}
+
+// A print that fails is told and ends there; the lines it saved stay for the laboratory.
+TEST_F(LabFormWindowsTest, WithNoPrinterTheNurseIsToldAndTheSavedLinesStay) {
+    report::setPrinterFactory({});
+    if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "this machine has a printer";
+    frmReprintLabForm* window = ui::forms().get<frmReprintLabForm>();
+    window->mshflexLabList->setRow(2);
+    window->mshflexLabList_Click();
+    ui::Script boxes{
+        {"No printer is installed. Add a printer to this computer to print the report.\n\n"
+         "Please notify your IT department.",
+         ui::vbInformation, "Notification"}};
+    window->cmdOption_Click(frmReprintLabForm::kReprint);
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_EQ(hospital.count("LABORATORY..tbLabRequestForm", "UserID = 'N0101'"), 3);
+    EXPECT_TRUE(ui::isLoaded<frmReprintLabForm>());
 }
 
 TEST_F(LabFormWindowsTest, TheChartOpensTheListOfPostedExams) {
