@@ -116,12 +116,14 @@ void registerChargePostingProcedures() {
     addQueryProcedure(
         kStation, QStringLiteral("List_All_SUCharges"),
         {QStringLiteral("@HospNum"), QStringLiteral("@IdNum"), QStringLiteral("@StationID")},
+        // A stock line and its cancel share the slip and the item: the location is
+        // looked up, not joined, so that neither is listed twice.
         QStringLiteral("SELECT D.RevenueID, D.ItemID, D.Description, D.Quantity, D.Amount, D.Refnum, "
                        "D.TransDate, CASE WHEN D.UserID = 'AUTO' THEN 'AUTO' ELSE '' END AS Marker, "
-                       "isnull(S.LocationID, '') AS LocationID "
+                       "isnull((SELECT max(S.LocationID) FROM INVENTORY..tbInvStockCard S "
+                       "WHERE S.Refnum = D.Refnum AND S.ItemID = D.ItemID AND S.IdNum = D.IDNum), '') "
+                       "AS LocationID "
                        "FROM BILLING..tbBillDailyBill D "
-                       "LEFT OUTER JOIN INVENTORY..tbInvStockCard S ON S.Refnum = D.Refnum "
-                       "AND S.ItemID = D.ItemID AND S.IdNum = D.IDNum "
                        "WHERE D.IDNum = %2 AND D.StationID = %3 ORDER BY D.TransNum"));
     // What a location holds of an item, and its selling price.
     addQueryProcedure(kInventory, QStringLiteral("sp_Nurse_StockItem"),

@@ -35,6 +35,7 @@ void registerProcedures() {
         registerResultPrintProcedures();
         registerLabFormProcedures();
         registerOtherDepartmentProcedures();
+        registerChargeCancelProcedures();
     });
 }
 

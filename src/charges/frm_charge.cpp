@@ -56,6 +56,9 @@ frmCharge::frmCharge(QWidget* parent) : ui::Form(parent) {
     connect(cmdCloseTank, &QPushButton::clicked, this, [this] { cmdCloseTank_Click(); });
     for (int i = 0; i < Command1.size(); ++i)
         connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+    for (int i = 0; i < cmdOption.size(); ++i)
+        connect(cmdOption[i], &QPushButton::clicked, this, [this, i] { cmdOption_Click(i); });
+    connect(mshflexList, &ui::FlexGrid::DblClick, this, [this] { mshflexList_DblClick(); });
 }
 
 ui::EntryGrid& frmCharge::entry() {

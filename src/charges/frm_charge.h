@@ -4,7 +4,9 @@
 // and sees the admission's posted charges below.
 #pragma once
 
+#include "charge_cancel_queries.h"
 #include "charge_queries.h"
+#include "charge_slip_print.h"
 
 #include "platform/db/decimal.h"
 #include "platform/ui/entry_grid/entry_grid_config.h"
@@ -104,6 +106,11 @@ public:
     bool Check_TankClosed(const QString& slip, const QString& idNum, bool silent);
     void Paint_NegativeRows();
     void Paint_TankRows();
+    // ---- The slip on paper; the cancel of a posted line -----------------------
+    void cmdOption_Click(int index);  // (0) Reprint, (1) Revoke
+    void Print_ChargeSlip(const QString& slipNumber);
+    void Reprint_ChargeSlip();
+    void mshflexList_DblClick();
 
 protected:
     bool event(QEvent* event) override;
@@ -132,10 +139,15 @@ private:
     // Posting.
     bool confirmSave();
     charges::PostingLine lineOf(int row) const;
-    void postLines(const QVector<int>& rows);
+    QString postLines(const QVector<int>& rows);  // the slip number the lines took
     void postLine(charges::PostingContext& context, const charges::PostingLine& line);
     void openTank(const charges::PostingContext& context, const charges::PostingLine& line);
     void tellTanksOpened();
     bool saving_ = false;
     int tanksOpened_ = 0;  // by the posting under way, told once it is committed
+
+    charges::ChargeSlipPatient slipPatient() const;
+    charges::PostedCharge postedChargeOf(int row) const;
+    void cancelPostedCharge();
+    bool validateCancel();
 };

@@ -92,8 +92,9 @@ void frmCharge::cmdSave_Click() {
         RequestingDoctorName.clear();
     }
     Get_ServerDate();
+    QString slipNumber;
     try {
-        postLines(complete);
+        slipNumber = postLines(complete);
     } catch (...) {
         // Nothing of the slip stayed: the nurse may save the same lines again,
         // and they take a number again.
@@ -102,6 +103,8 @@ void frmCharge::cmdSave_Click() {
     }
     Form_Load();
     txtEntry->setFocus();
+    // The charges are posted: a slip that fails to print leaves them listed.
+    if (IsPrintChargeSlip) Trapped([&] { Print_ChargeSlip(slipNumber); });
     Load_EntryList();
     Get_NextChargeSlip();
 }
@@ -125,7 +128,7 @@ charges::PostingLine frmCharge::lineOf(int row) const {
     return line;
 }
 
-void frmCharge::postLines(const QVector<int>& rows) {
+QString frmCharge::postLines(const QVector<int>& rows) {
     charges::PostingContext context;
     context.hospNum = txtPno->text();
     context.idNum = txtId->text();
@@ -143,6 +146,7 @@ void frmCharge::postLines(const QVector<int>& rows) {
         }
     });
     tellTanksOpened();
+    return context.slipNumber;
 }
 
 void frmCharge::postLine(charges::PostingContext& context, const charges::PostingLine& line) {

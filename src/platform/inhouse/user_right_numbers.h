@@ -15,6 +15,7 @@ inline const QString ScheduleOperation = QStringLiteral("12");
 inline const QString ReceivableEntry = QStringLiteral("13");
 inline const QString PrintResults = QStringLiteral("16");
 inline const QString ChargeSlipSetting = QStringLiteral("20");
+inline const QString CancelCharges = QStringLiteral("22");
 // The supervisory right: the user-rights screen and the supervisor's access code.
 inline const QString Supervisory = QStringLiteral("29");
 

@@ -290,9 +290,11 @@ void frmCMRemarks::imgLegend_Click(int index) {
 // The picker has no key of its own for leaving: only its Exit picture closes it.
 void frmCMRemarks::reject() {}
 
-bool ValidateUserUntilGivenUp(const QString& retryQuestion) {
+bool ValidateUserUntilGivenUp(const QString& retryQuestion, qint16 postOrCancel) {
     for (;;) {
-        ui::showModal(*ui::forms().get<frmTransaction_UserValidation>());
+        frmTransaction_UserValidation& dialog = *ui::forms().get<frmTransaction_UserValidation>();
+        if (postOrCancel != 0) dialog.setPostOrCancel(postOrCancel);
+        ui::showModal(dialog);
         if (!ValidatedUserID.isEmpty()) return true;
         if (ui::MsgBox(retryQuestion, ui::vbInformation + ui::vbYesNo, QStringLiteral("Message")) !=
             ui::vbYes)

@@ -58,8 +58,9 @@ private:
 };
 
 // Shows the validation dialog until a user signs in (true) or the nurse
-// answers No to `retryQuestion` (false).
-bool ValidateUserUntilGivenUp(const QString& retryQuestion);
+// answers No to `retryQuestion` (false); postOrCancel 1 asks for the reason
+// of a cancellation at every showing.
+bool ValidateUserUntilGivenUp(const QString& retryQuestion, qint16 postOrCancel = 0);
 
 class frmCMRemarks : public ui::DialogForm {
     Q_OBJECT

@@ -1,0 +1,75 @@
+// The charge slip of frmCharge: printed after a save, printed again for a
+// posted line (Reprint), and the Revoke button beside it.
+#include "charge_slip_print.h"
+#include "frm_charge.h"
+
+#include "chart/chart_header_values.h"
+#include "platform/inhouse/current_user.h"
+#include "platform/ui/flex_grid.h"
+#include "platform/vb/vb.h"
+#include "shared/globals.h"
+#include "shared/hospital_query.h"
+#include "shared/settings.h"
+
+#include <QLineEdit>
+
+namespace {
+
+const QString kDateFormat = QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM");
+
+}  // namespace
+
+void frmCharge::cmdOption_Click(int index) {
+    Trapped([&] {
+        if (index == 0)
+            Reprint_ChargeSlip();
+        else if (index == 1)
+            cancelPostedCharge();
+    });
+}
+
+// The chart's admission, as the header shows it; the company is that
+// admission's, whoever is chosen in the patient list meanwhile.
+charges::ChargeSlipPatient frmCharge::slipPatient() const {
+    charges::ChargeSlipPatient patient;
+    patient.name = txtPatient->text();
+    patient.hospNum = txtPno->text();
+    patient.age = txtAge->text();
+    patient.sex = txtSex->text();
+    patient.membership = Membership;
+    patient.company = charges::AdmissionAccountCompany(txtId->text());
+    patient.room = txtRoom->text();
+    patient.idNum = txtId->text();
+    patient.doctor = txtDoctor2->text();
+    patient.admType = ADMType;
+    return patient;
+}
+
+void frmCharge::Print_ChargeSlip(const QString& slipNumber) {
+    charges::ChargeSlipCopy copy;
+    copy.slipNumber = slipNumber;
+    copy.chargeDate = ui::Format(ServerDate, kDateFormat);
+    copy.userID = ValidatedUserID;
+    copy.userName = ValidatedUserName;
+    charges::PrintChargeSlip(QStringLiteral("Print Charge Slip! [YES] Pre-printed Form [NO] Blank Paper"),
+                             QStringLiteral("Print ChargeSlip"),
+                             charges::ChargeSlipParams(slipPatient(), copy));
+}
+
+void frmCharge::Reprint_ChargeSlip() {
+    Load_HospitalSettings();
+    if (!IsPrintChargeSlip) return;
+    const int row = mshflexList->Row();
+    if (row < 1 || row >= mshflexList->Rows()) return;
+    charges::ChargeSlipCopy copy;
+    copy.slipNumber = ui::Trim(mshflexList->TextMatrix(row, 6));
+    copy.chargeDate = ui::Format(ui::Trim(mshflexList->TextMatrix(row, 7)), kDateFormat);
+    copy.userID = CurrentUser->EmployeeCode;
+    copy.userName = CurrentUser->EmployeeName;
+    copy.reprint = true;
+    CurrentUser->sqlConnection().execute(
+        hospital_query::Call(QStringLiteral("STATION..sp_RUV_ReprintChargeSlip"), {copy.slipNumber}));
+    charges::PrintChargeSlip(QStringLiteral("Re-print Charge Slip! [YES] Pre-printed Form [NO] Blank Paper"),
+                             QStringLiteral("Reprint ChargeSlip"),
+                             charges::ChargeSlipParams(slipPatient(), copy));
+}
