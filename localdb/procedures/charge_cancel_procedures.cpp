@@ -11,18 +11,18 @@ namespace {
 
 const QString kStation = QStringLiteral("STATION");
 
-// The procedure's arguments as literals, under the names the bodies use.
+// The named arguments as literals, for the placeholders %1, %2... in this order.
 QHash<QString, QString> literals(db::ProcContext& c, std::initializer_list<const char*> names) {
     QHash<QString, QString> values;
     for (const char* name : names)
-        values.insert(QString::fromLatin1(name).mid(1), db::sqlLiteral(c.arg(QString::fromLatin1(name))));
+        values.insert(QString::number(values.size() + 1), db::sqlLiteral(c.arg(QString::fromLatin1(name))));
     return values;
 }
 
 // The posted line's row of the daily bill, which the reversal mirrors.
 const QString kPostedLine = QStringLiteral(
-    "FROM BILLING..tbBillDailyBill WHERE IDNum = %IdNum AND Refnum = %RefNum AND ItemID = %ItemID "
-    "AND RevenueID = %RevenueID AND Quantity > 0 ORDER BY TransNum");
+    "FROM BILLING..tbBillDailyBill WHERE IDNum = %2 AND Refnum = %9 AND ItemID = %3 "
+    "AND RevenueID = %7 AND Quantity > 0 ORDER BY TransNum");
 
 // A service charge is taken back by a row of the opposite sign in the log
 // book and in the daily bill, under the slip it was posted on.
@@ -33,15 +33,15 @@ db::ResultSet updateCharging(db::ProcContext& c) {
     c.exec(fillPlaceholders(
         QStringLiteral("INSERT INTO STATION..tbNurseLogBook (RequestNum, IdNum, HospNum, ItemID, RevenueID, "
                        "Description, Quantity, Amount, RequestDate, RequestBy, Remarks, StationID, "
-                       "RecordStatus, RevokeBy, RevokeDate) SELECT TOP 1 %RefNum, %IdNum, %HospNum, %ItemID, "
-                       "%RevenueID, Description, 0 - %Quantity, 0 - %Amount, %TransDate, %UserID, %Remarks, "
-                       "StationID, 'C', %UserID, %TransDate ") +
+                       "RecordStatus, RevokeBy, RevokeDate) SELECT TOP 1 %9, %2, %1, %3, "
+                       "%7, Description, 0 - %5, 0 - %4, %6, %8, %10, "
+                       "StationID, 'C', %8, %6 ") +
             kPostedLine,
         v));
     c.exec(fillPlaceholders(
         QStringLiteral("INSERT INTO BILLING..tbBillDailyBill (Refnum, IDNum, RevenueID, ItemID, Description, "
                        "Quantity, Amount, TransDate, UserID, StationID) SELECT TOP 1 Refnum, IDNum, "
-                       "RevenueID, ItemID, Description, 0 - %Quantity, 0 - %Amount, %TransDate, %UserID, "
+                       "RevenueID, ItemID, Description, 0 - %5, 0 - %4, %6, %8, "
                        "StationID ") +
             kPostedLine,
         v));
@@ -51,13 +51,12 @@ db::ResultSet updateCharging(db::ProcContext& c) {
 // The print rows of a slip printed again: its stock lines as they were posted.
 db::ResultSet reprintChargeSlip(db::ProcContext& c) {
     const QHash<QString, QString> v = literals(c, {"@RefNum"});
-    c.exec(
-        fillPlaceholders(QStringLiteral("DELETE FROM STATION..tbRUVChargePrint WHERE Refnum = %RefNum"), v));
+    c.exec(fillPlaceholders(QStringLiteral("DELETE FROM STATION..tbRUVChargePrint WHERE Refnum = %1"), v));
     c.exec(fillPlaceholders(
         QStringLiteral(
             "INSERT INTO STATION..tbRUVChargePrint (Refnum, IDNum, RevenueID, ItemID, Description, "
             "Quantity, Amount) SELECT D.Refnum, D.IDNum, D.RevenueID, D.ItemID, D.Description, "
-            "D.Quantity, D.Amount FROM BILLING..tbBillDailyBill D WHERE D.Refnum = %RefNum "
+            "D.Quantity, D.Amount FROM BILLING..tbBillDailyBill D WHERE D.Refnum = %1 "
             "AND D.Quantity > 0 AND EXISTS (SELECT 1 FROM INVENTORY..tbInvStockCard S "
             "WHERE S.Refnum = D.Refnum AND S.ItemID = D.ItemID AND S.IdNum = D.IDNum) "
             "ORDER BY D.TransNum"),
