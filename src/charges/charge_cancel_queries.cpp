@@ -2,6 +2,7 @@
 
 #include "charge_queries.h"
 #include "charge_rules.h"
+#include "oxygen_queries.h"
 
 #include "platform/db/sql_text.h"
 #include "platform/vb/vb.h"
@@ -34,7 +35,8 @@ QString ChargeCancelQueries::verifyQuery(const QString& idNum, const PostedCharg
 QStringList ChargeCancelQueries::reversal(const CancelContext& context, const PostedCharge& line) {
     if (line.fromStock()) return {stockCardReversalCall(context, line), billAdjustmentCall(context, line)};
     QStringList statements{updateChargingCall(context, line)};
-    if (context.closesTank) statements << tankCloseUpdate(context.userID, context.idNum, line.slipNumber);
+    if (context.closesTank)
+        statements << OxygenQueries::closeTankByCancelUpdate(context.userID, context.idNum, line.slipNumber);
     return statements;
 }
 
@@ -71,14 +73,6 @@ QString ChargeCancelQueries::updateChargingCall(const CancelContext& c, const Po
                                  ui::Format(c.serverDate, QStringLiteral("MM/DD/YYYY hh:mm:ss AM/PM")),
                                  line.department, c.userID, QStringLiteral("I"), QStringLiteral("C"), c.room,
                                  line.slipNumber, c.arCode, c.supervisorID.trimmed(), c.remarks.trimmed()});
-}
-
-QString ChargeCancelQueries::tankCloseUpdate(const QString& userID, const QString& idNum,
-                                             const QString& slipNumber) {
-    return QStringLiteral(
-               "Update Station..tbOpenClosetank Set Status = '0', ClosingTime = getdate(), closeby = %1 "
-               "Where IDNum = %2 And  Refnum = %3 and Status = 1")
-        .arg(db::quote(userID), db::quote(idNum), db::quote(slipNumber));
 }
 
 }  // namespace charges

@@ -57,7 +57,6 @@ struct ChargeCancelQueries {
     static QString stockCardReversalCall(const CancelContext& context, const PostedCharge& line);
     static QString billAdjustmentCall(const CancelContext& context, const PostedCharge& line);
     static QString updateChargingCall(const CancelContext& context, const PostedCharge& line);
-    static QString tankCloseUpdate(const QString& userID, const QString& idNum, const QString& slipNumber);
 };
 
 }  // namespace charges

@@ -6,6 +6,7 @@
 #include "platform/db/error.h"
 #include "shared/charge_lookups.h"
 #include "shared/dialogs/transaction_validation.h"
+#include "shared/parameters.h"
 
 #include <QPushButton>
 
@@ -30,6 +31,16 @@ protected:
         ui::Script boxes{confirmation(), validatedAs("N0101")};
         window->Command1_Click(0);
         connection().clearStatementLog();
+    }
+
+    void TearDown() override {
+        connection().execute("DELETE FROM STATION..tbNurseSetup");
+        clsParameters::instance().LoadParameters();
+        ChargeTest::TearDown();
+    }
+    void setParameter(const char* field, const char* value) {
+        hospital.insert("STATION..tbNurseSetup", {{"Field", field}, {"value", value}, {"status", "1"}});
+        clsParameters::instance().LoadParameters();
     }
 
     void choose(int row) {
@@ -170,6 +181,49 @@ TEST_F(ChargeCancelTest, EveryRefusalWritesNothing) {
         EXPECT_EQ(onHand().toDouble(), 7.0);
         EXPECT_FALSE(window->cmdOption[0]->isEnabled());
         EXPECT_TRUE(window->cmdOption[1]->isEnabled());
+    }
+}
+
+// Cancelling the tank line closes its open tank, by the validated user; an
+// oxygen line of another item, or with tanks not kept, closes nothing.
+TEST_F(ChargeCancelTest, TheTankLineClosesItsTankWhenCancelled) {
+    struct Case {
+        const char* item;
+        const char* tanksKept;
+        int closed;
+    };
+    const Case cases[] = {{"OX02", "1", 1}, {"OX09", "1", 0}, {"OX02", "0", 0}};
+    int slip = 600;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        SCOPED_TRACE(c.tanksKept);
+        connection().execute("DELETE FROM STATION..tbNurseSetup");
+        setParameter("TOLMAllowOpenCloseTank", c.tanksKept);
+        setParameter("TOLMOXTankItemCode", "OX02");
+        const QString refnum = QStringLiteral("C%1B").arg(++slip);
+        hospital.insert("STATION..tbOpenCloseTank",
+                        {{"IDNum", "A0001"}, {"ItemID", c.item}, {"RefNum", refnum}, {"Status", 1}});
+        hospital.insert("BILLING..tbBillDailyBill", {{"Refnum", refnum},
+                                                     {"IDNum", "A0001"},
+                                                     {"RevenueID", "OX"},
+                                                     {"ItemID", c.item},
+                                                     {"Description", "OXYGEN"},
+                                                     {"Quantity", 1},
+                                                     {"Amount", 120},
+                                                     {"StationID", "TLM"}});
+        window->Load_EntryList();
+        choose(window->mshflexList->Rows() - 1);
+        ui::Script boxes{cancelQuestion(), cancelValidatedAs("N0200")};
+        window->mshflexList_DblClick();
+        EXPECT_TRUE(boxes.allShown());
+        EXPECT_EQ(hospital.value("BILLING..tbBillDailyBill", "sum(Amount)", "Refnum = '" + refnum + "'")
+                      .toString()
+                      .toDouble(),
+                  0.0);
+        EXPECT_EQ(hospital.count("STATION..tbOpenCloseTank",
+                                 "RefNum = '" + refnum +
+                                     "' AND Status = 0 AND CloseBy = 'N0200' AND ClosingTime IS NOT NULL"),
+                  c.closed);
     }
 }
 
