@@ -35,6 +35,6 @@ void registerTranscriptionProcedures();     // the pharmacy transcription notes:
 void registerResultPrintProcedures();       // the radiology inquiry, the verified results waiting to print
 void registerLabFormProcedures();           // the laboratory exams posted, for their request form again
 void registerOtherDepartmentProcedures();   // the cash basis of the departments outside the pickers
-void registerChargeCancelProcedures();      // what is left of a posted charge, its reversal, a slip printed again
+void registerChargeCancelProcedures();      // what is left of a charge, its reversal, a slip printed again
 
 }  // namespace localdb
