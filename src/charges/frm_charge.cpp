@@ -310,10 +310,13 @@ void frmCharge::Load_EntryList() {
         mshflexList->bindRecordset(posted);
         // The bound rows keep every column the list's readers use (the marker,
         // the location, the dosage); only the captions are the list's own.
+        // The columns past the slip number have no caption of their own.
         const QStringList captions = kListFormat.split(QLatin1Char('|'));
-        for (int col = 0; col < captions.size(); ++col)
-            mshflexList->setTextMatrix(
-                0, col, captions[col].startsWith(QLatin1Char('<')) ? captions[col].mid(1) : captions[col]);
+        for (int col = 0; col < mshflexList->Cols(); ++col) {
+            const QString caption = captions.value(col);
+            mshflexList->setTextMatrix(0, col,
+                                       caption.startsWith(QLatin1Char('<')) ? caption.mid(1) : caption);
+        }
         txtMessage->hide();
         mshflexList->setEnabled(true);
     }

@@ -102,6 +102,10 @@ TEST_F(ChargeCancelTest, AServiceIsTakenBackOnceAndListedNegative) {
     ASSERT_EQ(window->mshflexList->Rows(), 4);
     EXPECT_TRUE(window->mshflexList->TextMatrix(3, 4).startsWith('-'));
     EXPECT_EQ(window->mshflexList->TextMatrix(3, 6), "C500B");
+    // The date and the columns past it carry no caption of their own.
+    EXPECT_EQ(window->mshflexList->TextMatrix(0, 6), "ChargeSlip #");
+    for (int col = 7; col < window->mshflexList->Cols(); ++col)
+        EXPECT_EQ(window->mshflexList->TextMatrix(0, col), "");
 
     // Nothing is left of it: a second cancel, from either line, is refused.
     for (int row : {int(kService), 3}) {
