@@ -56,7 +56,7 @@ void insertRow(db::ProcContext& context, const char* table, const char* columns,
 
 const char* const kLogBookParams[] = {
     "@HospNum",    "@IdNum",        "@PatientType", "@ItemID",    "@Amount",     "@Quantity",
-    "@Filler1",    "@SectionID",    "@RequestDate", "@RevenueID", "@DoctorCode", "@Filler2",
+    "@Dosage",     "@SectionID",    "@RequestDate", "@RevenueID", "@DoctorCode", "@Filler2",
     "@UserID",     "@Remarks",      "@Description", "@StationID", "@Stat",       "@Filler3",
     "@SpecimenID", "@TransplantID", "@DialysisID",  "@AMPickUp",  "@DoctorName", "@Portable"};
 
@@ -82,13 +82,14 @@ db::ResultSet appendLogBook(db::ProcContext& context) {
                                            quoted(context, "@TransplantID"),
                                            quoted(context, "@DialysisID"),
                                            flagOf(text(context, "@AMPickUp")),
-                                           flagOf(text(context, "@Portable"))}
+                                           flagOf(text(context, "@Portable")),
+                                           quoted(context, "@Dosage")}
                                    .join(QStringLiteral(", "));
         context.exec(
             QStringLiteral("INSERT INTO STATION..tbNurseLogBook (IdNum, HospNum, PatientType, ItemID, "
                            "RevenueID, Description, SectionID, Quantity, Amount, RequestDate, RequestBy, "
                            "DoctorCode, DoctorName, Remarks, StationID, Stat, SpecimenID, TransplantID, "
-                           "DialysisID, AMPickUp, Portable) VALUES (") +
+                           "DialysisID, AMPickUp, Portable, Dosage) VALUES (") +
             values + QLatin1Char(')'));
         const db::ResultSet id = context.query(QStringLiteral("SELECT scope_identity() AS TransNum"));
         const QString requestNum =

@@ -162,7 +162,8 @@ CREATE TABLE tbNurseLogBook (
     ResultDate datetime NULL,
     ReferenceNum varchar(15) NULL,
     ABPrintDate datetime NULL,
-    ABPrintedBy varchar(10) NULL
+    ABPrintedBy varchar(10) NULL,
+    Dosage varchar(20) NULL
 );
 CREATE INDEX IX_tbNurseLogBook_IdNum ON tbNurseLogBook (IdNum);
 CREATE INDEX IX_tbNurseLogBook_RequestNum ON tbNurseLogBook (RequestNum);
@@ -384,6 +385,26 @@ CREATE TABLE tbNurseAdministeredMeds (
     EnteredBy varchar(10) NULL
 );
 CREATE INDEX IX_tbNurseAdministeredMeds_IDNum ON tbNurseAdministeredMeds (IDNum, ItemID);
+
+-- The medicines issued to an admission, one row per processed pharmacy
+-- request, with what the ward noted on them: the quantity the patient
+-- brought back and the doctor's order date.
+CREATE TABLE tbNursePatientMedicines (
+    TransNum int IDENTITY(1,1) PRIMARY KEY,
+    IdNum varchar(15) NULL,
+    ItemID varchar(15) NULL,
+    Description varchar(100) NULL,
+    Dosage varchar(20) NULL,
+    Quantity decimal(12,2) NULL,
+    RequestNum varchar(15) NULL,
+    QtyFromPatient decimal(12,2) NULL,
+    OrderDate datetime NULL,
+    EntryDate datetime NULL,
+    UpdatedBy varchar(10) NULL,
+    UpdatedDate datetime NULL
+);
+CREATE INDEX IX_tbNursePatientMedicines_IdNum ON tbNursePatientMedicines (IdNum, ItemID);
+CREATE INDEX IX_tbNursePatientMedicines_RequestNum ON tbNursePatientMedicines (RequestNum);
 
 -- The claim form's (CF4) clinical entries of an admission.
 CREATE TABLE tbNurseCF4Entry (

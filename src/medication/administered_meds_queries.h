@@ -1,0 +1,42 @@
+// The statements of the administered-medicines record and the rules that
+// decide its dose and order-date limits, free of widgets.
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+namespace medication {
+
+class AdministeredMedsQueries {
+public:
+    // Brings the admission's issued medicines into the station's list; run before every read of it.
+    static QString insertMedicines(const QString& idNum);
+    static QString patientMedicines(const QString& idNum);
+    static QString transactions(const QString& idNum, const QString& itemCode);
+    static QString postedDrugs(const QString& idNum, const QString& drugCode, const QString& requestNum);
+    static QString doses(const QString& idNum, const QString& itemCode, const QString& requestNum);
+    static QString saveDose(const QString& idNum, const QString& itemCode, double quantity,
+                            const QString& requestNum, const QDateTime& given, const QString& userID);
+    // No order date sends Null, which clears it. The request number is sent
+    // as listed, quoted: the pharmacy's numbers carry letters, which a bare
+    // number would lose.
+    static QString updateMedicine(const QString& requestNum, double fromPatient,
+                                  const std::optional<QDateTime>& orderDate, const QString& userID);
+};
+
+// A dose is refused when nothing was typed (0) or it is more than what is
+// left of the posted quantity.
+bool doseRefused(double posted, double administered, double typed);
+
+// The doctor's order date lies between the admission and the end of the day
+// of the medicine's first transaction; without a readable first transaction
+// the server's date and time bound it.
+struct OrderDateRange {
+    QDateTime earliest;
+    QDateTime latest;
+};
+OrderDateRange orderDateRange(const QDateTime& admitted, const QString& firstTransDate,
+                              const QDateTime& serverDate);
+
+}  // namespace medication
