@@ -2,6 +2,7 @@
 
 #include "localdb/generate/generator.h"
 #include "localdb/hospital.h"
+#include "localdb/native.h"
 #include "platform/db/sqlite/sqlite_backend.h"
 
 #include <QDir>
@@ -39,6 +40,14 @@ db::Connection& sizedHospital() {
                 tiny() ? localdb::GeneratorSize::tiny() : localdb::GeneratorSize::full().times(scale());
             localdb::generateHospital(static_cast<db::SqliteBackend&>(c->backend()), size);
             QFile(marker).open(QIODevice::WriteOnly);
+        }
+        // A data set made before the medication history was generated gets it added.
+        const QString medication = folder + QStringLiteral("/generated-medication");
+        if (!QFile::exists(medication)) {
+            sqlite3* db = static_cast<db::SqliteBackend&>(c->backend()).handle();
+            localdb::inSavepoint(db, QStringLiteral("bench_medication"),
+                                 [db] { localdb::generateMedicationHistory(db); });
+            QFile(medication).open(QIODevice::WriteOnly);
         }
         c->setCommandTimeout(0);
         return c;

@@ -30,6 +30,7 @@ public:
         roomTransfers();
         outPatientVisits();
         bedsideRecords();
+        generateMedicationHistory(db_);
     }
 
 private:

@@ -43,4 +43,9 @@ struct GeneratorSize {
 void generateHospital(sqlite3* db, const GeneratorSize& size, const QDate& lastDay = QDate(2026, 12, 12));
 void generateHospital(db::SqliteBackend& backend, const GeneratorSize& size);
 
+// The pharmacy's items, the admissions' medicines from their processed
+// pharmacy requests and the doses given; part of generateHospital, and run on
+// its own over a hospital generated before it was.
+void generateMedicationHistory(sqlite3* db);
+
 }  // namespace localdb
