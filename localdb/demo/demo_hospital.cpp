@@ -66,6 +66,7 @@ void seedDemoHospital(sqlite3* db, const QDateTime& today) {
         demo::seedOxygen(db, today);
         demo::seedOperatingRoom(db, today);
         demo::seedRequestHistory(db);
+        demo::seedMedicines(db, today);
         demo::seedResults(db, today);
         demo::seedFurtherResults(db, today);
         demo::seedTranscriptionNotes(db, today);

@@ -40,6 +40,7 @@ void seedOxygen(sqlite3* db, const QDateTime& today);   // oxygen services, PSI 
 void seedOperatingRoom(sqlite3* db, const QDateTime& today);       // OR procedures, a week of bookings
 void seedConfinementHistory(sqlite3* db, const QDateTime& today);  // earlier stays of a few patients
 void seedRequestHistory(sqlite3* db);                              // processed, resulted and revoked requests
+void seedMedicines(sqlite3* db, const QDateTime& today);           // issued medicines and the doses given
 void seedResults(sqlite3* db, const QDateTime& today);             // laboratory and radiology results to read
 void seedFurtherResults(sqlite3* db,
                         const QDateTime& today);  // rehabilitation, nuclear, pulmonary, neurology

@@ -40,6 +40,16 @@ TEST_F(DemoHospital, RequestsArePendingProcessedAndRevoked) {
     EXPECT_EQ(count("BILLING.tbCashAssessment"), 1);
 }
 
+// The patients in house were issued medicines, on a slip, and given doses of them.
+TEST_F(DemoHospital, IssuedMedicinesHaveTheirSlipAndDoses) {
+    EXPECT_GT(count("STATION.tbNurseLogBook", "RevenueID = 'PH' AND RecordStatus = 'X'"), 20);
+    EXPECT_EQ(count("STATION.tbNurseLogBook L",
+                    "RevenueID = 'PH' AND NOT EXISTS (SELECT 1 FROM INVENTORY.tbInvStockCard S "
+                    "WHERE S.Refnum = L.ReferenceNum AND S.ItemID = L.ItemID)"),
+              0);
+    EXPECT_GT(count("STATION.tbNurseAdministeredMeds"), 20);
+}
+
 TEST_F(DemoHospital, TheStationHasItsPatientsInAllTheirStates) {
     const qint64 admitted = count("PATIENT_DATA.tbPatient", "StationID = 'TLM' AND DischDate IS NULL");
     EXPECT_GE(admitted, 40);
@@ -94,11 +104,11 @@ TEST_F(DemoHospital, UsersHaveRightsInTheStoredFormAndAnAccessCode) {
 
 TEST_F(DemoHospital, NothingHappensAfterTheMomentOfSeeding) {
     const char* const dated[][2] = {
-        {"PATIENT_DATA.tbPatient", "AdmDate"},     {"PATIENT_DATA.tbPatient", "BillingDate"},
-        {"PATIENT_DATA.tbPatient", "DischDate"},   {"PATIENT_DATA.tbOutPatient", "AdmDate"},
-        {"STATION.tbNurseNotes", "Transdate"},     {"STATION.tbNurseLogBook", "RequestDate"},
-        {"STATION.tbNurseLogBook", "ProcessDate"}, {"LABORATORY.tbLabResult", "ResultDate"},
-        {"STATION.tbNurseVitalSigns", "Transdate"}};
+        {"PATIENT_DATA.tbPatient", "AdmDate"},      {"PATIENT_DATA.tbPatient", "BillingDate"},
+        {"PATIENT_DATA.tbPatient", "DischDate"},    {"PATIENT_DATA.tbOutPatient", "AdmDate"},
+        {"STATION.tbNurseNotes", "Transdate"},      {"STATION.tbNurseLogBook", "RequestDate"},
+        {"STATION.tbNurseLogBook", "ProcessDate"},  {"LABORATORY.tbLabResult", "ResultDate"},
+        {"STATION.tbNurseVitalSigns", "Transdate"}, {"STATION.tbNurseAdministeredMeds", "EnteredDate"}};
     for (const auto& [table, column] : dated)
         EXPECT_EQ(
             count(table, QStringLiteral("%1 > '2026-12-12 09:30:00.000'").arg(column).toUtf8().constData()),
