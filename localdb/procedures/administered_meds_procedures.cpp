@@ -130,7 +130,8 @@ void registerPostedDrugs() {
         {QStringLiteral("@IdNum"), QStringLiteral("@Mode"), QStringLiteral("@ItemID"),
          QStringLiteral("@RequestNum")},
         QStringLiteral(
-            "SELECT S.TransDate AS [Trans. Date], S.Refnum AS [Charge Slip], "
+            "SELECT convert(varchar(10), S.TransDate, 101) + ' ' + ltrim(right(convert(varchar(20), "
+            "S.TransDate, 100), 7)) AS [Trans. Date], S.Refnum AS [Charge Slip], "
             "isnull(U.LastName + ', ' + U.FirstName, S.UserID) AS [Issued By], S.ItemID, I.ItemName, "
             "CASE WHEN S.Quantity < 0 THEN 'RETURN' ELSE 'ISSUE' END AS [Transaction], "
             "convert(float, S.Quantity) AS Quantity, S.Amount, S.LocationID, S.CreditMemoNum, S.RevenueID, "

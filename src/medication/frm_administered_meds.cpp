@@ -144,6 +144,8 @@ void frmAdministeredMeds::Form_Load() {
         Get_ServerDate();
         lastServerDate_ = ServerDate;
         resetTabArea();
+        // Until a medicine is chosen the doses grid shows its empty layout.
+        if (selectedRow_ == 0) layOutGrid(*mshflexDetails, kDosesLayout);
         loadMedicineList();
         const bool listed = mshflexList->Rows() > 1 && !mshflexList->TextMatrix(1, 1).isEmpty();
         for (QWidget* control :

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
@@ -391,4 +392,19 @@ TEST_F(AdministeredMedsTest, TheMedicationSheetListsEachMedicineWithItsDoses) {
           "Order date: 12/11/2026 10:30 PM", "12/12/2026 06:00 AM", "SANTOS, MARIA", "Left to give: 3",
           "CEFUROXIME 750MG VIAL", "Left to give: 2", "Doses given: 1"})
         EXPECT_TRUE(printed.contains(QString::fromLatin1(text))) << text << "\n" << printed.toStdString();
+}
+
+// The quantity box takes digits, ".", "/" and Backspace; an apostrophe never
+// reaches any box of the window, and Enter saves nothing.
+TEST_F(AdministeredMedsTest, TheQuantityBoxTakesOnlyDigitsPointsAndSlashes) {
+    frmAdministeredMeds& w = record();
+    QTest::keyClicks(w.txtQuantity, "1a'/2.x-");
+    EXPECT_EQ(w.txtQuantity->text(), "1/2.");
+    QTest::keyClick(w.txtQuantity, Qt::Key_Backspace);
+    EXPECT_EQ(w.txtQuantity->text(), "1/2");
+    QTest::keyClick(w.txtQuantity, Qt::Key_Return);
+    EXPECT_EQ(doses(), 0);
+    w.chkFromPx->click();
+    QTest::keyClicks(w.txtRecievedFromPx, "2'");
+    EXPECT_FALSE(w.txtRecievedFromPx->text().contains('\''));
 }

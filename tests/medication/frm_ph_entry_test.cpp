@@ -244,8 +244,8 @@ TEST_F(PharmacyTest, TheSavedRequestPrintsOnThePharmacyRequestForm) {
     entry.cmdMedOption_Click(0);
     EXPECT_TRUE(boxes.allShown());
     EXPECT_EQ(caption, "PHARMACY REQUEST FORM");
-    for (const char* text : {"PH REQUEST FORM", "ORIGINAL COPY", "CEFUROXIME 750MG VIAL", "IV PUSH", "H0001",
-                             "A0001", "MACAPAGAL, ROSALINDA S.", "Items requested: 1"})
+    for (const char* text : {"PH REQUEST FORM", "ORIGINAL COPY", "CEFUROXIME 750MG VIAL", "IV PUSH", "BID",
+                             "H0001", "A0001", "MACAPAGAL, ROSALINDA S.", "Items requested: 1"})
         EXPECT_TRUE(printed.contains(QString::fromLatin1(text))) << text << "\n" << printed.toStdString();
 }
 
