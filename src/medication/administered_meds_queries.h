@@ -10,8 +10,6 @@ namespace medication {
 
 class AdministeredMedsQueries {
 public:
-    // Brings the admission's issued medicines into the station's list; run before every read of it.
-    static QString insertMedicines(const QString& idNum);
     static QString patientMedicines(const QString& idNum);
     static QString transactions(const QString& idNum, const QString& itemCode);
     static QString postedDrugs(const QString& idNum, const QString& drugCode, const QString& requestNum);

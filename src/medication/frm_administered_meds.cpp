@@ -1,6 +1,7 @@
 #include "frm_administered_meds.h"
 
 #include "administered_meds_queries.h"
+#include "ph_entry_queries.h"
 
 #include "chart/frm_final.h"
 #include "platform/db/atomically.h"
@@ -13,6 +14,7 @@
 #include "shared/dialogs/transaction_validation.h"
 #include "shared/errors.h"
 #include "shared/globals.h"
+#include "shared/hospital_query.h"
 #include "shared/report_printing.h"
 #include "shared/settings.h"
 
@@ -108,10 +110,6 @@ void colourCaption(QCheckBox* box) {
                                         : QStringLiteral("color: #0000ff;"));
 }
 
-db::Recordset ask(const QString& statement) {
-    return CurrentUser->sqlConnection().execute(statement);
-}
-
 // Drawing off while a grid is refilled, on again however the fill ends.
 class RedrawOff {
 public:
@@ -147,7 +145,7 @@ void frmAdministeredMeds::Form_Load() {
         // Until a medicine is chosen the doses grid shows its empty layout.
         if (selectedRow_ == 0) layOutGrid(*mshflexDetails, kDosesLayout);
         loadMedicineList();
-        const bool listed = mshflexList->Rows() > 1 && !mshflexList->TextMatrix(1, 1).isEmpty();
+        const bool listed = hasRows(*mshflexList);
         for (QWidget* control :
              std::initializer_list<QWidget*>{mshflexList, cmdOption[0], mshflexDetails, mshflexMeds,
                                              mshFlexTrans, chkFromPx, chkOrder, cmdPrintMedsSheet})
@@ -167,8 +165,10 @@ void frmAdministeredMeds::resetTabArea() {
 
 void frmAdministeredMeds::loadMedicineList() {
     const QString idNum = chartIdNum();
-    CurrentUser->sqlConnection().execute(AdministeredMedsQueries::insertMedicines(idNum));
-    fillGrid(*mshflexList, kListLayout, ask(AdministeredMedsQueries::patientMedicines(idNum)));
+    // The admission's issued medicines come into the list before every read of it.
+    CurrentUser->sqlConnection().execute(medication::PHEntryQueries::insertPatientMedicines(idNum));
+    fillGrid(*mshflexList, kListLayout,
+             hospital_query::Ask(AdministeredMedsQueries::patientMedicines(idNum)));
 }
 
 void frmAdministeredMeds::mshflexList_Click() {
@@ -222,7 +222,7 @@ QString frmAdministeredMeds::selectedText(int col) const {
 
 void frmAdministeredMeds::loadTransactions() {
     fillGrid(*mshflexMeds, kTransactionsLayout,
-             ask(AdministeredMedsQueries::transactions(idNum_, itemCode_)));
+             hospital_query::Ask(AdministeredMedsQueries::transactions(idNum_, itemCode_)));
     const bool any = hasRows(*mshflexMeds);
     mshflexMeds->setEnabled(any);
     cmdOption[0]->setEnabled(any);
@@ -237,7 +237,8 @@ void frmAdministeredMeds::mshflexMeds_Click() {
         if (row < 1 || row >= mshflexMeds->Rows()) return;
         RedrawOff quiet(*mshflexMeds);
         fillGrid(*mshFlexTrans, detailsLayout(true),
-                 ask(AdministeredMedsQueries::postedDrugs(idNum_, ui::Trim(mshflexMeds->TextMatrix(row, 3)),
+                 hospital_query::Ask(
+                     AdministeredMedsQueries::postedDrugs(idNum_, ui::Trim(mshflexMeds->TextMatrix(row, 3)),
                                                           ui::Trim(mshflexMeds->TextMatrix(row, 6)))),
                  true);
         markRow(*mshflexMeds, row);
@@ -249,7 +250,7 @@ void frmAdministeredMeds::mshflexMeds_Click() {
 
 void frmAdministeredMeds::loadDoses() {
     fillGrid(*mshflexDetails, kDosesLayout,
-             ask(AdministeredMedsQueries::doses(idNum_, itemCode_, requestNum_)));
+             hospital_query::Ask(AdministeredMedsQueries::doses(idNum_, itemCode_, requestNum_)));
 }
 
 void frmAdministeredMeds::setTicked(QCheckBox* box, bool ticked) {
