@@ -408,3 +408,37 @@ TEST_F(AdministeredMedsTest, TheQuantityBoxTakesOnlyDigitsPointsAndSlashes) {
     QTest::keyClicks(w.txtRecievedFromPx, "2'");
     EXPECT_FALSE(w.txtRecievedFromPx->text().contains('\''));
 }
+
+// The update is one call whose procedure writes the medicine's row: failing
+// either changes nothing and tells the nurse; the retry updates once.
+TEST_F(AdministeredMedsTest, AnUpdateFailingAtEachStatementChangesNothing) {
+    frmAdministeredMeds& w = record();
+    const auto fromPatient = [this] {
+        return hospital.value("STATION..tbNursePatientMedicines", "QtyFromPatient", "RequestNum = 'N1'")
+            .toDouble();
+    };
+    for (int k = 1; k <= 2; ++k) {
+        SCOPED_TRACE(k);
+        choose(w, 1);
+        w.chkFromPx->click();
+        w.txtRecievedFromPx->setText("2");
+        ui::Script boxes{
+            validation(
+                "N0102",
+                [this, k] { connection().failStatement(k, db::Error(QStringLiteral("Connection lost"))); }),
+            {"Connection lost\n\nPlease notify your IT department.", ui::vbInformation, "Notification"}};
+        w.cmdUpdate_Click();
+        EXPECT_TRUE(boxes.allShown());
+        EXPECT_FALSE(connection().inTransaction());
+        EXPECT_EQ(fromPatient(), 0);
+        EXPECT_EQ(w.lblMed[5]->text(), " PARACETAMOL 500MG TAB") << "the window stays as it was";
+        w.chkFromPx->click();
+    }
+    choose(w, 1);
+    w.chkFromPx->click();
+    w.txtRecievedFromPx->setText("2");
+    ui::Script boxes{validation(), {"Medicine : PARACETAMOL 500MG TAB Successfully Updated.", ui::vbOKOnly}};
+    w.cmdUpdate_Click();
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_EQ(fromPatient(), 2);
+}
