@@ -1,6 +1,7 @@
 #include "frm_administered_meds.h"
 
 #include "administered_meds_queries.h"
+#include "frm_user.h"
 #include "ph_entry_queries.h"
 
 #include "chart/frm_final.h"
@@ -136,6 +137,8 @@ void frmAdministeredMeds::Form_Load() {
         tabAdministered->setCurrentIndex(0);
         tabAdministered->setTabEnabled(1, false);
         for (int i = 4; i <= 7; ++i) lblMed[i]->clear();
+        SelectedNurseCode.clear();
+        SelectedNurseName.clear();
         txtQuantity->clear();
         lblInfo[2]->clear();
 
@@ -352,6 +355,15 @@ void frmAdministeredMeds::cmdPrintMedsSheet_Click() {
         ReportParams = {db::Value(chartIdNum()), db::Value(Company), db::Value(Address1)};
         Load_Report(ProgramReportPath(QStringLiteral("Medication_Sheet.rpt")), ReportParams);
         Show_Report(false, QStringLiteral("Medication Sheet"), false, true);
+    });
+}
+
+// The button stays disabled: a dose is always written with the validated
+// user, whatever the box shows.
+void frmAdministeredMeds::cmdUserSearch_Click() {
+    Trapped([this] {
+        ui::showModal(*ui::forms().get<frmUser>());
+        lblInfo[2]->setText(SelectedNurseCode.isEmpty() ? QString() : shown(SelectedNurseName));
     });
 }
 

@@ -54,6 +54,7 @@ public:
     void cmdOption_Click(int index);
     void cmdUpdate_Click();
     void cmdPrintMedsSheet_Click();
+    void cmdUserSearch_Click();
     void tabAdministered_Click();
 
 private:

@@ -177,6 +177,7 @@ void frmAdministeredMeds::layOut() {
     connect(chkOrder, &QCheckBox::clicked, this, [this] { chkOrder_Click(); });
     connect(cmdUpdate, &QPushButton::clicked, this, [this] { cmdUpdate_Click(); });
     connect(cmdPrintMedsSheet, &QPushButton::clicked, this, [this] { cmdPrintMedsSheet_Click(); });
+    connect(cmdUserSearch, &QPushButton::clicked, this, [this] { cmdUserSearch_Click(); });
     connect(tabAdministered, &QTabWidget::tabBarClicked, this, [this](int index) {
         if (index == 0) tabAdministered_Click();
     });

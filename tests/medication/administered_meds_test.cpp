@@ -8,6 +8,7 @@
 
 #include "chart/chart_windows.h"
 #include "medication/frm_administered_meds.h"
+#include "medication/frm_user.h"
 #include "medication/medication_windows.h"
 #include "platform/db/error.h"
 #include "platform/report/report.h"
@@ -441,4 +442,21 @@ TEST_F(AdministeredMedsTest, AnUpdateFailingAtEachStatementChangesNothing) {
     w.cmdUpdate_Click();
     EXPECT_TRUE(boxes.allShown());
     EXPECT_EQ(fromPatient(), 2);
+}
+
+// The nurse search (its button is never enabled) shows the picked nurse, or
+// nothing when the picker is closed without a pick.
+TEST_F(AdministeredMedsTest, TheNurseSearchShowsThePickedNurse) {
+    frmAdministeredMeds& w = record();
+    EXPECT_FALSE(w.cmdUserSearch->isEnabled());
+    for (const auto& [code, shown] : {std::pair{"N0102", " SANTOS, MARIA"}, std::pair{"", ""}}) {
+        ui::Script windows{ui::Script::dialog("frmUser", [code = QString::fromLatin1(code)](QDialog&) {
+            SelectedNurseCode = code;
+            SelectedNurseName = code.isEmpty() ? QString() : QStringLiteral("SANTOS, MARIA");
+            return int(QDialog::Accepted);
+        })};
+        w.cmdUserSearch_Click();
+        EXPECT_TRUE(windows.allShown());
+        EXPECT_EQ(w.lblInfo[2]->text(), QString::fromLatin1(shown)) << code;
+    }
 }
