@@ -31,7 +31,7 @@ db::Connection& sizedHospital() {
     static std::unique_ptr<db::Connection> connection = [] {
         const QString folder = sizedHospitalFolder();
         // The marker names what was generated, so a data set of an older generator is made anew.
-        const QString marker = folder + QStringLiteral("/generated-with-history");
+        const QString marker = folder + QStringLiteral("/generated-with-charges");
         const bool fresh = !QFile::exists(marker);
         if (fresh) QDir(folder).removeRecursively();
         auto c = localdb::openHospital(folder);

@@ -9,26 +9,27 @@ db::Value peso(int amount) {
 }
 
 void seedRevenueCodes(sqlite3* db) {
-    insertRows(db, QStringLiteral("BUILD_FILE.tbCoRevenueCode"),
-               {QStringLiteral("RevenueID"), QStringLiteral("ItemName"), QStringLiteral("StockCardRevenueID"),
-                QStringLiteral("IsClinical"), QStringLiteral("IsStationCharge")},
-               {{"LB", "LABORATORY", "", true, false},
-                {"XR", "X-RAY", "", true, false},
-                {"US", "ULTRASOUND", "", true, false},
-                {"CT", "CT-SCAN", "", true, false},
-                {"HS", "HEART STATION", "", true, false},
-                {"NU", "NUCLEAR MEDICINE", "", true, false},
-                {"PT", "PHYSICAL THERAPY", "", true, false},
-                {"PA", "PULMONARY", "", true, false},
-                {"NE", "NEUROLOGY", "", true, false},
-                {"AU", "AUDIOLOGY", "", true, false},
-                {"PH", "PHARMACY", "PH", false, false},
-                {"CS", "CENTRAL SUPPLY", "CS", false, false},
-                {"DT", "DIETARY", "", false, false},
-                {"OR", "OPERATING ROOM", "", false, true},
-                {"OX", "OXYGEN", "", false, true},
-                {"MD", "MEDICAL SERVICES", "", false, true},
-                {"SU", "NURSING SERVICES", "", false, true}});
+    insertRows(
+        db, QStringLiteral("BUILD_FILE.tbCoRevenueCode"),
+        {QStringLiteral("RevenueID"), QStringLiteral("ItemName"), QStringLiteral("StockCardRevenueID"),
+         QStringLiteral("IsClinical"), QStringLiteral("IsStationCharge"), QStringLiteral("LocationID")},
+        {{"LB", "LABORATORY", "", true, false, ""},
+         {"XR", "X-RAY", "", true, false, ""},
+         {"US", "ULTRASOUND", "", true, false, ""},
+         {"CT", "CT-SCAN", "", true, false, ""},
+         {"HS", "HEART STATION", "", true, false, ""},
+         {"NU", "NUCLEAR MEDICINE", "", true, false, ""},
+         {"PT", "PHYSICAL THERAPY", "", true, false, ""},
+         {"PA", "PULMONARY", "", true, false, ""},
+         {"NE", "NEUROLOGY", "", true, false, ""},
+         {"AU", "AUDIOLOGY", "", true, false, ""},
+         {"PH", "PHARMACY", "PH", false, false, "PH"},
+         {"CS", "CENTRAL SUPPLY", "CS", false, false, "CS"},
+         {"DT", "DIETARY", "", false, false, ""},
+         {"OR", "OPERATING ROOM", "", false, true, ""},
+         {"OX", "OXYGEN", "", false, true, ""},
+         {"MD", "MEDICAL SERVICES", "", false, true, ""},
+         {"SU", "NURSING SERVICES", "", false, true, ""}});
 }
 
 void seedExams(sqlite3* db) {
@@ -177,7 +178,17 @@ void seedPackagesAndItems(sqlite3* db) {
          {"G005", "LACTATED RINGER'S IN D5W", "IV FLUID"}});
     insertRows(db, QStringLiteral("INVENTORY.tbInvLocation"),
                {QStringLiteral("LocationID"), QStringLiteral("Location"), QStringLiteral("InventoryType")},
-               {{"PH", "MAIN PHARMACY", "D"}, {"CS", "CENTRAL SUPPLY", "S"}});
+               {{"PH", "MAIN PHARMACY", "D"}, {"CS", "CENTRAL SUPPLY", "C"}});
+    // What the stations charge from: the pharmacy's medicines and central supply's items.
+    insertRows(db, QStringLiteral("INVENTORY.tbInvOnHand"),
+               {QStringLiteral("ItemID"), QStringLiteral("LocationID"), QStringLiteral("OnHand")},
+               {{"PH0001", "PH", 2000},
+                {"PH0002", "PH", 150},
+                {"PH0003", "PH", 40},
+                {"PH0004", "PH", 300},
+                {"PH0005", "PH", 0},
+                {"CS0001", "CS", 500},
+                {"CS0002", "CS", 1000}});
     insertRows(db, QStringLiteral("SCHEDULE.tbORRoom"),
                {QStringLiteral("RoomName"), QStringLiteral("DisplayOrder")},
                {{"OR 1", 1}, {"OR 2", 2}, {"OR 3 (MINOR)", 3}, {"DELIVERY ROOM", 4}});

@@ -31,6 +31,8 @@ public:
         outPatientVisits();
         bedsideRecords();
         generateMedicationHistory(db_);
+        stockItemsAndServices();
+        postedCharges();
     }
 
 private:
@@ -285,6 +287,86 @@ private:
                              "Every 4 hours", "4", "DONE"});
         }
     }
+    static constexpr int kStockItems = 4000;
+    static constexpr int kServices = 300;
+    QString stockItem(int i) const { return QStringLiteral("GI%1").arg(i, 5, 10, QLatin1Char('0')); }
+    QString service(int i) const { return QStringLiteral("GS%1").arg(i, 4, 10, QLatin1Char('0')); }
+
+    // The pharmacy's and central supply's items with their stock, and the
+    // nursing services the stations charge, priced per room class.
+    void stockItemsAndServices() {
+        Insert item(db_, QStringLiteral("INVENTORY.tbInvMaster"),
+                    {QStringLiteral("ItemID"), QStringLiteral("ItemName"), QStringLiteral("UnitPrice"),
+                     QStringLiteral("SectionID"), QStringLiteral("OnHand")},
+                    Insert::OnConflict::Ignore);
+        Insert onHand(db_, QStringLiteral("INVENTORY.tbInvOnHand"),
+                      {QStringLiteral("ItemID"), QStringLiteral("LocationID"), QStringLiteral("OnHand"),
+                       QStringLiteral("Inactive")});
+        for (int i = 0; i < kStockItems; ++i) {
+            const bool supply = i % 4 == 0;
+            item.run({stockItem(i), QStringLiteral("%1 ITEM %2").arg(supply ? "SUPPLY" : "MEDICINE").arg(i),
+                      db::Decimal(2 + below(900)), supply ? "21" : "20", db::Decimal(100000)});
+            onHand.run({stockItem(i), supply ? "CS" : "PH", db::Decimal(100000), below(50) == 0});
+        }
+        Insert rated(
+            db_, QStringLiteral("BUILD_FILE.tbCoOtherRevenue"),
+            {QStringLiteral("OtherRevenueID"), QStringLiteral("RevenueID"), QStringLiteral("OtherRevenue"),
+             QStringLiteral("Status"), QStringLiteral("RateA"), QStringLiteral("RateB"),
+             QStringLiteral("RateC"), QStringLiteral("RateD"), QStringLiteral("RateE"),
+             QStringLiteral("RateF"), QStringLiteral("RateG"), QStringLiteral("RateH")},
+            Insert::OnConflict::Ignore);
+        for (int i = 0; i < kServices; ++i) {
+            std::vector<db::Value> row{service(i), "SU", QStringLiteral("NURSING SERVICE %1").arg(i), "A"};
+            for (int c = 0; c < 8; ++c) row.push_back(db::Decimal(100 + 20 * i - 10 * c));
+            rated.run(row);
+        }
+    }
+
+    // Years of slips the stations posted, three lines each: services to the
+    // log book and the daily bill, stock items to the stock card and the daily
+    // bill. The counter stands past the last slip, as the stations left it.
+    void postedCharges() {
+        const QStringList billColumns{QStringLiteral("Refnum"),      QStringLiteral("IDNum"),
+                                      QStringLiteral("RevenueID"),   QStringLiteral("ItemID"),
+                                      QStringLiteral("Description"), QStringLiteral("Quantity"),
+                                      QStringLiteral("Amount"),      QStringLiteral("TransDate"),
+                                      QStringLiteral("UserID"),      QStringLiteral("StationID")};
+        Insert bill(db_, QStringLiteral("BILLING.tbBillDailyBill"), billColumns);
+        Insert card(db_, QStringLiteral("INVENTORY.tbInvStockCard"),
+                    {QStringLiteral("Refnum"), QStringLiteral("IdNum"), QStringLiteral("ItemID"),
+                     QStringLiteral("RevenueID"), QStringLiteral("LocationID"), QStringLiteral("Quantity"),
+                     QStringLiteral("Amount"), QStringLiteral("TransDate"), QStringLiteral("UserID")});
+        constexpr int kLinesPerSlip = 3;
+        int slip = 0;
+        for (int n = 0; n < size_.chargeRows; n += kLinesPerSlip, ++slip) {
+            const int a = admissionOfRow(n, size_.chargeRows);
+            const QString refnum = QStringLiteral("C%1B").arg(slip + 1);
+            const QDateTime when = duringStay(a);
+            const QString user = nurse();
+            const QString station = stationID(stays_[std::size_t(a)].station);
+            for (int line = 0; line < kLinesPerSlip && n + line < size_.chargeRows; ++line) {
+                const db::Decimal quantity(1 + below(5));
+                if (below(5) < 2) {
+                    const int i = below(kStockItems);
+                    const char* revenue = i % 4 == 0 ? "CS" : "PH";
+                    const db::Decimal amount = quantity * db::Decimal(2 + below(900));
+                    card.run(
+                        {refnum, idNum(a), stockItem(i), revenue, revenue, quantity, amount, when, user});
+                    bill.run({refnum, idNum(a), revenue, stockItem(i), QStringLiteral("ITEM %1").arg(i),
+                              quantity, amount, when, user, station});
+                } else {
+                    const int i = below(kServices);
+                    bill.run({refnum, idNum(a), "SU", service(i), QStringLiteral("NURSING SERVICE %1").arg(i),
+                              quantity, quantity * db::Decimal(100 + 20 * i), when, user, station});
+                }
+            }
+        }
+        execNative(db_,
+                   QStringLiteral("UPDATE STATION.tbRUVChargeSlip SET ChargeSlip = max(coalesce(ChargeSlip, "
+                                  "0), %1)")
+                       .arg(slip + 1));
+    }
+
     static constexpr int kNotesPerStay = 6;
     static constexpr int kReadingsPerStay = 10;
 
@@ -307,7 +389,8 @@ void generateHospital(sqlite3* db, const GeneratorSize& size, const QDate& lastD
     // A page cache that holds the whole load keeps SQLite from spilling into
     // the journal (and syncing it) again and again before the one commit.
     const QStringList bulkDatabases{QStringLiteral("STATION"), QStringLiteral("PATIENT_DATA"),
-                                    QStringLiteral("LABORATORY"), QStringLiteral("BILLING")};
+                                    QStringLiteral("LABORATORY"), QStringLiteral("BILLING"),
+                                    QStringLiteral("INVENTORY")};
     const auto setCache = [&](const QString& pages) {
         for (const QString& database : bulkDatabases)
             execNative(db, QStringLiteral("PRAGMA %1.cache_size = %2").arg(database, pages));

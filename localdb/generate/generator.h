@@ -1,7 +1,8 @@
 // A hospital of benchmark size with the history a hospital keeps: hundreds
 // of stations, tens of thousands of admissions each with its discharge
 // notice, claim slips and room transfers, out-patient visits, and millions of
-// log-book and laboratory rows; the same every time for the same size.
+// log-book, laboratory and posted-charge rows (with the stock cards of the items); the same every time for
+// the same size.
 #pragma once
 
 #include <QDate>
@@ -22,9 +23,10 @@ struct GeneratorSize {
     int logBookRows = 2000000;
     int labResultRows = 2000000;
     int outPatientVisits = 320000;
+    int chargeRows = 1000000;  // posted station charges; two in five are stock items with their stock card
 
     static GeneratorSize full() { return {}; }
-    static GeneratorSize tiny() { return {3, 4, 5, 30, 200, 150, 240}; }
+    static GeneratorSize tiny() { return {3, 4, 5, 30, 200, 150, 240, 300}; }
     // The same hospital with `factor` times its patients and history (its stations and doctors stay).
     GeneratorSize times(int factor) const {
         GeneratorSize s = *this;
@@ -32,6 +34,7 @@ struct GeneratorSize {
         s.logBookRows *= factor;
         s.labResultRows *= factor;
         s.outPatientVisits *= factor;
+        s.chargeRows *= factor;
         return s;
     }
 };

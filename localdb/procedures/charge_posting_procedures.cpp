@@ -40,12 +40,19 @@ db::ResultSet appendCharging(db::ProcContext& c) {
     return {};
 }
 
-// A stock item leaves its location and goes to the patient's daily bill.
+// A stock item leaves its location (or returns to it, negative) and goes to
+// the patient's daily bill, under the department that charges from the
+// location and the station of the patient's room.
 db::ResultSet appendStockCard(db::ProcContext& c) {
+    const QString revenue =
+        QStringLiteral(
+            "isnull((SELECT TOP 1 RevenueID FROM BUILD_FILE..tbCoRevenueCode WHERE LocationID = %1 "
+            "ORDER BY RevenueID), %2)")
+            .arg(literal(c, "@LocationID"), literal(c, "@Source"));
     c.exec(
         QStringLiteral("INSERT INTO INVENTORY..tbInvStockCard (Refnum, IdNum, ItemID, RevenueID, LocationID, "
                        "Quantity, Amount, TransDate, UserID) VALUES (%1, %2, %3, %4, %5, %6, %7, %8, %9)")
-            .arg(literal(c, "@RefNum"), literal(c, "@IdNum"), literal(c, "@ItemID"), literal(c, "@RevenueID"),
+            .arg(literal(c, "@RefNum"), literal(c, "@IdNum"), literal(c, "@ItemID"), revenue,
                  literal(c, "@LocationID"), literal(c, "@Quantity"), literal(c, "@Amount"),
                  literal(c, "@TransDate"), literal(c, "@UserID")));
     c.exec(QStringLiteral("UPDATE INVENTORY..tbInvOnHand SET OnHand = isnull(OnHand, 0) - %1 "
@@ -54,10 +61,11 @@ db::ResultSet appendStockCard(db::ProcContext& c) {
     c.exec(
         QStringLiteral("INSERT INTO BILLING..tbBillDailyBill (Refnum, IDNum, RevenueID, ItemID, Description, "
                        "Quantity, Amount, TransDate, UserID, StationID) SELECT %1, %2, %3, ItemID, ItemName, "
-                       "%4, %5, %6, %7, %8 FROM INVENTORY..tbInvMaster WHERE ItemID = %9")
-            .arg(literal(c, "@RefNum"), literal(c, "@IdNum"), literal(c, "@RevenueID"),
-                 literal(c, "@Quantity"), literal(c, "@Amount"), literal(c, "@TransDate"),
-                 literal(c, "@UserID"), literal(c, "@StationID"), literal(c, "@ItemID")));
+                       "%4, %5, %6, %7, (SELECT StationID FROM BUILD_FILE..tbCoRoom WHERE RoomID = %8) "
+                       "FROM INVENTORY..tbInvMaster WHERE ItemID = %9")
+            .arg(literal(c, "@RefNum"), literal(c, "@IdNum"), revenue, literal(c, "@Quantity"),
+                 literal(c, "@Amount"), literal(c, "@TransDate"), literal(c, "@UserID"),
+                 literal(c, "@RoomID"), literal(c, "@ItemID")));
     return {};
 }
 
@@ -76,15 +84,41 @@ void registerChargePostingProcedures() {
           textParam("@DoctorCode"), textParam("@RefNum", 15), textParam("@ARCode", 15),
           textParam("@DoctorName", 100)},
          appendCharging});
-    registry.add(
-        {kInventory,
-         QStringLiteral("sp_Nurse_AppendStockCard"),
-         {textParam("@HospNum"), textParam("@IdNum", 15), textParam("@ItemID", 15),
-          typedParam("@TransDate", db::ParamType::DateTime), textParam("@RefNum", 15),
-          typedParam("@Quantity", db::ParamType::Double), typedParam("@Amount", db::ParamType::Double),
-          textParam("@UserID"), textParam("@DosageID"), textParam("@LocationID"), textParam("@RoomID"),
-          textParam("@Source", 2), textParam("@RevenueID", 2), textParam("@StationID")},
-         appendStockCard});
+    // The drug object's stock card entry: 26 arguments, those it leaves out NULL.
+    const auto optional = [](const char* name) {
+        db::ProcParam param = textParam(name);
+        param.defaultValue = db::Value();
+        return param;
+    };
+    registry.add({kInventory,
+                  QStringLiteral("sp_Nurse_AppendStockCard"),
+                  {textParam("@HospNum"),
+                   textParam("@IdNum", 15),
+                   textParam("@ItemID", 15),
+                   typedParam("@TransDate", db::ParamType::DateTime),
+                   textParam("@RefNum", 15),
+                   typedParam("@Quantity", db::ParamType::Double),
+                   typedParam("@Issued", db::ParamType::Int),
+                   typedParam("@Amount", db::ParamType::Double),
+                   textParam("@UserID"),
+                   textParam("@DosageID"),
+                   textParam("@Remarks"),
+                   textParam("@LocationID"),
+                   textParam("@RequestNum", 15),
+                   textParam("@RoomID"),
+                   typedParam("@EntryKind", db::ParamType::Int),
+                   textParam("@Source", 2),
+                   textParam("@IssuedBy", 2),
+                   optional("@Batch"),
+                   optional("@CancelMark"),
+                   optional("@ExpiryDate"),
+                   optional("@LotNum"),
+                   textParam("@PatientKind", 1),
+                   optional("@Remarks2"),
+                   optional("@Reason"),
+                   optional("@Approver"),
+                   typedParam("@Reversed", db::ParamType::Int)},
+                  appendStockCard});
     addQueryProcedure(
         kStation, QStringLiteral("sp_RUV_SaveChargePrint"),
         {QStringLiteral("@ItemID"), QStringLiteral("@Amount"), QStringLiteral("@Quantity"),
@@ -126,13 +160,15 @@ void registerChargePostingProcedures() {
                        "FROM BILLING..tbBillDailyBill D "
                        "WHERE D.IDNum = %2 AND D.StationID = %3 ORDER BY D.TransNum"));
     // What a location holds of an item, and its selling price.
-    addQueryProcedure(kInventory, QStringLiteral("sp_Nurse_StockItem"),
-                      {QStringLiteral("@ItemID"), QStringLiteral("@LocationID")},
-                      QStringLiteral("SELECT M.ItemID, M.ItemName, M.UnitPrice AS SellingPrice, "
-                                     "isnull(O.OnHand, 0) AS OnHand, "
-                                     "CASE WHEN isnull(O.Inactive, 0) = 1 THEN '1' ELSE '0' END AS Inactive "
-                                     "FROM INVENTORY..tbInvMaster M INNER JOIN INVENTORY..tbInvOnHand O "
-                                     "ON O.ItemID = M.ItemID AND O.LocationID = %2 WHERE M.ItemID = %1"));
+    addQueryProcedure(
+        kInventory, QStringLiteral("sp_Nurse_StockItem"),
+        {QStringLiteral("@ItemID"), QStringLiteral("@LocationID")},
+        QStringLiteral("SELECT M.ItemID, isnull(M.ItemName, '') AS ItemName, "
+                       "isnull(M.Description, '') AS Description, isnull(M.UnitPrice, 0) AS "
+                       "UnitPrice, isnull(O.OnHand, 0) AS OnHand, CASE WHEN isnull(O.Inactive, 0) "
+                       "= 1 OR isnull(M.Inactive, 0) = 1 THEN 1 ELSE 0 END AS Inactive "
+                       "FROM INVENTORY..tbInvMaster M INNER JOIN INVENTORY..tbInvOnHand O "
+                       "ON O.ItemID = M.ItemID AND O.LocationID = %2 WHERE M.ItemID = %1"));
 }
 
 }  // namespace localdb

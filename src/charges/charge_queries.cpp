@@ -18,8 +18,11 @@ QString callWithLiterals(const QString& procedure, const QStringList& literals) 
 }
 
 // The server's time as the procedures take it.
+QString postingDateText(const QDateTime& when) {
+    return ui::Format(when, QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM"));
+}
 QString postingDate(const QDateTime& when) {
-    return db::quote(ui::Format(when, QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM")));
+    return db::quote(postingDateText(when));
 }
 
 QString numberLiteral(const QString& cell) {
@@ -40,11 +43,6 @@ QString ChargeQueries::postedChargesQuery(const QString& hospNum, const QString&
     return hospital_query::Call(QStringLiteral("STATION..List_All_SUCharges"), {hospNum, idNum, stationID});
 }
 
-QString ChargeQueries::stockItemQuery(const QString& itemCode, const QString& locationID) {
-    return hospital_query::Call(QStringLiteral("INVENTORY..sp_Nurse_StockItem"),
-                                {itemCode.trimmed(), locationID});
-}
-
 QString ChargeQueries::appendChargingCall(const PostingContext& c, const PostingLine& line) {
     return callWithLiterals(
         QStringLiteral("STATION..Nurse_AppendCharging"),
@@ -56,14 +54,23 @@ QString ChargeQueries::appendChargingCall(const PostingContext& c, const Posting
          db::quote(line.arCode.trimmed()), db::quote(c.doctorName)});
 }
 
-QString ChargeQueries::appendStockCardCall(const PostingContext& c, const PostingLine& line,
-                                           const QString& source) {
-    return callWithLiterals(
-        QStringLiteral("INVENTORY..sp_Nurse_AppendStockCard"),
-        {db::quote(c.hospNum), db::quote(c.idNum), db::quote(line.item), postingDate(c.serverDate),
-         db::quote(c.slipNumber), numberLiteral(line.quantity), numberLiteral(line.amount),
-         db::quote(c.userID), db::quote(line.dosageID), db::quote(line.location), db::quote(c.room),
-         db::quote(source), db::quote(line.department.trimmed()), db::quote(c.stationID)});
+inhouse::StockCardEntry ChargeQueries::stockCardEntry(const PostingContext& c, const PostingLine& line,
+                                                      const QString& source) {
+    inhouse::StockCardEntry entry;
+    entry.hospNum = c.hospNum;
+    entry.idNum = c.idNum;
+    entry.itemCode = line.item;
+    entry.transDate = postingDateText(c.serverDate);
+    entry.refNum = c.slipNumber;
+    entry.quantity = leadingNumber(line.quantity).toDouble();
+    entry.amount = leadingNumber(line.amount).toDouble();
+    entry.userID = c.userID;
+    entry.dosageID = line.dosageID;
+    entry.locationID = line.location;
+    entry.room = c.room;
+    entry.source = source;
+    entry.issuedBy = source;
+    return entry;
 }
 
 QString ChargeQueries::chargePrintCall(const PostingLine& line) {

@@ -2,6 +2,8 @@
 // list of posted charges and each record a posting writes.
 #pragma once
 
+#include "platform/inhouse/drug_objects.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -43,13 +45,12 @@ struct ChargeQueries {
     static QString locationQuery(const QString& chargeCode);
     // The admission's charges posted by the station.
     static QString postedChargesQuery(const QString& hospNum, const QString& idNum, const QString& stationID);
-    // The stock on hand and selling price of an item at a location.
-    static QString stockItemQuery(const QString& itemCode, const QString& locationID);
 
     // ---- The records of a posting --------------------------------------------
     static QString appendChargingCall(const PostingContext& context, const PostingLine& line);
-    static QString appendStockCardCall(const PostingContext& context, const PostingLine& line,
-                                       const QString& source);
+    // The drug object's stock card entry of an inventory line; source "CS" or "PH".
+    static inhouse::StockCardEntry stockCardEntry(const PostingContext& context, const PostingLine& line,
+                                                  const QString& source);
     static QString chargePrintCall(const PostingLine& line);
     // Readings are numbers; an empty tank number goes as NULL.
     static QString oxygenMonitoringCall(const PostingContext& context, const PostingLine& line);

@@ -54,6 +54,7 @@ frmCharge::frmCharge(QWidget* parent) : ui::Form(parent) {
     layOut();
     connect(mshflexList, &ui::FlexGrid::Click, this, [this] { mshflexList_Click(); });
     connect(cmdCloseTank, &QPushButton::clicked, this, [this] { cmdCloseTank_Click(); });
+    connect(cmdCDF, &QPushButton::clicked, this, [this] { cmdCDF_Click(); });
     for (int i = 0; i < Command1.size(); ++i)
         connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
     for (int i = 0; i < cmdOption.size(); ++i)
@@ -252,6 +253,7 @@ void frmCharge::Form_Load() {
     frOxLegend->setVisible(tanks);
     cmdCloseTank->setVisible(tanks);
     lblNote->setVisible(!tanks);
+    refreshCdfButton();
 }
 
 void frmCharge::setColumnWidths() {
@@ -290,6 +292,7 @@ void frmCharge::openFromChart(const chart::WindowHandOver& handOver) {
     if (!handOver.caption.isEmpty()) setWindowTitle(handOver.caption);
     for (const auto& [name, text] : handOver.headerBoxes)
         if (auto* box = findChild<QLineEdit*>(name)) box->setText(text);
+    refreshCdfButton();
     ui::showInWorkspace(this, ui::mainWorkspace());
     Load_EntryList();
 }

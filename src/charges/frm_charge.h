@@ -31,6 +31,10 @@ namespace chart {
 struct WindowHandOver;
 }
 
+namespace inhouse {
+class clsDrug;
+}
+
 class frmCharge : public ui::Form {
     Q_OBJECT
 public:
@@ -89,6 +93,9 @@ public:
     // The stock location of a charge code; nullopt when it has none.
     std::optional<QString> Get_LocationID(const QString& chargeCode) const;
     void mshflexList_Click();
+    void cmdCDF_Click();
+    // Enabled when the chart's admission has a CDF balance worth showing.
+    void refreshCdfButton();
 
     // ---- Buttons -------------------------------------------------------------
     void Command1_Click(int index);
@@ -128,9 +135,17 @@ private:
     bool enterItem(int row);
     bool enterQuantity(int row);
     bool enterUnitPrice(int row);
+    bool enterAmount(int row);
     bool lookUpStockItem(int row, const QString& location);
+    bool refuseNoStock(int row, const QString& itemName);
+    bool passesFormulary(const QString& code, const QString& location);
+    bool takeDosage(int row, const inhouse::clsDrug& drug);
+    bool lookUpDoctorFee(int row);
+    std::optional<QString> pickDoctorFee(int row);
     bool lookUpService(int row);
     bool acceptPrice(int row);
+    // Columns 1 to 14 and the box emptied, the cursor on the line's department.
+    void clearLine(int row);
     // The stat surcharge on the line's amount; a PSI line's own amount is the base.
     void askStat(int row, std::optional<db::Decimal> amount = std::nullopt);
     bool enterOxygenQuantity(int row, const QString& typed);

@@ -3,6 +3,7 @@
 #include "charge_rules.h"
 #include "frm_charge.h"
 
+#include "platform/inhouse/drug_objects.h"
 #include "platform/inhouse/search_objects.h"
 #include "platform/ui/entry_grid/entry_grid.h"
 #include "platform/ui/flex_grid.h"
@@ -43,6 +44,8 @@ bool frmCharge::enterWork(int row, int col) {
             return enterQuantity(row);
         case kUnitPrice:
             return enterUnitPrice(row);
+        case kAmount:
+            return enterAmount(row);
         default:
             // The amount and description are never typed into; the hidden cells hold
             // what the look-up put there.
@@ -64,56 +67,8 @@ bool frmCharge::enterItem(int row) {
     const QString department = cell(row, kDepartment);
     if (!Check_DeptCode(department)) return true;
     if (const auto location = Get_LocationID(department.trimmed())) return lookUpStockItem(row, *location);
-    if (department == QLatin1String("MD")) {
-        // The doctor's fee picker is not part of this window yet.
-        ui::MsgBox(QStringLiteral("Doctor's fees are posted from the Doctor's Fee window."),
-                   ui::vbInformation, kNotification);
-        return false;
-    }
+    if (department == QLatin1String("MD")) return lookUpDoctorFee(row);
     return lookUpService(row);
-}
-
-bool frmCharge::lookUpStockItem(int row, const QString& location) {
-    const QString typed = entry().box().text.trimmed();
-    const QString department = cell(row, kDepartment).trimmed();
-    const db::Recordset item = hospital_query::Ask(charges::ChargeQueries::stockItemQuery(typed, location));
-    if (typed.isEmpty() || item.eof()) {
-        ui::MsgBox(QStringLiteral("Code does not exist."), ui::vbInformation, kNotification);
-        return false;
-    }
-    const QString code = item[QStringLiteral("ItemID")].toString();
-    const QString name = item[QStringLiteral("ItemName")].toString();
-    if (item[QStringLiteral("Inactive")].toString() == QLatin1String("1")) {
-        ui::MsgBox(QStringLiteral("Record is inactive. Please check build file of items."), ui::vbExclamation,
-                   QStringLiteral("Message"));
-        return false;
-    }
-    if (AllowZeroOnHand && leadingNumber(item[QStringLiteral("OnHand")].toString()) <= 0) {
-        ui::MsgBox(QStringLiteral("There is no stock left for ") + name +
-                       QStringLiteral(". The system can't process the specified item."),
-                   ui::vbCritical, kNotification);
-        clearCells(row, kItem, kColumns - 1);
-        entry().setBoxText(QString());
-        entry().setCol(kItem);
-        return false;
-    }
-    entry().setBoxText(code);
-    if (Check_ItemPostedToday(txtId->text(), code, department)) return false;
-    if (entry().Check_Code(code)) {
-        ui::MsgBox(QStringLiteral("Can't charge the same Medicine/Supply."), ui::vbInformation,
-                   kNotification);
-        setCell(row, kDescription, QString());
-        return false;
-    }
-    setCell(row, kItem, code);
-    setCell(row, kDescription, name);
-    setCell(row, kQuantity, QStringLiteral("1"));
-    setCell(row, kUnitPrice, plainNumber(leadingNumber(item[QStringLiteral("SellingPrice")].toString())));
-    setCell(row, kAmount, plainNumber(charges::lineAmount(1, leadingNumber(cell(row, kUnitPrice)))));
-    setCell(row, kLocation, location);
-    setCell(row, kARCode, Get_ARCode(department, QStringLiteral("ICU"), QStringLiteral("1")));
-    setCell(row, kListPrice, cell(row, kUnitPrice));
-    return acceptPrice(row);
 }
 
 bool frmCharge::lookUpService(int row) {
@@ -152,11 +107,15 @@ bool frmCharge::acceptPrice(int row) {
         QStringLiteral("Record(s) indicate that the amount of the item is zero! \r\nPlease contact EDP for "
                        "further assistance."),
         ui::vbCritical, QStringLiteral("Message"));
+    clearLine(row);
+    return false;
+}
+
+void frmCharge::clearLine(int row) {
     clearCells(row, kDepartment, kTankNumber);
     entry().setBoxText(QString());
     entry().setCol(kDepartment);
     entry().mshflexEntry_EnterCell();
-    return false;
 }
 
 bool frmCharge::enterQuantity(int row) {
@@ -166,9 +125,9 @@ bool frmCharge::enterQuantity(int row) {
     std::optional<db::Decimal> stock;
     if (!cell(row, kLocation).isEmpty()) {
         // The row's own item, whatever was looked up last.
-        const db::Recordset item = hospital_query::Ask(
-            charges::ChargeQueries::stockItemQuery(cell(row, kItem), cell(row, kLocation)));
-        stock = item.eof() ? db::Decimal(0) : leadingNumber(item[QStringLiteral("OnHand")].toString());
+        stock = DrugClass->SearchDrug(cell(row, kItem), inhouse::StockLocation{cell(row, kLocation)})
+                    ? db::Decimal::fromDouble(DrugClass->Invent.StockOnHand)
+                    : db::Decimal(0);
     }
     if (const auto refusal = charges::quantityRefusal(typed, AllowZeroOnHand, stock)) {
         tell(*refusal);

@@ -6,6 +6,7 @@
 
 #include "platform/db/atomically.h"
 #include "platform/inhouse/current_user.h"
+#include "platform/inhouse/drug_objects.h"
 #include "platform/ui/entry_grid/entry_grid.h"
 #include "platform/ui/entry_grid/entry_grid_view.h"
 #include "platform/ui/flex_grid.h"
@@ -154,7 +155,7 @@ void frmCharge::postLine(charges::PostingContext& context, const charges::Postin
     if (!line.location.isEmpty()) {
         const QString source = Get_InventoryType(line.location) == QLatin1String("C") ? QStringLiteral("CS")
                                                                                       : QStringLiteral("PH");
-        run(ChargeQueries::appendStockCardCall(context, line, source));
+        DrugClass->AppendStockCard(ChargeQueries::stockCardEntry(context, line, source));
         run(ChargeQueries::chargePrintCall(line));
     } else {
         run(ChargeQueries::appendChargingCall(context, line));

@@ -8,6 +8,7 @@
 
 #include "charges/frm_charge.h"
 #include "chart/chart_windows.h"
+#include "platform/inhouse/drug_objects.h"
 #include "platform/inhouse/search_objects.h"
 #include "platform/ui/entry_grid/entry_grid.h"
 #include "platform/ui/flex_grid.h"
@@ -25,6 +26,9 @@ protected:
         station_->newPatientSearch();
         codeSearch_.Connection = &connection();
         CodeSearch = &codeSearch_;
+        drug_.InitConnect(connection().ConnectionString());
+        DrugClass = &drug_;
+        ChargeItemList = &items_;
         ServerDate = kServerNow;
         hospital.insert("BUILD_FILE..tbCoRevenueCode",
                         {{"RevenueID", "NU"}, {"ItemName", "NURSING SERVICES"}});
@@ -35,7 +39,8 @@ protected:
                                                          {"OtherRevenue", "NEBULIZATION"},
                                                          {"RateA", 100},
                                                          {"RateB", 150}});
-        hospital.insert("BUILD_FILE..tbCoRoom", {{"RoomID", "301"}, {"RoomClassID", "B"}});
+        hospital.insert("BUILD_FILE..tbCoRoom",
+                        {{"RoomID", "301"}, {"RoomClassID", "B"}, {"StationID", "TLM"}});
         hospital.insert("INVENTORY..tbInvLocation", {{"LocationID", "PH1"}, {"Location", "PHARMACY"}});
         hospital.insert("INVENTORY..tbInvMaster",
                         {{"ItemID", "1001"}, {"ItemName", "PARACETAMOL 500MG"}, {"UnitPrice", 5}});
@@ -56,6 +61,8 @@ protected:
         for (ui::FormBase* form : ui::forms().loaded()) ui::Unload(form);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         CodeSearch = nullptr;
+        DrugClass = nullptr;
+        ChargeItemList = nullptr;
         station_.reset();
         HospitalTest::TearDown();
     }
@@ -96,4 +103,6 @@ protected:
 private:
     std::optional<SignedInStation> station_;
     inhouse::clsCodeSearch codeSearch_;
+    inhouse::clsDrug drug_;
+    inhouse::clsListDrugs items_;
 };

@@ -12,8 +12,7 @@ const QString kServiceCall = QStringLiteral(
     "'NEBULIZATION','I','D','301','TLM','','C500B','',''");
 const QString kStockCall = QStringLiteral(
     "INVENTORY..sp_Nurse_AppendStockCard 'H0001','A0001','1001','12/12/2026 09:30:00 "
-    "AM','C500B',3,15,'N0101','',"
-    "'PH1','301','PH','PH','TLM'");
+    "AM','C500B',3,0,15,'N0101','','','PH1','','301',1,'PH','PH',NULL,NULL,NULL,NULL,'I',NULL,NULL,NULL,0");
 const QString kPrintCall =
     QStringLiteral("STATION..sp_RUV_SaveChargePrint '1001','15','3','PH','PARACETAMOL 500MG'");
 

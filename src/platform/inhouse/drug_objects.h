@@ -6,9 +6,47 @@
 
 #include "platform/db/decimal.h"
 
+#include <QtGlobal>
+
 #include <QString>
+#include <optional>
+
+namespace db {
+class Recordset;
+}
 
 namespace inhouse {
+
+// A stock location (a pharmacy, central supply): the charge screens find and
+// list the items one location keeps, with that location's stock.
+struct StockLocation {
+    QString id;
+};
+
+// One entry of an item's stock card, in the order of the call's 26 arguments.
+// The arguments no caller sets (18, 20, 21, 23 to 25) are left out.
+struct StockCardEntry {
+    QString hospNum;                            // 1
+    QString idNum;                              // 2
+    QString itemCode;                           // 3
+    QString transDate;                          // 4: "mm/dd/yyyy hh:mm:ss AM/PM"
+    QString refNum;                             // 5: the charge slip
+    double quantity = 0;                        // 6: negative on a cancel
+    qint16 issuedQuantity = 0;                  // 7
+    double amount = 0;                          // 8: negative on a cancel
+    QString userID;                             // 9
+    QString dosageID;                           // 10
+    QString remarks;                            // 11
+    QString locationID;                         // 12
+    QString requestNum;                         // 13
+    QString room;                               // 14
+    qint16 entryKind = 1;                       // 15
+    QString source;                             // 16: "CS" central supply, "PH" pharmacy
+    QString issuedBy;                           // 17: the same source again
+    std::optional<QString> cancelMark;          // 19: "D" on a cancel, left out on a posting
+    QString patientKind = QStringLiteral("I");  // 22
+    qint16 reversed = 0;                        // 26
+};
 
 class clsDrug;
 
@@ -44,6 +82,13 @@ public:
     // admission's room class, which this hospital keeps equal to the item's.
     bool SearchDrug(const QString& code, const QString& section = QString(),
                     const QString& idNum = QString());
+    // True when the location keeps the item; it then becomes the current item,
+    // with the location's stock and its inactive mark.
+    bool SearchDrug(const QString& code, const StockLocation& location);
+
+    // Appends one entry to the item's stock card at once: the item leaves (or,
+    // negative, returns to) its location and is billed to the admission.
+    void AppendStockCard(const StockCardEntry& entry);
 
     bool Status = false;  // True: the current item is inactive
     QString DrugCode;
@@ -51,6 +96,9 @@ public:
     QString Description;
     DrugInventory Invent;
     DrugGeneric Generic{*this};
+
+private:
+    bool keepCurrentItem(db::Recordset& item);
 };
 
 // What both medicine pick lists offer; DrugList holds one or the other.
@@ -63,6 +111,8 @@ public:
     // picks one when several do), or "" when she cancels. The flag is the
     // callers' and changes nothing here; the section is "20" medicines, "21" supplies.
     QString ShowList(const QString& text, bool flag = false, const QString& section = QStringLiteral("20"));
+    // The same among the active items the location keeps.
+    QString ShowList(const QString& text, bool flag, const StockLocation& location);
 
 protected:
     virtual bool listsGenerics() const { return false; }

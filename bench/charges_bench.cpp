@@ -1,0 +1,170 @@
+// The post charges window on a hospital-sized database with years of posted
+// charges and stock cards: a line's item look-up and price (under 20 ms, a
+// stock item through the drug object and a service by room class), and the
+// posting of a ten-line slip in one transaction under one number (under 100 ms).
+#include "charges/frm_charge.h"
+#include "chart/chart_windows.h"
+#include "platform/inhouse/current_user.h"
+#include "platform/inhouse/drug_objects.h"
+#include "platform/inhouse/search_objects.h"
+#include "platform/ui/entry_grid/entry_grid.h"
+#include "platform/ui/flex_grid.h"
+#include "platform/ui/form.h"
+#include "platform/ui/script.h"
+#include "shared/globals.h"
+#include "shared/settings.h"
+
+#include "support/sized_hospital.h"
+
+#include <benchmark/benchmark.h>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+
+namespace {
+
+using bench::sizedHospital;
+
+// A medicine and a service no admission has been charged yet, so the look-up
+// never stops to ask about a repeat of today's charge.
+void ensureBenchItems(db::Connection& hospital) {
+    if (!hospital
+             .execute(QStringLiteral("SELECT ItemID FROM INVENTORY..tbInvMaster WHERE ItemID = 'BENCH01'"))
+             .eof())
+        return;
+    hospital.execute(
+        QStringLiteral("INSERT INTO INVENTORY..tbInvMaster (ItemID, ItemName, UnitPrice, SectionID) "
+                       "VALUES ('BENCH01', 'BENCH MEDICINE', 12, '20')"));
+    hospital.execute(
+        QStringLiteral("INSERT INTO INVENTORY..tbInvOnHand (ItemID, LocationID, OnHand) VALUES "
+                       "('BENCH01', 'PH', 1000000)"));
+    hospital.execute(
+        QStringLiteral("INSERT INTO BUILD_FILE..tbCoOtherRevenue (OtherRevenueID, RevenueID, OtherRevenue, "
+                       "Status, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH) VALUES ('BENCHS1', "
+                       "'SU', 'BENCH SERVICE', 'A', 100, 100, 100, 100, 100, 100, 100, 100)"));
+}
+
+// A signed-in station with the post charges window open on an admission in house.
+struct OpenCharges {
+    inhouse::clsCurrentuser user;
+    inhouse::clsCodeSearch codes;
+    inhouse::clsDrug drug;
+    inhouse::clsListDrugs items;
+    frmCharge* window = nullptr;
+
+    OpenCharges() {
+        db::Connection& hospital = sizedHospital();
+        ensureBenchItems(hospital);
+        user.adoptConnection(hospital, QStringLiteral("N0102"), QString(), QString());
+        codes.Connection = &hospital;
+        drug.InitConnect(hospital.ConnectionString());
+        CurrentUser = &user;
+        CodeSearch = &codes;
+        DrugClass = &drug;
+        ChargeItemList = &items;
+        Get_ServerDate();
+        db::Recordset row = hospital.execute(
+            QStringLiteral("SELECT TOP 1 IDNum, HospNum, RoomID FROM PATIENT_DATA..tbPatient WHERE "
+                           "DischDate IS NULL AND StationID = 'TLM' ORDER BY AdmDate DESC"));
+        if (row.eof()) return;
+        window = ui::forms().get<frmCharge>();
+        chart::WindowHandOver handOver;
+        handOver.departments = {{"SU", "NURSING SERVICES"}, {"PH", "PHARMACY"}, {"CS", "CENTRAL SUPPLY"}};
+        handOver.lblDeptCode = QStringLiteral("TLM");
+        handOver.headerBoxes = {{"txtId", row["IDNum"].toString()},
+                                {"txtPno", row["HospNum"].toString()},
+                                {"txtRoom", row["RoomID"].toString()}};
+        window->openFromChart(handOver);
+    }
+    ~OpenCharges() {
+        if (window != nullptr) ui::Unload(window);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        CurrentUser = nullptr;
+        CodeSearch = nullptr;
+        DrugClass = nullptr;
+        ChargeItemList = nullptr;
+    }
+
+    void enter(const QString& text) {
+        window->entry().setBoxText(text);
+        window->entry().txtEntry_KeyDown(ui::kKeyReturn);
+    }
+};
+
+// Enter on the item cell: the item found and checked, the line filled and priced.
+void lookUpAndPrice(benchmark::State& state, const QString& department, const QString& item) {
+    OpenCharges open;
+    if (open.window == nullptr) {
+        state.SkipWithError("no admission in house");
+        return;
+    }
+    for (auto _ : state) {
+        open.window->cmdIgnore_Click();
+        open.enter(department);
+        QElapsedTimer clock;
+        clock.start();
+        open.enter(item);
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        if (open.window->mshflexEntry->TextMatrix(1, frmCharge::kAmount).isEmpty())
+            state.SkipWithError("the item was refused");
+    }
+}
+
+void BM_StockLineLookUpAndPrice_HospitalSized(benchmark::State& state) {
+    lookUpAndPrice(state, QStringLiteral("PH"), QStringLiteral("BENCH01"));
+}
+BENCHMARK(BM_StockLineLookUpAndPrice_HospitalSized)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_ServiceLineLookUpAndPrice_HospitalSized(benchmark::State& state) {
+    lookUpAndPrice(state, QStringLiteral("SU"), QStringLiteral("BENCHS1"));
+}
+BENCHMARK(BM_ServiceLineLookUpAndPrice_HospitalSized)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Ten complete lines, five from stock and five services, saved as one slip.
+void BM_TenLinePosting_HospitalSized(benchmark::State& state) {
+    OpenCharges open;
+    if (open.window == nullptr) {
+        state.SkipWithError("no admission in house");
+        return;
+    }
+    IsPrintChargeSlip = false;
+    ui::FlexGrid& grid = *open.window->mshflexEntry;
+    qint64 statements = 0;
+    for (auto _ : state) {
+        grid.setRows(12);
+        for (int row = 1; row <= 10; ++row) {
+            const bool stock = row % 2 == 1;
+            const QStringList line{QString::number(row),
+                                   stock ? "PH" : "SU",
+                                   stock ? "GI00001" : "GS0001",
+                                   stock ? "MEDICINE ITEM 1" : "NURSING SERVICE 1",
+                                   "2",
+                                   "50",
+                                   "100",
+                                   stock ? "PH" : "",
+                                   "",
+                                   "50"};
+            for (int col = 0; col < line.size(); ++col) grid.setTextMatrix(row, col, line[col]);
+        }
+        ui::Script boxes{
+            {QStringLiteral("Please verify that the item(s) entered are true and correct. Especially "
+                            "the Department Code and the Item Code of the Procedure/Item.\n\rDo you "
+                            "want to proceed in saving this charge(s)?"),
+             ui::vbYesNo + ui::vbInformation, QStringLiteral("Important Message"), ui::vbYes},
+            ui::Script::dialog(QStringLiteral("frmTransaction_UserValidation"), [](QDialog&) {
+                ValidatedUserID = QStringLiteral("N0102");
+                return int(QDialog::Accepted);
+            })};
+        sizedHospital().clearStatementLog();
+        QElapsedTimer clock;
+        clock.start();
+        open.window->Command1_Click(0);
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        statements = sizedHospital().statementLog().size();
+        if (grid.Rows() != 2) state.SkipWithError("the slip was not posted");
+    }
+    state.counters["statements"] = double(statements);
+}
+BENCHMARK(BM_TenLinePosting_HospitalSized)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace

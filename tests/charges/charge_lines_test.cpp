@@ -1,0 +1,209 @@
+// Lines of the post charges window beyond services: a doctor's fee picked or
+// priced by class, a stock item through the drug object, a total typed over
+// the amount, and the CDF button of the chart's admission.
+#include "charge_fixture.h"
+
+#include "charges/frm_doctors_fee.h"
+#include "shared/parameters.h"
+#include "shared/selected_patient.h"
+#include "shared/settings.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const QString kNoFee = QStringLiteral(
+    "No Record(s) found in the Doctor's Fee table! \r\nPlease contact EDP for further assistance.");
+
+ui::Script::Entry pickFeeRow(int row) {
+    return ui::Script::dialog(QStringLiteral("frmDoctorsFee"), [row](QDialog& dialog) {
+        auto& picker = static_cast<frmDoctorsFee&>(dialog);
+        picker.mshFlexDoctorsFee->setRow(row);
+        picker.mshFlexDoctorsFee_DblClick();
+        return int(QDialog::Accepted);
+    });
+}
+
+ui::Script::Entry escapeFees() {
+    return ui::Script::dialog(QStringLiteral("frmDoctorsFee"), [](QDialog& dialog) {
+        static_cast<frmDoctorsFee&>(dialog).reject();
+        return int(QDialog::Rejected);
+    });
+}
+
+}  // namespace
+
+class ChargeLinesTest : public ChargeTest {
+protected:
+    void SetUp() override {
+        ChargeTest::SetUp();
+        hospital.insert("BUILD_FILE..tbCoRevenueCode",
+                        {{"RevenueID", "MD"}, {"ItemName", "MEDICAL SERVICES"}, {"IsStationCharge", true}});
+        for (const auto& [id, last] : {std::pair{"D01", "REYES"}, std::pair{"D02", "SANTOS"}})
+            hospital.insert("BUILD_FILE..tbCoDoctor",
+                            {{"DoctorID", id}, {"LastName", last}, {"FirstName", "ANA"}, {"Status", "A"}});
+        fee("A", "ROUND", 1500.5);
+        fee("B", "ADMISSION", 2000);
+        chart::WindowHandOver handOver;
+        handOver.departments = {{"NU", "NURSING SERVICES"}, {"PH", "PHARMACY"}, {"MD", "MEDICAL SERVICES"}};
+        handOver.lblDeptCode = QStringLiteral("TLM");
+        handOver.headerBoxes = {{"txtId", "A0001"}, {"txtPno", "H0001"}, {"txtRoom", "301"}};
+        window->openFromChart(handOver);
+        frmDoctorsFee::FeePicked = false;
+        connection().clearStatementLog();
+    }
+    void TearDown() override {
+        IsShowAmount = false;
+        ChargeTest::TearDown();
+    }
+    void fee(const char* roomClass, const char* description, double amount) {
+        hospital.insert("BUILD_FILE..tbCoDoctorBill", {{"DoctorID", "D01"},
+                                                       {"RoomClassID", roomClass},
+                                                       {"Description", description},
+                                                       {"Amount", amount},
+                                                       {"Status", 1}});
+    }
+    bool lineIsEmpty(int row) {
+        for (int col = frmCharge::kDepartment; col <= frmCharge::kTankNumber; ++col)
+            if (!cell(row, col).isEmpty()) return false;
+        return true;
+    }
+};
+
+TEST_F(ChargeLinesTest, ADoctorsFeeLineTakesThePickedFee) {
+    ui::Script boxes{pickFeeRow(2)};  // ADMISSION, ROUND: the second is the round
+    enter("MD");
+    enter("D01");
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_EQ(cell(1, frmCharge::kItem), "D01");
+    EXPECT_EQ(cell(1, frmCharge::kDescription), "REYES ,ANA");
+    EXPECT_EQ(cell(1, frmCharge::kQuantity), "1");
+    EXPECT_EQ(cell(1, frmCharge::kUnitPrice), "1500.5");
+    EXPECT_EQ(cell(1, frmCharge::kAmount), "1500.5");
+    EXPECT_EQ(cell(1, frmCharge::kListPrice), "1500.5");
+    EXPECT_EQ(cell(1, frmCharge::kLocation), "");
+    EXPECT_EQ(window->mshflexEntry->Col(), frmCharge::kQuantity);
+    EXPECT_EQ(frmDoctorsFee::DoctorName, "REYES ,ANA");
+}
+
+// A doctor with no fee to pick, and a picker left with Escape: the line goes.
+TEST_F(ChargeLinesTest, WithoutAFeeTheDoctorsLineIsCleared) {
+    for (const bool escape : {false, true}) {
+        SCOPED_TRACE(escape);
+        ui::Script boxes;
+        if (escape)
+            boxes.expect(escapeFees());
+        else
+            boxes.expect({kNoFee, ui::vbCritical, "Message"});
+        enter("MD");
+        enter(escape ? "D01" : "D02");
+        EXPECT_TRUE(boxes.allShown());
+        EXPECT_TRUE(lineIsEmpty(1));
+        EXPECT_EQ(grid().box().text, "");
+        EXPECT_EQ(window->mshflexEntry->Col(), frmCharge::kDepartment);
+        EXPECT_FALSE(ui::isLoaded<frmDoctorsFee>());
+    }
+}
+
+// With prices shown, a doctor with no fee rows is priced for the patient's class:
+// an out-patient's rate type, else the room's class.
+TEST_F(ChargeLinesTest, ADoctorWithoutFeesIsPricedByClassWhilePricesShow) {
+    IsShowAmount = true;
+    hospital.insert("PATIENT_DATA..tbOutPatient", {{"IDNum", "V0001B"}, {"RateType", "E"}});
+    const struct {
+        const char* idNum;
+        const char* rateCall;
+    } cases[] = {{"A0001", "STATION..sp_Nurse_Get_Doctors_Rate 'D02','B'"},
+                 {"V0001B", "STATION..sp_Nurse_Get_Doctors_Rate 'D02','E'"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.idNum);
+        window->txtId->setText(c.idNum);
+        connection().clearStatementLog();
+        enter("MD");
+        enter("D02");
+        EXPECT_TRUE(connection().statementLog().contains(c.rateCall))
+            << connection().statementLog().join('\n').toStdString();
+        EXPECT_FALSE(ui::isLoaded<frmDoctorsFee>());
+        window->cmdIgnore_Click();
+        grid().setCol(frmCharge::kDepartment);
+    }
+}
+
+TEST_F(ChargeLinesTest, AStockItemIsFoundInItsLocationByCodeOrName) {
+    hospital.insert("INVENTORY..tbInvMaster",
+                    {{"ItemID", "1002"}, {"ItemName", "AMOXICILLIN 500MG"}, {"UnitPrice", 8}});
+    hospital.insert("INVENTORY..tbInvOnHand",
+                    {{"ItemID", "1002"}, {"LocationID", "PH1"}, {"OnHand", 5}, {"Inactive", true}});
+    hospital.insert("INVENTORY..tbInvMaster", {{"ItemID", "1003"}, {"ItemName", "PARACETAMOL SYRUP"}});
+    hospital.insert("INVENTORY..tbInvOnHand", {{"ItemID", "1003"}, {"LocationID", "CS1"}, {"OnHand", 5}});
+    {
+        // Kept elsewhere only: not in this location.
+        ui::Script boxes{{"Code does not exist.", ui::vbInformation, "Notification"}};
+        enter("PH");
+        enter("1003");
+        EXPECT_TRUE(boxes.allShown());
+    }
+    {
+        ui::Script boxes{
+            {"Record is inactive. Please check build file of items.", ui::vbExclamation, "Message"}};
+        enter("1002");
+        EXPECT_TRUE(boxes.allShown());
+    }
+    // Letters: the location's one active item of that name is taken without a list.
+    enter("PARA");
+    EXPECT_EQ(cell(1, frmCharge::kItem), "1001");
+    EXPECT_EQ(cell(1, frmCharge::kDescription), "PARACETAMOL 500MG");
+    EXPECT_EQ(cell(1, frmCharge::kUnitPrice), "5");
+    EXPECT_EQ(cell(1, frmCharge::kLocation), "PH1");
+    EXPECT_EQ(DrugClass->Invent.StockOnHand, 10.0);
+}
+
+// The amount column, reached with the box F3 left on the last line.
+TEST_F(ChargeLinesTest, ATotalTypedOverTheAmount) {
+    const struct {
+        const char* quantity;
+        const char* unitPrice;
+        const char* typed;
+        const char* message;  // "" when the total is taken
+        const char* amount;
+        const char* unitPriceAfter;
+    } cases[] = {
+        {"2", "100", "150", "Total Amount should be greater than or equal to QTY * Unit Price.", "200",
+         "100"},
+        {"2", "100", "250", "", "250", "100"},
+        {"2", "0", "250", "", "250", "125"},
+        {"0", "0", "250", "", "250", "0"},  // no quantity: no unit price to work out
+        {"2", "100", "0", "Amount should be greater than zero.", "", "100"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed + std::string(" on ") + c.quantity + " x " + c.unitPrice);
+        window->cmdIgnore_Click();
+        grid().setRow(1);
+        grid().setCol(frmCharge::kAmount);
+        window->mshflexEntry->setTextMatrix(1, frmCharge::kDepartment, "NU");
+        window->mshflexEntry->setTextMatrix(1, frmCharge::kQuantity, c.quantity);
+        window->mshflexEntry->setTextMatrix(1, frmCharge::kUnitPrice, c.unitPrice);
+        ui::Script boxes;
+        if (*c.message) boxes.expect({c.message, ui::vbInformation, "Notification"});
+        enter(c.typed);
+        EXPECT_TRUE(boxes.allShown());
+        EXPECT_EQ(cell(1, frmCharge::kAmount), c.amount);
+        EXPECT_EQ(cell(1, frmCharge::kUnitPrice), c.unitPriceAfter);
+    }
+}
+
+// The CDF button reads the chart's admission, whoever the list has selected.
+TEST_F(ChargeLinesTest, TheCdfButtonFollowsTheChartsAdmission) {
+    SelectedPatient.PatientIdNum = QStringLiteral("A0009");
+    SelectedPatient.PatientHospNum = QStringLiteral("H0009");
+    hospital.insert("BILLING..tbParsCDFTransaction", {{"HospNum", "H0001"}, {"Amount", 3000}});
+    window->Form_Load();
+    EXPECT_TRUE(window->cmdCDF->isEnabled());
+    ui::Script boxes{ui::Script::dialog(QStringLiteral("frmCdfViewing"), [](QDialog&) { return 0; })};
+    window->cmdCDF->click();
+    EXPECT_TRUE(boxes.allShown());
+    window->txtPno->setText(QStringLiteral("H0002"));
+    window->Form_Load();
+    EXPECT_FALSE(window->cmdCDF->isEnabled());
+}
