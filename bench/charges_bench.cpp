@@ -10,6 +10,7 @@
 #include "platform/ui/entry_grid/entry_grid.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/form.h"
+#include "platform/ui/msgbox.h"
 #include "platform/ui/script.h"
 #include "shared/globals.h"
 #include "shared/settings.h"

@@ -207,3 +207,28 @@ TEST_F(ChargeLinesTest, TheCdfButtonFollowsTheChartsAdmission) {
     window->Form_Load();
     EXPECT_FALSE(window->cmdCDF->isEnabled());
 }
+
+// One slip with a stock item, a service and a doctor's fee, posted under one number.
+TEST_F(ChargeLinesTest, ASlipWithAStockItemAServiceAndADoctorsFee) {
+    typeLine("PH", "1001", "2");
+    typeLine("NU", "NU01", "1");
+    {
+        ui::Script boxes{pickFeeRow(1)};
+        typeLine("MD", "D01", "1");
+        EXPECT_TRUE(boxes.allShown());
+    }
+    ui::Script boxes{confirmation(), validatedAs("N0101")};
+    window->Command1_Click(0);
+    EXPECT_TRUE(boxes.allShown());
+    const QStringList& log = connection().statementLog();
+    EXPECT_TRUE(
+        log.contains("STATION..Nurse_AppendCharging 'H0001','A0001','D01','2000','1','12/12/2026 09:30:00 "
+                     "AM','MD','X','N0101','REYES ,ANA','I','D','301','TLM','','C500B','',''"))
+        << log.join('\n').toStdString();
+    EXPECT_TRUE(
+        log.contains("INVENTORY..sp_Nurse_AppendStockCard 'H0001','A0001','1001','12/12/2026 09:30:00 "
+                     "AM','C500B',2,0,10,'N0101','','','PH1','','301',1,'PH','PH',NULL,NULL,NULL,NULL,'I',"
+                     "NULL,NULL,NULL,0"));
+    EXPECT_EQ(hospital.count("BILLING..tbBillDailyBill", "Refnum = 'C500B' AND StationID = 'TLM'"), 3);
+    EXPECT_EQ(window->mshflexList->Rows(), 4);
+}
