@@ -129,7 +129,11 @@ void seedOtherRevenuesAndDosages(sqlite3* db) {
          rated("M003", "MI", "MRI KNEE (ONE SIDE)", 9500),
          rated("W001", "WC", "MAMMOGRAPHY (BOTH BREASTS)", 2500), rated("W002", "WC", "PAP SMEAR", 600),
          rated("W003", "WC", "BONE DENSITOMETRY", 1800), rated("O001", "OR", "MINOR OR FEE", 2000),
-         rated("O002", "OR", "MAJOR OR FEE", 8000), rated("O003", "OR", "RECOVERY ROOM FEE", 1500)});
+         rated("O002", "OR", "MAJOR OR FEE", 8000), rated("O003", "OR", "RECOVERY ROOM FEE", 1500),
+         // What the ward itself charges.
+         rated("SU01", "SU", "NEBULIZATION (WARD)", 250),
+         rated("SU02", "SU", "CARDIAC MONITORING PER DAY", 800), rated("SU03", "SU", "WOUND DRESSING", 350),
+         rated("SU04", "SU", "NASOGASTRIC TUBE INSERTION", 500)});
     insertRows(db, QStringLiteral("BUILD_FILE.tbCoDosage"),
                {QStringLiteral("DosageID"), QStringLiteral("Dosage"), QStringLiteral("Frequency")},
                {{"OD", "ONCE A DAY", 1},

@@ -162,7 +162,11 @@ void frmCharge::layOut() {
     entryView->setMessageLabel(lblMessage);
     cmdCDF = new QPushButton(QStringLiteral("CDF"), this);
     cmdCDF->setEnabled(false);
-    auto* buttons = new QVBoxLayout;
+    // The column keeps its width whatever the hint says, so the grid beside it never jumps.
+    auto* buttonColumn = new QWidget(this);
+    buttonColumn->setFixedWidth(ui::twipsToPixels(2055));
+    auto* buttons = new QVBoxLayout(buttonColumn);
+    buttons->setContentsMargins(0, 0, 0, 0);
     for (int i : {4, 0, 1, 2}) buttons->addWidget(Command1[i]);
     buttons->addWidget(fraMessage);
     buttons->addWidget(cmdCDF);
@@ -215,7 +219,7 @@ void frmCharge::layOut() {
 
     auto* entryRow = new QHBoxLayout;
     entryRow->addWidget(entryView, 1);
-    entryRow->addLayout(buttons);
+    entryRow->addWidget(buttonColumn);
     auto* left = new QVBoxLayout;
     left->addLayout(header);
     left->addLayout(entryRow, 3);
@@ -244,6 +248,8 @@ void frmCharge::Form_Load() {
     mshflexEntry->setTextMatrix(1, 0, QStringLiteral(" 1"));
     Load_HospitalSettings();
     setColumnWidths();
+    // The box stands over the department cell as the widths now place it.
+    entry().PutTextBox(kDepartment, 1);
     mshflexList->setEnabled(false);
     cmdOption[0]->setEnabled(false);
     cmdOption[1]->setEnabled(false);
@@ -291,7 +297,10 @@ void frmCharge::openFromChart(const chart::WindowHandOver& handOver) {
     lblDeptCode->setText(handOver.lblDeptCode);
     if (!handOver.caption.isEmpty()) setWindowTitle(handOver.caption);
     for (const auto& [name, text] : handOver.headerBoxes)
-        if (auto* box = findChild<QLineEdit*>(name)) box->setText(text);
+        if (auto* box = findChild<QLineEdit*>(name)) {
+            box->setText(text);
+            box->setCursorPosition(0);  // a long name shows its beginning
+        }
     refreshCdfButton();
     ui::showInWorkspace(this, ui::mainWorkspace());
     Load_EntryList();

@@ -55,6 +55,7 @@ TEST_F(ChargePostingTest, ASlipIsPricedPostedUnderOneNumberAndListed) {
     EXPECT_EQ(cell(1, frmCharge::kDepartment), "");
     EXPECT_EQ(window->mshflexList->Rows(), 3);
     EXPECT_EQ(window->mshflexList->TextMatrix(1, 6), "C500B");
+    EXPECT_EQ(window->mshflexList->TextMatrix(2, 9), "PH1");  // the stock line's location stays
     EXPECT_TRUE(window->Command1[0]->isEnabled());
 }
 
