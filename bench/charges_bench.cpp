@@ -26,19 +26,20 @@ namespace {
 
 using bench::sizedHospital;
 
-// A medicine and a service no admission has been charged yet, so the look-up
-// never stops to ask about a repeat of today's charge.
+// A supply and a service no admission has been charged yet, so the look-up
+// never stops to ask about a repeat of today's charge (nor, a supply, for a dosage).
 void ensureBenchItems(db::Connection& hospital) {
     if (!hospital
-             .execute(QStringLiteral("SELECT ItemID FROM INVENTORY..tbInvMaster WHERE ItemID = 'BENCH01'"))
+             .execute(QStringLiteral("SELECT ItemID FROM INVENTORY..tbInvMaster WHERE ItemID = 'BENCHCS1'"))
              .eof())
         return;
     hospital.execute(
         QStringLiteral("INSERT INTO INVENTORY..tbInvMaster (ItemID, ItemName, UnitPrice, SectionID) "
-                       "VALUES ('BENCH01', 'BENCH MEDICINE', 12, '20')"));
+                       "VALUES ('BENCHCS1', 'BENCH SUPPLY', 12, '21')"));
     hospital.execute(
         QStringLiteral("INSERT INTO INVENTORY..tbInvOnHand (ItemID, LocationID, OnHand) VALUES "
-                       "('BENCH01', 'PH', 1000000)"));
+                       "('BENCHCS1', 'CS', 1000000)"));
+    hospital.execute(QStringLiteral("DELETE BUILD_FILE..tbCoOtherRevenue WHERE OtherRevenueID = 'BENCHS1'"));
     hospital.execute(
         QStringLiteral("INSERT INTO BUILD_FILE..tbCoOtherRevenue (OtherRevenueID, RevenueID, OtherRevenue, "
                        "Status, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH) VALUES ('BENCHS1', "
@@ -101,6 +102,7 @@ void lookUpAndPrice(benchmark::State& state, const QString& department, const QS
     }
     for (auto _ : state) {
         open.window->cmdIgnore_Click();
+        open.window->entry().setCol(frmCharge::kDepartment);
         open.enter(department);
         QElapsedTimer clock;
         clock.start();
@@ -112,7 +114,7 @@ void lookUpAndPrice(benchmark::State& state, const QString& department, const QS
 }
 
 void BM_StockLineLookUpAndPrice_HospitalSized(benchmark::State& state) {
-    lookUpAndPrice(state, QStringLiteral("PH"), QStringLiteral("BENCH01"));
+    lookUpAndPrice(state, QStringLiteral("CS"), QStringLiteral("BENCHCS1"));
 }
 BENCHMARK(BM_StockLineLookUpAndPrice_HospitalSized)->UseManualTime()->Unit(benchmark::kMillisecond);
 
