@@ -4,6 +4,7 @@
 // posting of a ten-line slip in one transaction under one number (under 100 ms).
 #include "charges/frm_charge.h"
 #include "chart/chart_windows.h"
+#include "platform/db/sql_text.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/inhouse/drug_objects.h"
 #include "platform/inhouse/search_objects.h"
@@ -100,17 +101,21 @@ void lookUpAndPrice(benchmark::State& state, const QString& department, const QS
         state.SkipWithError("no admission in house");
         return;
     }
+    qint64 statements = 0;
     for (auto _ : state) {
         open.window->cmdIgnore_Click();
         open.window->entry().setCol(frmCharge::kDepartment);
         open.enter(department);
+        sizedHospital().clearStatementLog();
         QElapsedTimer clock;
         clock.start();
         open.enter(item);
         state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        statements = sizedHospital().statementLog().size();
         if (open.window->mshflexEntry->TextMatrix(1, frmCharge::kAmount).isEmpty())
             state.SkipWithError("the item was refused");
     }
+    state.counters["statements"] = double(statements);
 }
 
 void BM_StockLineLookUpAndPrice_HospitalSized(benchmark::State& state) {
@@ -131,6 +136,15 @@ void BM_TenLinePosting_HospitalSized(benchmark::State& state) {
         return;
     }
     IsPrintChargeSlip = false;
+    // What earlier runs posted goes, so every run posts to a stay of the same size.
+    const QString idNum = db::quote(open.window->txtId->text());
+    sizedHospital().execute(
+        QStringLiteral("DELETE BILLING..tbBillDailyBill WHERE IDNum = %1 AND UserID = 'N0102'").arg(idNum));
+    sizedHospital().execute(
+        QStringLiteral("DELETE INVENTORY..tbInvStockCard WHERE IdNum = %1 AND UserID = 'N0102'").arg(idNum));
+    sizedHospital().execute(
+        QStringLiteral("DELETE STATION..tbNurseLogBook WHERE IdNum = %1 AND RequestBy = 'N0102'").arg(idNum));
+    open.window->Load_EntryList();
     ui::FlexGrid& grid = *open.window->mshflexEntry;
     qint64 statements = 0;
     for (auto _ : state) {

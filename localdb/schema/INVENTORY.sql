@@ -62,7 +62,9 @@ CREATE TABLE tbInvStockCard (
 );
 CREATE INDEX IX_tbInvStockCard_Refnum ON tbInvStockCard (Refnum);
 CREATE INDEX IX_tbInvStockCard_CreditMemoNum ON tbInvStockCard (CreditMemoNum);
-CREATE INDEX IX_tbInvStockCard_IdNum ON tbInvStockCard (IdNum);
+-- The admission's stock cards, each found again by its slip and item when the
+-- station's list of posted charges shows where a line was taken from.
+CREATE INDEX IX_tbInvStockCard_IdNum_Refnum ON tbInvStockCard (IdNum, Refnum, ItemID);
 
 CREATE TABLE tbCMWork (
     TransNum int IDENTITY(1,1) PRIMARY KEY,
