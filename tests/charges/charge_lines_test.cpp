@@ -4,12 +4,14 @@
 #include "charge_fixture.h"
 
 #include "charges/frm_doctors_fee.h"
+#include "platform/inhouse/code_search_window.h"
 #include "shared/parameters.h"
 #include "shared/selected_patient.h"
 #include "shared/settings.h"
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTreeWidget>
 
 namespace {
 
@@ -231,4 +233,95 @@ TEST_F(ChargeLinesTest, ASlipWithAStockItemAServiceAndADoctorsFee) {
                      "NULL,NULL,NULL,0"));
     EXPECT_EQ(hospital.count("BILLING..tbBillDailyBill", "Refnum = 'C500B' AND StationID = 'TLM'"), 3);
     EXPECT_EQ(window->mshflexList->Rows(), 4);
+}
+
+class ChargeStockChecksTest : public ChargeLinesTest {
+protected:
+    void SetUp() override {
+        ChargeLinesTest::SetUp();
+        hospital.insert("PATIENT_DATA..tbPatient2", {{"IDNum", "A0001"}, {"PHICMember", 1}});
+        hospital.insert("BUILD_FILE..tbCoRevenueCode", {{"RevenueID", "CS"}, {"LocationID", "CS1"}});
+        hospital.insert("INVENTORY..tbInvLocation", {{"LocationID", "CS1"}, {"InventoryType", "C"}});
+        hospital.insert("INVENTORY..tbInvMaster",
+                        {{"ItemID", "2001"}, {"ItemName", "GAUZE"}, {"UnitPrice", 3}});
+        hospital.insert("INVENTORY..tbInvOnHand",
+                        {{"ItemID", "2001"}, {"LocationID", "CS1"}, {"OnHand", 50}});
+        connection().execute(
+            "UPDATE BUILD_FILE..tbCoRevenueCode SET StockCardRevenueID = 'PH' WHERE RevenueID = 'PH'");
+        hospital.insert("BUILD_FILE..tbCoDosage",
+                        {{"DosageID", "TID"}, {"Dosage", "THREE TIMES A DAY"}, {"Frequency", 3}});
+        new QTreeWidgetItem(window->lvwDepartments, {QStringLiteral("CS"), QStringLiteral("CENTRAL SUPPLY")});
+    }
+    void TearDown() override {
+        connection().execute(QStringLiteral("DELETE FROM STATION..tbNurseSetup"));
+        clsParameters::instance().LoadParameters();
+        ChargeLinesTest::TearDown();
+    }
+    void setParameter(const char* field, const char* value) {
+        hospital.insert("STATION..tbNurseSetup", {{"Field", field}, {"value", value}, {"status", "1"}});
+        clsParameters::instance().LoadParameters();
+    }
+};
+
+// A medicine outside the formulary, for a patient whose claim needs form 4:
+// refused outright, or asked about; central supply's items never are.
+TEST_F(ChargeStockChecksTest, TheFormularyCheckOfAStockItem) {
+    setParameter("CheckPNF", "1");
+    const struct {
+        const char* department;
+        const char* item;
+        const char* noByPass;
+        int answer;  // 0: no question
+        bool filled;
+    } cases[] = {{"PH", "1001", "1", 0, false},
+                 {"PH", "1001", "0", ui::vbNo, false},
+                 {"PH", "1001", "0", ui::vbYes, true},
+                 {"CS", "2001", "1", 0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.item) + " by-pass " + c.noByPass);
+        connection().execute("DELETE FROM STATION..tbNurseSetup WHERE Field = 'NoPNFByPass'");
+        setParameter("NoPNFByPass", c.noByPass);
+        window->cmdIgnore_Click();
+        grid().setCol(frmCharge::kDepartment);
+        ui::Script boxes;
+        if (*c.department == 'P' && *c.noByPass == '1')
+            boxes.expect({"Item is not under PNF list.", ui::vbInformation, "Notification"});
+        else if (c.answer != 0)
+            boxes.expect({"Item is not under PNF list. Would you like to continue?",
+                          ui::vbYesNo + ui::vbQuestion, "Confirmation", c.answer});
+        enter(c.department);
+        enter(c.item);
+        EXPECT_TRUE(boxes.allShown());
+        EXPECT_EQ(cell(1, frmCharge::kDescription).isEmpty(), !c.filled);
+    }
+}
+
+// With dosages shown, a medicine takes its dosage's doses a day as its
+// quantity (and is charged for them); leaving the search on a fresh line refuses it.
+TEST_F(ChargeStockChecksTest, AMedicineTakesItsDosage) {
+    setParameter("TOLMShowDosagePostMedicines", "1");
+    {
+        ui::Script boxes{ui::Script::dialog("DosageSearchWindow", [](QDialog& d) {
+            auto& list = static_cast<inhouse::CodeSearchWindow&>(d);
+            list.grdCodes->setRow(1);
+            list.cmdSelect->click();
+            return list.result();
+        })};
+        enter("PH");
+        enter("1001");
+        EXPECT_TRUE(boxes.allShown());
+        EXPECT_EQ(cell(1, frmCharge::kDosage), "TID");
+        EXPECT_EQ(cell(1, frmCharge::kQuantity), "3");
+        EXPECT_EQ(cell(1, frmCharge::kAmount), "15");
+    }
+    window->cmdIgnore_Click();
+    grid().setCol(frmCharge::kDepartment);
+    ui::Script boxes{
+        ui::Script::dialog("DosageSearchWindow", [](QDialog&) { return int(QDialog::Rejected); }),
+        {"DOSAGE ID for PARACETAMOL 500MG is empty. The system can't process the specified item.",
+         ui::vbCritical, "Notification"}};
+    enter("PH");
+    enter("1001");
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_EQ(window->mshflexEntry->Col(), frmCharge::kItem);
 }
