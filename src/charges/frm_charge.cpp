@@ -79,6 +79,7 @@ ui::EntryGridConfig frmCharge::gridConfig() {
                                "<Enter> Key")},
         {kQuantity, QStringLiteral("Type how many quantity to charge")},
         {kAmount, QStringLiteral("Type the total amount to charge")}};
+    config.hintsOnEveryListedColumn = true;
     config.requiredColumns = {kDepartment, kItem, kQuantity};
     config.lastColumn = kColumns - 1;
     config.leaveLimit = 8;

@@ -325,3 +325,25 @@ TEST_F(ChargeStockChecksTest, AMedicineTakesItsDosage) {
     EXPECT_TRUE(boxes.allShown());
     EXPECT_EQ(window->mshflexEntry->Col(), frmCharge::kItem);
 }
+
+// The hint follows the department, item, quantity and amount cells, the amount's
+// though the box is never placed there; any other cell leaves it as it was.
+TEST_F(ChargeLinesTest, TheHintOfEachCell) {
+    const struct {
+        int col;
+        const char* hint;
+        bool box;
+    } cases[] = {{frmCharge::kItem,
+                  "Type the Service Code or First letters of Service Name then Press the <Enter> Key", true},
+                 {frmCharge::kDescription,
+                  "Type the Service Code or First letters of Service Name then Press the <Enter> Key", false},
+                 {frmCharge::kAmount, "Type the total amount to charge", false},
+                 {frmCharge::kUnitPrice, "Type the total amount to charge", true},
+                 {frmCharge::kQuantity, "Type how many quantity to charge", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.col);
+        grid().setCol(c.col);
+        EXPECT_EQ(grid().message(), c.hint);
+        EXPECT_EQ(grid().box().visible, c.box);
+    }
+}

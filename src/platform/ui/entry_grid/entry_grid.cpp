@@ -49,10 +49,11 @@ void EntryGrid::Load() {
 // ---- Row operations ---------------------------------------------------------
 
 void EntryGrid::PutTextBox(int col, int row) {
+    const auto hint = config_.hints.find(col);
+    if (config_.hintsOnEveryListedColumn && hint != config_.hints.end()) setMessage(hint->second);
     if (!ExcemptCol(col)) {
-        setMessage(QString());
-        const auto hint = config_.hints.find(col);
-        if (hint != config_.hints.end()) setMessage(hint->second);
+        if (!config_.hintsOnEveryListedColumn)
+            setMessage(hint != config_.hints.end() ? hint->second : QString());
         box_.row = row;
         box_.col = col;
         box_.visible = true;

@@ -40,6 +40,9 @@ struct EntryGridConfig {
     QVector<int> exempt;           // ExcemptColumns at load; unset entries hold 0
     int consultedExempt = 6;       // ExcemptCol reads entries 0 .. consultedExempt - 1
     std::map<int, QString> hints;  // lblMessage text per column; a column not here clears it
+    // The charge screens: a listed column sets its hint even where the box is not
+    // placed (the amount), and any other column leaves the hint as it was.
+    bool hintsOnEveryListedColumn = false;
 
     QVector<int> requiredColumns;  // CompleteRow: these cells must hold text
     int lastColumn = 7;            // Enter there wraps to column 1 of the next row
