@@ -13,6 +13,7 @@
 #include "platform/ui/entry_grid/entry_grid.h"
 #include "platform/ui/flex_grid.h"
 #include "shared/globals.h"
+#include "shared/parameters.h"
 
 #include <QCoreApplication>
 #include <optional>
@@ -58,6 +59,9 @@ protected:
     }
 
     void TearDown() override {
+        // The station parameters a test set go, and the cached ones with them.
+        connection().execute(QStringLiteral("DELETE FROM STATION..tbNurseSetup"));
+        clsParameters::instance().LoadParameters();
         for (ui::FormBase* form : ui::forms().loaded()) ui::Unload(form);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         CodeSearch = nullptr;
@@ -65,6 +69,12 @@ protected:
         ChargeItemList = nullptr;
         station_.reset();
         HospitalTest::TearDown();
+    }
+
+    // A station parameter for this test (read again at once).
+    void setParameter(const char* field, const char* value) {
+        hospital.insert("STATION..tbNurseSetup", {{"Field", field}, {"value", value}, {"status", "1"}});
+        clsParameters::instance().LoadParameters();
     }
 
     ui::EntryGrid& grid() { return window->entry(); }

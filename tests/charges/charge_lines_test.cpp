@@ -252,15 +252,6 @@ protected:
                         {{"DosageID", "TID"}, {"Dosage", "THREE TIMES A DAY"}, {"Frequency", 3}});
         new QTreeWidgetItem(window->lvwDepartments, {QStringLiteral("CS"), QStringLiteral("CENTRAL SUPPLY")});
     }
-    void TearDown() override {
-        connection().execute(QStringLiteral("DELETE FROM STATION..tbNurseSetup"));
-        clsParameters::instance().LoadParameters();
-        ChargeLinesTest::TearDown();
-    }
-    void setParameter(const char* field, const char* value) {
-        hospital.insert("STATION..tbNurseSetup", {{"Field", field}, {"value", value}, {"status", "1"}});
-        clsParameters::instance().LoadParameters();
-    }
 };
 
 // A medicine outside the formulary, for a patient whose claim needs form 4:

@@ -36,15 +36,6 @@ protected:
         window->Form_Load();
         connection().clearStatementLog();
     }
-    void TearDown() override {
-        connection().execute(QStringLiteral("DELETE FROM STATION..tbNurseSetup"));
-        clsParameters::instance().LoadParameters();
-        ChargeTest::TearDown();
-    }
-    void setParameter(const char* field, const char* value) {
-        hospital.insert("STATION..tbNurseSetup", {{"Field", field}, {"value", value}, {"status", "1"}});
-        clsParameters::instance().LoadParameters();
-    }
     void hospitalSettings(int psiComputation, bool stat) {
         hospital.insert("PATIENT_DATA..tbHospitalInfo",
                         {{"PSIOxygenComputationType", psiComputation}, {"isStat", stat ? 1 : 0}});
