@@ -40,7 +40,8 @@ QStringList ChargeCancelQueries::reversal(const CancelContext& context, const Po
     return statements;
 }
 
-// The stock card takes the line back with its quantity and amount negated.
+// The stock card takes the line back with its quantity and amount negated,
+// marked as a cancel.
 QString ChargeCancelQueries::stockCardReversalCall(const CancelContext& c, const PostedCharge& line) {
     PostingContext posting;
     posting.hospNum = c.hospNum;
@@ -57,7 +58,9 @@ QString ChargeCancelQueries::stockCardReversalCall(const CancelContext& c, const
     reversed.amount = negated(line.amount);
     reversed.location = line.location;
     reversed.dosageID = line.dosageID;
-    return ChargeQueries::appendStockCardCall(posting, reversed, c.source);
+    inhouse::StockCardEntry entry = ChargeQueries::stockCardEntry(posting, reversed, c.source);
+    entry.cancelMark = QStringLiteral("D");
+    return inhouse::clsDrug::StockCardCall(entry);
 }
 
 QString ChargeCancelQueries::billAdjustmentCall(const CancelContext& c, const PostedCharge& line) {

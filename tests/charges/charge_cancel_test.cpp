@@ -126,7 +126,8 @@ TEST_F(ChargeCancelTest, AStockLineGoesBackToItsStockCardWithAnAdjustment) {
     const QStringList& log = connection().statementLog();
     EXPECT_TRUE(
         log.contains("INVENTORY..sp_Nurse_AppendStockCard 'H0001','A0001','1001','12/12/2026 09:30:00 "
-                     "AM','C500B',-3,-15,'N0200','','PH1','301','PH','PH','TLM'"))
+                     "AM','C500B',-3,0,-15,'N0200','','','PH1','','301',1,'PH','PH',NULL,'D',NULL,NULL,'I',"
+                     "NULL,NULL,NULL,0"))
         << log.join('\n').toStdString();
     EXPECT_TRUE(
         log.contains("Station..sp_Nurse_Append_tbBillAdjustInfo 'A0001','PH','1001',-15,'',-3,'C500B',"

@@ -40,7 +40,11 @@ bool clsDrug::keepCurrentItem(db::Recordset& item) {
     return true;
 }
 
-void clsDrug::AppendStockCard(const StockCardEntry& e) {
+void clsDrug::AppendStockCard(const StockCardEntry& entry) {
+    connection().execute(StockCardCall(entry));
+}
+
+QString clsDrug::StockCardCall(const StockCardEntry& e) {
     const auto number = [](double value) { return db::sqlLiteral(db::Value(value)); };
     const auto whole = [](qint16 value) { return QString::number(value); };
     const QString left = QStringLiteral("NULL");
@@ -70,8 +74,7 @@ void clsDrug::AppendStockCard(const StockCardEntry& e) {
                                 left,
                                 left,
                                 whole(e.reversed)};
-    connection().execute(QStringLiteral("INVENTORY..sp_Nurse_AppendStockCard ") +
-                         arguments.join(QLatin1Char(',')));
+    return QStringLiteral("INVENTORY..sp_Nurse_AppendStockCard ") + arguments.join(QLatin1Char(','));
 }
 
 bool DrugGeneric::Search(const QString& genericCode) {

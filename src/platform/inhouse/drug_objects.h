@@ -89,6 +89,9 @@ public:
     // Appends one entry to the item's stock card at once: the item leaves (or,
     // negative, returns to) its location and is billed to the admission.
     void AppendStockCard(const StockCardEntry& entry);
+    // The statement AppendStockCard sends, for a caller that posts it among its
+    // own statements.
+    static QString StockCardCall(const StockCardEntry& entry);
 
     bool Status = false;  // True: the current item is inactive
     QString DrugCode;
