@@ -135,7 +135,12 @@ void BM_TenLinePosting_HospitalSized(benchmark::State& state) {
         state.SkipWithError("no admission in house");
         return;
     }
-    IsPrintChargeSlip = false;
+    // The slip's print waits for the nurse's choice of paper: it is timed apart
+    // from the save (the setting is read again by the save's own load).
+    const db::Value printing =
+        sizedHospital().execute(QStringLiteral("SELECT TOP 1 IsPrintChargeSlip FROM "
+                                               "PATIENT_DATA..tbHospitalInfo"))[0];
+    sizedHospital().execute(QStringLiteral("UPDATE PATIENT_DATA..tbHospitalInfo SET IsPrintChargeSlip = 0"));
     // What earlier runs posted goes, so every run posts to a stay of the same size.
     const QString idNum = db::quote(open.window->txtId->text());
     sizedHospital().execute(
@@ -181,6 +186,8 @@ void BM_TenLinePosting_HospitalSized(benchmark::State& state) {
         if (grid.Rows() != 2) state.SkipWithError("the slip was not posted");
     }
     state.counters["statements"] = double(statements);
+    sizedHospital().execute(QStringLiteral("UPDATE PATIENT_DATA..tbHospitalInfo SET IsPrintChargeSlip = %1")
+                                .arg(db::sqlLiteral(printing)));
 }
 BENCHMARK(BM_TenLinePosting_HospitalSized)->UseManualTime()->Unit(benchmark::kMillisecond);
 
