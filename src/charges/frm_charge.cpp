@@ -305,6 +305,8 @@ void frmCharge::openFromChart(const chart::WindowHandOver& handOver) {
     refreshCdfButton();
     ui::showInWorkspace(this, ui::mainWorkspace());
     Load_EntryList();
+    // The box comes first in the tab order: the nurse types the department code at once.
+    if (txtEntry->isVisible()) txtEntry->setFocus();
 }
 
 void frmCharge::Load_EntryList() {

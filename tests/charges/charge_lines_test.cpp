@@ -73,6 +73,12 @@ protected:
     }
 };
 
+// The nurse types the department code as soon as the window opens.
+TEST_F(ChargeLinesTest, TheWindowOpensWithTheBoxOverTheFirstCodeReadyForTyping) {
+    EXPECT_TRUE(window->txtEntry->isVisible());
+    EXPECT_EQ(window->focusWidget(), window->txtEntry);
+}
+
 TEST_F(ChargeLinesTest, ADoctorsFeeLineTakesThePickedFee) {
     ui::Script boxes{pickFeeRow(2)};  // ADMISSION, ROUND: the second is the round
     enter("MD");
