@@ -6,6 +6,7 @@
 #include "platform/db/error.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/inhouse/search_objects.h"
+#include "platform/ui/caption_buttons.h"
 #include "platform/ui/key_filters.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/units.h"
@@ -91,16 +92,11 @@ frmChargeSlipVerification::frmChargeSlipVerification(QWidget* parent) : ui::Dial
     layout->addWidget(line);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    const QStringList captions{QStringLiteral("Close"), QStringLiteral("Save")};
-    for (int index = 0; index < 2; ++index) {
-        imgOption.append(new QLabel(this));
-        auto* caption = new QLabel(captions[index], this);
-        caption->setObjectName(QStringLiteral("lblExit%1").arg(index));
-        caption->setCursor(Qt::PointingHandCursor);
-        caption->setMouseTracking(true);
-        caption->installEventFilter(this);
-        lblExit.append(caption);
-    }
+    auto* options = new ui::CaptionButtons(this, {QStringLiteral("Close"), QStringLiteral("Save")});
+    imgOption = options->pictures();
+    lblExit = options->captions();
+    connect(options, &ui::CaptionButtons::clicked, this, &frmChargeSlipVerification::lblExit_Click);
+    connect(options, &ui::CaptionButtons::hovered, this, &frmChargeSlipVerification::lblExit_MouseMove);
     // Save stands left of Close.
     for (int index : {kSave, kClose}) {
         buttons->addWidget(imgOption[index]);
@@ -196,13 +192,10 @@ void frmChargeSlipVerification::mouseMoveEvent(QMouseEvent* event) {
 }
 
 bool frmChargeSlipVerification::eventFilter(QObject* watched, QEvent* event) {
-    const int button = lblExit.indexOf(qobject_cast<QLabel*>(watched));
     if (event->type() == QEvent::MouseButtonRelease) {
-        if (button >= 0) lblExit_Click(button);
         if (watched == imgLegend) imgLegend_Click();
         if (watched == imgSearch && imgSearch->isEnabled()) imgSearch_Click();
     }
-    if (event->type() == QEvent::MouseMove && button >= 0) lblExit_MouseMove(button);
     if (event->type() == QEvent::KeyPress && watched == txtChargeSlip) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const QString text = key->text();

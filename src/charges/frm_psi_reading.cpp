@@ -4,6 +4,7 @@
 #include "oxygen_queries.h"
 #include "oxygen_rules.h"
 
+#include "platform/ui/caption_buttons.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/key_filters.h"
 #include "platform/ui/msgbox.h"
@@ -93,17 +94,12 @@ frmPSIReading::frmPSIReading(QWidget* parent) : ui::DialogForm(parent) {
     layout->addWidget(line);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    const QStringList captions{QStringLiteral("Exit"), QStringLiteral("Save")};
-    for (int index = 0; index < 2; ++index) {
-        imgOption.append(new QLabel(this));
-        imgOption[index]->setFixedSize(16, 16);
-        auto* caption = new QLabel(captions[index], this);
-        caption->setObjectName(QStringLiteral("lblExit%1").arg(index));
-        caption->setCursor(Qt::PointingHandCursor);
-        caption->setMouseTracking(true);
-        caption->installEventFilter(this);
-        lblExit.append(caption);
-    }
+    auto* options = new ui::CaptionButtons(this, {QStringLiteral("Exit"), QStringLiteral("Save")});
+    imgOption = options->pictures();
+    lblExit = options->captions();
+    for (QLabel* picture : imgOption) picture->setFixedSize(16, 16);
+    connect(options, &ui::CaptionButtons::clicked, this, &frmPSIReading::lblExit_Click);
+    connect(options, &ui::CaptionButtons::hovered, this, &frmPSIReading::highlightButton);
     for (int index : {kSave, kExit}) {
         buttons->addWidget(imgOption[index]);
         buttons->addWidget(lblExit[index]);
@@ -240,18 +236,10 @@ void frmPSIReading::mouseMoveEvent(QMouseEvent* event) {
 }
 
 bool frmPSIReading::eventFilter(QObject* watched, QEvent* event) {
-    const int button = lblExit.indexOf(qobject_cast<QLabel*>(watched));
-    if (event->type() == QEvent::MouseButtonRelease) {
-        if (button >= 0) {
-            lblExit_Click(button);
-            return true;
-        }
-        if (watched == imgLegend) {
-            imgLegend_Click();
-            return true;
-        }
+    if (event->type() == QEvent::MouseButtonRelease && watched == imgLegend) {
+        imgLegend_Click();
+        return true;
     }
-    if (event->type() == QEvent::MouseMove && button >= 0) highlightButton(button);
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (ui::isEnterKey(key->key())) {

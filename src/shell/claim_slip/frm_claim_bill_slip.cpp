@@ -2,6 +2,7 @@
 
 #include "platform/db/sql_text.h"
 #include "platform/inhouse/current_user.h"
+#include "platform/ui/caption_buttons.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
@@ -15,7 +16,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <iterator>
@@ -27,11 +27,15 @@ namespace {
 // long full name and the slip's date and time.
 constexpr int kColumnWidths[] = {0, 1000, 1000, 3600, 2100};
 
+void showPicture(QLabel* label, QStyle::StandardPixmap picture) {
+    label->setPixmap(QApplication::style()->standardIcon(picture).pixmap(32, 32));
+    label->setAlignment(Qt::AlignCenter);
+}
+
 QLabel* pictureLabel(QWidget* parent, QStyle::StandardPixmap picture, const QString& name) {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
-    label->setPixmap(QApplication::style()->standardIcon(picture).pixmap(32, 32));
-    label->setAlignment(Qt::AlignCenter);
+    showPicture(label, picture);
     return label;
 }
 
@@ -73,23 +77,18 @@ frmClaimBillSLip::frmClaimBillSLip(QWidget* parent) : ui::DialogForm(parent) {
 
     auto* options = new QHBoxLayout;
     options->addWidget(lblNote, 1);
-    const QStringList captions{QStringLiteral("Close"), QStringLiteral("Save Discharge")};
-    for (int i = 0; i < captions.size(); ++i) {
-        QLabel* picture =
-            pictureLabel(this, i == 0 ? QStyle::SP_DialogCancelButton : QStyle::SP_DialogSaveButton,
-                         QStringLiteral("imgOption%1").arg(i));
-        auto* caption = new QLabel(captions.at(i), this);
-        caption->setObjectName(QStringLiteral("lblExit%1").arg(i));
-        caption->setAlignment(Qt::AlignCenter);
-        caption->setCursor(Qt::PointingHandCursor);
-        caption->setMouseTracking(true);
-        caption->installEventFilter(this);
+    auto* buttons = new ui::CaptionButtons(this, {QStringLiteral("Close"), QStringLiteral("Save Discharge")});
+    imgOption = buttons->pictures();
+    lblExit = buttons->captions();
+    connect(buttons, &ui::CaptionButtons::clicked, this, &frmClaimBillSLip::lblExit_Click);
+    connect(buttons, &ui::CaptionButtons::hovered, this, &frmClaimBillSLip::lblExit_MouseMove);
+    for (int i = 0; i < lblExit.size(); ++i) {
+        showPicture(imgOption[i], i == 0 ? QStyle::SP_DialogCancelButton : QStyle::SP_DialogSaveButton);
+        lblExit[i]->setAlignment(Qt::AlignCenter);
         auto* box = new QVBoxLayout;
-        box->addWidget(picture);
-        box->addWidget(caption);
+        box->addWidget(imgOption[i]);
+        box->addWidget(lblExit[i]);
         options->addLayout(box);
-        imgOption.append(picture);
-        lblExit.append(caption);
     }
     // Present in the window but never offered.
     for (QLabel* hidden : {lblExit[1], imgOption[1]}) {
@@ -170,11 +169,6 @@ bool frmClaimBillSLip::eventFilter(QObject* watched, QEvent* event) {
     if (watched == imgLegend1 && event->type() == QEvent::MouseButtonRelease) {
         ui::Unload(this);
         return true;
-    }
-    for (int i = 0; i < lblExit.size(); ++i) {
-        if (watched != lblExit[i]) continue;
-        if (event->type() == QEvent::MouseButtonRelease) lblExit_Click(i);
-        if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) lblExit_MouseMove(i);
     }
     return ui::DialogForm::eventFilter(watched, event);
 }

@@ -1,0 +1,44 @@
+#include "platform/ui/caption_buttons.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QWidget>
+
+namespace ui {
+
+CaptionButtons::CaptionButtons(QWidget* window, const QStringList& texts) : QObject(window) {
+    for (int index = 0; index < texts.size(); ++index) {
+        auto* picture = new QLabel(window);
+        picture->setObjectName(QStringLiteral("imgOption%1").arg(index));
+        auto* caption = new QLabel(texts[index], window);
+        caption->setObjectName(QStringLiteral("lblExit%1").arg(index));
+        caption->setCursor(Qt::PointingHandCursor);
+        caption->setMouseTracking(true);
+        caption->installEventFilter(this);
+        pictures_.append(picture);
+        captions_.append(caption);
+    }
+}
+
+bool CaptionButtons::eventFilter(QObject* watched, QEvent* event) {
+    const int index = captions_.indexOf(qobject_cast<QLabel*>(watched));
+    if (index < 0) return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+        case QEvent::MouseButtonRelease:
+            Q_EMIT clicked(index);
+            return true;
+        case QEvent::Enter:
+            Q_EMIT hovered(index);
+            break;
+        case QEvent::MouseMove:
+            Q_EMIT hovered(index);
+            // The move stays with the caption: passed on, the window would take
+            // it for a move over its own background and put the light out again.
+            return true;
+        default:
+            break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace ui

@@ -1,0 +1,38 @@
+// The small dialogs' "picture and caption" buttons: a picture label with a
+// caption label for each button. A release on a caption is the button's click;
+// the mouse over a caption is its hover, which the window shows on the picture.
+// Each window lays the pairs out and lights the pictures in its own way.
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <QVector>
+
+class QLabel;
+class QWidget;
+
+namespace ui {
+
+class CaptionButtons : public QObject {
+    Q_OBJECT
+public:
+    // Makes the pairs as children of window: captions "lblExit<i>", pictures
+    // "imgOption<i>", in the order of texts.
+    CaptionButtons(QWidget* window, const QStringList& texts);
+
+    const QVector<QLabel*>& pictures() const { return pictures_; }
+    const QVector<QLabel*>& captions() const { return captions_; }
+
+Q_SIGNALS:
+    void clicked(int index);
+    void hovered(int index);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QVector<QLabel*> pictures_;
+    QVector<QLabel*> captions_;
+};
+
+}  // namespace ui

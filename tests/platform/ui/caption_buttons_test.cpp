@@ -1,0 +1,50 @@
+#include "platform/ui/caption_buttons.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QWidget>
+
+namespace {
+
+// A window that, as the dialogs do, puts the light out on a move over itself.
+class Window : public QWidget {
+public:
+    Window() { setMouseTracking(true); }
+    int lit = -1;
+
+protected:
+    void mouseMoveEvent(QMouseEvent*) override { lit = -1; }
+};
+
+void send(QWidget* target, QEvent::Type type) {
+    const QPointF at(2, 2);
+    QMouseEvent event(type, at, target->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+TEST(CaptionButtons, ReleaseOnACaptionClicksItsButtonAndAMoveLightsItsPicture) {
+    Window window;
+    ui::CaptionButtons buttons(&window, {"Close", "Save"});
+    ASSERT_EQ(buttons.captions().size(), 2);
+    EXPECT_EQ(buttons.captions()[1]->objectName(), "lblExit1");
+    EXPECT_EQ(buttons.captions()[1]->text(), "Save");
+    int clicked = -1;
+    QObject::connect(&buttons, &ui::CaptionButtons::clicked, [&](int index) { clicked = index; });
+    QObject::connect(&buttons, &ui::CaptionButtons::hovered, [&](int index) { window.lit = index; });
+
+    send(buttons.captions()[1], QEvent::MouseButtonRelease);
+    EXPECT_EQ(clicked, 1);
+    send(buttons.pictures()[0], QEvent::MouseButtonRelease);  // only the caption is the button
+    EXPECT_EQ(clicked, 1);
+
+    // The move over the caption must not reach the window behind it.
+    send(buttons.captions()[0], QEvent::MouseMove);
+    EXPECT_EQ(window.lit, 0);
+    send(&window, QEvent::MouseMove);
+    EXPECT_EQ(window.lit, -1);
+}
+
+}  // namespace
