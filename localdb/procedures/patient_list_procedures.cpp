@@ -46,7 +46,9 @@ db::ResultSet withCashBasisNote(db::ResultSet result) {
     const std::size_t kept = result.columns.size() - flagCount;
     result.columns.resize(kept);
     result.columns.push_back({QStringLiteral("CashBasisNote"), db::Kind::Text});
-    for (auto& row : result.rows) {
+    db::Rows noted;
+    noted.reserve(result.rows.size(), kept + 1);
+    for (const db::Row row : result.rows) {
         QString note = QStringLiteral("CASH BASIS:");
         for (std::size_t i = 0; i < flagCount; ++i) {
             if (!row[kept + i].isNull() && row[kept + i].toInt() == 0) {
@@ -55,9 +57,10 @@ db::ResultSet withCashBasisNote(db::ResultSet result) {
                 note += QLatin1Char(',');
             }
         }
-        row.resize(kept);
-        row.emplace_back(note);
+        noted.appendRow(kept + 1,
+                        [&](std::size_t i) { return i < kept ? std::move(row[i]) : db::Value(note); });
     }
+    result.rows = std::move(noted);
     return result;
 }
 

@@ -164,7 +164,7 @@ void Recordset::update() {
     requireCurrentRow();
     if (pending_.empty()) return;
     const auto& columns = data_->columns;
-    auto& row = data_->rows[std::size_t(row_)];
+    const Row row = data_->rows[std::size_t(row_)];
     QStringList sets;
     for (const auto& [column, value] : pending_)
         sets << bracketName(columns[std::size_t(column)].name) + QStringLiteral(" = ") + sqlLiteral(value);

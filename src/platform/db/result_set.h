@@ -2,6 +2,7 @@
 // columns, read whole (the client-side cursor the screens rely on).
 #pragma once
 
+#include "rows.h"
 #include "value.h"
 
 #include <QString>
@@ -16,7 +17,7 @@ struct Column {
 
 struct ResultSet {
     std::vector<Column> columns;  // empty when the statement returned no result
-    std::vector<std::vector<Value>> rows;
+    Rows rows;
     qint64 rowsAffected = -1;  // of the last data-changing statement, -1 when none ran
 };
 

@@ -81,10 +81,10 @@ Value Value::dateTimeFields(int year, int month, int day, int hour, int minute, 
 Value Value::utf8Text(const char* bytes, int size) {
     Value value;
     if (size >= 0 && size <= int(sizeof(StoredText::bytes))) {
-        StoredText text{};
+        // Written in place: a copy of a text just filled byte by byte waits for those bytes.
+        StoredText& text = value.data_.emplace<StoredText>();
         std::memcpy(text.bytes, bytes, std::size_t(size));
         text.size = quint8(size);
-        value.data_ = text;
     } else {
         value.data_ = QString::fromUtf8(bytes, size);
     }

@@ -90,3 +90,7 @@ QDateTime parseCanonicalDateTime(const QString& text);
 std::optional<Value> canonicalDateTimeValue(const char* text, int size);
 
 }  // namespace db
+
+// A value keeps its text and datetime behind Qt's shared pointers, so moving
+// one is moving its bytes: a list of values grows by realloc.
+Q_DECLARE_TYPEINFO(db::Value, Q_RELOCATABLE_TYPE);

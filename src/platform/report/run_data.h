@@ -2,6 +2,7 @@
 // values, the global texts and the moment it runs.
 #pragma once
 
+#include "platform/db/rows.h"
 #include "platform/db/value.h"
 #include "template.h"
 
@@ -15,7 +16,7 @@ namespace report {
 struct QueryData {
     QString name;
     QHash<QString, int> columns;  // lower-case name -> position
-    std::vector<std::vector<db::Value>> rows;
+    db::Rows rows;
     int column(const QString& field) const { return columns.value(field.toLower(), -1); }
 };
 

@@ -343,7 +343,7 @@ void FlexGridModel::bindResult(const db::ResultSet& result) {
         header[std::size_t(fixedCols_ + f)] = result.columns[std::size_t(f)].name;
     for (std::size_t r = 0; r < result.rows.size(); ++r) {
         std::vector<QString>& texts = cells_[std::size_t(fixedRows) + r].texts;
-        const std::vector<db::Value>& values = result.rows[r];
+        const db::ConstRow values = result.rows[r];
         for (int f = 0; f < fields && f < int(values.size()); ++f)
             texts[std::size_t(fixedCols_ + f)] = values[std::size_t(f)].toString();
     }

@@ -56,11 +56,9 @@ void Statement::readInto(ResultSet& result) {
         const SQLRETURN rc = SQLFetch(stmt);
         if (rc == SQL_NO_DATA) break;
         check(rc, SQL_HANDLE_STMT, stmt);
-        std::vector<Value> row;
-        row.reserve(std::size_t(count));
-        for (int c = 1; c <= count; ++c)
-            row.push_back(readField(stmt, SQLUSMALLINT(c), result.columns[std::size_t(c - 1)].kind));
-        result.rows.push_back(std::move(row));
+        result.rows.appendRow(std::size_t(count), [&](std::size_t c) {
+            return readField(stmt, SQLUSMALLINT(c + 1), result.columns[c].kind);
+        });
     }
 }
 

@@ -278,7 +278,7 @@ ResultSet SqliteBackend::runSql(const std::string& sql) {
     const int columns = sqlite3_column_count(stmt);
     ValueReader reader(stmt, prepared.oneOff ? prepared.oneOffKinds : *prepared.declaredKinds);
     int rc;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) result.rows.push_back(reader.readRow());
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) reader.readRow(result.rows);
     if (rc != SQLITE_DONE) fail(rc);
     if (columns > 0) {
         result.columns = reader.columns();

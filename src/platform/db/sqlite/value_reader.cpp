@@ -64,15 +64,12 @@ std::vector<Kind> declaredKinds(sqlite3_stmt* stmt) {
 ValueReader::ValueReader(sqlite3_stmt* stmt, const std::vector<Kind>& declaredKinds)
     : stmt_(stmt), declared_(declaredKinds), seen_(declaredKinds.size(), Kind::Null) {}
 
-std::vector<Value> ValueReader::readRow() {
-    std::vector<Value> row;
-    row.reserve(declared_.size());
-    for (int i = 0; i < int(declared_.size()); ++i) {
-        row.push_back(read(i));
-        Kind& seen = seen_[std::size_t(i)];
-        if (seen == Kind::Null) seen = row.back().kind();
-    }
-    return row;
+void ValueReader::readRow(Rows& rows) {
+    rows.appendRow(declared_.size(), [this](std::size_t i) {
+        Value value = read(int(i));
+        if (seen_[i] == Kind::Null) seen_[i] = value.kind();
+        return value;
+    });
 }
 
 std::vector<Column> ValueReader::columns() const {

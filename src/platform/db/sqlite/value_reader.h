@@ -18,7 +18,8 @@ std::vector<Kind> declaredKinds(sqlite3_stmt* stmt);
 class ValueReader {
 public:
     ValueReader(sqlite3_stmt* stmt, const std::vector<Kind>& declaredKinds);
-    std::vector<Value> readRow();
+    // Reads the current row into a new row of `rows`.
+    void readRow(Rows& rows);
     // Column names and kinds; a column without a declared type takes the kind
     // of its first non-NULL value.
     std::vector<Column> columns() const;
