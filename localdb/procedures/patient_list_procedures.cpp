@@ -1,9 +1,12 @@
 // The station's patient list and the answer to a room transfer that the
 // list asks for before it opens a chart.
+#include "platform/db/functions/function_families.h"
 #include "platform/db/sql_text.h"
 #include "platform/db/sqlite/procedures.h"
 #include "procedure_helpers.h"
 #include "procedures.h"
+
+#include <algorithm>
 
 namespace localdb {
 
@@ -39,28 +42,71 @@ QString registrationFlags() {
     return ons.join(QStringLiteral(", "));
 }
 
-// Replaces the department flags that end each row by the note that names
-// those whose flag is off ("CASH BASIS: LABORATORY, X-RAY,").
-db::ResultSet withCashBasisNote(db::ResultSet result) {
+// A name part as the server's rtrim(isnull(part, '')) gives it, in UTF-8.
+QByteArray trimmedPart(const db::Value& part) {
+    QByteArray bytes = part.toString().toUtf8();
+    qsizetype size = bytes.size();
+    while (size > 0 && bytes[size - 1] == ' ') --size;
+    bytes.truncate(size);
+    return bytes;
+}
+
+// The list as the nurse reads it, from rows of Room, Hospital #, ADM. Num.,
+// the three name parts, the three dates, CashBasis and the department flags:
+// the parts become "LAST, FIRST MIDDLE", the flags the note that names those
+// whose flag is off ("CASH BASIS: LABORATORY, X-RAY,"), and the rows are
+// sorted by that name byte by byte, then by number under the server's
+// collation. Done here rather than in the statement, where each + and rtrim
+// is a function call per row and the sort would read the name again.
+db::ResultSet asListed(db::ResultSet result) {
+    constexpr std::size_t kName = 3, kParts = 3, kDates = kName + kParts, kFlags = kDates + 4;
     const std::size_t flagCount = std::size(kCashDepartments);
-    const std::size_t kept = result.columns.size() - flagCount;
-    result.columns.resize(kept);
-    result.columns.push_back({QStringLiteral("CashBasisNote"), db::Kind::Text});
-    db::Rows noted;
-    noted.reserve(result.rows.size(), kept + 1);
-    for (const db::Row row : result.rows) {
+    std::vector<db::Column> columns(result.columns.begin(), result.columns.begin() + kName);
+    columns.push_back({QStringLiteral("Patient Name"), db::Kind::Text});
+    columns.insert(columns.end(), result.columns.begin() + kDates, result.columns.begin() + kFlags);
+    columns.push_back({QStringLiteral("CashBasisNote"), db::Kind::Text});
+
+    struct Listed {
+        QByteArray name, number;
+        std::size_t row;
+    };
+    std::vector<Listed> order;
+    order.reserve(result.rows.size());
+    for (std::size_t r = 0; r < result.rows.size(); ++r) {
+        const db::ConstRow row = result.rows[r];
+        order.push_back(
+            {trimmedPart(row[kName]) + ", " + trimmedPart(row[kName + 1]) + ' ' + trimmedPart(row[kName + 2]),
+             row[kName - 1].toString().toUtf8(), r});
+    }
+    std::stable_sort(order.begin(), order.end(), [](const Listed& a, const Listed& b) {
+        if (const int byName = a.name.compare(b.name)) return byName < 0;
+        return db::sqlfunc::compareTsqlText(
+                   std::string_view(a.number.constData(), std::size_t(a.number.size())),
+                   std::string_view(b.number.constData(), std::size_t(b.number.size()))) < 0;
+    });
+
+    db::Rows listed;
+    listed.reserve(order.size(), columns.size());
+    for (const Listed& entry : order) {
+        const db::Row row = result.rows[entry.row];
         QString note = QStringLiteral("CASH BASIS:");
         for (std::size_t i = 0; i < flagCount; ++i) {
-            if (!row[kept + i].isNull() && row[kept + i].toInt() == 0) {
+            const db::Value& flag = row[kFlags + i];
+            if (!flag.isNull() && flag.toInt() == 0) {
                 note += QLatin1Char(' ');
                 note += QLatin1String(kCashDepartments[i].second);
                 note += QLatin1Char(',');
             }
         }
-        noted.appendRow(kept + 1,
-                        [&](std::size_t i) { return i < kept ? std::move(row[i]) : db::Value(note); });
+        listed.appendRow(columns.size(), [&](std::size_t c) {
+            if (c < kName) return std::move(row[c]);
+            if (c == kName) return db::Value::utf8Text(entry.name.constData(), int(entry.name.size()));
+            if (c < columns.size() - 1) return std::move(row[c - 1 + kParts]);
+            return db::Value(note);
+        });
     }
-    result.rows = std::move(noted);
+    result.columns = std::move(columns);
+    result.rows = std::move(listed);
     return result;
 }
 
@@ -94,9 +140,7 @@ db::ResultSet patientList(db::ProcContext& context) {
         return sql;
     };
 
-    const QString name = QStringLiteral(
-        "rtrim(isnull(M.LastName, '')) + ', ' + rtrim(isnull(M.FirstName, '')) + ' ' + "
-        "rtrim(isnull(M.MiddleName, ''))");
+    const QString name = QStringLiteral("M.LastName, M.FirstName, M.MiddleName");
     const QString stationRooms = station ? QStringLiteral(
                                                " AND P.RoomID IN (SELECT RoomID FROM "
                                                "BUILD_FILE..tbCoRoom WHERE StationID = 'TLM')")
@@ -105,7 +149,7 @@ db::ResultSet patientList(db::ProcContext& context) {
     const QString admissions =
         QStringLiteral(
             "SELECT P.RoomID AS Room, P.HospNum AS [Hospital #], P.IDNum AS [ADM. Num.], "
-            "%1 AS [Patient Name], P.AdmDate AS [Admission Date], P.DischDate AS [Discharged Date], "
+            "%1, P.AdmDate AS [Admission Date], P.DischDate AS [Discharged Date], "
             "P.BillingDate AS [Billing Date], %2 "
             "FROM PATIENT_DATA..tbPatient P "
             "LEFT OUTER JOIN PATIENT_DATA..tbMaster M ON M.HospNum = P.HospNum "
@@ -119,10 +163,10 @@ db::ResultSet patientList(db::ProcContext& context) {
                                "WHERE 1 = 1%2")
                                .arg(name, stationDesk, registrationFlags());
     const QString unionAll = QStringLiteral(" UNION ALL ");
-    return withCashBasisNote(context.query(
-        admissions + filtersOn(QStringLiteral("P"), true) + unionAll + admissions +
-        filtersOn(QStringLiteral("P"), false) + unionAll + visits + filtersOn(QStringLiteral("O"), true) +
-        unionAll + visits + filtersOn(QStringLiteral("O"), false) + QStringLiteral(" ORDER BY 4, 3")));
+    return asListed(context.query(admissions + filtersOn(QStringLiteral("P"), true) + unionAll + admissions +
+                                  filtersOn(QStringLiteral("P"), false) + unionAll + visits +
+                                  filtersOn(QStringLiteral("O"), true) + unionAll + visits +
+                                  filtersOn(QStringLiteral("O"), false)));
 }
 
 // Answer 1 confirms the transfer, 2 revokes it; either way it stops waiting.

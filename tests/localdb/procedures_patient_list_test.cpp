@@ -62,6 +62,23 @@ TEST_F(PatientListProcedureTest, EachSearchTextMatchesFromItsStart) {
     for (const auto& c : cases) EXPECT_EQ(idsOf(c.call), c.ids) << c.call;
 }
 
+// The list is in the order of the whole name as shown, byte by byte (a blank
+// before the comma, capitals before small letters), then by number.
+TEST_F(PatientListProcedureTest, SortedByTheNameAsShownThenByNumber) {
+    admit("A8", "H8", "SANTOS", "301");
+    admit("A1", "H1", "SANTOS  ", "301");
+    admit("A2", "H2", "DE", "301");
+    admit("A3", "H3", "DE LA CRUZ", "301");
+    admit("A5", "H5", "de", "301");
+    hospital.insert("PATIENT_DATA..tbPatient", {{"IDNum", "A6"}, {"HospNum", "H6"}, {"RoomID", "301"}});
+    QStringList shown;
+    for (db::Recordset rs = connection().execute("STATION..sp_Get_NIRA_PatientList 'C','','',''"); !rs.eof();
+         rs.moveNext())
+        shown << rs[2].toString() + ' ' + rs[3].toString();
+    EXPECT_EQ(shown, (QStringList{"A6 ,  ", "A3 DE LA CRUZ, ANA CRUZ", "A2 DE, ANA CRUZ",
+                                  "A1 SANTOS, ANA CRUZ", "A8 SANTOS, ANA CRUZ", "A5 de, ANA CRUZ"}));
+}
+
 TEST_F(PatientListProcedureTest, ColumnsComeByPositionWithTheCashBasisNote) {
     admit("A1", "H1", "SANTOS", "301");
     hospital.insert("PATIENT_DATA..tbPatient2", {{"IDNum", "A1"}, {"OkeyLab", false}, {"OkeyPH", false}});
