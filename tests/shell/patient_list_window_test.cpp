@@ -57,6 +57,12 @@ TEST_F(PatientListTest, BilledRowsAreBlueCashBasisRowsRedAndRowsStriped) {
     EXPECT_EQ(list.lblRecNum->text(), "2  out of  3");
 }
 
+TEST(PatientListRows, CashBasisIsAFlagThatReadsAsOne) {
+    const std::pair<const char*, bool> cases[] = {{"1", true},   {"0", false}, {"2", false}, {" 1", true},
+                                                  {"1.0", true}, {"", false},  {"x", false}};
+    for (const auto& [flag, cash] : cases) EXPECT_EQ(IsCashBasis(flag), cash) << flag;
+}
+
 TEST_F(PatientListTest, OnePatientGivesTwoRowsAndOneOutOfOne) {
     admit({"A1", "H1", "ALPHA"});
     frmSearch& list = openList();

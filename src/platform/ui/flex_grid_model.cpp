@@ -63,7 +63,7 @@ void FlexGridModel::setCols(int cols) {
     cols_ = qMax(0, cols);
     for (GridRow& row : cells_) {
         row.texts.resize(std::size_t(cols_));
-        std::erase_if(row.styles, [this](const auto& entry) { return entry.first >= cols_; });
+        if (!row.styles.empty()) row.styles.resize(std::size_t(cols_));
     }
     colWidths_.resize(std::size_t(cols_), -1);
     colAlignments_.resize(std::size_t(cols_), flexAlignGeneral);
@@ -140,13 +140,14 @@ void FlexGridModel::cellChanged(int row, int col) {
 const FlexGridModel::CellStyle* FlexGridModel::styleOf(int row, int col) const {
     checkCell(row, col);
     const auto& styles = cells_[std::size_t(row)].styles;
-    const auto found = styles.find(col);
-    return found == styles.end() ? nullptr : &found->second;
+    return styles.empty() ? nullptr : &styles[std::size_t(col)];
 }
 
 FlexGridModel::CellStyle& FlexGridModel::editStyle(int row, int col) {
     checkCell(row, col);
-    return cells_[std::size_t(row)].styles[col];
+    auto& styles = cells_[std::size_t(row)].styles;
+    if (styles.empty()) styles.resize(std::size_t(cols_));
+    return styles[std::size_t(col)];
 }
 
 QColor FlexGridModel::CellBackColor(int row, int col) const {
@@ -307,7 +308,10 @@ void FlexGridModel::RemoveItem(int row) {
 
 void FlexGridModel::Clear() {
     beginChange();
-    for (GridRow& row : cells_) row = blankRow();
+    for (GridRow& row : cells_) {
+        row.texts.assign(std::size_t(cols_), QString());
+        row.styles.clear();
+    }
     endChange();
 }
 

@@ -9,7 +9,6 @@
 #include <QColor>
 #include <QPixmap>
 #include <QString>
-#include <unordered_map>
 #include <vector>
 
 namespace db {
@@ -134,8 +133,8 @@ private:
     };
     // A row's styles travel with it when rows are added or removed.
     struct GridRow {
-        std::vector<QString> texts;  // Cols wide
-        std::unordered_map<int, CellStyle> styles;
+        std::vector<QString> texts;     // Cols wide
+        std::vector<CellStyle> styles;  // empty until a cell of the row is styled, then Cols wide
     };
     void checkCell(int row, int col) const;
     const CellStyle* styleOf(int row, int col) const;

@@ -15,10 +15,10 @@ constexpr int kWidths[] = {1, 960, 960, 3840, 2160, 2160, 2160, 1, 1};
 
 void LayOut(ui::FlexGrid& grid) {
     ui::FlexGridModel::Batch batch(grid.grid());
+    grid.setRows(2);  // before Clear, which then blanks two rows, not the last list
     grid.Clear();
     grid.setFixedCols(0);
     grid.setFixedRows(1);
-    grid.setRows(2);
     grid.setFormatString(kFormat);  // headings of the first seven; the two last are hidden
     grid.setCols(9);
     for (int col = 0; col < 9; ++col) grid.setColWidth(col, kWidths[col]);
@@ -26,6 +26,9 @@ void LayOut(ui::FlexGrid& grid) {
 }
 
 bool IsCashBasis(const QString& flag) {
+    // The flag is nearly always one digit; VB's number parsing costs more than the list's colouring.
+    if (flag.size() == 1 && flag[0] >= QLatin1Char('0') && flag[0] <= QLatin1Char('9'))
+        return flag[0] == QLatin1Char('1');
     return ui::IsNumeric(flag) && ui::Val(flag) == 1;
 }
 
