@@ -1,13 +1,17 @@
 // A result's rows kept side by side in one block of values: reading a long
-// result allocates nothing per row, and a row is a view of its fields that
-// reads like the vector it replaces (size, [], at, front, back, iteration).
+// result allocates nothing per row and makes each value in its place, and a
+// row is a view of its fields that reads like a vector (size, [], at, front,
+// back, iteration).
 #pragma once
 
 #include "value.h"
 
-#include <QList>
+#include <algorithm>
 #include <cstddef>
+#include <cstdlib>
 #include <initializer_list>
+#include <memory>
+#include <new>
 #include <stdexcept>
 #include <vector>
 
@@ -50,14 +54,27 @@ public:
     Rows(std::initializer_list<std::vector<Value>> rows) {
         for (const auto& row : rows) push_back(row);
     }
+    Rows(const Rows& other) : width_(other.width_) {
+        reserveValues(other.size_);
+        for (ConstRow row : other) append(row.begin(), row.end(), row.size());
+    }
+    Rows(Rows&& other) noexcept { swap(other); }
+    Rows& operator=(Rows other) noexcept {
+        swap(other);
+        return *this;
+    }
+    ~Rows() {
+        std::destroy(values_, values_ + size_);
+        std::free(values_);
+    }
 
     std::size_t size() const { return count_; }
     bool empty() const { return count_ == 0; }
     // Fields per row, set by the first row added.
     std::size_t width() const { return width_; }
 
-    Row operator[](std::size_t r) { return {values_.data() + r * width_, width_}; }
-    ConstRow operator[](std::size_t r) const { return {values_.constData() + r * width_, width_}; }
+    Row operator[](std::size_t r) { return {values_ + r * width_, width_}; }
+    ConstRow operator[](std::size_t r) const { return {values_ + r * width_, width_}; }
     Row at(std::size_t r) { return (*this)[checked(r)]; }
     ConstRow at(std::size_t r) const { return (*this)[checked(r)]; }
     Row front() { return at(0); }
@@ -65,26 +82,31 @@ public:
     Row back() { return at(count_ - 1); }
     ConstRow back() const { return at(count_ - 1); }
 
-    // Room for `rows` rows of `width` fields; a result's reader states its width before the first row.
+    // Room for `rows` rows of `width` fields.
     void reserve(std::size_t rows, std::size_t width) {
         requireWidth(width);
-        values_.reserve(qsizetype(rows * width));
+        reserveValues(rows * width);
     }
-    // A new row of `width` fields, field i being `field(i)`.
+    // A new row of `width` fields, field i being `field(i)`, made in its place.
     template <class Field>
     void appendRow(std::size_t width, Field&& field) {
         requireWidth(width);
-        for (std::size_t i = 0; i < width; ++i) values_.emplaceBack(field(i));
+        if (size_ + width > capacity_)
+            reserveValues(std::max({size_ + width, capacity_ * 2, std::size_t(64)}));
+        const std::size_t first = size_;
+        try {
+            for (std::size_t i = 0; i < width; ++i, ++size_) new (values_ + size_) Value(field(i));
+        } catch (...) {
+            std::destroy(values_ + first, values_ + size_);
+            size_ = first;
+            throw;
+        }
         ++count_;
     }
     void push_back(const std::vector<Value>& row) { append(row.begin(), row.end(), row.size()); }
     void push_back(std::initializer_list<Value> row) { append(row.begin(), row.end(), row.size()); }
     void push_back(ConstRow row) { append(row.begin(), row.end(), row.size()); }
-    void clear() {
-        values_.clear();
-        count_ = 0;
-        width_ = 0;
-    }
+    void clear() { *this = Rows(); }
 
     template <class Field>
     class Iterator {
@@ -106,33 +128,52 @@ public:
         RowView<Field> row_;
         std::size_t index_;
     };
-    Iterator<Value> begin() { return {values_.data(), width_, 0}; }
+    Iterator<Value> begin() { return {values_, width_, 0}; }
     Iterator<Value> end() { return {nullptr, width_, count_}; }
-    Iterator<const Value> begin() const { return {values_.constData(), width_, 0}; }
+    Iterator<const Value> begin() const { return {values_, width_, 0}; }
     Iterator<const Value> end() const { return {nullptr, width_, count_}; }
 
-    bool operator==(const Rows& other) const = default;
+    bool operator==(const Rows& other) const {
+        return count_ == other.count_ && width_ == other.width_ &&
+               std::equal(values_, values_ + size_, other.values_, other.values_ + other.size_);
+    }
 
 private:
+    void swap(Rows& other) noexcept {
+        std::swap(values_, other.values_);
+        std::swap(size_, other.size_);
+        std::swap(capacity_, other.capacity_);
+        std::swap(count_, other.count_);
+        std::swap(width_, other.width_);
+    }
     std::size_t checked(std::size_t r) const {
         if (r >= count_) throw std::out_of_range("row out of range");
         return r;
     }
     // Every row of a result has the result's width; the first row sets it.
     void requireWidth(std::size_t width) {
-        if (count_ == 0 && values_.empty()) width_ = width;
+        if (count_ == 0) width_ = width;
         if (width != width_) throw std::invalid_argument("a row's width differs from the result's");
+    }
+    // A value is relocatable (see value.h): growing moves its bytes, and
+    // realloc grows a long result without copying it.
+    void reserveValues(std::size_t capacity) {
+        if (capacity <= capacity_) return;
+        void* grown = std::realloc(static_cast<void*>(values_), capacity * sizeof(Value));
+        if (!grown) throw std::bad_alloc();
+        values_ = static_cast<Value*>(grown);
+        capacity_ = capacity;
     }
     template <class It>
     void append(It first, It last, std::size_t width) {
-        requireWidth(width);
-        values_.append(QList<Value>(first, last));
-        ++count_;
+        appendRow(width, [&first](std::size_t) { return Value(*first++); });
+        (void)last;
     }
 
-    // A QList grows by realloc, which moves a long result's values without touching them.
-    QList<Value> values_;
-    std::size_t count_ = 0;
+    Value* values_ = nullptr;
+    std::size_t size_ = 0;      // values made
+    std::size_t capacity_ = 0;  // values there is room for
+    std::size_t count_ = 0;     // rows
     std::size_t width_ = 0;
 };
 

@@ -92,5 +92,5 @@ std::optional<Value> canonicalDateTimeValue(const char* text, int size);
 }  // namespace db
 
 // A value keeps its text and datetime behind Qt's shared pointers, so moving
-// one is moving its bytes: a list of values grows by realloc.
+// one is moving its bytes: a result's rows grow by realloc.
 Q_DECLARE_TYPEINFO(db::Value, Q_RELOCATABLE_TYPE);

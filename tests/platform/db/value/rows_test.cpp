@@ -1,0 +1,62 @@
+#include "platform/db/rows.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using db::Value;
+
+// Enough rows of long texts and datetimes that the block grows many times.
+db::Rows manyRows(int count) {
+    db::Rows rows;
+    for (int r = 0; r < count; ++r)
+        rows.push_back({Value(QStringLiteral("a text longer than a short one, row %1").arg(r)),
+                        Value::utf8Text("short", 5), Value(qint64(r)),
+                        Value::dateTimeFields(2026, 12, 1, 8, 30, 0, r % 1000)});
+    return rows;
+}
+
+TEST(Rows, KeepEveryValueAsTheBlockGrowsAndCopiesStandAlone) {
+    db::Rows rows = manyRows(5000);
+    ASSERT_EQ(rows.size(), 5000u);
+    EXPECT_EQ(rows[4321][0].toString(), "a text longer than a short one, row 4321");
+    EXPECT_EQ(rows.back()[2].toInt(), 4999);
+    EXPECT_EQ(rows.at(17).at(3).toDateTime().time().msec(), 17);
+
+    db::Rows copy = rows;
+    EXPECT_EQ(copy, rows);
+    copy[0][1] = Value(QStringLiteral("changed"));
+    EXPECT_EQ(rows[0][1].toString(), "short");
+    db::Rows moved = std::move(copy);
+    EXPECT_EQ(moved[0][1].toString(), "changed");
+
+    std::size_t seen = 0;
+    for (const auto& row : rows) seen += row.size();
+    EXPECT_EQ(seen, 5000u * 4);
+}
+
+TEST(Rows, RefuseARowOfAnotherWidthAndOutOfRangeReads) {
+    db::Rows rows;
+    rows.push_back({Value(1), Value(2)});
+    EXPECT_THROW(rows.push_back({Value(1)}), std::invalid_argument);
+    EXPECT_THROW(rows.at(1), std::out_of_range);
+    EXPECT_THROW(rows[0].at(2), std::out_of_range);
+    EXPECT_EQ(rows.size(), 1u);
+}
+
+// A value that cannot be read leaves no half row behind.
+TEST(Rows, AReadFailingInARowLeavesTheRowsBefore) {
+    db::Rows rows = manyRows(3);
+    EXPECT_THROW(rows.appendRow(4,
+                                [](std::size_t i) {
+                                    if (i == 2) throw std::runtime_error("unreadable");
+                                    return Value(QStringLiteral("a text longer than a short one"));
+                                }),
+                 std::runtime_error);
+    EXPECT_EQ(rows, manyRows(3));
+    rows.appendRow(4, [](std::size_t i) { return Value(qint64(i)); });
+    EXPECT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows.back()[3].toInt(), 3);
+}
+
+}  // namespace
