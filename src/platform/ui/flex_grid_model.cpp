@@ -177,7 +177,7 @@ bool FlexGridModel::CellFontBold(int row, int col) const {
 
 QPixmap FlexGridModel::CellPicture(int row, int col) const {
     const CellStyle* style = styleOf(row, col);
-    return style ? style->picture : QPixmap();
+    return style && style->picture ? *style->picture : QPixmap();
 }
 
 void FlexGridModel::setCellPicture(int row, int col, const QPixmap& picture) {
@@ -394,7 +394,8 @@ QVariant FlexGridModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::BackgroundRole && style && style->back.isValid()) return style->back;
     if (role == Qt::BackgroundRole && col < fixedCols_) return vbColor(vbButtonFace);
     if (role == Qt::ForegroundRole && style && style->fore.isValid()) return style->fore;
-    if (role == Qt::DecorationRole && style && !style->picture.isNull()) return style->picture;
+    if (role == Qt::DecorationRole && style && style->picture && !style->picture->isNull())
+        return *style->picture;
     if (role == Qt::FontRole && style && style->bold) {
         QFont font;
         font.setBold(true);

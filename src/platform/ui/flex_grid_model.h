@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QPixmap>
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace db {
@@ -129,7 +130,7 @@ private:
     struct CellStyle {
         QColor back, fore;
         bool bold = false;
-        QPixmap picture;
+        std::optional<QPixmap> picture;  // none until set: a long list's colours make no pixmaps
     };
     // A row's styles travel with it when rows are added or removed.
     struct GridRow {
