@@ -42,13 +42,34 @@ QString registrationFlags() {
     return ons.join(QStringLiteral(", "));
 }
 
-// A name part as the server's rtrim(isnull(part, '')) gives it, in UTF-8.
-QByteArray trimmedPart(const db::Value& part) {
-    QByteArray bytes = part.toString().toUtf8();
-    qsizetype size = bytes.size();
-    while (size > 0 && bytes[size - 1] == ' ') --size;
-    bytes.truncate(size);
-    return bytes;
+// A name part as the server's rtrim(isnull(part, '')) gives it.
+QStringView trimmedPart(const QString& part) {
+    qsizetype size = part.size();
+    while (size > 0 && part[size - 1] == QLatin1Char(' ')) --size;
+    return QStringView(part).left(size);
+}
+
+// SQLite's BINARY order, which is the order of the UTF-8 bytes, read on
+// UTF-16: code point order, where the surrogates that write the code points
+// above U+FFFF come after U+E000..U+FFFF.
+int compareAsUtf8(QStringView a, QStringView b) {
+    const qsizetype common = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        char16_t x = a[i].unicode(), y = b[i].unicode();
+        if (x == y) continue;
+        if (x >= 0xD800 && y >= 0xD800) {
+            x = char16_t(x >= 0xE000 ? x - 0x800 : x + 0x2000);
+            y = char16_t(y >= 0xE000 ? y - 0x800 : y + 0x2000);
+        }
+        return x < y ? -1 : 1;
+    }
+    return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
+}
+
+int compareTsql(const QString& a, const QString& b) {
+    const QByteArray x = a.toUtf8(), y = b.toUtf8();
+    return db::sqlfunc::compareTsqlText(std::string_view(x.constData(), std::size_t(x.size())),
+                                        std::string_view(y.constData(), std::size_t(y.size())));
 }
 
 // The list as the nurse reads it, from rows of Room, Hospital #, ADM. Num.,
@@ -59,7 +80,7 @@ QByteArray trimmedPart(const db::Value& part) {
 // collation. Done here rather than in the statement, where each + and rtrim
 // is a function call per row and the sort would read the name again.
 db::ResultSet asListed(db::ResultSet result) {
-    constexpr std::size_t kName = 3, kParts = 3, kDates = kName + kParts, kFlags = kDates + 4;
+    constexpr std::size_t kNumber = 2, kName = 3, kParts = 3, kDates = kName + kParts, kFlags = kDates + 4;
     const std::size_t flagCount = std::size(kCashDepartments);
     std::vector<db::Column> columns(result.columns.begin(), result.columns.begin() + kName);
     columns.push_back({QStringLiteral("Patient Name"), db::Kind::Text});
@@ -67,22 +88,25 @@ db::ResultSet asListed(db::ResultSet result) {
     columns.push_back({QStringLiteral("CashBasisNote"), db::Kind::Text});
 
     struct Listed {
-        QByteArray name, number;
+        QString name;
         std::size_t row;
     };
     std::vector<Listed> order;
     order.reserve(result.rows.size());
     for (std::size_t r = 0; r < result.rows.size(); ++r) {
         const db::ConstRow row = result.rows[r];
-        order.push_back(
-            {trimmedPart(row[kName]) + ", " + trimmedPart(row[kName + 1]) + ' ' + trimmedPart(row[kName + 2]),
-             row[kName - 1].toString().toUtf8(), r});
+        const QString last = row[kName].toString(), first = row[kName + 1].toString(),
+                      middle = row[kName + 2].toString();
+        QString name;
+        name.reserve(last.size() + first.size() + middle.size() + 3);
+        name.append(trimmedPart(last)).append(QLatin1String(", ")).append(trimmedPart(first));
+        name.append(QLatin1Char(' ')).append(trimmedPart(middle));
+        order.push_back({std::move(name), r});
     }
-    std::stable_sort(order.begin(), order.end(), [](const Listed& a, const Listed& b) {
-        if (const int byName = a.name.compare(b.name)) return byName < 0;
-        return db::sqlfunc::compareTsqlText(
-                   std::string_view(a.number.constData(), std::size_t(a.number.size())),
-                   std::string_view(b.number.constData(), std::size_t(b.number.size()))) < 0;
+    std::stable_sort(order.begin(), order.end(), [&result](const Listed& a, const Listed& b) {
+        if (const int byName = compareAsUtf8(a.name, b.name)) return byName < 0;
+        return compareTsql(result.rows[a.row][kNumber].toString(), result.rows[b.row][kNumber].toString()) <
+               0;
     });
 
     db::Rows listed;
@@ -100,7 +124,7 @@ db::ResultSet asListed(db::ResultSet result) {
         }
         listed.appendRow(columns.size(), [&](std::size_t c) {
             if (c < kName) return std::move(row[c]);
-            if (c == kName) return db::Value::utf8Text(entry.name.constData(), int(entry.name.size()));
+            if (c == kName) return db::Value(entry.name);
             if (c < columns.size() - 1) return std::move(row[c - 1 + kParts]);
             return db::Value(note);
         });

@@ -70,13 +70,18 @@ TEST_F(PatientListProcedureTest, SortedByTheNameAsShownThenByNumber) {
     admit("A2", "H2", "DE", "301");
     admit("A3", "H3", "DE LA CRUZ", "301");
     admit("A5", "H5", "de", "301");
+    const QString fullwidthA = QString::fromUtf8("\xEF\xBC\xA1"),
+                  aboveU_FFFF = QString::fromUtf8("\xF0\x9F\x98\x80");
+    admit("A7", "H7", aboveU_FFFF, "301");  // its UTF-8 comes after U+FF21's
+    admit("A9", "H9", fullwidthA, "301");
     hospital.insert("PATIENT_DATA..tbPatient", {{"IDNum", "A6"}, {"HospNum", "H6"}, {"RoomID", "301"}});
     QStringList shown;
     for (db::Recordset rs = connection().execute("STATION..sp_Get_NIRA_PatientList 'C','','',''"); !rs.eof();
          rs.moveNext())
         shown << rs[2].toString() + ' ' + rs[3].toString();
     EXPECT_EQ(shown, (QStringList{"A6 ,  ", "A3 DE LA CRUZ, ANA CRUZ", "A2 DE, ANA CRUZ",
-                                  "A1 SANTOS, ANA CRUZ", "A8 SANTOS, ANA CRUZ", "A5 de, ANA CRUZ"}));
+                                  "A1 SANTOS, ANA CRUZ", "A8 SANTOS, ANA CRUZ", "A5 de, ANA CRUZ",
+                                  "A9 " + fullwidthA + ", ANA CRUZ", "A7 " + aboveU_FFFF + ", ANA CRUZ"}));
 }
 
 TEST_F(PatientListProcedureTest, ColumnsComeByPositionWithTheCashBasisNote) {
