@@ -173,9 +173,7 @@ void frmChargeSlipVerification::imgSearch_Click() {
 }
 
 void frmChargeSlipVerification::highlightButton(int index) {
-    for (int option = 0; option < imgOption.size(); ++option)
-        imgOption[option]->setStyleSheet(option == index ? QStringLiteral("background: #f4e27a")
-                                                         : QStringLiteral("background: #6f8fd8"));
+    ui::lightPicture(imgOption, index);
 }
 
 void frmChargeSlipVerification::lblExit_MouseMove(int index) {

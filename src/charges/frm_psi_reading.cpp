@@ -225,9 +225,7 @@ void frmPSIReading::imgLegend_Click() {
 }
 
 void frmPSIReading::highlightButton(int index) {
-    for (int option = 0; option < imgOption.size(); ++option)
-        imgOption[option]->setStyleSheet(option == index ? QStringLiteral("background: #f4e27a")
-                                                         : QStringLiteral("background: #6f8fd8"));
+    ui::lightPicture(imgOption, index);
 }
 
 void frmPSIReading::mouseMoveEvent(QMouseEvent* event) {

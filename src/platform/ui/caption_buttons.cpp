@@ -41,4 +41,10 @@ bool CaptionButtons::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
+void lightPicture(const QVector<QLabel*>& pictures, int index) {
+    for (int option = 0; option < pictures.size(); ++option)
+        pictures[option]->setStyleSheet(option == index ? QStringLiteral("background: #f4e27a")
+                                                        : QStringLiteral("background: #6f8fd8"));
+}
+
 }  // namespace ui

@@ -1,7 +1,7 @@
 // The small dialogs' "picture and caption" buttons: a picture label with a
 // caption label for each button. A release on a caption is the button's click;
 // the mouse over a caption is its hover, which the window shows on the picture.
-// Each window lays the pairs out and lights the pictures in its own way.
+// Each window lays the pairs out; lightPicture paints them as the charge dialogs do.
 #pragma once
 
 #include <QObject>
@@ -34,5 +34,8 @@ private:
     QVector<QLabel*> pictures_;
     QVector<QLabel*> captions_;
 };
+
+// Paints the pictures in the charge dialogs' colours, the index'th lit (-1: none).
+void lightPicture(const QVector<QLabel*>& pictures, int index);
 
 }  // namespace ui
