@@ -10,6 +10,7 @@
 #include "shared/globals.h"
 #include "shared/reload_flags.h"
 
+#include "support/open_chart.h"
 #include "support/sized_hospital.h"
 
 #include <benchmark/benchmark.h>
@@ -39,13 +40,10 @@ public:
             QStringLiteral("SELECT TOP 1 IDNum, HospNum FROM PATIENT_DATA..tbPatient WHERE DischDate IS NULL "
                            "AND StationID = 'TLM' ORDER BY AdmDate DESC"));
         if (row.eof()) return;
-        chart = ui::forms().get<frmFinal>();
-        chart->OpenAdmission(row["HospNum"].toString(), row["IDNum"].toString(), frmFinal::kSendRequests);
-        while (chart->Timer1->isActive()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        chart = bench::openChartWindow(row["HospNum"].toString(), row["IDNum"].toString());
     }
     ~OpenChart() {
-        if (chart != nullptr) ui::Unload(chart);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        bench::closeChartWindow(chart);
         NurseRequests = nullptr;
         PatientSearch = nullptr;
         CurrentUser = nullptr;

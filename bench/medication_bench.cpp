@@ -19,6 +19,7 @@
 #include "shared/selected_patient.h"
 #include "shared/settings.h"
 
+#include "support/open_chart.h"
 #include "support/sized_hospital.h"
 #include "support/waits.h"
 
@@ -109,13 +110,10 @@ struct OpenChart {
         SelectedPatient.PatientIdNum = idNum;
         SelectedPatient.PatientHospNum = row["HospNum"].toString();
         RequestChartReload(true);
-        chart = ui::forms().get<frmFinal>();
-        chart->OpenAdmission(row["HospNum"].toString(), idNum, frmFinal::kSendRequests);
-        while (chart->Timer1->isActive()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        chart = bench::openChartWindow(row["HospNum"].toString(), idNum);
     }
     ~OpenChart() {
-        if (chart != nullptr) ui::Unload(chart);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        bench::closeChartWindow(chart);
         CurrentUser = nullptr;
         PatientSearch = nullptr;
         CodeSearch = nullptr;

@@ -31,6 +31,20 @@ inline void ensureExams(db::Connection& hospital) {
                 .arg(i, 3, 10, QLatin1Char('0')));
 }
 
+// Opens the chart on the admission's first tab and waits until its loading timer is done.
+inline frmFinal* openChartWindow(const QString& hospNum, const QString& idNum) {
+    frmFinal* chart = ui::forms().get<frmFinal>();
+    chart->OpenAdmission(hospNum, idNum, frmFinal::kSendRequests);
+    while (chart->Timer1->isActive()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return chart;
+}
+
+// Unloads the chart (when one was opened) and lets its deletion run.
+inline void closeChartWindow(frmFinal* chart) {
+    if (chart != nullptr) ui::Unload(chart);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // A signed-in station with the chart open on an admission in house.
 struct OpenChart {
     inhouse::clsCurrentuser user;
@@ -65,13 +79,10 @@ struct OpenChart {
         SelectedPatient.PatientIdNum = row["IDNum"].toString();
         SelectedPatient.PatientHospNum = row["HospNum"].toString();
         RequestChartReload(true);
-        chart = ui::forms().get<frmFinal>();
-        chart->OpenAdmission(row["HospNum"].toString(), row["IDNum"].toString(), frmFinal::kSendRequests);
-        while (chart->Timer1->isActive()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        chart = openChartWindow(row["HospNum"].toString(), row["IDNum"].toString());
     }
     ~OpenChart() {
-        if (chart != nullptr) ui::Unload(chart);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closeChartWindow(chart);
         CurrentUser = nullptr;
         PatientSearch = nullptr;
         CodeSearch = nullptr;
