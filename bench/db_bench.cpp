@@ -35,35 +35,63 @@ QString admission(std::int64_t i) {
     return QStringLiteral("G%1").arg(i % admissionCount(), 8, 10, QLatin1Char('0'));
 }
 
-// Runs SQLite text straight through the C API, reading every value as the
-// layer does (text as text, numbers as numbers).
-std::int64_t runDirect(const QByteArray& sql) {
+// Prepares, steps through every row calling `read(stmt, column)` for each
+// field, finalizes; answers the number of rows.
+template <class Read>
+std::int64_t runDirectReading(const QByteArray& sql, Read read) {
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(nativeHandle(), sql.constData(), int(sql.size()), &stmt, nullptr) != SQLITE_OK)
         throw std::runtime_error(sqlite3_errmsg(nativeHandle()));
     std::int64_t rows = 0;
     const int columns = sqlite3_column_count(stmt);
     while (sqlite3_step(stmt) == SQLITE_ROW) {
-        for (int c = 0; c < columns; ++c) {
-            switch (sqlite3_column_type(stmt, c)) {
-                case SQLITE_INTEGER:
-                    benchmark::DoNotOptimize(sqlite3_column_int64(stmt, c));
-                    break;
-                case SQLITE_FLOAT:
-                    benchmark::DoNotOptimize(sqlite3_column_double(stmt, c));
-                    break;
-                case SQLITE_NULL:
-                    break;
-                default:
-                    benchmark::DoNotOptimize(
-                        std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c)),
-                                    sqlite3_column_bytes(stmt, c)));
-            }
-        }
+        for (int c = 0; c < columns; ++c) read(stmt, c);
         ++rows;
     }
     sqlite3_finalize(stmt);
     return rows;
+}
+
+// Runs SQLite text straight through the C API, reading every value as the
+// layer does (text as text, numbers as numbers), each through the column
+// calls a C caller usually writes.
+std::int64_t runDirect(const QByteArray& sql) {
+    return runDirectReading(sql, [](sqlite3_stmt* stmt, int c) {
+        switch (sqlite3_column_type(stmt, c)) {
+            case SQLITE_INTEGER:
+                benchmark::DoNotOptimize(sqlite3_column_int64(stmt, c));
+                break;
+            case SQLITE_FLOAT:
+                benchmark::DoNotOptimize(sqlite3_column_double(stmt, c));
+                break;
+            case SQLITE_NULL:
+                break;
+            default:
+                benchmark::DoNotOptimize(std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c)),
+                                                     sqlite3_column_bytes(stmt, c)));
+        }
+    });
+}
+
+// The same, each field looked up once (sqlite3_column_value) and read off
+// that, as the layer reads it.
+std::int64_t runDirectFieldOnce(const QByteArray& sql) {
+    return runDirectReading(sql, [](sqlite3_stmt* stmt, int c) {
+        sqlite3_value* field = sqlite3_column_value(stmt, c);
+        switch (sqlite3_value_type(field)) {
+            case SQLITE_INTEGER:
+                benchmark::DoNotOptimize(sqlite3_value_int64(field));
+                break;
+            case SQLITE_FLOAT:
+                benchmark::DoNotOptimize(sqlite3_value_double(field));
+                break;
+            case SQLITE_NULL:
+                break;
+            default:
+                benchmark::DoNotOptimize(std::string(reinterpret_cast<const char*>(sqlite3_value_text(field)),
+                                                     sqlite3_value_bytes(field)));
+        }
+    });
 }
 
 const char* const kPatientList =
@@ -107,15 +135,24 @@ void BM_LogBookRows_Layer(benchmark::State& state) {
 }
 BENCHMARK(BM_LogBookRows_Layer)->Unit(benchmark::kMillisecond);
 
-void BM_LogBookRows_Direct(benchmark::State& state) {
+void logBookRowsDirect(benchmark::State& state, std::int64_t (*run)(const QByteArray&)) {
     hospital();
     db::tsql::Context context;
     const QByteArray sql = QByteArray::fromStdString(db::tsql::translate(kLogBookRows, context).at(0).sql);
     std::int64_t rows = 0;
-    for (auto _ : state) rows = runDirect(sql);
+    for (auto _ : state) rows = run(sql);
     state.counters["rows"] = double(rows);
 }
+
+void BM_LogBookRows_Direct(benchmark::State& state) {
+    logBookRowsDirect(state, runDirect);
+}
 BENCHMARK(BM_LogBookRows_Direct)->Unit(benchmark::kMillisecond);
+
+void BM_LogBookRows_DirectFieldOnce(benchmark::State& state) {
+    logBookRowsDirect(state, runDirectFieldOnce);
+}
+BENCHMARK(BM_LogBookRows_DirectFieldOnce)->Unit(benchmark::kMillisecond);
 
 void BM_Translate(benchmark::State& state) {
     db::tsql::Context context;

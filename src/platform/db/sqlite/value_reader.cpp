@@ -85,11 +85,15 @@ std::vector<Column> ValueReader::columns() const {
 
 Value ValueReader::read(int column) {
     const Kind declared = declared_[std::size_t(column)];
-    switch (sqlite3_column_type(stmt_, column)) {
+    // The field is looked up once and its type, number or text read off it:
+    // each sqlite3_column_* call would look the column up again, which is a
+    // good part of a long result's reading. The connection has one thread.
+    sqlite3_value* field = sqlite3_column_value(stmt_, column);
+    switch (sqlite3_value_type(field)) {
         case SQLITE_NULL:
             return Value();
         case SQLITE_INTEGER: {
-            const qint64 n = sqlite3_column_int64(stmt_, column);
+            const qint64 n = sqlite3_value_int64(field);
             switch (declared) {
                 case Kind::Bit:
                     return Value(n != 0);
@@ -102,14 +106,14 @@ Value ValueReader::read(int column) {
             }
         }
         case SQLITE_FLOAT: {
-            const double d = sqlite3_column_double(stmt_, column);
+            const double d = sqlite3_value_double(field);
             if (declared == Kind::Decimal) return Value(Decimal::fromDouble(d));
             if (declared == Kind::Int) return Value(qint64(d));
             return Value(d);
         }
         default: {
-            const char* bytes = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
-            const int size = sqlite3_column_bytes(stmt_, column);
+            const char* bytes = reinterpret_cast<const char*>(sqlite3_value_text(field));
+            const int size = sqlite3_value_bytes(field);
             if (declared == Kind::DateTime || (declared == Kind::Null && size == 23)) {
                 if (auto when = canonicalDateTimeValue(bytes, size)) return *when;
             }
