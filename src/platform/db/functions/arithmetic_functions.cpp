@@ -118,11 +118,7 @@ void resultNumbers(sqlite3_context* ctx, const Operand& a, const Operand& b, boo
 void addFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
     Operand a = readOperand(argv[0]), b = readOperand(argv[1]);
     if (a.kind == Operand::Kind::Null || b.kind == Operand::Kind::Null) return sqlite3_result_null(ctx);
-    if (a.isText() && b.isText()) {
-        std::string joined(a.text);
-        joined.append(b.text);
-        return resultText(ctx, joined);
-    }
+    if (a.isText() && b.isText()) return resultJoinedText(ctx, a.text, b.text);
     if (a.kind == Operand::Kind::DateTime || b.kind == Operand::Kind::DateTime) {
         const Operand& when = a.kind == Operand::Kind::DateTime ? a : b;
         const Operand& days = a.kind == Operand::Kind::DateTime ? b : a;

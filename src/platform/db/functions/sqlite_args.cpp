@@ -2,7 +2,9 @@
 
 #include "numeric_text.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace db::sqlfunc {
 
@@ -18,6 +20,17 @@ std::string_view textOf(sqlite3_value* value) {
 
 void resultText(sqlite3_context* ctx, std::string_view text) {
     sqlite3_result_text64(ctx, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
+void resultJoinedText(sqlite3_context* ctx, std::string_view first, std::string_view second) {
+    // Written once into memory SQLite takes over: a name built of three
+    // parts in every row of a list would otherwise be copied twice a part.
+    const std::size_t size = first.size() + second.size();
+    char* joined = static_cast<char*>(sqlite3_malloc64(std::max<std::size_t>(size, 1)));
+    if (!joined) return sqlite3_result_error_nomem(ctx);
+    if (!first.empty()) std::memcpy(joined, first.data(), first.size());
+    if (!second.empty()) std::memcpy(joined + first.size(), second.data(), second.size());
+    sqlite3_result_text64(ctx, joined, size, sqlite3_free, SQLITE_UTF8);
 }
 
 void resultError(sqlite3_context* ctx, std::string_view message) {

@@ -30,6 +30,8 @@ inline bool isNumber(int type) {
 }
 
 void resultText(sqlite3_context* ctx, std::string_view text);
+// The two texts one after the other.
+void resultJoinedText(sqlite3_context* ctx, std::string_view first, std::string_view second);
 void resultError(sqlite3_context* ctx, std::string_view message);
 void resultDateTime(sqlite3_context* ctx, const dates::DateTimeParts& when);
 // A serial datetime, or the server's overflow error when it leaves the datetime range.

@@ -9,6 +9,10 @@ TEST(TsqlAdd, ChoosesBetweenSumConcatenationAndDateByTheOperandsTypes) {
     expectCases({
         {"SELECT tsql_add('ab', 'cd')", "abcd"},
         {"SELECT tsql_add('12', '3')", "123"},
+        {"SELECT '[' || tsql_add('', '') || ']'", "[]"},
+        {"SELECT tsql_add(tsql_add('YBAÑEZ', ', '), 'JOSÉ')", "YBAÑEZ, JOSÉ"},
+        {"SELECT typeof(tsql_add('', ''))", "text"},
+        {"SELECT tsql_add(NULL, 'a')", "NULL"},
         {"SELECT tsql_add(12, 3)", "15"},
         {"SELECT typeof(tsql_add(12, 3))", "integer"},
         {"SELECT tsql_add(1.5, 2)", "3.5"},
