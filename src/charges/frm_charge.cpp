@@ -214,6 +214,8 @@ void frmCharge::layOut() {
     lvwDepartments->setObjectName(QStringLiteral("lvwDepartments"));
     lvwDepartments->setHeaderLabels({QStringLiteral("Code"), QStringLiteral("Department")});
     lvwDepartments->setRootIsDecorated(false);
+    // The codes are two or three letters: the department's name gets the room.
+    lvwDepartments->setColumnWidth(0, ui::twipsToPixels(600));
     auto* departments = new QGroupBox(QStringLiteral("Department Codes"), this);
     (new QVBoxLayout(departments))->addWidget(lvwDepartments);
     departments->setFixedWidth(ui::twipsToPixels(3255));
@@ -343,7 +345,8 @@ void frmCharge::Load_EntryList() {
     mshflexList->setColWidth(4, kListWidthTwips / 20);
     mshflexList->setColWidth(5, IsShowAmount ? unit * 2 + 60 : 0);
     mshflexList->setColWidth(6, unit * 2 + 160);
-    mshflexList->setColWidth(7, 2000);
+    // Wide enough for a posting time with its seconds ("12/11/2026 11:14:27 PM").
+    mshflexList->setColWidth(7, 2400);
     for (int col = 8; col < mshflexList->Cols(); ++col) mshflexList->setColWidth(col, 0);
     mshflexList->setRedraw(true);
     Paint_NegativeRows();
