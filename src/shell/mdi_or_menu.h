@@ -5,6 +5,7 @@
 
 #include "platform/agent/agent_control.h"
 #include "shell/polls/blink_cycle.h"
+#include "shell/polls/notice_button.h"
 
 #include <QIcon>
 #include <QMainWindow>
@@ -105,11 +106,11 @@ public:
     QTimer* tmrDCRInstructions;
     QTimer* tmrComm;  // the verified results waiting to be printed
     QToolBar* Toolbar1;
-    QToolButton* cmdRoomTransferNotification;
-    QToolButton* cmdDischarge = nullptr;
-    QToolButton* cmdClaimSlip = nullptr;
-    QToolButton* cmdDCRInstructionsMedicationSheet = nullptr;
-    QToolButton* cmdCommunication = nullptr;
+    shell::polls::NoticeButton* cmdRoomTransferNotification;
+    shell::polls::NoticeButton* cmdDischarge = nullptr;
+    shell::polls::NoticeButton* cmdClaimSlip = nullptr;
+    shell::polls::NoticeButton* cmdDCRInstructionsMedicationSheet = nullptr;
+    shell::polls::NoticeButton* cmdCommunication = nullptr;
     QTimer* tmrDischarge = nullptr;
     QTimer* tmrClaimSlip = nullptr;
     QTimer* tmrDCRInsMeds = nullptr;

@@ -49,11 +49,10 @@ void mdiOrMenu::buildNoticeButtons(QLayout* row) {
     QStyle* style = this->style();
     const auto make = [&](const char* name, const char* toolTip, const QColor& colour, const QIcon& picture,
                           void (mdiOrMenu::*click)()) {
-        auto* button = new QToolButton(row->parentWidget());
+        auto* button = new shell::polls::NoticeButton(row->parentWidget());
         button->setObjectName(QString::fromLatin1(name));
         button->setToolTip(QString::fromLatin1(toolTip));
         button->setAutoRaise(false);
-        button->setAutoFillBackground(true);
         button->setIcon(picture);
         button->setIconSize(QSize(24, 24));
         SetBackColor(button, colour);
@@ -191,7 +190,7 @@ void mdiOrMenu::tmrComm_Timer() {
 
 void mdiOrMenu::tmrButton_Timer() {
     // The room-transfer and verified-results buttons blink alike.
-    for (QToolButton* button : {cmdRoomTransferNotification, cmdCommunication})
+    for (shell::polls::NoticeButton* button : {cmdRoomTransferNotification, cmdCommunication})
         if (!button->isHidden()) SetBackColor(button, roomTransferBlink_.colourNow());
     roomTransferBlink_.advance();
 }

@@ -2,17 +2,20 @@
 #include "polls_helpers.h"
 
 #include "shell/polls/blink_cycle.h"
+#include "shell/polls/notice_button.h"
 
+#include <QProxyStyle>
+#include <QStyleOptionComplex>
 #include <QTimer>
-#include <QToolButton>
 
 namespace {
 
 using shell::polls::BackColor;
+using shell::polls::NoticeButton;
 
 struct BlinkCase {
     const char* name;
-    QToolButton* mdiOrMenu::*button;
+    NoticeButton* mdiOrMenu::*button;
     void (mdiOrMenu::*tick)();
     const shell::polls::BlinkColours* colours;
 };
@@ -21,7 +24,7 @@ class BlinkTest : public PollsTest, public ::testing::WithParamInterface<BlinkCa
 
 TEST_P(BlinkTest, ShownButtonTakesTheCyclesColoursAndStartsAgainAfterStepEleven) {
     const BlinkCase& c = GetParam();
-    QToolButton* button = (*window).*c.button;
+    NoticeButton* button = (*window).*c.button;
     button->show();
     for (int tick = 0; tick < 14; ++tick) {
         ((*window).*c.tick)();
@@ -64,7 +67,7 @@ TEST_F(PollsTest, SwitchingABlinkerOffAndOnGoesOnFromItsStep) {
 }
 
 TEST_F(PollsTest, InstructionsButtonSwapsButtonFaceAndLightCyan) {
-    QToolButton* button = window->cmdDCRInstructionsMedicationSheet;
+    NoticeButton* button = window->cmdDCRInstructionsMedicationSheet;
     const QColor face = BackColor(button);
     window->tmrDCRInsMeds_Timer();
     EXPECT_EQ(BackColor(button), QColor(192, 255, 255));
@@ -88,9 +91,40 @@ TEST_F(PollsTest, NoticeButtonsCarryTheirToolTipsHiddenAtFirst) {
               "Discharge Instructions and Medications Sheet Entry");
     EXPECT_EQ(BackColor(window->cmdDischarge), QColor(64, 0, 0));
     EXPECT_EQ(BackColor(window->cmdClaimSlip), QColor(64, 0, 0));
-    for (QToolButton* button :
+    for (NoticeButton* button :
          {window->cmdDischarge, window->cmdClaimSlip, window->cmdDCRInstructionsMedicationSheet})
         EXPECT_TRUE(button->isHidden());
+}
+
+// Records the palette each tool button is drawn with.
+class PaletteRecorder : public QProxyStyle {
+public:
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override {
+        if (control == CC_ToolButton) drawnWith.push_back(option->palette);
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+    mutable std::vector<QPalette> drawnWith;
+};
+
+TEST(NoticeButton, DrawsEachColourWithOnePaletteSoTheStylesPictureCacheDoesNotGrowAtEveryTick) {
+    PaletteRecorder style;
+    NoticeButton button;
+    button.setStyle(&style);
+    button.resize(40, 34);
+    const QColor red(255, 0, 0), darkRed(128, 0, 0);
+    for (const QColor& colour : {red, darkRed, red, darkRed, red}) {
+        button.setBackColor(colour);
+        button.grab();
+    }
+    ASSERT_EQ(style.drawnWith.size(), 5u);
+    EXPECT_EQ(style.drawnWith[0].color(QPalette::Button), red);
+    EXPECT_EQ(style.drawnWith[1].color(QPalette::Button), darkRed);
+    // The style keys its cached pictures by the palette's cache key.
+    EXPECT_EQ(style.drawnWith[2].cacheKey(), style.drawnWith[0].cacheKey());
+    EXPECT_EQ(style.drawnWith[4].cacheKey(), style.drawnWith[0].cacheKey());
+    EXPECT_EQ(style.drawnWith[3].cacheKey(), style.drawnWith[1].cacheKey());
+    EXPECT_NE(style.drawnWith[1].cacheKey(), style.drawnWith[0].cacheKey());
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "shell/polls/blink_cycle.h"
 
-#include <QAbstractButton>
+#include "shell/polls/notice_button.h"
 
 namespace shell::polls {
 
@@ -49,15 +49,12 @@ QColor NextInstructionColour(const QColor& current, const QColor& buttonFace) {
     return current;
 }
 
-void SetBackColor(QAbstractButton* button, const QColor& colour) {
-    QPalette palette = button->palette();
-    if (palette.color(QPalette::Button) == colour) return;
-    palette.setColor(QPalette::Button, colour);
-    button->setPalette(palette);
+void SetBackColor(NoticeButton* button, const QColor& colour) {
+    button->setBackColor(colour);
 }
 
-QColor BackColor(const QAbstractButton* button) {
-    return button->palette().color(QPalette::Button);
+QColor BackColor(const NoticeButton* button) {
+    return button->backColor();
 }
 
 }  // namespace shell::polls

@@ -4,9 +4,10 @@
 #include <QColor>
 #include <array>
 
-class QAbstractButton;
 
 namespace shell::polls {
+
+class NoticeButton;
 
 using BlinkColours = std::array<QColor, 12>;
 
@@ -34,8 +35,8 @@ private:
 // The button face and light cyan swap; any other colour stays.
 QColor NextInstructionColour(const QColor& current, const QColor& buttonFace);
 
-// A notice button's background colour (its palette's button role).
-void SetBackColor(QAbstractButton* button, const QColor& colour);
-QColor BackColor(const QAbstractButton* button);
+// A notice button's background colour.
+void SetBackColor(NoticeButton* button, const QColor& colour);
+QColor BackColor(const NoticeButton* button);
 
 }  // namespace shell::polls
