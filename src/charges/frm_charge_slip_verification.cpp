@@ -87,23 +87,13 @@ frmChargeSlipVerification::frmChargeSlipVerification(QWidget* parent) : ui::Dial
     fields->addWidget(imgSearch, 1, 3);
     layout->addLayout(fields);
 
-    auto* line = new QFrame(this);
-    line->setFrameShape(QFrame::HLine);
-    layout->addWidget(line);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
     auto* options = new ui::CaptionButtons(this, {QStringLiteral("Close"), QStringLiteral("Save")});
     imgOption = options->pictures();
     lblExit = options->captions();
     connect(options, &ui::CaptionButtons::clicked, this, &frmChargeSlipVerification::lblExit_Click);
     connect(options, &ui::CaptionButtons::hovered, this, &frmChargeSlipVerification::lblExit_MouseMove);
     // Save stands left of Close.
-    for (int index : {kSave, kClose}) {
-        buttons->addWidget(imgOption[index]);
-        buttons->addWidget(lblExit[index]);
-    }
-    buttons->addSpacing(10);
-    layout->addLayout(buttons);
+    options->addRowBelow(layout, {kSave, kClose}, 10);
     setMouseTracking(true);
     highlightButton(-1);
     // The window takes the apostrophe before any of its controls sees it.

@@ -89,23 +89,13 @@ frmPSIReading::frmPSIReading(QWidget* parent) : ui::DialogForm(parent) {
     for (QLineEdit* box : {txtTank, txtInitialReading, txtLastReading}) box->installEventFilter(this);
     layout->addLayout(fields);
 
-    auto* line = new QFrame(this);
-    line->setFrameShape(QFrame::HLine);
-    layout->addWidget(line);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
     auto* options = new ui::CaptionButtons(this, {QStringLiteral("Exit"), QStringLiteral("Save")});
     imgOption = options->pictures();
     lblExit = options->captions();
     for (QLabel* picture : imgOption) picture->setFixedSize(16, 16);
     connect(options, &ui::CaptionButtons::clicked, this, &frmPSIReading::lblExit_Click);
     connect(options, &ui::CaptionButtons::hovered, this, &frmPSIReading::highlightButton);
-    for (int index : {kSave, kExit}) {
-        buttons->addWidget(imgOption[index]);
-        buttons->addWidget(lblExit[index]);
-        buttons->addSpacing(8);
-    }
-    layout->addLayout(buttons);
+    options->addRowBelow(layout, {kSave, kExit}, 8);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     setMouseTracking(true);
     highlightButton(-1);

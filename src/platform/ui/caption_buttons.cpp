@@ -1,10 +1,27 @@
 #include "platform/ui/caption_buttons.h"
 
+#include <QBoxLayout>
 #include <QEvent>
+#include <QFrame>
 #include <QLabel>
 #include <QWidget>
 
 namespace ui {
+
+void CaptionButtons::addRowBelow(QVBoxLayout* layout, std::initializer_list<int> order, int gap) {
+    auto* window = static_cast<QWidget*>(parent());
+    auto* line = new QFrame(window);
+    line->setFrameShape(QFrame::HLine);
+    layout->addWidget(line);
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    for (int index : order) {
+        row->addWidget(pictures_[index]);
+        row->addWidget(captions_[index]);
+        row->addSpacing(gap);
+    }
+    layout->addLayout(row);
+}
 
 CaptionButtons::CaptionButtons(QWidget* window, const QStringList& texts) : QObject(window) {
     for (int index = 0; index < texts.size(); ++index) {

@@ -1,14 +1,17 @@
 // The small dialogs' "picture and caption" buttons: a picture label with a
 // caption label for each button. A release on a caption is the button's click;
 // the mouse over a caption is its hover, which the window shows on the picture.
-// Each window lays the pairs out; lightPicture paints them as the charge dialogs do.
+// addRowBelow lays the pairs out under a window's fields; lightPicture paints
+// them as the charge dialogs do.
 #pragma once
 
 #include <QObject>
 #include <QStringList>
 #include <QVector>
+#include <initializer_list>
 
 class QLabel;
+class QVBoxLayout;
 class QWidget;
 
 namespace ui {
@@ -22,6 +25,10 @@ public:
 
     const QVector<QLabel*>& pictures() const { return pictures_; }
     const QVector<QLabel*>& captions() const { return captions_; }
+
+    // A separating line, then the pairs named by `order` at the right, each
+    // followed by `gap` pixels.
+    void addRowBelow(QVBoxLayout* layout, std::initializer_list<int> order, int gap);
 
 Q_SIGNALS:
     void clicked(int index);
