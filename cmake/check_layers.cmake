@@ -24,8 +24,11 @@ set(LAYERS
   "8 src/shared/ shared"
   "9 src/chart/ chart"
   "10 src/ subsystem"
-  "11 src/shell/ shell"
-  "12 src/app/ app")
+  "11 src/assessment/ assessment"
+  "11 src/receivables/ receivables"
+  "11 src/returns/ returns"
+  "12 src/shell/ shell"
+  "13 src/app/ app")
 
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "Give -DSOURCE_DIR=<the checkout>")

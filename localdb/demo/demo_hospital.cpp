@@ -70,6 +70,10 @@ void seedDemoHospital(sqlite3* db, const QDateTime& today) {
         demo::seedResults(db, today);
         demo::seedFurtherResults(db, today);
         demo::seedTranscriptionNotes(db, today);
+        demo::seedDischarge(db, today);
+        demo::seedAssessment(db, today);
+        demo::seedReceivables(db, today);
+        demo::seedReturns(db, today);
         execNative(db, QStringLiteral("PRAGMA STATION.application_id = %1").arg(kSeededMark));
     });
 }

@@ -36,6 +36,10 @@ void registerProcedures() {
         registerLabFormProcedures();
         registerOtherDepartmentProcedures();
         registerChargeCancelProcedures();
+        registerDischargeProcedures();
+        registerAssessmentProcedures();
+        registerReceivableProcedures();
+        registerReturnProcedures();
     });
 }
 

@@ -1,12 +1,16 @@
 // Starts the station client on the hospital's databases (the embedded demo
 // hospital unless the user object's settings say otherwise).
 #include "app/embedded_hospital_start.h"
+#include "assessment/assessment_windows.h"
 #include "charges/charge_windows.h"
+#include "discharge/discharge_windows.h"
 #include "medication/medication_windows.h"
 #include "medication/pharmacy_windows.h"
 #include "platform/ui/application.h"
 #include "platform/ui/program_look.h"
+#include "receivables/receivable_windows.h"
 #include "requests/request_windows.h"
+#include "returns/return_windows.h"
 #include "shell/mdi_or_menu.h"
 
 #include <QScreen>
@@ -27,6 +31,10 @@ int main(int argc, char** argv) {
     requests::registerRequestWindows();
     registerMedicationWindows();
     registerChargeWindows();
+    discharge::registerDischargeWindows();
+    assessment::registerAssessmentWindows();
+    receivables::registerReceivableWindows();
+    returns::registerReturnWindows();
 
     mdiOrMenu window;
     switch (window.MDIForm_Load()) {

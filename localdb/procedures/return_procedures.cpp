@@ -1,0 +1,8 @@
+// The procedures of the returns of posted items.
+#include "procedures.h"
+
+namespace localdb {
+
+void registerReturnProcedures() {}
+
+}  // namespace localdb

@@ -1,0 +1,7 @@
+#include "assessment_windows.h"
+
+namespace assessment {
+
+void registerAssessmentWindows() {}
+
+}  // namespace assessment

@@ -1,0 +1,7 @@
+#include "discharge_windows.h"
+
+namespace discharge {
+
+void registerDischargeWindows() {}
+
+}  // namespace discharge

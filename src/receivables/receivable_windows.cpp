@@ -1,0 +1,7 @@
+#include "receivable_windows.h"
+
+namespace receivables {
+
+void registerReceivableWindows() {}
+
+}  // namespace receivables

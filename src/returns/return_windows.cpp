@@ -1,0 +1,7 @@
+#include "return_windows.h"
+
+namespace returns {
+
+void registerReturnWindows() {}
+
+}  // namespace returns
