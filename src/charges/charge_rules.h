@@ -22,6 +22,13 @@ db::Decimal leadingNumber(const QString& text);
 std::optional<db::Decimal> wholeNumber(const QString& text);
 // A number as a cell holds it: plain, no grouping, no trailing zeros ("12.5").
 QString plainNumber(db::Decimal number);
+// The quantity of a charge line, as the grid prices it and the save posts it:
+// the whole text one plain number (digits with at most one point; no sign,
+// exponent, fraction bar or grouping) that the bill's decimal(12,2) quantity
+// holds (two places, ten whole digits); nullopt otherwise. Zero is a number.
+std::optional<db::Decimal> chargeQuantity(const QString& text);
+// The amount of a line when money holds it; nullopt when it would overflow.
+std::optional<db::Decimal> chargeAmount(db::Decimal quantity, db::Decimal unitPrice);
 
 // ---- Refusals ----------------------------------------------------------------
 struct Refusal {
@@ -30,10 +37,16 @@ struct Refusal {
     QString title;  // empty: the program's own title
 };
 
+// Shows the refusal's box.
+void tell(const Refusal& refusal);
+
 // Quantity typed on an ordinary (not oxygen) line. The stock compared is the
 // line's own item's; stockOnHand is unset for a line that is not from stock.
 std::optional<Refusal> quantityRefusal(const QString& typed, bool allowZeroOnHand,
                                        std::optional<db::Decimal> stockOnHand);
+// A quantity that is not one number the bill can hold, or whose amount at the
+// line's unit price money cannot hold: the entry and the save refuse it alike.
+std::optional<Refusal> quantityFormRefusal(const QString& typed, const QString& unitPrice);
 // A stock refusal empties the quantity cell; a zero quantity leaves it.
 bool refusalEmptiesQuantity(const Refusal& refusal);
 

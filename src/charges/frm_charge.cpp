@@ -70,7 +70,7 @@ ui::EntryGridConfig frmCharge::gridConfig() {
     ui::EntryGridConfig config;
     config.formatString = kEntryFormat;
     config.cols = kColumns;
-    config.maxLength = {0, 3, 8, 35, 0, 0, 0, 0};
+    config.maxLength = {0, 3, 8, 35, 13, 0, 0, 0};  // a quantity: ten digits, a point and two places
     config.numeric = {false, false, false, false, true, false, false, false};
     config.exempt = {0, 3, 6, 0, 0, 0, 0, 0};
     config.hints = {

@@ -107,8 +107,13 @@ void frmCharge::cancelPostedCharge() {
         for (const QString& statement : ChargeCancelQueries::reversal(context, line))
             connection.execute(statement);
     });
-    if (nothingLeft) ui::MsgBox(kNothingLeft, ui::vbCritical, QStringLiteral("Message"));
-    Load_EntryList();
+    if (nothingLeft) {
+        ui::MsgBox(kNothingLeft, ui::vbCritical, QStringLiteral("Message"));
+        Load_EntryList();
+        return;
+    }
+    AfterSave(QStringLiteral("The charge was canceled but the list could not be read again"),
+              [this] { Load_EntryList(); });
 }
 
 // The validated user with the reason, the cancel right of that user, and a
@@ -121,7 +126,8 @@ bool frmCharge::validateCancel() {
         return false;
     }
     for (;;) {
-        Load_HospitalSettings();
+        // Unread, the supervisor's code would not be asked for.
+        Load_GatingSettings();
         if (!IsAllowSupervisorCodeForCancellationOfCharges) {
             SupervisorID.clear();
             return true;

@@ -28,9 +28,7 @@ namespace {
 
 const QString kNotification = QStringLiteral("Notification");
 
-void tell(const charges::Refusal& refusal) {
-    ui::MsgBox(refusal.message, refusal.style, refusal.title);
-}
+using charges::tell;
 
 }  // namespace
 
@@ -122,6 +120,10 @@ bool frmCharge::enterQuantity(int row) {
     const QString typed = entry().box().text;
     const QString department = cell(row, kDepartment);
     if (charges::isOxygenLine(department)) return enterOxygenQuantity(row, typed);
+    if (const auto refusal = charges::quantityFormRefusal(typed, cell(row, kUnitPrice))) {
+        tell(*refusal);
+        return false;
+    }
     std::optional<db::Decimal> stock;
     if (!cell(row, kLocation).isEmpty()) {
         // The row's own item, whatever was looked up last.
@@ -171,6 +173,11 @@ bool frmCharge::enterUnitPrice(int row) {
         tell(*refusal);
         setCell(row, kUnitPrice, listPrice);
         entry().setBoxText(listPrice);
+        return false;
+    }
+    if (const auto refusal = charges::quantityFormRefusal(cell(row, kQuantity), typed);
+        refusal && !cell(row, kQuantity).isEmpty()) {
+        tell(*refusal);
         return false;
     }
     if (charges::supervisorNeeded(ClientName, department, cell(row, kApprovedBy), listPrice, typed)) {

@@ -175,7 +175,8 @@ void frmCharge::cmdCloseTank_Click() {
         }
         ui::MsgBox(QStringLiteral("Tank successfully closed."), ui::vbInformation, kNotification);
         cmdCloseTank->setEnabled(false);
-        Load_EntryList();
+        AfterSave(QStringLiteral("The tank was closed but the list could not be read again"),
+                  [this] { Load_EntryList(); });
     });
 }
 

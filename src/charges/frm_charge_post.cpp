@@ -78,6 +78,15 @@ void frmCharge::cmdSave_Click() {
         txtEntry->setFocus();
         return;
     }
+    // A line whose cells were filled around the entry's checks (pasted, say) is
+    // read here by the same rule, before anything is asked or written.
+    for (int row : complete) {
+        if (charges::isOxygenLine(cell(row, kDepartment))) continue;
+        if (const auto refusal = charges::quantityFormRefusal(cell(row, kQuantity), cell(row, kUnitPrice))) {
+            charges::tell(*refusal);
+            return;
+        }
+    }
     if (!confirmSave()) return;
     Command1[0]->setEnabled(false);
     struct Reenable {
@@ -102,12 +111,17 @@ void frmCharge::cmdSave_Click() {
         Forget_ChargeSlipNumber();
         throw;
     }
-    Form_Load();
+    // The charges are posted: what fails from here on leaves them posted and listed once.
+    const QString posted = QStringLiteral("The charges were posted but the lists could not be read again");
+    AfterSave(posted, [this] { Form_Load(); });
     txtEntry->setFocus();
-    // The charges are posted: a slip that fails to print leaves them listed.
-    if (IsPrintChargeSlip) Trapped([&] { Print_ChargeSlip(slipNumber); });
-    Load_EntryList();
-    Get_NextChargeSlip();
+    if (IsPrintChargeSlip)
+        AfterSave(QStringLiteral("The charges were posted but the charge slip could not be printed"),
+                  [&] { Print_ChargeSlip(slipNumber); });
+    AfterSave(posted, [this] {
+        Load_EntryList();
+        Get_NextChargeSlip();
+    });
 }
 
 charges::PostingLine frmCharge::lineOf(int row) const {

@@ -320,7 +320,8 @@ void frmDoctors::cmdOption_Click(int index) {
     if (!saved) return;  // the window stays with the nurse's rows
     ui::MsgBox(QStringLiteral("Successfully updated patient's doctors."), ui::vbInformation,
                QStringLiteral("Notification"));
-    Trapped([] { PatientSearch->Admission.Refresh(); });
+    AfterSave(QStringLiteral("The patient's doctors were saved but the admission could not be read again"),
+              [] { PatientSearch->Admission.Refresh(); });
     ui::Unload(this);
 }
 

@@ -85,6 +85,8 @@ public:
     void Form_Unload(int& cancel) override;
     // The orders reset: a fresh batch of orders, every exam list refilled unticked.
     void Form_Initialize();
+    // Form_Initialize without the station reports: settings, exam lists, the orders grid.
+    void resetOrders();
 
     // --- the orders (frm_final_orders.cpp, frm_final_send.cpp)
     void lstListLaboratory_Click();
@@ -276,6 +278,7 @@ private:
     void Save_LabRequestForm();
     void Print_LabRequestForm(const QString& stat, const QString& sectionID);
     void endOfBatch();
+    void endOfSentBatch();
     void wireOrders();
     void openOtherDepartment(const chart::OtherDepartment& department, ExamPicker* picker);
     std::optional<bool> chargesOtherDepartment(const chart::OtherDepartment& department,

@@ -64,6 +64,10 @@ void frmFinal::wireOrders() {
 
 void frmFinal::Form_Initialize() {
     requestStatusPage->resetReports();
+    resetOrders();
+}
+
+void frmFinal::resetOrders() {
     SpecimenCode = TransplantID = DialysisID = QStringLiteral("0");
     Load_HospitalSettings();
     RequestedMsgHead = QStringLiteral("The same exam had been requested at...");

@@ -6,7 +6,9 @@
 #include "lab_request_form.h"
 #include "tabs/orders_page.h"
 #include "tabs/orders_queries.h"
+#include "tabs/request_status_page.h"
 
+#include "platform/db/atomically.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/inhouse/patient_search.h"
 #include "platform/ui/modal.h"
@@ -57,6 +59,19 @@ void frmFinal::endOfBatch() {
     Form_Initialize();
 }
 
+// The orders are in: the batch ends before anything is read again, so a
+// failure to read cannot leave them in the grid for a second Save to send.
+void frmFinal::endOfSentBatch() {
+    unloadPickers();
+    ordersPage->clearOrders();
+    SupervisorID.clear();
+    AfterSave(QStringLiteral("The orders were sent but the lists could not be read again"), [this] {
+        Get_CanPenProc();
+        requestStatusPage->readReports();
+        resetOrders();
+    });
+}
+
 void frmFinal::Check_RoomTransferred() {
     IsRoomTransferred = false;
     db::Recordset moved = Ask(OrdersQueries::patientRoom(txtId->text(), txtPno->text(), txtRoom->text()));
@@ -90,10 +105,12 @@ void frmFinal::cmdSave_Click() {
         }
         cmdSave->setEnabled(false);
         ui::showModal(*ui::forms().get<frmRequestingDoctor>());
-        const bool sent = Send_Requests();
-        Get_CanPenProc();
+        if (Send_Requests()) {
+            endOfSentBatch();
+            return;
+        }
         // A send that failed keeps the nurse's orders for another try.
-        if (sent) endOfBatch();
+        Get_CanPenProc();
     });
     // Off from the validation to the reset, whatever became of the send.
     cmdSave->setEnabled(true);
@@ -105,9 +122,10 @@ bool frmFinal::Send_Requests() {
     db::Connection& db = connection();
     bool laboratorySent = false;
     try {
-        // Reads first: the transaction holds the writes only.
+        // Reads first: the transaction holds the writes only. Unread, direct
+        // charging would send the orders without their charges.
         Get_ServerDate();
-        Load_HospitalSettings();
+        Load_GatingSettings();
         db.BeginTrans();
         const chart::SendContext send{txtPno->text(),       txtId->text(),        ValidatedUserID,
                                       RequestingDoctorCode, RequestingDoctorName, CurrentStationID,
@@ -164,13 +182,8 @@ bool frmFinal::Send_Requests() {
     }
     // Sent: a failure from here on is the form's alone.
     if (!laboratorySent) return true;
-    try {
-        Save_LabRequestForm();
-    } catch (const std::exception& error) {
-        ui::MsgBox(QStringLiteral("The request(s) were sent, but the laboratory request form could not be "
-                                  "saved: ") +
-                   ErrorDescription(error));
-    }
+    AfterSave(QStringLiteral("The request(s) were sent, but the laboratory request form could not be saved"),
+              [this] { Save_LabRequestForm(); });
     return true;
 }
 
@@ -180,32 +193,36 @@ void frmFinal::Save_LabRequestForm() {
     const QString employee = CurrentUser->EmployeeCode;
     db::Recordset rows = Ask(OrdersQueries::labRequestRows(txtId->text(), employee, LastReferenceNum));
     if (rows.eof()) return;
-    Ask(OrdersQueries::cleanUpLabRequestForm(employee));
-    QString stat, section;
-    for (; !rows.eof(); rows.moveNext()) {
-        const OrdersQueries::LabFormRow row{
-            ui::Nz(rows[QStringLiteral("ExamID")]), ui::Nz(rows[QStringLiteral("SpecimenID")]),
-            ui::Nz(rows[QStringLiteral("SectionID")]), ui::Nz(rows[QStringLiteral("Stat")]),
-            ui::Nz(rows[QStringLiteral("RequestNum")])};
-        Ask(OrdersQueries::saveLabRequestForm(row, employee,
-                                              PatientSearch->PatientMaster.Account.AccountNumber,
-                                              RequestingDoctorCode, ServerDate));
-        stat = row.stat;
-        section = row.sectionID;
-    }
-    Print_LabRequestForm(stat, section);
+    QVector<OrdersQueries::LabFormRow> lines;
+    for (; !rows.eof(); rows.moveNext())
+        lines.append({ui::Nz(rows[QStringLiteral("ExamID")]), ui::Nz(rows[QStringLiteral("SpecimenID")]),
+                      ui::Nz(rows[QStringLiteral("SectionID")]), ui::Nz(rows[QStringLiteral("Stat")]),
+                      ui::Nz(rows[QStringLiteral("RequestNum")])});
+    // The laboratory reads the form as it stands: all of its lines or none.
+    db::Connection& db = connection();
+    db::atomically(db, [&] {
+        db.execute(OrdersQueries::cleanUpLabRequestForm(employee));
+        for (const OrdersQueries::LabFormRow& row : lines)
+            db.execute(OrdersQueries::saveLabRequestForm(row, employee,
+                                                         PatientSearch->PatientMaster.Account.AccountNumber,
+                                                         RequestingDoctorCode, ServerDate));
+    });
+    Print_LabRequestForm(lines.back().stat, lines.back().sectionID);
 }
 
 void frmFinal::Print_LabRequestForm(const QString& stat, const QString& sectionID) {
-    Trapped([&] {
-        ReportParams = chart::LabRequestFormParams(
-            {txtPno->text(), txtId->text(), txtPatient->text(), txtAge->text(), txtSex->text(),
-             txtRoom->text(), chart::RoomAccommodation(PatientSearch->Admission.Room.RoomClassID),
-             LastReferenceNum, stat, RequestingDoctorName, sectionID});
-        Load_Report(QCoreApplication::applicationDirPath() + QStringLiteral("/Reports/LabRequestForm.RPT"),
-                    ReportParams);
-        Show_Report(false, QStringLiteral("LABORATORY REQUEST FORM"), false, false);
-    });
+    AfterSave(
+        QStringLiteral("The request(s) were sent, but the laboratory request form could not be printed"),
+        [&] {
+            ReportParams = chart::LabRequestFormParams(
+                {txtPno->text(), txtId->text(), txtPatient->text(), txtAge->text(), txtSex->text(),
+                 txtRoom->text(), chart::RoomAccommodation(PatientSearch->Admission.Room.RoomClassID),
+                 LastReferenceNum, stat, RequestingDoctorName, sectionID});
+            Load_Report(
+                QCoreApplication::applicationDirPath() + QStringLiteral("/Reports/LabRequestForm.RPT"),
+                ReportParams);
+            Show_Report(false, QStringLiteral("LABORATORY REQUEST FORM"), false, false);
+        });
 }
 
 void frmFinal::cmdReprintLabForm_Click() {

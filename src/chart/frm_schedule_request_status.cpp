@@ -143,5 +143,6 @@ void frmScheduleRequestStatus::revokeCurrent() {
         mshflexPending->TextMatrix(row, kFirstKeyCol), mshflexPending->TextMatrix(row, kSecondKeyCol),
         CurrentUser->EmployeeCode));
     ui::MsgBox(QStringLiteral("Data Successfully Revoked."), ui::vbExclamation, QStringLiteral("Message"));
-    loadRequests();
+    AfterSave(QStringLiteral("The request was revoked but the list could not be read again"),
+              [this] { loadRequests(); });
 }

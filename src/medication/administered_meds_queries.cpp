@@ -60,6 +60,21 @@ bool doseRefused(double posted, double administered, double typed) {
     return typed <= 0 || typed > posted - administered;
 }
 
+std::optional<DoseRemainder> DoseRemainderOf(db::Recordset medicines, const QString& itemCode,
+                                             const QString& requestNum) {
+    const auto number = [&medicines](const char* field) {
+        const db::Value& value = medicines[QString::fromLatin1(field)];
+        return value.isNull() ? 0.0 : value.toDouble();
+    };
+    for (; !medicines.eof(); medicines.moveNext()) {
+        if (ui::Trim(medicines[QStringLiteral("Requestnum")].toString()) != ui::Trim(requestNum) ||
+            ui::Trim(medicines[QStringLiteral("Code")].toString()) != ui::Trim(itemCode))
+            continue;
+        return DoseRemainder{number("Qty") - number("QtyFromPatient"), number("Administered")};
+    }
+    return std::nullopt;
+}
+
 OrderDateRange orderDateRange(const QDateTime& admitted, const QString& firstTransDate,
                               const QDateTime& serverDate) {
     QDateTime latest = serverDate;

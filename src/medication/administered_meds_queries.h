@@ -2,6 +2,8 @@
 // decide its dose and order-date limits, free of widgets.
 #pragma once
 
+#include "platform/db/recordset.h"
+
 #include <QDateTime>
 #include <QString>
 #include <optional>
@@ -26,6 +28,16 @@ public:
 // A dose is refused when nothing was typed (0) or it is more than what is
 // left of the posted quantity.
 bool doseRefused(double posted, double administered, double typed);
+
+// One request's remainder as the patient's medicines list it now: posted
+// (less what came back from the patient) and given; none when the list no
+// longer holds the request.
+struct DoseRemainder {
+    double posted = 0;
+    double administered = 0;
+};
+std::optional<DoseRemainder> DoseRemainderOf(db::Recordset medicines, const QString& itemCode,
+                                             const QString& requestNum);
 
 // The doctor's order date lies between the admission and the end of the day
 // of the medicine's first transaction; without a readable first transaction

@@ -130,32 +130,34 @@ QString shown(const QString& value) {
 }  // namespace
 
 void frmAdministeredMeds::Form_Load() {
-    Trapped([this] {
-        setTicked(chkFromPx, false);
-        setTicked(chkOrder, false);
-        txtRecievedFromPx->setText(QStringLiteral("0"));
-        tabAdministered->setCurrentIndex(0);
-        tabAdministered->setTabEnabled(1, false);
-        for (int i = 4; i <= 7; ++i) lblMed[i]->clear();
-        SelectedNurseCode.clear();
-        SelectedNurseName.clear();
-        txtQuantity->clear();
-        lblInfo[2]->clear();
+    Trapped([this] { reload(); });
+}
 
-        Get_ServerDate();
-        lastServerDate_ = ServerDate;
-        resetTabArea();
-        // Until a medicine is chosen the doses grid shows its empty layout.
-        if (selectedRow_ == 0) layOutGrid(*mshflexDetails, kDosesLayout);
-        loadMedicineList();
-        const bool listed = hasRows(*mshflexList);
-        for (QWidget* control :
-             std::initializer_list<QWidget*>{mshflexList, cmdOption[0], mshflexDetails, mshflexMeds,
-                                             mshFlexTrans, chkFromPx, chkOrder, cmdPrintMedsSheet})
-            control->setEnabled(listed);
-        dtpADM->setMaximumDateTime(lastServerDate_);
-        dtpADM->setDateTime(lastServerDate_);
-    });
+void frmAdministeredMeds::reload() {
+    setTicked(chkFromPx, false);
+    setTicked(chkOrder, false);
+    txtRecievedFromPx->setText(QStringLiteral("0"));
+    tabAdministered->setCurrentIndex(0);
+    tabAdministered->setTabEnabled(1, false);
+    for (int i = 4; i <= 7; ++i) lblMed[i]->clear();
+    SelectedNurseCode.clear();
+    SelectedNurseName.clear();
+    txtQuantity->clear();
+    lblInfo[2]->clear();
+
+    Get_ServerDate();
+    lastServerDate_ = ServerDate;
+    resetTabArea();
+    // Until a medicine is chosen the doses grid shows its empty layout.
+    if (selectedRow_ == 0) layOutGrid(*mshflexDetails, kDosesLayout);
+    loadMedicineList();
+    const bool listed = hasRows(*mshflexList);
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{mshflexList, cmdOption[0], mshflexDetails, mshflexMeds, mshFlexTrans,
+                                         chkFromPx, chkOrder, cmdPrintMedsSheet})
+        control->setEnabled(listed);
+    dtpADM->setMaximumDateTime(lastServerDate_);
+    dtpADM->setDateTime(lastServerDate_);
 }
 
 void frmAdministeredMeds::resetTabArea() {
@@ -305,9 +307,24 @@ void frmAdministeredMeds::saveDose() {
     db::Connection& db = CurrentUser->sqlConnection();
     const QString statement = AdministeredMedsQueries::saveDose(idNum_, itemCode_, typed, requestNum_,
                                                                 dtpADM->dateTime(), ValidatedUserID);
-    db::atomically(db, [&] { db.execute(statement); });
+    bool refused = false;
+    db::atomically(db, [&] {
+        // Another station may have given a dose since the medicine was chosen:
+        // the dose is checked against what is left now, inside the save.
+        const std::optional<medication::DoseRemainder> left = medication::DoseRemainderOf(
+            db.execute(AdministeredMedsQueries::patientMedicines(idNum_)), itemCode_, requestNum_);
+        refused = !left || medication::doseRefused(left->posted, left->administered, typed);
+        if (!refused) db.execute(statement);
+    });
+    if (refused) {
+        ui::MsgBox(QStringLiteral("Invalid Quantity."), ui::vbInformation, kMessage);
+        // The list shows what is left now.
+        Form_Load();
+        return;
+    }
     ui::MsgBox(QStringLiteral("Data successfully saved."), ui::vbInformation);
-    Form_Load();
+    AfterSave(QStringLiteral("The dose was saved but the medicines could not be read again"),
+              [this] { reload(); });
 }
 
 bool frmAdministeredMeds::validated(const QString& notSavedQuestion) {
@@ -345,8 +362,9 @@ void frmAdministeredMeds::cmdUpdate_Click() {
         db::atomically(db, [&] { db.execute(statement); });
         ui::MsgBox(QStringLiteral("Medicine : ") + ui::Trim(lblMed[5]->text()) +
                    QStringLiteral(" Successfully Updated."));
-        Form_Load();
         cmdUpdate->setEnabled(false);
+        AfterSave(QStringLiteral("The medicine was updated but the medicines could not be read again"),
+                  [this] { reload(); });
     });
 }
 

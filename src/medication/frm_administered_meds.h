@@ -58,6 +58,8 @@ public:
     void tabAdministered_Click();
 
 private:
+    // Form_Load's reading, untrapped, for what follows a save.
+    void reload();
     void layOut();
     void resetTabArea();
     void loadMedicineList();

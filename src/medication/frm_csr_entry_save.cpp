@@ -140,7 +140,7 @@ void frmCSREntry::postRequests(const QVector<SupplyRow>& list) {
 
 // A slip that cannot be printed leaves the requests saved.
 void frmCSREntry::Print_Request() {
-    ui::Trapped([] {
+    ui::AfterSave(QStringLiteral("The request(s) were sent but the request slip could not be printed"), [] {
         const ChartPatient patient = chartPatient();
         ReportParams = {db::Value(QStringLiteral("ORIGINAL COPY")),
                         db::Value(patient.patient),

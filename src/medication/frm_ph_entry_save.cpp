@@ -137,7 +137,9 @@ void frmPHEntry::saveRequests() {
             return;
     }
     postRequests();
-    if (PrintPHCSRequest) Trapped([this] { Print_Request(); });
+    if (PrintPHCSRequest)
+        AfterSave(QStringLiteral("The request(s) were sent but the request slip could not be printed"),
+                  [this] { Print_Request(); });
     ui::Unload(this);
 }
 

@@ -110,7 +110,9 @@ void frmTranscriptionStatus::MSHFlexAssess_DblClick() {
                     return;
                 CurrentUser->sqlConnection().execute(medication::TranscriptionQueries::revoke(
                     admissionId(), grid.TextMatrix(row, kCodeCol), grid.TextMatrix(row, kNoteCol)));
-                loadList();
+                AfterSave(
+                    QStringLiteral("The transcription was revoked but the list could not be read again"),
+                    [this] { loadList(); });
                 break;
             case TranscriptionState::Processed:
                 ui::MsgBox(

@@ -32,7 +32,8 @@ QString field(db::Recordset& rows, const char* name) {
 
 void Print_RequestForm(const LabFormVariant& variant, const QString& type, const QString& sectionID,
                        const QString& referenceNum) {
-    Trapped([&] {
+    // Called once the form's lines are saved: they stand whatever the printing does.
+    AfterSave(QStringLiteral("The laboratory request form was saved but could not be printed"), [&] {
         const frmFinal& chart = *ui::forms().get<frmFinal>();
         ReportParams =
             chart::LabRequestFormParams({chart.txtPno->text(), chart.txtId->text(), chart.txtPatient->text(),

@@ -90,29 +90,31 @@ void readSetting(const db::Recordset& row, const Setting& setting) {
 }
 
 // Each column on its own: one that cannot be read leaves only its own variable.
+// Returns why the row could not be read at all, or nothing.
 template <std::size_t N>
-void readFirstRow(const QString& sql, const Setting (&settings)[N]) {
+QString readFirstRow(const QString& sql, const Setting (&settings)[N]) {
     try {
         db::Recordset row = CurrentUser->sqlConnection().execute(sql);
-        if (row.eof()) return;
+        if (row.eof()) return {};
         for (const Setting& setting : settings) {
             try {
                 readSetting(row, setting);
             } catch (const std::exception&) {
             }
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        return ErrorDescription(error);
     }
+    return {};
 }
 
-}  // namespace
-
-void Load_HospitalSettings() {
+QString loadSettings() {
     for (const Setting& setting : kHospitalInfo) resetSetting(setting);
     for (const Setting& setting : kNursingSettings) resetSetting(setting);
 
-    readFirstRow(QStringLiteral("Select * from PATIENT_DATA..tbHospitalInfo"), kHospitalInfo);
-    readFirstRow(
+    const QString hospitalFault =
+        readFirstRow(QStringLiteral("Select * from PATIENT_DATA..tbHospitalInfo"), kHospitalInfo);
+    const QString nursingFault = readFirstRow(
         QStringLiteral("Select PHICOneDay, NurseResultDispositionOnly, NoRequestingAfterFinalNotice, "
                        "ValidateUnusedMedClearance, PrintPHCSRequest, AppendDrugDescCharge "
                        "from STATION..tbNursing_Settings"),
@@ -122,4 +124,15 @@ void Load_HospitalSettings() {
     } catch (const std::exception&) {
         // Settings never stop the screen that reloads them.
     }
+    return hospitalFault.isEmpty() ? nursingFault : hospitalFault;
+}
+
+}  // namespace
+
+void Load_HospitalSettings() {
+    (void)loadSettings();
+}
+
+void Load_GatingSettings() {
+    if (const QString fault = loadSettings(); !fault.isEmpty()) throw db::Error(fault);
 }

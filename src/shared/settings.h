@@ -99,3 +99,7 @@ inline bool& AppendDrugDescCharge = HospitalSettings.AppendDrugDescCharge;
 // Never reports: a table or column that cannot be read leaves its variables
 // at their reset (flags) or previous (texts) values.
 void Load_HospitalSettings();
+// The same reading for a decision that gates money or a right (direct
+// charging, the supervisor's code for a cancel): a flag left unread would
+// switch its check off, so it throws instead and the action stops unwritten.
+void Load_GatingSettings();

@@ -1,6 +1,7 @@
 // The cancel of a posted charge from the list of frmCharge: what it refuses,
 // what it asks, and the reversal it posts, whole or not at all.
 #include "charge_fixture.h"
+#include "statement_count.h"
 
 #include "charges/charge_cancel_queries.h"
 #include "platform/db/error.h"
@@ -256,6 +257,65 @@ TEST_F(ChargeCancelTest, TheSupervisorAndTheReasonGoWithTheReversal) {
     }
 }
 
+// Unread, the supervisor's setting would let the cancel through without asking
+// for the code: the cancel stops with the standard error and writes nothing.
+TEST_F(ChargeCancelTest, SettingsThatCannotBeReadStopTheCancelUnwritten) {
+    supervisorRequired(true);
+    const qint64 before = billRows();
+    for (int k : {2, 3}) {  // after the right: the hospital's settings, the nursing settings
+        SCOPED_TRACE(k);
+        choose(kService);
+        ui::Script boxes{
+            cancelQuestion(),
+            ui::Script::dialog("frmTransaction_UserValidation",
+                               [this, k](QDialog&) {
+                                   ValidatedUserID = "N0200";
+                                   connection().failStatement(k, db::Error(QStringLiteral("Disk is full.")));
+                                   return int(QDialog::Accepted);
+                               }),
+            {"Disk is full.\n\nPlease notify your IT department.", ui::vbInformation, "Notification"}};
+        window->mshflexList_DblClick();
+        EXPECT_TRUE(boxes.allShown());
+        EXPECT_EQ(billRows(), before);
+        EXPECT_FALSE(connection().inTransaction());
+    }
+}
+
+// Cancelled, then the list cannot be read again: the nurse is told the charge
+// was canceled, and it was taken back once.
+TEST_F(ChargeCancelTest, AListThatFailsAfterTheCancelSaysTheChargeWasCanceled) {
+    const auto validated = [this](int failAt) {
+        return ui::Script::dialog("frmTransaction_UserValidation", [this, failAt](QDialog&) {
+            ValidatedUserID = "N0200";
+            if (failAt > 0) connection().failStatement(failAt, db::Error(QStringLiteral("Disk is full.")));
+            return int(QDialog::Accepted);
+        });
+    };
+    // The statements of a whole cancel (the second: the first reads what later ones know)
+    // and of the list read after it; the charge is put back after each.
+    const qint64 before = billRows();
+    int whole = 0;
+    for (int probe = 0; probe < 2; ++probe) {
+        choose(kService);
+        ui::Script boxes{cancelQuestion(), validated(0)};
+        whole = StatementsOf(connection(), [this] { window->mshflexList_DblClick(); });
+        connection().execute("DELETE FROM BILLING..tbBillDailyBill WHERE Quantity < 0");
+        window->Load_EntryList();
+    }
+    const int list = StatementsOf(connection(), [this] { window->Load_EntryList(); });
+
+    choose(kService);
+    connection().failStatement(whole - list + 1, db::Error(QStringLiteral("Disk is full.")));
+    ui::Script boxes{
+        cancelQuestion(),
+        validated(0),
+        {"The charge was canceled but the list could not be read again: Disk is full.", ui::vbOKOnly}};
+    window->mshflexList_DblClick();
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_EQ(billRows(), before + 1);
+    EXPECT_EQ(left("NU01").toDouble(), 0.0);
+}
+
 // Each statement of the cancel after the nurse's answers failing in turn:
 // nothing of the reversal stays, the nurse is told, and cancelling again
 // takes the line back once.
@@ -270,8 +330,8 @@ TEST_F(ChargeCancelTest, ACancelFailingAtAnyStatementLeavesNothingAndARetryCance
         const qint64 adjustments = hospital.count("BILLING..tbBillAdjustInfo");
         const qint64 stockCard = hospital.count("INVENTORY..tbInvStockCard");
         for (int k = 1; k <= c.statements + 1; ++k) {
-            // The settings read when one of their queries fails keep their defaults.
-            if (k >= 2 && k <= 4) continue;
+            // The station parameters read when their query fails keep their defaults.
+            if (k == 4) continue;
             SCOPED_TRACE(k);
             const bool fails = k <= c.statements;
             choose(c.row);

@@ -44,6 +44,27 @@ TEST_F(ChargeEntryTest, RefusalsOfALine) {
     }
 }
 
+// A quantity the bill cannot hold, typed or pasted, is refused where it is
+// entered; the line keeps the quantity and amount it had.
+TEST_F(ChargeEntryTest, AQuantityTheBillCannotHoldIsRefusedAtEntry) {
+    enter("NU");
+    enter("NU01");
+    for (const char* typed : {"1e3", "1/2", "3/0", "1..5", "1000000000000", "1.555"}) {
+        SCOPED_TRACE(typed);
+        ui::Script boxes{
+            {"Please type the quantity as one number of up to ten digits and two decimal places, "
+             "like 2 or 1.5.",
+             ui::vbInformation, "Notification"}};
+        enter(typed);
+        EXPECT_TRUE(boxes.allShown());
+        EXPECT_EQ(cell(1, frmCharge::kQuantity), "1");
+        EXPECT_EQ(window->mshflexEntry->Col(), frmCharge::kQuantity);
+    }
+    enter("2.5");
+    EXPECT_EQ(cell(1, frmCharge::kQuantity), "2.5");
+    EXPECT_EQ(cell(1, frmCharge::kAmount), "375");
+}
+
 TEST_F(ChargeEntryTest, TheStockCheckReadsTheRowsOwnItem) {
     AllowZeroOnHand = true;
     hospital.insert("INVENTORY..tbInvMaster",

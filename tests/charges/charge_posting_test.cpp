@@ -1,4 +1,7 @@
 #include "charge_fixture.h"
+#include "statement_count.h"
+
+#include "shared/charge_lookups.h"
 
 #include "platform/db/error.h"
 
@@ -112,6 +115,58 @@ TEST_F(ChargePostingTest, ASaveFailingAtAnyStatementLeavesNothingAndARetryPostsO
     }
     EXPECT_EQ(posted(), 2);
     EXPECT_EQ(hospital.count("BILLING..tbBillDailyBill", "Refnum = 'C500B'"), 2);
+}
+
+// Posted, then the lists cannot be read again: the charges stand, the grid is
+// empty and the nurse is told so; Save finds nothing to post a second time.
+TEST_F(ChargePostingTest, AListThatFailsAfterThePostingSaysTheChargesWerePosted) {
+    typeSlip();
+    int save = 0;
+    {
+        ui::Script boxes{confirmation(), validatedAs("N0101")};
+        save = StatementsOf(connection(), [this] { window->Command1_Click(0); });
+    }
+    const int list = StatementsOf(connection(), [this] { window->Load_EntryList(); });
+    const int number = StatementsOf(connection(), [] { Get_NextChargeSlip(); });
+    ASSERT_EQ(posted(), 2);
+    {
+        const ui::Script::Entry repeat{
+            "This Item has been POSTED TODAY AT 12/12/2026 9:30:00 AM! Do you wish to REPEAT it ?",
+            ui::vbYesNo + ui::vbCritical, "Message ", ui::vbYes};
+        ui::Script boxes{repeat, repeat};
+        typeSlip();
+        EXPECT_TRUE(boxes.allShown());
+    }
+    connection().failStatement(save - list - number + 1, db::Error(QStringLiteral("Disk is full.")));
+    {
+        ui::Script boxes{
+            confirmation(),
+            validatedAs("N0101"),
+            {"The charges were posted but the lists could not be read again: Disk is full.", ui::vbOKOnly}};
+        window->Command1_Click(0);
+        EXPECT_TRUE(boxes.allShown());
+    }
+    EXPECT_EQ(posted(), 4);
+    EXPECT_EQ(window->mshflexEntry->Rows(), 2);
+    EXPECT_TRUE(window->Command1[0]->isEnabled());
+    ui::Script boxes{{"Can't save a blank charge. Enter a charge first.", ui::vbExclamation}};
+    window->Command1_Click(0);
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_EQ(posted(), 4);
+}
+
+// A quantity filled around the entry's checks (a pasted cell) is read at the
+// save by the entry's rule: refused before anything is asked or written.
+TEST_F(ChargePostingTest, TheSaveReadsTheQuantityByTheEntrysRule) {
+    typeLine("NU", "NU01", "2");
+    window->mshflexEntry->setTextMatrix(1, frmCharge::kQuantity, "1e3");
+    ui::Script boxes{
+        {"Please type the quantity as one number of up to ten digits and two decimal places, "
+         "like 2 or 1.5.",
+         ui::vbInformation, "Notification"}};
+    window->Command1_Click(0);
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_EQ(posted(), 0);
 }
 
 TEST_F(ChargePostingTest, TwoStationsTakingNumbersNeverShareOne) {

@@ -1,8 +1,10 @@
 #include "chart_orders_fixture.h"
 
 #include "program_folder.h"
+#include "statement_count.h"
 
 #include "chart/exam_pickers.h"
+#include "chart/tabs/request_status_page.h"
 #include "platform/db/error.h"
 #include "platform/report/document.h"
 #include "platform/report/report.h"
@@ -179,12 +181,13 @@ TEST_F(ChartSendTest, ASendFailingAtAnyStatementLeavesNothingAndKeepsTheOrders) 
     pickXrayAndTwoLaboratoryExams();
     const qint64 before = sentRows();
     const QStringList grid = row(chart_, 1) + row(chart_, 2) + row(chart_, 3);
-    // The clock (1) and the settings (2 to 4, whose reads never stop a screen) before the
+    // The clock (1) and the settings (2 and 3: unread, direct charging would be off, so
+    // they stop the send; 4, the station parameters, never stops it) before the
     // transaction; then 2 deletions, 3 log-book rows, 2 STAT requests, 2 number reads,
     // print-to-ward, laboratory and x-ray charging.
     constexpr int kStatements = 16;
     for (int k = 1; k <= kStatements; ++k) {
-        if (k >= 2 && k <= 4) continue;
+        if (k == 4) continue;
         SCOPED_TRACE(k);
         ui::Script boxes{
             validation("N0101"),
@@ -224,6 +227,132 @@ TEST_F(ChartSendTest, AFormThatFailsAfterTheCommitSaysTheRequestsWereSent) {
     EXPECT_TRUE(boxes.allShown());
     EXPECT_EQ(hospital.count("STATION..tbNurseLogBook"), 1);
     EXPECT_TRUE(chart_->ordersPage->holdsNoOrders());
+}
+
+// The orders committed, then the lists cannot be read again: the batch ends all
+// the same (grid cleared, by-pass spent), the nurse is told the orders were sent,
+// and Save has nothing left to send a second time.
+TEST_F(ChartSendTest, ListsThatFailAfterTheSendEndTheBatchAndSayTheOrdersWereSent) {
+    chart_->requestStatusPage->reach();
+    const auto pickWithByPass = [this](const char* code) {
+        SupervisorID = QStringLiteral("S0001");
+        ValidationRemarks = QStringLiteral("Allowed ");
+        ui::Script boxes{remarks()};
+        click(chart_->lstListXray, code);
+    };
+    // The statements of a whole send, and of what follows its commit.
+    pickWithByPass("X001");
+    int whole = 0;
+    {
+        ui::Script boxes{validation("N0101"), doctor()};
+        whole = StatementsOf(connection(), [this] { chart_->cmdSave_Click(); });
+        EXPECT_TRUE(boxes.allShown());
+    }
+    const int after = StatementsOf(connection(), [this] {
+        chart_->Get_CanPenProc();
+        chart_->requestStatusPage->readReports();
+        chart_->resetOrders();
+    });
+    ASSERT_EQ(hospital.count("STATION..tbNurseLogBook"), 1);
+
+    pickWithByPass("X2");
+    {
+        connection().failStatement(whole - after + 1, db::Error(QStringLiteral("Disk full")));
+        ui::Script boxes{
+            validation("N0101"),
+            doctor(),
+            {"The orders were sent but the lists could not be read again: Disk full", ui::vbOKOnly}};
+        chart_->cmdSave_Click();
+        EXPECT_TRUE(boxes.allShown());
+    }
+    EXPECT_EQ(hospital.count("STATION..tbNurseLogBook"), 2);
+    EXPECT_EQ(hospital.count("BILLING..tbBillAdjustInfo"), 2);
+    EXPECT_TRUE(chart_->ordersPage->holdsNoOrders());
+    EXPECT_FALSE(ticked(chart_->lstListXray, "X2"));
+    EXPECT_EQ(SupervisorID, "");
+    EXPECT_TRUE(chart_->cmdSave->isEnabled());
+    EXPECT_FALSE(connection().inTransaction());
+
+    ui::Script again{{"No data to save.", ui::vbInformation, "Notification"}};
+    chart_->cmdSave_Click();
+    EXPECT_TRUE(again.allShown());
+    EXPECT_EQ(hospital.count("STATION..tbNurseLogBook"), 2);
+}
+
+// Every statement of a laboratory send failing in turn, those after its commit
+// included: before the commit nothing is sent and the orders stay; after it the
+// batch has ended, the nurse is told what was sent, and the laboratory's form
+// is always whole (the earlier one or the new one, never a part).
+TEST_F(ChartSendTest, EveryStatementOfASendFailingInTurnKeepsTheSendAndTheFormWhole) {
+    directCharging(true);
+    chart_->requestStatusPage->reach();
+    const auto pickTwo = [this] {
+        ui::Script boxes{remarks(), remarks()};
+        click(chart_->lstListLaboratory, "L001");
+        click(chart_->lstListLaboratory, "L003");
+    };
+    const auto viewer = [] {
+        return ui::Script::dialog(QStringLiteral("frmReportViewer"),
+                                  [](QDialog&) { return int(QDialog::Rejected); });
+    };
+    pickTwo();
+    int whole = 0;
+    {
+        ui::Script boxes{validation("N0101"), doctor(), viewer()};
+        whole = StatementsOf(connection(), [this] { chart_->cmdSave_Click(); });
+        EXPECT_TRUE(boxes.allShown());
+    }
+    const auto formLines = [this] { return hospital.count("LABORATORY..tbLabRequestForm"); };
+    ASSERT_EQ(formLines(), 2);
+
+    // What the nurse is told past the scripted dialogs is recorded, not failed on.
+    QStringList told;
+    ui::setScriptFailureHandler([&told](const QString& message) { told << message; });
+    struct Restore {
+        ~Restore() { ui::testing::installGtestFailureHandler(); }
+    } restore;
+    int sentAfterCommit = 0;
+    for (int k = 1; k <= whole; ++k) {
+        SCOPED_TRACE(k);
+        if (chart_->ordersPage->holdsNoOrders()) {
+            // Sent exams are pending and charged today: the earlier send goes, so they can be ordered again.
+            for (const char* table :
+                 {"STATION..tbNurseLogBook", "STATION..tbNurseCommunicationFile", "BILLING..tbBillDailyBill"})
+                connection().execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+            told.clear();
+            pickTwo();
+            ASSERT_TRUE(told.isEmpty()) << told.join('\n').toStdString();
+        }
+        const qint64 before = hospital.count("STATION..tbNurseLogBook");
+        told.clear();
+        {
+            ui::Script boxes{validation("N0101"), doctor([this, k] {
+                                 connection().failStatement(k, db::Error(QStringLiteral("Disk full")));
+                             })};
+            chart_->cmdSave_Click();
+        }
+        EXPECT_FALSE(connection().inTransaction());
+        EXPECT_EQ(formLines(), 2);
+        // A later send reads less than the first (pages built, lists known): past its end, stop.
+        if (SpendArmedFault(connection(), whole)) break;
+        if (hospital.count("STATION..tbNurseLogBook") == before) {
+            EXPECT_FALSE(chart_->ordersPage->holdsNoOrders());
+            ASSERT_EQ(told.size(), 1);
+            EXPECT_TRUE(told[0].contains("Error While Saving Request  Disk full")) << told[0].toStdString();
+            continue;
+        }
+        EXPECT_TRUE(chart_->ordersPage->holdsNoOrders());
+        EXPECT_EQ(hospital.count("STATION..tbNurseLogBook"), before + 2);
+        for (const QString& message : told) {
+            if (message.contains("frmReportViewer")) continue;
+            ++sentAfterCommit;
+            EXPECT_TRUE(message.contains("The request(s) were sent, but the laboratory request form could "
+                                         "not be") ||
+                        message.contains("The orders were sent but the lists could not be read again"))
+                << message.toStdString();
+        }
+    }
+    EXPECT_GT(sentAfterCommit, 0);
 }
 
 TEST_F(ChartSendTest, AByPassWritesANoteForEachRowOfItsOwnBatchOnly) {

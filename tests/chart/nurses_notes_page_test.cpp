@@ -1,6 +1,7 @@
 // The nurses' notes tab through its page: the load, the save signed by a
 // validated user, showing, deleting and printing a note.
 #include "bedside_fixture.h"
+#include "statement_count.h"
 
 #include "chart/tabs/nurses_notes_page.h"
 #include "platform/ui/flex_grid.h"
@@ -213,6 +214,51 @@ TEST_F(NursesNotesTest, ADeleteFailingAtAnyStatementKeepsTheNoteAndTellsTheNurse
         EXPECT_EQ(hospital.count("STATION..tbStationLogs"), 0) << k;
         EXPECT_FALSE(connection().inTransaction()) << k;
     }
+}
+
+// Saved or deleted, then the list cannot be read again: the nurse is told what
+// stands, the typed text is gone (a second Save has nothing to post) and the
+// note is there once.
+TEST_F(NursesNotesTest, AListThatFailsAfterASaveOrADeleteSaysWhatWasDone) {
+    chart::NursesNotesPage* page = enter();
+    type(page, "Due meds given.");
+    int save = 0;
+    {
+        ui::Script boxes{validation("N0101")};
+        save = StatementsOf(connection(), [page] { page->cmdSaveNotes_Click(0); });
+    }
+    const int reload = StatementsOf(connection(), [page] { page->Load_NursesNotes(); });
+    type(page, "Due meds given at 9.");
+    connection().failStatement(save - reload + 1, db::Error("Connection lost."));
+    {
+        ui::Script boxes{
+            validation("N0101"),
+            {"The note was saved but the notes could not be read again: Connection lost.", ui::vbOKOnly}};
+        page->cmdSaveNotes_Click(0);
+        EXPECT_TRUE(boxes.allShown());
+    }
+    EXPECT_EQ(notes(), 2);
+    EXPECT_TRUE(page->txtNotesEntry->toPlainText().isEmpty());
+
+    page->Load_NursesNotes();
+    choose(page, 1);
+    const int before = notes();
+    int remove = 0;
+    {
+        ui::Script boxes{validation("N0101")};
+        remove = StatementsOf(connection(), [page] { page->cmdDeleteNote_Click(); });
+    }
+    choose(page, 1);
+    connection().failStatement(remove - reload + 1, db::Error("Connection lost."));
+    {
+        ui::Script boxes{
+            validation("N0101"),
+            {"The note was deleted but the notes could not be read again: Connection lost.", ui::vbOKOnly}};
+        page->cmdDeleteNote_Click();
+        EXPECT_TRUE(boxes.allShown());
+    }
+    EXPECT_EQ(notes(), before - 2);
+    EXPECT_FALSE(page->txtPrevNotes->isEnabled());
 }
 
 TEST_F(NursesNotesTest, DeleteRefusesAnEmptyListAndDoesNothingWithoutAValidatedUser) {

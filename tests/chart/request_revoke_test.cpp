@@ -145,6 +145,25 @@ TEST_F(RevokeTest, ADoubleClickOnAnotherListOnlyRefreshes) {
     }
 }
 
+// Revoked, then the lists cannot be read again: the nurse is told the request
+// was canceled, never that canceling failed.
+TEST_F(RevokeTest, ListsThatFailAfterTheRevokeSayTheRequestWasCanceled) {
+    pick(chart_, "N00000004");
+    // The clock and the call with its four statements; then the lists.
+    constexpr int kFirstRead = 7;
+    ui::Script boxes{
+        kConfirm,
+        validation(
+            "N0102",
+            [this] { connection().failStatement(kFirstRead, db::Error(QStringLiteral("Disk full"))); }),
+        {"The request was canceled but the lists could not be read again: Disk full", ui::vbOKOnly}};
+    chart_->mshflexProcessed_DblClick(1);
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_EQ(statusOf("N00000004"), "R");
+    EXPECT_EQ(hospital.count("BILLING..tbBillDailyBill"), 2);
+    EXPECT_FALSE(connection().inTransaction());
+}
+
 TEST_F(RevokeTest, GivenUpOnceThenValidatedRevokesOnce) {
     ui::Script boxes{kConfirm, validation(""), tryAgain(ui::vbYes), validation("N0102")};
     chart_->mshflexProcessed_DblClick(1);

@@ -1,11 +1,14 @@
 // The vital-signs tab through its page: the readings grid, the save stamped
 // with the server's time, the key checks and the printed sheet.
 #include "bedside_fixture.h"
+#include "statement_count.h"
 
 #include "chart/tabs/vital_signs_page.h"
 #include "platform/inhouse/nursing_activity.h"
 #include "platform/ui/flex_grid.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -149,6 +152,54 @@ TEST_F(VitalSignsTest, ASaveFailingAtAnyStatementLeavesNothingKeepsTheValuesAndT
     }
     page->cmdSaveVitalSign_Click();
     EXPECT_EQ(readings(), 1);
+}
+
+// Typed or pasted, a reading box takes only what its keys let through, and
+// the save refuses what the keys would: "-5a/80" is never a blood pressure.
+TEST_F(VitalSignsTest, PastedTextGoesByTheKeysRuleAndTheSaveRefusesTheRest) {
+    chart::VitalSignsPage* page = enter();
+    QLineEdit* systolic = page->txtBloodPressure[0];
+    systolic->setFocus();
+    QApplication::clipboard()->setText("-5a");
+    systolic->paste();
+    EXPECT_EQ(systolic->text(), "");
+    QApplication::clipboard()->setText("120");
+    systolic->paste();
+    EXPECT_EQ(systolic->text(), "120");
+    QTest::keyClicks(page->txtPulserate, "7a2");
+    EXPECT_EQ(page->txtPulserate->text(), "72");
+
+    // Put there around the boxes' rules: the save refuses it and writes nothing.
+    for (const auto& [pressure, rate] : {std::pair{"-5a", "72"}, std::pair{"120", "7 2"}}) {
+        SCOPED_TRACE(pressure);
+        fill(page, pressure, "80", "37");
+        page->txtPulserate->setText(rate);
+        ui::Script boxes{{"INVALID ENTRY.", ui::vbOKOnly}};
+        page->cmdSaveVitalSign_Click();
+        EXPECT_TRUE(boxes.allShown());
+        EXPECT_EQ(readings(), 0);
+    }
+    fill(page, "120", "80", "37");
+    page->txtPulserate->setText("72");
+    page->cmdSaveVitalSign_Click();
+    EXPECT_EQ(hospital.value("STATION..tbNurseVitalSigns", "BloodPressure").toString(), "120/80");
+}
+
+// Saved, then the readings cannot be read again: the nurse is told the reading
+// was saved, and the boxes are empty for the next one.
+TEST_F(VitalSignsTest, ReadingsThatFailAfterTheSaveSayTheReadingWasSaved) {
+    chart::VitalSignsPage* page = enter();
+    fill(page, "120", "80", "37.2");
+    const int save = StatementsOf(connection(), [page] { page->cmdSaveVitalSign_Click(); });
+    const int reload = StatementsOf(connection(), [page] { page->Get_VitalSigns(); });
+    fill(page, "118", "76", "37.0");
+    connection().failStatement(save - reload + 1, db::Error("Connection lost."));
+    ui::Script boxes{{"The vital signs were saved but the readings could not be read again: Connection lost.",
+                      ui::vbOKOnly}};
+    page->cmdSaveVitalSign_Click();
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_EQ(readings(), 2);
+    EXPECT_EQ(page->txtTemperature->text(), "");
 }
 
 TEST_F(VitalSignsTest, EnterChecksEachReadingAgainstItsRange) {

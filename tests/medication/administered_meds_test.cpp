@@ -259,14 +259,15 @@ TEST_F(AdministeredMedsTest, AFailedValidationAsksAndNoSavesNothing) {
     EXPECT_EQ(doses("AdministeredBy = 'N0102' AND EnteredBy = 'N0102'"), 1);
 }
 
-// The save is one call whose procedure writes the dose: failing either
-// leaves nothing, tells the nurse after the rollback and keeps the window
-// as it was; the retry saves one dose.
+// The save reads what is left of the request, then makes one call whose
+// procedure writes the dose: failing any of them leaves nothing, tells the
+// nurse after the rollback and keeps the window as it was; the retry saves
+// one dose.
 TEST_F(AdministeredMedsTest, ASaveFailingAtEachStatementLeavesNothingAndTheRetrySavesOnce) {
     frmAdministeredMeds& w = record();
     choose(w, 1);
     w.txtQuantity->setText("1");
-    for (int k = 1; k <= 2; ++k) {
+    for (int k = 1; k <= 4; ++k) {
         SCOPED_TRACE(k);
         ui::Script boxes{
             validation(
@@ -286,6 +287,27 @@ TEST_F(AdministeredMedsTest, ASaveFailingAtEachStatementLeavesNothingAndTheRetry
     EXPECT_TRUE(boxes.allShown());
     EXPECT_EQ(connection().statementLog().count(kSaveOfOne), 1);
     EXPECT_EQ(doses(), 1);
+}
+
+// Another station gave the doses since the medicine was chosen: the save
+// checks what is left now, inside its transaction, and never records 12 given
+// of 6 issued.
+TEST_F(AdministeredMedsTest, TheSaveChecksWhatIsLeftNowNotWhatWasLeftWhenChosen) {
+    frmAdministeredMeds& w = record();
+    choose(w, 1);
+    EXPECT_EQ(w.lblMed[6]->text(), " 6");
+    connection().execute(
+        "Station..sp_Nurse_Save_Patient_AdministeredMedicines 'A0001','1001',6,'N1','12/12/2026 09:00:00 "
+        "AM','N0101','N0101'");
+    w.txtQuantity->setText("6");
+    {
+        ui::Script boxes{validation("N0102"), {"Invalid Quantity.", ui::vbInformation, kMessage}};
+        w.cmdOption_Click(0);
+        EXPECT_TRUE(boxes.allShown());
+    }
+    EXPECT_EQ(doses(), 1);
+    EXPECT_EQ(doses("AdministeredBy = 'N0102'"), 0);
+    EXPECT_FALSE(connection().inTransaction());
 }
 
 // A medicine with an order date ticks "Ordered Date"; the picker is held

@@ -206,20 +206,22 @@ void NursesNotesPage::layOutNotesList() {
 
 void NursesNotesPage::Load_NursesNotes() {
     ensureBuilt();
-    // A step that fails ends the load there; the steps before it keep their effect.
-    Trapped([this] {
-        Get_ServerDate();
-        const nurses_notes::NoteDays days =
-            nurses_notes::noteDays(header_.txtDateAdmitted->text(), ServerDate.date());
-        dtpNotes[0]->setDateRange(days.earliest, days.latest);
-        dtpNotes[0]->setDate(ServerDate.date());
-        dtpNotes[1]->setTime(ServerDate.time());
-        cmdSaveNotes[1]->setEnabled(false);
-        cboShift[0]->setCurrentText(nurses_notes::shiftForHour(ServerDate.time().hour()));
-        layOutNotesList();
-        fillNotesList();
-        txtNotesEntry->setFocus();
-    });
+    Trapped([this] { readNotes(); });
+}
+
+// A step that fails ends the load there; the steps before it keep their effect.
+void NursesNotesPage::readNotes() {
+    Get_ServerDate();
+    const nurses_notes::NoteDays days =
+        nurses_notes::noteDays(header_.txtDateAdmitted->text(), ServerDate.date());
+    dtpNotes[0]->setDateRange(days.earliest, days.latest);
+    dtpNotes[0]->setDate(ServerDate.date());
+    dtpNotes[1]->setTime(ServerDate.time());
+    cmdSaveNotes[1]->setEnabled(false);
+    cboShift[0]->setCurrentText(nurses_notes::shiftForHour(ServerDate.time().hour()));
+    layOutNotesList();
+    fillNotesList();
+    txtNotesEntry->setFocus();
 }
 
 void NursesNotesPage::fillNotesList() {
@@ -273,7 +275,8 @@ void NursesNotesPage::saveNewNote() {
     });
     dtpNotes[0]->setDate(ServerDate.date());
     txtNotesEntry->clear();
-    Load_NursesNotes();
+    AfterSave(QStringLiteral("The note was saved but the notes could not be read again"),
+              [this] { readNotes(); });
 }
 
 QString NursesNotesPage::currentTransNum() const {
@@ -315,18 +318,23 @@ void NursesNotesPage::cmdDeleteNote_Click() {
         const qint32 transNum = ui::CLng(key);
         // The log keeps the deleted note's own text, whichever note the nurse last read.
         db::Recordset note = hospital().execute(NursesNotesQueries::note(transNum));
-        if (!note.eof()) {
-            const QString deleted = ui::Nz(note[QStringLiteral("Notes")]);
-            atomically(hospital(), [&] {
-                hospital().execute(NursesNotesQueries::deleteNote(transNum));
-                hospital().execute(StationLogStatement(header_.txtId->text(),
-                                                       nurses_notes::deletionRemark(deleted), ValidatedUserID,
-                                                       CurrentStationID));
-            });
+        if (note.eof()) {
+            Load_NursesNotes();
+            Set_NoteEditing(false);
+            txtPrevNotes->clear();
+            return;
         }
-        Load_NursesNotes();
+        const QString deleted = ui::Nz(note[QStringLiteral("Notes")]);
+        atomically(hospital(), [&] {
+            hospital().execute(NursesNotesQueries::deleteNote(transNum));
+            hospital().execute(StationLogStatement(header_.txtId->text(),
+                                                   nurses_notes::deletionRemark(deleted), ValidatedUserID,
+                                                   CurrentStationID));
+        });
         Set_NoteEditing(false);
         txtPrevNotes->clear();
+        AfterSave(QStringLiteral("The note was deleted but the notes could not be read again"),
+                  [this] { readNotes(); });
     });
 }
 

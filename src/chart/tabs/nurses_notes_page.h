@@ -56,6 +56,8 @@ private:
     QWidget* buildPastNotesPage();
     void layOutNotesList();
     void fillNotesList();
+    // Load_NursesNotes's reading, untrapped, for what follows a save.
+    void readNotes();
     // The access-validation dialog until a user is validated or the nurse
     // gives up the save; false when she gave up.
     bool validatedForSaving();

@@ -98,6 +98,10 @@ void OrdersPage::reset(bool showAmount, const ChartExamLines& lines) {
     if (built()) applyReset();
 }
 
+void OrdersPage::clearOrders() {
+    if (built()) applyReset();
+}
+
 void OrdersPage::applyReset() {
     // Before the chart is first shown the grid has no width of its own yet: take the designed one.
     constexpr int kDesignedOrdersWidth = 11400;

@@ -70,6 +70,9 @@ public:
     // The orders reset: lays out the orders and profile grids and fills the
     // exam lists afresh, unticked.
     void reset(bool showAmount, const ChartExamLines& lines);
+    // The same with the lines it already holds, reading nothing: a sent batch
+    // is cleared even when the lists cannot be read again.
+    void clearOrders();
     // A department on cash basis gets its list switched off; one that charges
     // the account gets its list and its search button on.
     void enableExamLists(bool laboratory, bool xray, bool ultrasound);

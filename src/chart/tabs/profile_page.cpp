@@ -384,7 +384,9 @@ void ProfilePage::cmdSaveprofile_Click() {
     // Said once the profile is committed, so no poll runs inside the save while the box waits.
     ui::MsgBox(QStringLiteral("Patient Profile Successfully Updated."), ui::vbInformation,
                QStringLiteral("Message"));
-    if (reloadHeader_) reloadHeader_();
+    if (reloadHeader_)
+        AfterSave(QStringLiteral("The patient profile was saved but the chart could not be read again"),
+                  reloadHeader_);
 }
 
 void ProfilePage::saveEntry(const ProfileEntry& profile) {

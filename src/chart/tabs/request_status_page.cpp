@@ -18,10 +18,10 @@
 #include "shared/errors.h"
 #include "shared/exam_checks.h"
 #include "shared/globals.h"
-#include "station_reports.h"
 #include "shared/hospital_query.h"
 #include "shared/report_printing.h"
 #include "shared/user_rights.h"
+#include "station_reports.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -198,6 +198,10 @@ void RequestStatusPage::resetReports() {
     if (built()) layOutReports();
 }
 
+void RequestStatusPage::readReports() {
+    if (built()) LoadStationReportList(*mshflexReports);
+}
+
 void RequestStatusPage::readLists() {
     for (int i = 0; i < 3; ++i) layOutRequests(mshflexProcessed[i], i);
     CurrentUser->sqlConnection().setCursorLocation(db::CursorLocation::Client);
@@ -276,24 +280,28 @@ void RequestStatusPage::mshflexProcessed_DblClick(int index) {
                        ui::vbInformation, QStringLiteral("Message"));
             return;
         }
-        if (index == 1) revokePending();
+        if (index == 1 && revokePending()) {
+            AfterSave(QStringLiteral("The request was canceled but the lists could not be read again"),
+                      [this] { Get_CanPenProc(); });
+            return;
+        }
         Get_CanPenProc();
     } catch (const std::exception& error) {
         ui::MsgBox(QStringLiteral("Error While Canceling Request  ") + ErrorDescription(error), ui::vbOKOnly);
     }
 }
 
-// Asks, validates and revokes; returns without a write when the nurse declines,
+// Asks, validates and revokes; false without a write when the nurse declines,
 // the check refuses or no user is validated.
-void RequestStatusPage::revokePending() {
+bool RequestStatusPage::revokePending() {
     ui::FlexGrid* pending = mshflexProcessed[1];
     const QString requestNum = pending->TextMatrix(pending->Row(), pending->Cols() - 1);
     // A blank row is no request: there is nothing to revoke.
-    if (ui::Trim(requestNum).isEmpty()) return;
-    if (Check_RevokeRefused(requestNum)) return;
+    if (ui::Trim(requestNum).isEmpty()) return false;
+    if (Check_RevokeRefused(requestNum)) return false;
     if (ui::MsgBox(QStringLiteral("Are you sure you want to Cancel this request?"),
                    ui::vbYesNo + ui::vbQuestion) == ui::vbNo)
-        return;
+        return false;
     for (;;) {
         ui::showModal(*ui::forms().get<frmTransaction_UserValidation>());
         if (!ValidatedUserID.isEmpty()) {
@@ -302,12 +310,12 @@ void RequestStatusPage::revokePending() {
             db::atomically(connection, [&] {
                 connection.execute(request_status::revokeCall(requestNum, ValidatedUserID));
             });
-            return;
+            return true;
         }
         if (ui::MsgBox(QStringLiteral("Entered request(s) will not be save! \r\n"
                                       "Do you want to save and send the request(s)?"),
                        ui::vbYesNo + ui::vbInformation, QStringLiteral("Message")) == ui::vbNo)
-            return;
+            return false;
     }
 }
 

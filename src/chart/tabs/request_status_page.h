@@ -44,6 +44,8 @@ public:
     void reach();
     // The reports grid as the orders reset leaves it: the listed reports with their pictures.
     void resetReports();
+    // The same, untrapped: after a send, its failure is told as the send's.
+    void readReports();
     // Prints the report of the current row.
     void mshflexReports_DblClick();
 
@@ -70,7 +72,7 @@ private:
     void readAssessments();
     void layOutAssessments();
     void layOutReports();
-    void revokePending();
+    bool revokePending();
 
     QLineEdit* chartIdNum_;
     bool outOfDate_ = true;

@@ -337,11 +337,13 @@ void SchedulePage::saveRequest() {
     request.remarks = txtScheduleRemarks->toPlainText();
     connection.execute(ScheduleQueries::saveRequest(request));
     ui::MsgBox(QStringLiteral("Schedule Data Successfully Saved."), ui::vbOKOnly);
-    Reset_ORScheduleEntry();
+    // Emptied before the list is read again, so a failed read leaves nothing to save twice.
     for (QLineEdit* edit : {txtOperation[1], txtSurgeon[1], txtAnesthesiologist[1], txtOperation[0],
                             txtSurgeon[0], txtAnesthesiologist[0]})
         edit->clear();
     txtScheduleRemarks->clear();
+    AfterSave(QStringLiteral("The schedule was saved but the schedules could not be read again"),
+              [this] { Reset_ORScheduleEntry(); });
 }
 
 bool SchedulePage::searchProcedure() {

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QValidator>
 
 namespace chart {
 
@@ -46,6 +47,15 @@ QLineEdit* readingBox(QWidget* parent, const QString& name, int maxLength) {
     box->setFixedWidth(ui::twipsToPixels(maxLength > 3 ? 900 : 750));
     return box;
 }
+
+// A paste or a drop into a reading box passes the keys' rule, or nothing of it goes in.
+class ReadingValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        return vital_signs::readingTextPasses(input) ? Acceptable : Invalid;
+    }
+};
 
 QPushButton* button(const QString& text, QWidget* parent, const QString& name) {
     auto* b = new QPushButton(text, parent);
@@ -139,9 +149,10 @@ QWidget* VitalSignsPage::buildEntry() {
     QWidget::setTabOrder(txtTemperature, txtRespiratoryrate);
     QWidget::setTabOrder(txtRespiratoryrate, txtPulserate);
     QWidget::setTabOrder(txtPulserate, cmdSaveVitalSign);
-    for (QLineEdit* box :
-         {txtBloodPressure[0], txtBloodPressure[1], txtTemperature, txtRespiratoryrate, txtPulserate})
+    for (QLineEdit* box : filteredBoxes()) {
         box->installEventFilter(this);
+        box->setValidator(new ReadingValidator(box));
+    }
 
     QObject::connect(cmdSaveVitalSign, &QPushButton::clicked, this, [this] { cmdSaveVitalSign_Click(); });
     QObject::connect(cmdVitalExit, &QPushButton::clicked, this, [this] { cmdVitalExit_Click(); });
@@ -195,6 +206,13 @@ void VitalSignsPage::saveReading() {
         ui::MsgBox(QStringLiteral("Can't Save Incomplete Vital Signs"));
         return;
     }
+    // What the boxes' keys would refuse is refused here too, however it got in.
+    for (QLineEdit* box : filteredBoxes()) {
+        if (vital_signs::readingTextPasses(box->text())) continue;
+        ui::MsgBox(QStringLiteral("INVALID ENTRY."));
+        box->setFocus();
+        return;
+    }
     Get_ServerDate();
     const VitalSignsReading reading{
         vital_signs::bloodPressureText(txtBloodPressure[0]->text(), txtBloodPressure[1]->text()),
@@ -209,7 +227,8 @@ void VitalSignsPage::saveReading() {
                            txtRespiratoryrate, txtO2Sat})
         box->clear();
     txtBloodPressure[0]->setFocus();
-    Get_VitalSigns();
+    AfterSave(QStringLiteral("The vital signs were saved but the readings could not be read again"),
+              [this] { Get_VitalSigns(); });
 }
 
 void VitalSignsPage::cmdPrintVitalSigns_Click() {
@@ -223,6 +242,10 @@ void VitalSignsPage::cmdPrintVitalSigns_Click() {
                     ReportParams);
         Show_Report(false, QStringLiteral("Vital Signs"), false, false);
     });
+}
+
+std::array<QLineEdit*, 5> VitalSignsPage::filteredBoxes() const {
+    return {txtBloodPressure[0], txtBloodPressure[1], txtTemperature, txtRespiratoryrate, txtPulserate};
 }
 
 QLineEdit* VitalSignsPage::boxOf(Reading reading) const {

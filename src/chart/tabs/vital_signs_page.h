@@ -8,6 +8,7 @@
 #include "vital_signs_rules.h"
 
 #include <QVector>
+#include <array>
 
 class QComboBox;
 class QLineEdit;
@@ -62,6 +63,8 @@ private:
     void layOutReadings();
     void readingKeyPress(vital_signs::Reading reading, int& keyAscii);
     QLineEdit* boxOf(vital_signs::Reading reading) const;
+    // The boxes whose keys are filtered: the pressures and the three rates.
+    std::array<QLineEdit*, 5> filteredBoxes() const;
     void saveReading();
 
     HeaderBoxes header_;

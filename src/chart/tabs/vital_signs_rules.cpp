@@ -33,6 +33,13 @@ bool readingKeyPasses(int keyAscii) {
     return keyAscii == 8 || keyAscii == '.' || keyAscii == '/' || (keyAscii >= '0' && keyAscii <= '9');
 }
 
+bool readingTextPasses(const QString& text) {
+    // Blanks around a reading are trimmed when it is saved.
+    for (const QChar c : text.trimmed())
+        if (c.unicode() > 127 || !readingKeyPasses(c.unicode())) return false;
+    return true;
+}
+
 bool pressuresAgree(double systolic, double diastolic) {
     return systolic >= diastolic;
 }

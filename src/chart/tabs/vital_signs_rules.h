@@ -28,6 +28,9 @@ bool isPlausible(Reading reading, double value);
 // True when the key (its character code) may go into a reading box:
 // Backspace, the digits, "." and "/". Enter is the handlers' own.
 bool readingKeyPasses(int keyAscii);
+// The same rule over a whole text (a paste, what a save finds in a box):
+// every character one the keys let through, blanks around it aside.
+bool readingTextPasses(const QString& text);
 
 // A pressure the diastolic exceeds cannot be right.
 bool pressuresAgree(double systolic, double diastolic);

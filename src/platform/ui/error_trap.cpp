@@ -10,6 +10,10 @@ void ShowStandardError(const QString& description) {
            QStringLiteral("Notification"));
 }
 
+void ShowAfterSaveError(const QString& whatStands, const QString& description) {
+    MsgBox(whatStands + QStringLiteral(": ") + description);
+}
+
 QString ErrorDescription(const std::exception& error) {
     if (const auto* dbError = dynamic_cast<const db::Error*>(&error)) return dbError->description();
     return QString::fromUtf8(error.what());

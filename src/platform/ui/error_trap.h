@@ -26,4 +26,22 @@ bool Trapped(Body&& body) {
     }
 }
 
+// What follows a save that has committed (the lists read again, the form reset, a
+// form or slip written). A failure there cannot undo the save, so the nurse is
+// told what stands, "<what was saved> but <what failed>: <error>", never the
+// message of a failed save, and the caller carries on as after a save.
+void ShowAfterSaveError(const QString& whatStands, const QString& description);
+
+// Runs what follows a committed save; false when it failed (and was told).
+template <class Body>
+bool AfterSave(const QString& whatStands, Body&& body) {
+    try {
+        body();
+        return true;
+    } catch (const std::exception& error) {
+        ShowAfterSaveError(whatStands, ErrorDescription(error));
+        return false;
+    }
+}
+
 }  // namespace ui
