@@ -271,9 +271,10 @@ TEST_F(LabFormWindowsTest, WithNoPrinterTheNurseIsToldAndTheSavedLinesStay) {
     frmReprintLabForm* window = ui::forms().get<frmReprintLabForm>();
     window->mshflexLabList->setRow(2);
     window->mshflexLabList_Click();
-    ui::Script boxes{{"The laboratory request form was saved but could not be printed: No printer is installed. "
-                      "Add a printer to this computer to print the report.",
-                      ui::vbOKOnly}};
+    ui::Script boxes{
+        {"The laboratory request form was saved but could not be printed: No printer is installed. "
+         "Add a printer to this computer to print the report.",
+         ui::vbOKOnly}};
     window->cmdOption_Click(frmReprintLabForm::kReprint);
     EXPECT_TRUE(boxes.allShown());
     EXPECT_EQ(hospital.count("LABORATORY..tbLabRequestForm", "UserID = 'N0101'"), 3);
