@@ -337,6 +337,8 @@ TEST_F(ChargeLinesTest, TheHintOfEachCell) {
                  {frmCharge::kAmount, "Type the total amount to charge", false},
                  {frmCharge::kUnitPrice, "Type the total amount to charge", true},
                  {frmCharge::kQuantity, "Type how many quantity to charge", true}};
+    // A line with its item: the box opens past the codes only on such a line.
+    window->mshflexEntry->setTextMatrix(1, frmCharge::kDescription, "NEBULIZATION");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.col);
         grid().setCol(c.col);
