@@ -110,6 +110,10 @@ TEST_F(ChargeLinesTest, WithoutAFeeTheDoctorsLineIsCleared) {
         EXPECT_TRUE(lineIsEmpty(1));
         EXPECT_EQ(grid().box().text, "");
         EXPECT_EQ(window->mshflexEntry->Col(), frmCharge::kDepartment);
+        // The box stands where the grid's current cell is: the next code is the department.
+        EXPECT_EQ(grid().box().col, window->mshflexEntry->Col());
+        EXPECT_EQ(grid().box().row, window->mshflexEntry->Row());
+        EXPECT_TRUE(grid().box().visible);
         EXPECT_FALSE(ui::isLoaded<frmDoctorsFee>());
     }
 }
