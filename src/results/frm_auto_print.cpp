@@ -324,7 +324,7 @@ void frmAutoPrint::printTagged(List list) {
 void frmAutoPrint::printAll(List list) {
     Tab& t = tab(list);
     const QString prefix =
-        list == List::Laboratory ? QStringLiteral("  Printing :") : QStringLiteral("Printing :");
+        list == List::Laboratory ? QStringLiteral("  Printing : ") : QStringLiteral("Printing : ");
     QStringList skipped;
     {
         BusyPointer busy;
@@ -433,7 +433,7 @@ void frmAutoPrint::printRadiology(List list) {
                                                cell(kDate),        cell(kReadBy),      cell(kAddress)};
     chart::PrintRadiologyResult(cell(kRequestNumber), patient,
                                 {department.printKind, QString::fromLatin1(department.sectionTitle),
-                                 QString::fromLatin1(department.caption), true});
+                                 QString::fromLatin1(department.caption), true, true});
     CurrentUser->sqlConnection().execute(
         AutoPrintQueries::markPrinted(cell(kRequestNumber), QString::fromLatin1(department.code)));
 }
