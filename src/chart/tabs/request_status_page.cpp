@@ -254,7 +254,8 @@ void RequestStatusPage::layOutAssessments() {
     mshflexList->Clear();
     mshflexList->setRows(2);
     mshflexList->setCols(12);
-    const int widths[12] = {1, 0, 0, 1000, 0, IsShowAmount ? 3000 : 0, 0, 0, 2500, 1000, 0, 1000};
+    // The date column holds a date and a time ("12/12/2026 9:33:06 AM") and its title whole.
+    const int widths[12] = {1, 0, 0, 1000, 0, IsShowAmount ? 3000 : 0, 0, 0, 2500, 2000, 0, 1000};
     for (int col = 0; col < 12; ++col) mshflexList->setColWidth(col, widths[col]);
 }
 
