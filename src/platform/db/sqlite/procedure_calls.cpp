@@ -3,6 +3,7 @@
 // procedure's own database.
 #include "../error.h"
 #include "../functions/numeric_text.h"
+#include "error_text.h"
 #include "procedures.h"
 #include "sqlite_backend.h"
 
@@ -162,6 +163,27 @@ ResultSet SqliteBackend::callProcedure(const QString& database, const QString& n
 // server would keep them: a savepoint inside the caller's transaction (or
 // the procedure's own when there is none).
 ResultSet SqliteBackend::runProcedureBody(const Procedure& procedure, std::vector<Value> values) {
+    if (!sqlite3_get_autocommit(db_)) return runProcedureBodyOnce(procedure, std::move(values));
+    // A call of its own: its savepoint is a deferred transaction, which once
+    // it has read cannot wait for another station's write lock. Met with
+    // one, the call is made again holding the lock from its start.
+    try {
+        return runProcedureBodyOnce(procedure, values);
+    } catch (const Error& error) {
+        if (error.description() != serverStyleMessage(SQLITE_BUSY, QString())) throw;
+    }
+    executeNativeStatement("BEGIN IMMEDIATE");
+    try {
+        ResultSet result = runProcedureBodyOnce(procedure, std::move(values));
+        executeNativeStatement("COMMIT");
+        return result;
+    } catch (...) {
+        if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+ResultSet SqliteBackend::runProcedureBodyOnce(const Procedure& procedure, std::vector<Value> values) {
     const std::string savepoint = "ward_procedure_" + std::to_string(++procedureDepth_);
     struct Depth {
         int& depth;

@@ -76,6 +76,7 @@ private:
     void refuseInLostTransaction() const;
     void executeNativeStatement(const char* sql);
     ResultSet runProcedureBody(const Procedure& procedure, std::vector<Value> values);
+    ResultSet runProcedureBodyOnce(const Procedure& procedure, std::vector<Value> values);
     [[noreturn]] void fail(int code, const char* message = nullptr) const;
 
     sqlite3* db_ = nullptr;
