@@ -5,6 +5,7 @@
 #include "app/embedded_hospital_start.h"
 #include "platform/inhouse/login_window.h"
 #include "platform/report/document.h"
+#include "platform/ui/msgbox.h"
 #include "program_folder.h"
 #include "shared/globals.h"
 #include "shared/report_printing.h"
@@ -100,13 +101,16 @@ TEST(ProgramAsBuilt, AnUnusableDataFolderIsToldInTheLoginWindow) {
     bool visible = false;
     {
         mdiOrMenu window;
-        ui::Script boxes{ui::Script::dialog(QStringLiteral("LoginWindow"), [&](QDialog& dialog) {
-            auto& login = static_cast<inhouse::LoginWindow&>(dialog);
-            shown = login.lblProblem->text();
-            visible = !login.lblProblem->isHidden();
-            login.cmdCancel_Click();
-            return login.result();
-        })};
+        ui::Script boxes{
+            ui::Script::dialog(QStringLiteral("LoginWindow"),
+                               [&](QDialog& dialog) {
+                                   auto& login = static_cast<inhouse::LoginWindow&>(dialog);
+                                   shown = login.lblProblem->text();
+                                   visible = !login.lblProblem->isHidden();
+                                   login.cmdCancel_Click();
+                                   return login.result();
+                               }),
+            {QStringLiteral("Connection Failed."), ui::vbCritical, QStringLiteral("Notification")}};
         EXPECT_EQ(window.MDIForm_Load(), mdiOrMenu::Startup::Closed);
         EXPECT_TRUE(boxes.allShown());
     }
