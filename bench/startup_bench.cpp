@@ -56,7 +56,7 @@ void StartUpOn(benchmark::State& state, const QString& folder) {
     mdiOrMenu::setInstanceLockPath(scratch().filePath(QStringLiteral("wardstation.lock")));
     // As the program's start-up does: the user object opens the embedded hospital through localdb.
     inhouse::setEmbeddedHospital(
-        {localdb::defaultDataFolder, localdb::namedDataFolder, localdb::openHospital});
+        {localdb::defaultDataFolder, localdb::namedDataFolder, localdb::openHospital, QString()});
     QElapsedTimer sinceOk;
     BenchUser::folder = folder;
     BenchUser::sinceOk = &sinceOk;

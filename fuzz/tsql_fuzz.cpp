@@ -66,3 +66,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     runOnHospital(text);
     return 0;
 }
+
+// The hospital is made before the first input, so its schema (tables,
+// indexes and the columns' checks) does not count against an input's time.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    hospital();
+    return 0;
+}

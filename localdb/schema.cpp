@@ -1,5 +1,6 @@
 #include "schema.h"
 
+#include "column_checks.h"
 #include "native.h"
 
 #include "platform/db/error.h"
@@ -49,6 +50,7 @@ void applySchema(sqlite3* db, const DatabaseSchema& schema) {
             addMissingColumns(db, schema.database, table, existing);
     }
     for (const IndexSpec& index : schema.spec.indexes) execNative(db, index.sqliteCreate(schema.database));
+    applyColumnChecks(db, schema.database, schema.spec.tables);
 }
 
 void applyHospitalSchema(sqlite3* db) {

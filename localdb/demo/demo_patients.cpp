@@ -120,7 +120,7 @@ private:
                           isSenior(p),
                           i % 4 == 1,
                           i == 20 ? "Y" : "N",
-                          i % 8 == 0 ? "CHARITY" : "PAY"});
+                          i % 8 == 0 ? "SERV" : "PAY"});
         history_.push_back(
             {idNum, diagnosis, QStringLiteral("FEVER AND BODY MALAISE OF %1 DAYS").arg(2 + i % 5),
              "Patient consulted at the emergency room; admitted for management.",

@@ -4,7 +4,8 @@
 
 namespace app {
 
-// Throws when the hospital's files cannot be created or opened.
+// A data folder that cannot be created or opened does not stop the start:
+// the login window says so and what to do.
 void PrepareEmbeddedHospital();
 
 }  // namespace app

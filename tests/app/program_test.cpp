@@ -5,6 +5,7 @@
 #include "app/embedded_hospital_start.h"
 #include "platform/inhouse/login_window.h"
 #include "platform/report/document.h"
+#include "platform/ui/msgbox.h"
 #include "program_folder.h"
 #include "shared/globals.h"
 #include "shared/report_printing.h"
@@ -14,6 +15,8 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -78,4 +81,45 @@ TEST(ProgramAsBuilt, HeadNurseSignsInAndPrintsTheDietListFromTheToolbar) {
     EXPECT_TRUE(printed.contains(QStringLiteral("San Lorenzo Ruiz Medical Center"), Qt::CaseInsensitive))
         << printed.toStdString();
     EXPECT_TRUE(printed.contains(QStringLiteral("Diet List"))) << printed.toStdString();
+}
+
+// A data folder that cannot be made does not end the program: the login
+// window names it and says what to do, and a folder that works can be chosen there.
+TEST(ProgramAsBuilt, AnUnusableDataFolderIsToldInTheLoginWindow) {
+    QTemporaryDir base;
+    QTemporaryDir settings;
+    QFile blocker(base.filePath(QStringLiteral("file")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString unusable = base.filePath(QStringLiteral("file/hospital"));
+    qputenv("WARDSTATION_DATA", unusable.toUtf8());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    mdiOrMenu::setInstanceLockPath(base.filePath(QStringLiteral("wardstation.lock")));
+    ASSERT_NO_THROW(app::PrepareEmbeddedHospital());
+
+    QString shown;
+    bool visible = false;
+    {
+        mdiOrMenu window;
+        ui::Script boxes{
+            ui::Script::dialog(QStringLiteral("LoginWindow"),
+                               [&](QDialog& dialog) {
+                                   auto& login = static_cast<inhouse::LoginWindow&>(dialog);
+                                   shown = login.lblProblem->text();
+                                   visible = !login.lblProblem->isHidden();
+                                   login.cmdCancel_Click();
+                                   return login.result();
+                               }),
+            {QStringLiteral("Connection Failed."), ui::vbCritical, QStringLiteral("Notification")}};
+        EXPECT_EQ(window.MDIForm_Load(), mdiOrMenu::Startup::Closed);
+        EXPECT_TRUE(boxes.allShown());
+    }
+    qunsetenv("WARDSTATION_DATA");
+    mdiOrMenu::setInstanceLockPath(QString());
+
+    EXPECT_TRUE(visible);
+    EXPECT_TRUE(shown.startsWith(
+        QStringLiteral("The hospital's data folder %1 cannot be opened or written").arg(unusable)))
+        << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Choose another data folder below")));
 }

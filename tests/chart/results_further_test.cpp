@@ -22,7 +22,7 @@ protected:
                  const db::Value& result = QStringLiteral("Walked 20 m")) {
         hospital.insert("RADIOLOGY..tbPTResult",
                         {{"RefNum", ref.isNull() ? QStringLiteral("") : ref.toString()},
-                         {"Requestnum", "RQ-" + exam},
+                         {"Requestnum", "RQ-" + exam.left(12)},
                          {"IDNum", "A0001"},
                          {"Examination", exam},
                          {"ResultDate", "2026-12-11 10:00:00"},

@@ -8,10 +8,14 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 namespace {
 
@@ -79,6 +83,88 @@ TEST(Durability, KilledTransactionLeavesNothingAndCommittedOneStaysWhole) {
     EXPECT_EQ(count("SELECT count(*) FROM PATIENT_DATA..tbPatient2 WHERE IDNum = 'B'"), 0);
     EXPECT_GT(stationBytesWithB, 2000 * 400)
         << "B's rows never reached the file, so nothing was put to the test";
+}
+
+// The child: posts one two-database transaction after another until it is killed.
+[[noreturn]] void postUntilKilled(const QString& folder, int run) {
+    try {
+        auto connection = openFolder(folder);
+        auto& backend = dynamic_cast<db::SqliteBackend&>(connection->backend());
+        backend.executeNative(
+            QStringLiteral("PRAGMA STATION.cache_size = 5; PRAGMA PATIENT_DATA.cache_size = 5"));
+        for (int i = 0;; ++i) {
+            connection->BeginTrans();
+            writeRows(*connection, QStringLiteral("R%1-%2").arg(run).arg(i), 40);
+            connection->CommitTrans();
+        }
+    } catch (...) {
+    }
+    _exit(3);
+}
+
+// Every transaction a killed station left is there whole or not at all: as
+// many notes as it wrote beside its patient row, or neither.
+int partialPostings(db::Connection& connection) {
+    const db::Recordset notes = connection.execute(QStringLiteral(
+        "SELECT n.IDNum, count(*) AS Notes, (SELECT count(*) FROM PATIENT_DATA..tbPatient2 p WHERE p.IDNum = "
+        "n.IDNum) AS Patients FROM STATION..tbNurseNotes n GROUP BY n.IDNum"));
+    int partial = 0;
+    for (const auto& row : notes.result().rows)
+        if (row.at(1).toInt() != 40 || row.at(2).toInt() != 1) ++partial;
+    partial +=
+        connection
+            .execute(QStringLiteral("SELECT count(*) FROM PATIENT_DATA..tbPatient2 p WHERE NOT EXISTS "
+                                    "(SELECT 1 FROM STATION..tbNurseNotes n WHERE n.IDNum = p.IDNum)"))[0]
+            .toInt();
+    return partial;
+}
+
+// A station restarted a while after the crash: what a killed commit left
+// looks as old as it would then.
+void ageSuperJournals(const QString& folder) {
+    const QDateTime old = QDateTime::currentDateTimeUtc().addSecs(-600);
+    for (const QFileInfo& file :
+         QDir(folder).entryInfoList({QStringLiteral("wardstation.db-mj*")}, QDir::Files | QDir::Hidden)) {
+        QFile journal(file.absoluteFilePath());
+        if (journal.open(QIODevice::ReadWrite)) journal.setFileTime(old, QFileDevice::FileModificationTime);
+    }
+}
+
+TEST(Durability, KillsThroughALinkedFolderLeaveEveryPostingWhole) {
+    QTemporaryDir base;
+    ASSERT_TRUE(base.isValid());
+    const QString real = base.filePath(QStringLiteral("hospital"));
+    const QString linked = base.filePath(QStringLiteral("linked"));
+    ASSERT_TRUE(QDir().mkpath(real));
+    ASSERT_TRUE(QFile::link(real, linked));
+    openFolder(linked);  // the schema is made once, before the kills start
+
+    constexpr int kKills = 40;
+    int partial = 0;
+    int superJournalsMet = 0;
+    for (int run = 0; run < kKills && partial == 0; ++run) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) postUntilKilled(linked, run);
+        std::this_thread::sleep_for(std::chrono::milliseconds(QRandomGenerator::global()->bounded(150, 400)));
+        kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status))
+            << "the child failed before it was killed: exit " << WEXITSTATUS(status);
+        superJournalsMet += int(
+            QDir(real).entryList({QStringLiteral("wardstation.db-mj*")}, QDir::Files | QDir::Hidden).size());
+        ageSuperJournals(real);
+        auto connection = openFolder(linked);
+        partial = partialPostings(*connection);
+        EXPECT_EQ(partial, 0) << "after kill " << run + 1;
+        EXPECT_EQ(
+            connection->execute(QStringLiteral("SELECT count(*) FROM STATION..tbNurseNotes"))[0].toInt() % 40,
+            0);
+    }
+    RecordProperty("SuperJournalsLeftByKills", superJournalsMet);
+    std::printf("%d kills through a linked folder: %d commits caught half-way, %d partial postings\n", kKills,
+                superJournalsMet, partial);
 }
 
 }  // namespace

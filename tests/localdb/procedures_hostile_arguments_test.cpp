@@ -55,9 +55,13 @@ TEST_F(HostileArgumentsTest, EveryProcedureTakesHostileTextAsAValue) {
                 try {
                     command.execute();
                 } catch (const db::Error& e) {
-                    // A date or a number a procedure cannot read is the one refusal a value may earn.
+                    // A date or a number a procedure cannot read, or a text longer than
+                    // its column, are the refusals a value may earn.
                     EXPECT_TRUE(e.description().startsWith(QStringLiteral("Conversion failed")) ||
-                                e.description().startsWith(QStringLiteral("Error converting data type")))
+                                e.description().startsWith(QStringLiteral("Error converting data type")) ||
+                                e.description().startsWith(QStringLiteral("Cannot convert a char value")) ||
+                                e.description() ==
+                                    QStringLiteral("String or binary data would be truncated."))
                         << where.toStdString() << ": " << e.description().toStdString();
                 }
                 EXPECT_EQ(hospital.count("STATION..tbNurseUsers"), 1) << where.toStdString();

@@ -20,6 +20,9 @@ struct EmbeddedHospital {
     std::function<QString()> namedFolder;
     // Opens the hospital in the folder (creating it when missing).
     std::function<std::unique_ptr<db::Connection>(const QString& folder)> open;
+    // Why the default folder could not be opened at start, with what to do;
+    // empty when it opened. The login shows it instead of the program ending.
+    QString startProblem;
 };
 
 void setEmbeddedHospital(EmbeddedHospital hospital);

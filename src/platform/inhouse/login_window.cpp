@@ -1,5 +1,7 @@
 #include "login_window.h"
 
+#include "embedded_hospital.h"
+
 #include "platform/ui/error_trap.h"
 #include "platform/ui/key_filters.h"
 #include "platform/ui/modal.h"
@@ -56,8 +58,18 @@ LoginWindow::LoginWindow(Mode mode, Check check, UserSettings* settings, QWidget
     buttons->addWidget(cmdOK);
     buttons->addWidget(cmdCancel);
 
+    // The data folder the program could not open at start, and what to do.
+    lblProblem = new QLabel;
+    lblProblem->setObjectName(QStringLiteral("lblProblem"));
+    lblProblem->setWordWrap(true);
+    lblProblem->setStyleSheet(QStringLiteral("color: #b00000;"));
+    const QString problem = embeddedHospital().startProblem;
+    lblProblem->setText(problem);
+    lblProblem->setVisible(mode == Mode::Login && !problem.isEmpty());
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(heading);
+    layout->addWidget(lblProblem);
     layout->addLayout(fields);
     fraServer = buildServerSection();
     layout->addWidget(fraServer);

@@ -26,6 +26,7 @@ public:
     // In Login mode the server section edits `settings`; in SignIn mode it is hidden.
     LoginWindow(Mode mode, Check check, UserSettings* settings, QWidget* owner = nullptr);
 
+    QLabel* lblProblem;
     QLineEdit* txtUserID;
     QLineEdit* txtPassword;
     QGroupBox* fraServer;

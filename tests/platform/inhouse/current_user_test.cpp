@@ -34,7 +34,7 @@ protected:
         QSettings(QStringLiteral("wardstation"), QStringLiteral("user")).clear();
         // As the program's start-up does.
         inhouse::setEmbeddedHospital(
-            {localdb::defaultDataFolder, localdb::namedDataFolder, localdb::openHospital});
+            {localdb::defaultDataFolder, localdb::namedDataFolder, localdb::openHospital, QString()});
         hospital.insert("BUILD_FILE..tbCoStation",
                         {{"StationID", "TLM"}, {"Station", "3RD FLOOR WEST"}, {"StationCode", "TOLM"}});
         addEmployee("N0103", "QUIJANO", "MICHAEL", "DE LEON", "NURSE103", "TLM", "|1|2|3|");

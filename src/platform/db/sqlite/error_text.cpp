@@ -20,6 +20,9 @@ QString after(const QString& message, const QString& prefix) {
 QString serverStyleMessage(int sqliteCode, const QString& message) {
     const int primary = sqliteCode & 0xff;
     if (primary == SQLITE_INTERRUPT) return QStringLiteral("Query timeout expired");
+    // SQLite's own words ("unable to open database file", "attempt to write a
+    // readonly database", "disk I/O error") tell a nurse nothing.
+    if (isFolderTrouble(sqliteCode)) return dataFolderTrouble();
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
         return QStringLiteral("Lock request time out period exceeded.");
     static const QString noTable = QStringLiteral("no such table:");
@@ -49,6 +52,18 @@ QString serverStyleMessage(int sqliteCode, const QString& message) {
         return QStringLiteral("Incorrect syntax near '%1'.").arg(message.mid(6, end - 6));
     }
     return message;
+}
+
+bool isFolderTrouble(int sqliteCode) {
+    const int primary = sqliteCode & 0xff;
+    return primary == SQLITE_CANTOPEN || primary == SQLITE_READONLY || primary == SQLITE_FULL ||
+           primary == SQLITE_IOERR || primary == SQLITE_PERM;
+}
+
+QString dataFolderTrouble() {
+    return QStringLiteral(
+        "The hospital's data folder cannot be written: it is read-only, full, or gone. Nothing of this "
+        "save was kept. Ask the system administrator to free the folder or bring it back, then save again.");
 }
 
 }  // namespace db

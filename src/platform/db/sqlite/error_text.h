@@ -8,4 +8,9 @@ namespace db {
 
 QString serverStyleMessage(int sqliteCode, const QString& sqliteMessage);
 
+// The folder cannot take a write: read-only, full, gone, or failing.
+bool isFolderTrouble(int sqliteCode);
+// What a nurse reads then.
+QString dataFolderTrouble();
+
 }  // namespace db

@@ -3,27 +3,67 @@
 // procedure's own database.
 #include "../datetime_steps.h"
 #include "../error.h"
+#include "../functions/numeric_text.h"
+#include "error_text.h"
 #include "procedures.h"
 #include "sqlite_backend.h"
 
 #include <sqlite3.h>
 
+#include <limits>
+#include <optional>
+
 namespace db {
 
 namespace {
+// An argument given as text is read as the server reads varchar into the
+// parameter's type: "1,000" is no float, "12.5" no int, "abc" no number.
+std::optional<Value> numberFromText(const Value& value, ParamType type) {
+    if (value.kind() != Kind::Text) return std::nullopt;
+    const std::string text = value.toString().toStdString();
+    const auto refused = [](const char* target) {
+        return Error(QStringLiteral("Error converting data type varchar to %1.").arg(QLatin1String(target)));
+    };
+    switch (type) {
+        case ParamType::Int: {
+            const auto number = numeric::parseInteger(text);
+            if (!number || *number < std::numeric_limits<qint32>::min() ||
+                *number > std::numeric_limits<qint32>::max())
+                throw refused("int");
+            return Value(qint64(*number));
+        }
+        case ParamType::Double: {
+            const auto number = numeric::parseFloat(text);
+            if (!number) throw refused("float");
+            return Value(*number);
+        }
+        case ParamType::Money:
+            if (!numeric::parseMoney(text)) throw refused("money");
+            return std::nullopt;
+        default:
+            return std::nullopt;
+    }
+}
+
 Value convertArgument(const Value& value, const ProcParam& param, const QString& procedure) {
     if (value.isNull()) return value;
+    if (auto number = numberFromText(value, param.type)) return *number;
     try {
         switch (param.type) {
             case ParamType::VarChar: {
+                // The server cuts a parameter's text to its length without a word.
                 QString text = value.toString();
                 if (param.size > 0 && text.size() > param.size) text.truncate(param.size);
                 return Value(text);
             }
-            case ParamType::Int:
-                return Value(value.kind() == Kind::Text && value.toString().trimmed().isEmpty()
-                                 ? qint64(0)
-                                 : value.toInt());
+            case ParamType::Int: {
+                const double number = value.toDouble();
+                if (number < std::numeric_limits<qint32>::min() ||
+                    number > std::numeric_limits<qint32>::max())
+                    throw Error(
+                        QStringLiteral("Arithmetic overflow error converting expression to data type int."));
+                return Value(value.toInt());
+            }
             case ParamType::Double:
                 return Value(value.toDouble());
             case ParamType::Money:
@@ -33,7 +73,8 @@ Value convertArgument(const Value& value, const ProcParam& param, const QString&
             case ParamType::DateTime:
                 return Value(serverDateTime(value.toDateTime()));
         }
-    } catch (const Error&) {
+    } catch (const Error& error) {
+        if (error.description().startsWith(QLatin1String("Arithmetic overflow"))) throw;
         throw Error(QStringLiteral("Error converting data type varchar to %1 for parameter %2 of %3.")
                         .arg(param.type == ParamType::DateTime ? QStringLiteral("datetime")
                                                                : QStringLiteral("numeric"),
@@ -123,6 +164,27 @@ ResultSet SqliteBackend::callProcedure(const QString& database, const QString& n
 // server would keep them: a savepoint inside the caller's transaction (or
 // the procedure's own when there is none).
 ResultSet SqliteBackend::runProcedureBody(const Procedure& procedure, std::vector<Value> values) {
+    if (!sqlite3_get_autocommit(db_)) return runProcedureBodyOnce(procedure, std::move(values));
+    // A call of its own: its savepoint is a deferred transaction, which once
+    // it has read cannot wait for another station's write lock. Met with
+    // one, the call is made again holding the lock from its start.
+    try {
+        return runProcedureBodyOnce(procedure, values);
+    } catch (const Error& error) {
+        if (error.description() != serverStyleMessage(SQLITE_BUSY, QString())) throw;
+    }
+    executeNativeStatement("BEGIN IMMEDIATE");
+    try {
+        ResultSet result = runProcedureBodyOnce(procedure, std::move(values));
+        executeNativeStatement("COMMIT");
+        return result;
+    } catch (...) {
+        if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+ResultSet SqliteBackend::runProcedureBodyOnce(const Procedure& procedure, std::vector<Value> values) {
     const std::string savepoint = "ward_procedure_" + std::to_string(++procedureDepth_);
     struct Depth {
         int& depth;
@@ -150,6 +212,7 @@ ResultSet SqliteBackend::runProcedureStatement(const QString& tsql) {
 }
 
 ResultSet SqliteBackend::call(const QString& procedure, const std::vector<Parameter>& parameters) {
+    refuseInLostTransaction();
     armDeadline();
     // "Inventory.dbo.Pharma_AppendCM", "STATION..sp_X", "sp_Y"
     const QStringList parts = procedure.split(QLatin1Char('.'));

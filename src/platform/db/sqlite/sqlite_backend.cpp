@@ -13,6 +13,7 @@
 #include <QDir>
 #include <chrono>
 #include <ctime>
+#include <limits>
 
 namespace db {
 
@@ -22,10 +23,22 @@ const char* const kDatabases[] = {"STATION",    "PATIENT_DATA", "BUILD_FILE", "I
 constexpr std::size_t kStatementCacheSize = 128;
 constexpr std::size_t kSeenOnceSize = 8192;
 constexpr int kTranslationCacheSize = 4096;
+const QString kTransactionLost = QStringLiteral(
+    "The current transaction cannot be committed and cannot support operations that write to the log file. "
+    "Roll back the transaction.");
 
 SqliteBackend::Initializer& initializerSlot() {
     static SqliteBackend::Initializer initializer;
     return initializer;
+}
+
+QString unusableFolder(const QString& folder) {
+    return QStringLiteral(
+               "The hospital's data folder %1 cannot be opened or written: it is read-only, full, or "
+               "missing. "
+               "Choose another data folder below, or ask the system administrator to make this one "
+               "writable, then sign in again.")
+        .arg(QDir::toNativeSeparators(folder));
 }
 
 qint64 nowMs() {
@@ -61,8 +74,7 @@ SqliteBackend::SqliteBackend(const QString& folder, const QString& initialDataba
     const bool inMemory = folder == QLatin1String(":memory:");
     QString mainFile = QStringLiteral(":memory:");
     if (!inMemory) {
-        if (!QDir().mkpath(folder))
-            throw Error(QStringLiteral("Cannot open the data folder %1.").arg(folder));
+        if (!QDir().mkpath(folder)) throw Error(unusableFolder(folder));
         // The main file anchors the commit of a transaction that spans several
         // databases (SQLite's super-journal needs a main database on disk).
         mainFile = QDir(folder).filePath(QStringLiteral("wardstation.db"));
@@ -74,14 +86,16 @@ SqliteBackend::SqliteBackend(const QString& folder, const QString& initialDataba
         const QString message = QString::fromUtf8(db_ ? sqlite3_errmsg(db_) : "out of memory");
         sqlite3_close(db_);
         db_ = nullptr;
-        throw Error(QStringLiteral("Cannot open the embedded database: %1").arg(message));
+        throw Error((rc & 0xff) == SQLITE_NOMEM
+                        ? QStringLiteral("Cannot open the embedded database: %1").arg(message)
+                        : unusableFolder(folder));
     }
     sqlite3_extended_result_codes(db_, 1);
     // A bracketed name is written as a double-quoted identifier; SQLite would
     // read an unknown one as a string where the server names the column.
     sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
-    sqlite3_busy_timeout(db_, 5000);
+    sqlite3_busy_timeout(db_, timeoutMs_);
     registerTsqlFunctions(db_);
     try {
         for (const char* name : kDatabases) {
@@ -99,6 +113,18 @@ SqliteBackend::SqliteBackend(const QString& folder, const QString& initialDataba
         if (currentDatabase_.isEmpty()) currentDatabase_ = QStringLiteral("STATION");
         sqlite3_progress_handler(db_, 1000, progressHandler, &deadlineMs_);
         if (initializerSlot()) initializerSlot()(*this);
+    } catch (const Error& error) {
+        // The schema's own writes go around the server's words: their text tells.
+        const QString& text = error.description();
+        const bool folderTrouble = text == dataFolderTrouble() ||
+                                   text.startsWith(QLatin1String("unable to open database file")) ||
+                                   text.startsWith(QLatin1String("attempt to write a readonly database")) ||
+                                   text.startsWith(QLatin1String("database or disk is full")) ||
+                                   text.startsWith(QLatin1String("disk I/O error"));
+        sqlite3_close(db_);
+        db_ = nullptr;
+        if (!inMemory && folderTrouble) throw Error(unusableFolder(folder));
+        throw;
     } catch (...) {
         sqlite3_close(db_);
         db_ = nullptr;
@@ -134,22 +160,23 @@ void SqliteBackend::executeNative(const QString& sqliteText) {
 }
 
 void SqliteBackend::invalidateCatalog() {
-    dateTimeColumns_.clear();
+    columnKinds_.clear();
     translations_.clear();
 }
 
 void SqliteBackend::setTimeoutSeconds(int seconds) {
     timeoutMs_ = seconds > 0 ? seconds * 1000 : 0;
+    // Another station's write lock is waited for as long as a command may take (0: no limit).
+    sqlite3_busy_timeout(db_, timeoutMs_ > 0 ? timeoutMs_ : std::numeric_limits<int>::max());
 }
 
 // ---------------------------------------------------------------- catalog
 
-bool SqliteBackend::isDateTimeColumn(const QString& database, const QString& table,
-                                     const QString& column) const {
+Kind SqliteBackend::columnKind(const QString& database, const QString& table, const QString& column) const {
     const QString key = database.toUpper() + QLatin1Char('.') + table.toLower();
-    auto it = dateTimeColumns_.find(key);
-    if (it == dateTimeColumns_.end()) {
-        QHash<QString, bool> columns;
+    auto it = columnKinds_.find(key);
+    if (it == columnKinds_.end()) {
+        QHash<QString, Kind> columns;
         sqlite3_stmt* stmt = nullptr;
         const QByteArray sql = QStringLiteral("PRAGMA \"%1\".table_info(\"%2\")")
                                    .arg(database, QString(table).replace('"', "\"\""))
@@ -158,16 +185,26 @@ bool SqliteBackend::isDateTimeColumn(const QString& database, const QString& tab
             while (sqlite3_step(stmt) == SQLITE_ROW) {
                 const QString name =
                     QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1)));
-                const QString type =
-                    QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 2)));
-                columns.insert(name.toLower(),
-                               kindOfDeclaredType(type.toUtf8().constData()) == Kind::DateTime);
+                columns.insert(
+                    name.toLower(),
+                    kindOfDeclaredType(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 2))));
             }
         }
         sqlite3_finalize(stmt);
-        it = dateTimeColumns_.insert(key, columns);
+        it = columnKinds_.insert(key, columns);
     }
-    return it->value(column.toLower(), false);
+    return it->value(column.toLower(), Kind::Null);
+}
+
+bool SqliteBackend::isDateTimeColumn(const QString& database, const QString& table,
+                                     const QString& column) const {
+    return columnKind(database, table, column) == Kind::DateTime;
+}
+
+bool SqliteBackend::isNumberColumn(const QString& database, const QString& table,
+                                   const QString& column) const {
+    const Kind kind = columnKind(database, table, column);
+    return kind == Kind::Int || kind == Kind::Decimal || kind == Kind::Float;
 }
 
 // ---------------------------------------------------------------- statements
@@ -189,6 +226,7 @@ void SqliteBackend::armDeadline() {
 }
 
 ResultSet SqliteBackend::execute(const QString& tsql) {
+    refuseInLostTransaction();
     armDeadline();
     // Copy: a USE or a DDL statement inside the batch may clear the cache.
     const std::vector<tsql::Statement> statements = translated(tsql);
@@ -299,18 +337,38 @@ ResultSet SqliteBackend::runSql(const std::string& sql) {
 
 // ---------------------------------------------------------------- transactions
 
+// A save takes its write lock on every database when it starts and waits
+// the command time-out for it: a deferred transaction that has read cannot
+// wait for another station's write lock (SQLite refuses at once to avoid a
+// deadlock), so two stations saving together would refuse one of them.
 void SqliteBackend::beginTransaction() {
-    if (transactionDepth_ > 0)
-        throw Error(
-            QStringLiteral("Cannot start a transaction while one is already open on this connection."));
-    executeNativeStatement("BEGIN");
+    if (transactionDepth_ > 0) {
+        if (!sqlite3_get_autocommit(db_))
+            throw Error(
+                QStringLiteral("Cannot start a transaction while one is already open on this connection."));
+        // SQLite rolled the last one back by itself (full disk, I/O error, time-out).
+        transactionDepth_ = 0;
+    }
+    armDeadline();
+    executeNativeStatement("BEGIN IMMEDIATE");
     transactionDepth_ = 1;
 }
 
 void SqliteBackend::commitTransaction() {
     if (transactionDepth_ == 0)
         throw Error(QStringLiteral("The COMMIT TRANSACTION request has no corresponding BEGIN TRANSACTION."));
-    executeNativeStatement("COMMIT");
+    if (sqlite3_get_autocommit(db_)) {
+        transactionDepth_ = 0;
+        throw Error(kTransactionLost);
+    }
+    try {
+        executeNativeStatement("COMMIT");
+    } catch (...) {
+        // A commit refused for a lock leaves the transaction open for a retry
+        // or a rollback; one that failed on the disk has ended it.
+        if (sqlite3_get_autocommit(db_)) transactionDepth_ = 0;
+        throw;
+    }
     transactionDepth_ = 0;
 }
 
@@ -321,6 +379,12 @@ void SqliteBackend::rollbackTransaction() {
     transactionDepth_ = 0;
     // SQLite may already have rolled back on its own after a severe error.
     if (!sqlite3_get_autocommit(db_)) executeNativeStatement("ROLLBACK");
+}
+
+// After SQLite ended the transaction by itself, a later statement of the same
+// save would be committed on its own: the save is refused until rolled back.
+void SqliteBackend::refuseInLostTransaction() const {
+    if (transactionDepth_ > 0 && sqlite3_get_autocommit(db_)) throw Error(kTransactionLost);
 }
 
 bool SqliteBackend::inTransaction() const {

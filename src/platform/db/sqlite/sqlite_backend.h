@@ -60,6 +60,8 @@ public:
 private:
     bool isDateTimeColumn(const QString& database, const QString& table,
                           const QString& column) const override;
+    bool isNumberColumn(const QString& database, const QString& table, const QString& column) const override;
+    Kind columnKind(const QString& database, const QString& table, const QString& column) const;
     const std::vector<tsql::Statement>& translated(const QString& tsql);
     ResultSet runSql(const std::string& sql);
     struct Prepared {
@@ -71,8 +73,10 @@ private:
     Prepared prepare(const std::string& sql);
     void refreshProcedureTables();
     void armDeadline();
+    void refuseInLostTransaction() const;
     void executeNativeStatement(const char* sql);
     ResultSet runProcedureBody(const Procedure& procedure, std::vector<Value> values);
+    ResultSet runProcedureBodyOnce(const Procedure& procedure, std::vector<Value> values);
     [[noreturn]] void fail(int code, const char* message = nullptr) const;
 
     sqlite3* db_ = nullptr;
@@ -99,7 +103,7 @@ private:
     // Hashes of the texts prepared once: a text is cached when it comes again,
     // so one-off texts (a literal in each) do not push out the ones in use.
     std::unordered_set<std::size_t> seenOnce_;
-    mutable QHash<QString, QHash<QString, bool>> dateTimeColumns_;  // "DB.table" -> column -> is datetime
+    mutable QHash<QString, QHash<QString, Kind>> columnKinds_;  // "DB.table" -> column -> declared kind
 };
 
 }  // namespace db

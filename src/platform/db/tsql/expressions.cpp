@@ -1,6 +1,8 @@
 #include "../error.h"
 #include "parser.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 #include <cstdlib>
 
@@ -374,6 +376,8 @@ void Parser::prepareOperand(Expr& operand, bool otherIsDate) const {
 }
 
 Expr Parser::compare(Expr left, std::string_view op, Expr right, const Scope& scope) const {
+    refuseTextAsNumber(left, right, scope);
+    refuseTextAsNumber(right, left, scope);
     const bool leftDate = isDate(left, scope);
     const bool rightDate = isDate(right, scope);
     std::string sql;
@@ -397,29 +401,42 @@ Expr Parser::compare(Expr left, std::string_view op, Expr right, const Scope& sc
 
 bool Parser::isDate(const Expr& expr, const Scope& scope) const {
     if (expr.type == ValueType::Date) return true;
-    return !expr.column.empty() && isDateColumn(expr.qualifier, expr.column, scope);
+    return !expr.column.empty() && columnIs(expr.qualifier, expr.column, scope, &Catalog::isDateTimeColumn);
 }
 
-bool Parser::isDateColumn(const std::string& qualifier, const std::string& column, const Scope& scope) const {
+bool Parser::columnIs(const std::string& qualifier, const std::string& column, const Scope& scope,
+                      ColumnTest test) const {
     if (context_.catalog == nullptr) return false;
     for (const Scope* level = &scope; level != nullptr; level = level->outer) {
         for (const TableRef& table : level->tables) {
             if (!qualifier.empty()) {
                 const std::string& name = table.alias.empty() ? table.table : table.alias;
                 if (!equalsIgnoreCase(name, qualifier)) continue;
-                return catalogSaysDate(table, column);
+                return catalogSays(table, column, test);
             }
-            if (catalogSaysDate(table, column)) return true;
+            if (catalogSays(table, column, test)) return true;
         }
     }
     return false;
 }
 
-bool Parser::catalogSaysDate(const TableRef& table, const std::string& column) const {
+bool Parser::catalogSays(const TableRef& table, const std::string& column, ColumnTest test) const {
     if (context_.catalog == nullptr || table.database.empty()) return false;
-    return context_.catalog->isDateTimeColumn(QString::fromStdString(table.database),
-                                              QString::fromStdString(table.table),
-                                              QString::fromStdString(column));
+    return (context_.catalog->*test)(QString::fromStdString(table.database),
+                                     QString::fromStdString(table.table), QString::fromStdString(column));
+}
+
+// The server reads a text compared with a number column as a number, and
+// refuses a text that is none.
+void Parser::refuseTextAsNumber(const Expr& literal, const Expr& other, const Scope& scope) const {
+    if (!literal.stringLiteral || other.column.empty()) return;
+    if (!columnIs(other.qualifier, other.column, scope, &Catalog::isNumberColumn)) return;
+    QString text = QString::fromStdString(literal.sql);
+    if (text.size() >= 2 && text.startsWith(QLatin1Char('\'')) && text.endsWith(QLatin1Char('\'')))
+        text = text.mid(1, text.size() - 2).replace(QLatin1String("''"), QLatin1String("'"));
+    static const QRegularExpression number(QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)?\\s*$"));
+    if (!number.match(text).hasMatch())
+        throw Error(QStringLiteral("Error converting data type varchar to numeric."));
 }
 
 }  // namespace db::tsql::detail

@@ -114,8 +114,11 @@ private:
     Expr compare(Expr left, std::string_view op, Expr right, const Scope& scope) const;
     void prepareOperand(Expr& operand, bool otherIsDate) const;
     bool isDate(const Expr& expr, const Scope& scope) const;
-    bool isDateColumn(const std::string& qualifier, const std::string& column, const Scope& scope) const;
-    bool catalogSaysDate(const TableRef& table, const std::string& column) const;
+    using ColumnTest = bool (Catalog::*)(const QString&, const QString&, const QString&) const;
+    bool columnIs(const std::string& qualifier, const std::string& column, const Scope& scope,
+                  ColumnTest test) const;
+    bool catalogSays(const TableRef& table, const std::string& column, ColumnTest test) const;
+    void refuseTextAsNumber(const Expr& literal, const Expr& other, const Scope& scope) const;
     std::string insertSelectSql(const std::string& insert, const TableRef& target,
                                 const std::vector<std::string>& columns, const std::string& query) const;
 

@@ -18,6 +18,13 @@ public:
     // (names compared without regard to case; database is canonical).
     virtual bool isDateTimeColumn(const QString& database, const QString& table,
                                   const QString& column) const = 0;
+    // True when the column is declared a number (int, decimal, money, float...).
+    virtual bool isNumberColumn(const QString& database, const QString& table, const QString& column) const {
+        (void)database;
+        (void)table;
+        (void)column;
+        return false;
+    }
 };
 
 struct ProcArg {

@@ -1,0 +1,48 @@
+// A stored procedure called on its own (outside a save's transaction) that
+// reads before it writes, while another station holds the write lock: it
+// waits for the lock instead of being refused at once.
+#include "localdb/hospital.h"
+
+#include "platform/db/connection.h"
+
+#include <gtest/gtest.h>
+#include <QTemporaryDir>
+#include <chrono>
+#include <thread>
+
+namespace {
+
+std::unique_ptr<db::Connection> openFolder(const QString& folder) {
+    localdb::install();
+    return db::Connection::open(
+        QStringLiteral("Provider=Embedded;Data Source=%1;Initial Catalog=STATION").arg(folder));
+}
+
+}  // namespace
+
+TEST(TwoConnections, AProcedureThatReadsBeforeItWritesWaitsForAnotherStationsSave) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    auto station = openFolder(folder.path());
+    auto other = openFolder(folder.path());
+
+    // The other station's save holds the write lock for a moment.
+    other->BeginTrans();
+    other->execute(QStringLiteral("INSERT INTO STATION..tbNurseNotes (IDNum, Notes) VALUES ('OTHER', 'x')"));
+    std::thread commitSoon([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        other->CommitTrans();
+    });
+    // Reads whether the patient has allergies on file, then writes them.
+    try {
+        station->execute(
+            QStringLiteral("STATION..Nurse_Save_Allergy 'H001', '01', '02', '', '', '', 'dust'"));
+    } catch (const db::Error& error) {
+        ADD_FAILURE() << error.description().toStdString();
+    }
+    commitSoon.join();
+    EXPECT_EQ(
+        station->execute(QStringLiteral("SELECT count(*) FROM PATIENT_DATA..tbMasterAllergies"))[0].toInt(),
+        1);
+    EXPECT_EQ(station->execute(QStringLiteral("SELECT count(*) FROM STATION..tbNurseNotes"))[0].toInt(), 1);
+}
