@@ -22,15 +22,8 @@ const QString kNotPrinted = QStringLiteral("(C.status IS NULL OR C.status < 'P' 
 }  // namespace
 
 void registerPollProcedures() {
-    // Read-only despite its name: the answer is only whether a notice waits.
-    addQueryProcedure(
-        kStation, QStringLiteral("sp_Nurse_Process_Pending_NotificationOfRoomTransfer"),
-        {QStringLiteral("@StationID")},
-        QStringLiteral("SELECT T.TransNum, T.IDNum, T.HospNum, T.OriginalRoomID, T.DestinationRoomID, "
-                       "T.OriginalStationID, T.RequestDate, T.RequestBy "
-                       "FROM PATIENT_DATA..tbRoom_Transfer_Communication T "
-                       "WHERE isnull(T.RecordStatus, '') = '' AND T.DestinationStationID = %1 "
-                       "AND isnull(T.OriginalStationID, '') <> %1 ORDER BY T.RequestDate"));
+    // The room-transfer notices (sp_Nurse_Process_Pending_NotificationOfRoomTransfer)
+    // are the notices window's list: discharge_procedures.cpp.
 
     // Billing has printed the processing sheet (notice "P") and the patient is still in;
     // the longest waiting first, since the poll reads the first row's "Good Up To".
