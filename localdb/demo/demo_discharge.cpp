@@ -13,6 +13,12 @@ void seedDischarge(sqlite3* db, const QDateTime& today) {
                                   "WHEN 'LSLF' THEN 'NO ADDED SALT, NO FRIED FOOD' "
                                   "WHEN 'DM1800' THEN 'NO SWEETS; SNACK AT 3 PM' "
                                   "WHEN 'RENAL' THEN 'LIMIT FLUIDS TO 1 LITER A DAY' END"));
+    // The notices of the ward's first patients, as the chart would have sent them.
+    execNative(
+        db, QStringLiteral("UPDATE STATION.tbNurseDischargeNotice SET OrderedDate = NoticeDate, "
+                           "BillUpTo = date(NoticeDate) || ' 00:00:00.000', FinalDiagnosis = "
+                           "'COMMUNITY ACQUIRED PNEUMONIA', MedicalFees = 'DR. VELOSO 3000', "
+                           "Remarks = 'FOR HOME MEDICATION', PatientType = 'I' WHERE OrderedDate IS NULL"));
     const std::vector<Admitted> patients = admittedPatients(db, 6);
     if (patients.size() < 6) return;
     insertRows(db, QStringLiteral("STATION.tbNurseMaintainedRoom"),

@@ -264,7 +264,9 @@ bool frmHBPS::Check_Notice() {
     limitOrder();
     limitBill();
     limitOperation();
-    setDate(dtpBill, rs[QStringLiteral("BillUpTo")].toDateTime().date());
+    // A notice Billing keeps without a date leaves its picker as it stands.
+    const db::Value billUpTo = rs[QStringLiteral("BillUpTo")];
+    if (!billUpTo.isNull()) setDate(dtpBill, billUpTo.toDateTime().date());
     const db::Value operation = rs[QStringLiteral("OperationDate")];
     if (operation.isNull()) {
         optWithOperation[1]->setChecked(true);
@@ -276,14 +278,17 @@ bool frmHBPS::Check_Notice() {
         dtpOperTime->setTime(operation.toDateTime().time());
         txtOperation->setPlainText(text(rs, "Procedures"));
     }
-    NoticeOrderDate = rs[QStringLiteral("OrderedDate")].toDateTime();
+    const db::Value ordered = rs[QStringLiteral("OrderedDate")];
+    NoticeOrderDate =
+        ordered.isNull() ? QDateTime(dtpOrder->date(), dtpOrderTime->time()) : ordered.toDateTime();
     setDate(dtpOrder, NoticeOrderDate.date());
     dtpOrderTime->setTime(NoticeOrderDate.time());
     txtMedicalFees->setPlainText(text(rs, "MedicalFees"));
     txtRemarks->setPlainText(text(rs, "Remarks"));
     txtMedDiagnosis->setPlainText(text(rs, "FinalDiagnosis"));
-    panels[5]->setText(ShowsNoticeDate(ui::Trim(stored))
-                           ? NoticeDateTime(rs[QStringLiteral("Noticedate")].toDateTime())
+    const db::Value noticeDate = rs[QStringLiteral("Noticedate")];
+    panels[5]->setText(ShowsNoticeDate(ui::Trim(stored)) && !noticeDate.isNull()
+                           ? NoticeDateTime(noticeDate.toDateTime())
                            : QString());
     NoticeStatus = stored;
     NoticeFound = true;

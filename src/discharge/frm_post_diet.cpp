@@ -36,6 +36,7 @@ frmPostDiet::frmPostDiet(QWidget* parent) : ui::DialogForm(parent) {
 
     txtOldDiet = new QLineEdit(this);
     txtOldDiet->setReadOnly(true);
+    txtOldDiet->setFocusPolicy(Qt::ClickFocus);  // the nurse starts at the new diet
     txtNewDiet = new QLineEdit(this);
     ui::upperCaseKeys(txtNewDiet);
     txtNewDiet->installEventFilter(this);

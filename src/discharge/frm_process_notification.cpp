@@ -78,6 +78,10 @@ frmProcessNotification::frmProcessNotification(QWidget* parent) : ui::DialogForm
     for (QPushButton* button : cmdSave) detailButtons->addWidget(button);
     details->addLayout(detailButtons, 9, 0, 1, 2);
     details->setColumnMinimumWidth(1, ui::twipsToPixels(3500));
+    // The list keeps its place while the details come and go.
+    QSizePolicy keepPlace = pctDetails->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    pctDetails->setSizePolicy(keepPlace);
     pctDetails->setVisible(false);
 
     cmdConfirm = new QPushButton(QStringLiteral("Confirm the Room Transfer"), this);

@@ -244,6 +244,15 @@ TEST_F(HbpsTest, TheNoticeStatusSetsTheButtonsAndTheNoticeDate) {
     }
 }
 
+TEST_F(HbpsTest, ANoticeKeptWithoutItsDatesStillOpens) {
+    hospital.insert("STATION..tbNurseDischargeNotice", {{"IDNum", "A0001"}, {"RecordStatus", "F"}});
+    ui::Script none;
+    frmHBPS& w = order();
+    EXPECT_TRUE(w.NoticeFound);
+    EXPECT_TRUE(w.panels[5]->text().isEmpty());
+    EXPECT_TRUE(w.Command1[1]->isEnabled());
+}
+
 TEST_F(HbpsTest, AProcessingSheetForwardedClosesTheWindowWithOneMessage) {
     notice("Y");
     frmHBPS& w = order();
