@@ -163,19 +163,21 @@ const QString kNoticeList = QStringLiteral(
     "FROM PATIENT_DATA..tbRoom_Transfer_Communication T "
     "LEFT JOIN PATIENT_DATA..tbMaster M ON M.HospNum = T.HospNum "
     "LEFT JOIN BUILD_FILE..tbCoStation O ON O.StationID = T.OriginalStationID "
-    "LEFT JOIN BUILD_FILE..tbCoStation N ON N.StationID = T.DestinationStationID "
-    "WHERE isnull(T.RecordStatus, '') = '' AND ");
+    "LEFT JOIN BUILD_FILE..tbCoStation N ON N.StationID = T.DestinationStationID WHERE ");
 
-// Kind 1: the moves into this station; any other kind: those it sent elsewhere.
+// Kind 1: the moves into this station; any other kind: those it sent
+// elsewhere. Unanswered is a status NULL or blank: two halves, each found
+// through the index on station and status, not the station's years of answers.
 db::ResultSet pendingNotices(db::ProcContext& context) {
     const QString station = quoted(context, "@StationID");
     const bool incoming = context.arg(QStringLiteral("@Kind")).toInt() == 1;
-    return context.query(
-        kNoticeList +
-        (incoming ? QStringLiteral("T.DestinationStationID = %1 AND isnull(T.OriginalStationID, '') <> %1")
-                  : QStringLiteral("T.OriginalStationID = %1 AND isnull(T.DestinationStationID, '') <> %1"))
-            .arg(station) +
-        QStringLiteral(" ORDER BY T.RequestDate, T.TransNum"));
+    const QString stations =
+        (incoming
+             ? QStringLiteral("T.DestinationStationID = %1 AND isnull(T.OriginalStationID, '') <> %1 AND ")
+             : QStringLiteral("T.OriginalStationID = %1 AND isnull(T.DestinationStationID, '') <> %1 AND "))
+            .arg(station);
+    return context.query(kNoticeList + stations + QStringLiteral("T.RecordStatus IS NULL UNION ALL ") +
+                         kNoticeList + stations + QStringLiteral("T.RecordStatus = '' ORDER BY 4, 11"));
 }
 
 const QString kActiveMaintainedRoom =
