@@ -115,14 +115,15 @@ void BM_DietSave_HospitalSized(benchmark::State& state) {
 }
 BENCHMARK(BM_DietSave_HospitalSized)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Moves between two rooms of the station and back, the chart opened again for each.
+// Moves between the station's two cheapest rooms and back (no dearer room
+// waits for Billing's approval), the chart opened again for each.
 void BM_RoomTransferSave_HospitalSized(benchmark::State& state) {
     std::unique_ptr<bench::OpenChart> open = std::make_unique<bench::OpenChart>(4);
     if (open->chart == nullptr) return state.SkipWithError("no admission in house");
     const QString id = chartId(*open);
     const QString hosp = open->chart->txtPno->text().trimmed();
     db::Recordset rooms = sizedHospital().execute(QStringLiteral(
-        "SELECT TOP 2 RoomID FROM BUILD_FILE..tbCoRoom WHERE StationID = 'TLM' ORDER BY RoomID"));
+        "SELECT TOP 2 RoomID FROM BUILD_FILE..tbCoRoom WHERE StationID = 'TLM' ORDER BY RoomRate, RoomID"));
     const QString first = rooms["RoomID"].toString();
     rooms.moveNext();
     const QString second = rooms.eof() ? first : rooms["RoomID"].toString();

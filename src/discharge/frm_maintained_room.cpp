@@ -51,6 +51,18 @@ QGroupBox* headerFrame(QWidget* parent, MaintainedRoomHeader& header) {
     return frame;
 }
 
+// The patient's frame, the room's rows, the two buttons at the right.
+void stack(QDialog* window, QGroupBox* frame, QGridLayout* room, const QVector<QPushButton*>& options) {
+    room->setColumnStretch(1, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton* option : options) buttons->addWidget(option);
+    auto* layout = new QVBoxLayout(window);
+    layout->addWidget(frame);
+    layout->addLayout(room);
+    layout->addLayout(buttons);
+}
+
 }  // namespace
 
 QString MaintainedRoomHeader::idNum() const {
@@ -91,15 +103,7 @@ frmMaintainedRoom::frmMaintainedRoom(QWidget* parent) : ui::DialogForm(parent) {
     room->addWidget(cmdRoom, 0, 2);
     room->addWidget(new QLabel(QStringLiteral("Station Name"), this), 1, 0);
     room->addWidget(lblMaintainedRoom[2], 1, 1, 1, 2);
-    room->setColumnStretch(1, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdOption[0]);
-    buttons->addWidget(cmdOption[1]);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(frame);
-    layout->addLayout(room);
-    layout->addLayout(buttons);
+    stack(this, frame, room, cmdOption);
     setTabOrder(txtRoom, cmdRoom);
     setTabOrder(cmdRoom, cmdOption[0]);
     setTabOrder(cmdOption[0], cmdOption[1]);
@@ -208,15 +212,7 @@ frmCancelMaintainedRoom::frmCancelMaintainedRoom(QWidget* parent) : ui::DialogFo
         room->addWidget(lblMaintainedRoom[3 + row], row, 1);
         ++row;
     }
-    room->setColumnStretch(1, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdOption[0]);
-    buttons->addWidget(cmdOption[1]);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(frame);
-    layout->addLayout(room);
-    layout->addLayout(buttons);
+    stack(this, frame, room, cmdOption);
 }
 
 void frmCancelMaintainedRoom::Form_Load() {
