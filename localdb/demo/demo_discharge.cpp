@@ -37,9 +37,10 @@ void seedDischarge(sqlite3* db, const QDateTime& today) {
                        "'SIC', '%2', 'N0103', 1800 FROM PATIENT_DATA.tbPatient WHERE IDNum = '%1'")
                        .arg(patients[5].idNum,
                             today.addSecs(-5400).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))));
-    execNative(db, QStringLiteral("UPDATE PATIENT_DATA.tbPatient SET StationID = 'SIC', RoomID = '206' "
-                                  "WHERE IDNum = '%1'")
-                       .arg(patients[5].idNum));
+    for (const char* table : {"tbPatient", "tbPatient2"})
+        execNative(db, QStringLiteral(
+                           "UPDATE PATIENT_DATA.%1 SET StationID = 'SIC', RoomID = '206' WHERE IDNum = '%2'")
+                           .arg(QLatin1String(table), patients[5].idNum));
 }
 
 }  // namespace localdb::demo

@@ -7,7 +7,6 @@
 #include "procedure_helpers.h"
 #include "procedures.h"
 
-#include "platform/db/error.h"
 #include "platform/db/sql_text.h"
 #include "platform/db/sqlite/procedures.h"
 
@@ -122,8 +121,8 @@ db::ResultSet roomTransfer(db::ProcContext& context) {
     const db::ResultSet admission = context.query(
         QStringLiteral("SELECT HospNum, RoomID, StationID FROM PATIENT_DATA..tbPatient WHERE IDNum = %1")
             .arg(idNum));
-    if (room.rows.empty()) throw db::Error(QStringLiteral("Room %1 does not exist.").arg(roomID));
-    if (admission.rows.empty()) throw db::Error(QStringLiteral("Admission %1 does not exist.").arg(idNum));
+    // The admission system moves only an admission it has into a room it has.
+    if (room.rows.empty() || admission.rows.empty()) return {};
     const QString newStation = room.rows[0][0].toString().trimmed();
     const QString oldStation = admission.rows[0][2].toString().trimmed();
     const QHash<QString, QString> values{
