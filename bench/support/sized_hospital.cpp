@@ -49,6 +49,14 @@ db::Connection& sizedHospital() {
                                  [db] { localdb::generateMedicationHistory(db); });
             QFile(medication).open(QIODevice::WriteOnly);
         }
+        // Likewise the discharge history (orders' contents, maintained rooms, diets, moves in).
+        const QString discharge = folder + QStringLiteral("/generated-discharge-history");
+        if (!QFile::exists(discharge)) {
+            sqlite3* db = static_cast<db::SqliteBackend&>(c->backend()).handle();
+            localdb::inSavepoint(db, QStringLiteral("bench_discharge"),
+                                 [db] { localdb::generateDischargeHistory(db); });
+            QFile(discharge).open(QIODevice::WriteOnly);
+        }
         c->setCommandTimeout(0);
         return c;
     }();

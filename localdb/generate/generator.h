@@ -51,4 +51,9 @@ void generateHospital(db::SqliteBackend& backend, const GeneratorSize& size);
 // its own over a hospital generated before it was.
 void generateMedicationHistory(sqlite3* db);
 
+// The discharge orders' contents, maintained rooms, diet orders and moves
+// waiting for the station; part of generateHospital, and run on its own over
+// a hospital generated before it was.
+void generateDischargeHistory(sqlite3* db);
+
 }  // namespace localdb

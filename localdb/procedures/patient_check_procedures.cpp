@@ -11,9 +11,7 @@ const QString kStation = QStringLiteral("STATION");
 }  // namespace
 
 void registerPatientCheckProcedures() {
-    addQueryProcedure(kStation, QStringLiteral("sp_Nurse_Check_Maintained_Room"), kIdNum,
-                      QStringLiteral("SELECT IDNum, RoomID, StartDate FROM STATION..tbNurseMaintainedRoom "
-                                     "WHERE IDNum = %1 AND isnull(Status, 'A') = 'A'"));
+    // sp_Nurse_Check_Maintained_Room is the maintained room's own: discharge_procedures.cpp.
 
     addQueryProcedure(kStation, QStringLiteral("sp_Nurse_Check_Patient_IsSeniorCitizen"), kIdNum,
                       QStringLiteral("SELECT IDNum FROM PATIENT_DATA..tbPatient2 "

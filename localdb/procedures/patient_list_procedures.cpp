@@ -194,15 +194,26 @@ db::ResultSet patientList(db::ProcContext& context) {
 }
 
 // Answer 1 confirms the transfer, 2 revokes it; either way it stops waiting.
-// The room was changed when the transfer was made, so nothing else moves.
+// The room was changed when the transfer was made: a confirmation leaves it,
+// a revoke puts a patient still in the new room back in the old one.
 db::ResultSet answerRoomTransfer(db::ProcContext& context) {
     const int answer = context.arg(QStringLiteral("@Answer")).toInt();
+    const QString transNum = QString::number(context.arg(QStringLiteral("@TransNum")).toInt());
+    const QString idNum = db::quote(context.text(QStringLiteral("@IdNum")));
+    const QString waiting = QStringLiteral(
+                                " FROM PATIENT_DATA..tbRoom_Transfer_Communication T WHERE T.TransNum = %1 "
+                                "AND T.IDNum = %2 AND isnull(T.RecordStatus, '') = ''")
+                                .arg(transNum, idNum);
+    if (answer != 1)
+        for (const char* table : {"tbPatient", "tbPatient2"})
+            context.exec(QStringLiteral("UPDATE PATIENT_DATA..%1 SET RoomID = (SELECT T.OriginalRoomID%2), "
+                                        "StationID = (SELECT T.OriginalStationID%2) WHERE IDNum = %3 AND "
+                                        "RoomID = (SELECT T.DestinationRoomID%2)")
+                             .arg(QLatin1String(table), waiting, idNum));
     context.exec(QStringLiteral("UPDATE PATIENT_DATA..tbRoom_Transfer_Communication SET RecordStatus = %1, "
                                 "AnswerBy = %2, AnswerDate = getdate() WHERE TransNum = %3 AND IDNum = %4")
                      .arg(db::quote(answer == 1 ? QStringLiteral("C") : QStringLiteral("R")),
-                          db::quote(context.text(QStringLiteral("@UserID"))),
-                          QString::number(context.arg(QStringLiteral("@TransNum")).toInt()),
-                          db::quote(context.text(QStringLiteral("@IdNum")))));
+                          db::quote(context.text(QStringLiteral("@UserID"))), transNum, idNum));
     return {};
 }
 

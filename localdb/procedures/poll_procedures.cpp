@@ -27,18 +27,8 @@ const QStringList kNotPrintedRanges = {QStringLiteral("C.status IS NULL"), QStri
 }  // namespace
 
 void registerPollProcedures() {
-    // Read-only despite its name: the answer is only whether a notice waits.
-    // Unanswered is a status NULL or blank: two halves, each found through
-    // the index on station and status, not the station's years of answers.
-    const QString transfers = QStringLiteral(
-        "SELECT T.TransNum, T.IDNum, T.HospNum, T.OriginalRoomID, T.DestinationRoomID, "
-        "T.OriginalStationID, T.RequestDate, T.RequestBy "
-        "FROM PATIENT_DATA..tbRoom_Transfer_Communication T "
-        "WHERE T.DestinationStationID = %1 AND isnull(T.OriginalStationID, '') <> %1 AND ");
-    addQueryProcedure(kStation, QStringLiteral("sp_Nurse_Process_Pending_NotificationOfRoomTransfer"),
-                      {QStringLiteral("@StationID")},
-                      transfers + QStringLiteral("T.RecordStatus IS NULL UNION ALL ") + transfers +
-                          QStringLiteral("T.RecordStatus = '' ORDER BY 7, 1"));
+    // The room-transfer notices (sp_Nurse_Process_Pending_NotificationOfRoomTransfer)
+    // are the notices window's list: discharge_procedures.cpp.
 
     // Billing has printed the processing sheet (notice "P") and the patient is still in;
     // the longest waiting first, since the poll reads the first row's "Good Up To".

@@ -49,7 +49,8 @@ CREATE TABLE tbCoDoctorBill (
 
 CREATE TABLE tbCoDiet (
     DietID varchar(10) NOT NULL PRIMARY KEY,
-    Diet varchar(100) NULL
+    Diet varchar(100) NULL,
+    Remarks varchar(200) NULL
 );
 
 CREATE TABLE tbCoRevenueCode (

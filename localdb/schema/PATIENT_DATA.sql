@@ -169,6 +169,7 @@ CREATE TABLE tbPatientHistory (
     PhysicalExamination varchar(2000) NULL,
     AdmittingImpression varchar(500) NULL,
     FinalDiagnosis varchar(500) NULL,
+    Procedures varchar(500) NULL,
     Height varchar(10) NULL,
     Weight varchar(10) NULL
 );
@@ -186,7 +187,8 @@ CREATE TABLE tbOutPatient (
     LateCharges money NULL,
     ChiefComplaint varchar(500) NULL,
     Diagnosis varchar(500) NULL,
-    StationID varchar(10) NULL
+    StationID varchar(10) NULL,
+    BillingDate datetime NULL
 );
 CREATE INDEX IX_tbOutPatient_HospNum ON tbOutPatient (HospNum);
 CREATE INDEX IX_tbOutPatient_StationID_DischDate ON tbOutPatient (StationID, DischDate);
@@ -204,11 +206,16 @@ CREATE TABLE tbRoom_Transfer_Communication (
     RequestDate datetime NULL,
     RequestBy varchar(10) NULL,
     AnswerBy varchar(10) NULL,
-    AnswerDate datetime NULL
+    AnswerDate datetime NULL,
+    -- The rate the move was made at (half a room's for an additional bed).
+    RoomRate money NULL
 );
 CREATE INDEX IX_tbRoom_Transfer_Communication_IDNum ON tbRoom_Transfer_Communication (IDNum);
 CREATE INDEX IX_tbRoom_Transfer_Communication_Destination
     ON tbRoom_Transfer_Communication (DestinationStationID, RecordStatus);
+-- The moves a station sent elsewhere that still wait there.
+CREATE INDEX IX_tbRoom_Transfer_Communication_Origin
+    ON tbRoom_Transfer_Communication (OriginalStationID, RecordStatus);
 
 -- The census work rows of one day and station, refilled by sp_Adm_CensusByStation.
 CREATE TABLE tbCensusByStation (

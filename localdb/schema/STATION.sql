@@ -286,7 +286,17 @@ CREATE TABLE tbNurseDischargeNotice (
     UserID varchar(10) NULL,
     StationID varchar(10) NULL,
     -- Set by Billing with the processing sheet: the hour the bill holds up to.
-    GoodUpTo datetime NULL
+    GoodUpTo datetime NULL,
+    -- What the chart's discharge order sends Billing.
+    OrderedDate datetime NULL,
+    BillUpTo datetime NULL,
+    OperationDate datetime NULL,
+    Procedures varchar(2000) NULL,
+    FinalDiagnosis varchar(2000) NULL,
+    MedicalFees varchar(2000) NULL,
+    Remarks varchar(2000) NULL,
+    PatientName varchar(100) NULL,
+    PatientType varchar(1) NULL
 );
 CREATE INDEX IX_tbNurseDischargeNotice_IDNum ON tbNurseDischargeNotice (IDNum);
 CREATE INDEX IX_tbNurseDischargeNotice_StationID ON tbNurseDischargeNotice (StationID, RecordStatus);
@@ -368,7 +378,14 @@ CREATE TABLE tbNurseMaintainedRoom (
     IDNum varchar(15) NULL,
     RoomID varchar(10) NULL,
     Status varchar(1) NULL,
-    StartDate datetime NULL
+    StartDate datetime NULL,
+    StationID varchar(10) NULL,
+    RoomRate money NULL,
+    UserID varchar(10) NULL,
+    -- How it ended: D discharge, R room transfer, C revoked; by whom and when.
+    ReleaseCode varchar(1) NULL,
+    ReleasedBy varchar(10) NULL,
+    ReleaseDate datetime NULL
 );
 CREATE INDEX IX_tbNurseMaintainedRoom_IDNum ON tbNurseMaintainedRoom (IDNum);
 
@@ -465,3 +482,16 @@ CREATE TABLE tbNurseResultPrinted (
     PrintDate datetime NULL,
     PRIMARY KEY (RequestNum, DepartmentID)
 );
+
+-- The diet orders the station posted, newest last.
+CREATE TABLE tbNurseDietOrder (
+    TransNum int IDENTITY(1,1) PRIMARY KEY,
+    IDNum varchar(15) NULL,
+    HospNum varchar(10) NULL,
+    DietID varchar(10) NULL,
+    TransDate datetime NULL,
+    Remarks varchar(200) NULL,
+    UserName varchar(100) NULL,
+    ExtraMeal varchar(1) NULL
+);
+CREATE INDEX IX_tbNurseDietOrder_IDNum ON tbNurseDietOrder (IDNum);

@@ -4,6 +4,7 @@
 // who have waited too long. A click on a button opens the matching window.
 #include "shell/mdi_or_menu.h"
 
+#include "discharge/discharge_windows.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/inhouse/patient_search.h"
 #include "platform/ui/form.h"
@@ -224,8 +225,7 @@ bool mdiOrMenu::revalidateSelectedPatient() {
 void mdiOrMenu::cmdRoomTransferNotification_Click() {
     Trapped([this] {
         tmrRoomTransfer->stop();
-        // The notices window (frmProcessNotification, ShowType 1) opens here,
-        // modally, once the room-transfer screens are built.
+        discharge::ShowRoomTransferNotices(1);
         tmrRoomTransfer->start();
     });
 }

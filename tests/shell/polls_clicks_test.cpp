@@ -1,4 +1,5 @@
 // The notice buttons' clicks and the double-click on the genie.
+#include "discharge/frm_process_notification.h"
 #include "polls_helpers.h"
 
 #include "platform/inhouse/patient_search.h"
@@ -89,9 +90,17 @@ TEST_F(NoticeClickTest, GenieDoubleClickWithoutASelectedPatientRunsTheDischargeP
     EXPECT_TRUE(window->tmrChkDischarge->isActive());
 }
 
-TEST_F(NoticeClickTest, RoomTransferButtonLeavesItsPollSwitchedOn) {
+TEST_F(NoticeClickTest, RoomTransferButtonShowsTheMovesInWithItsPollOffAndLeavesItOn) {
     window->tmrRoomTransfer->stop();
+    bool opened = false;
+    ui::Script boxes{ui::Script::dialog("frmProcessNotification", [&](QDialog& dialog) {
+        opened = true;
+        EXPECT_EQ(static_cast<frmProcessNotification&>(dialog).ShowType, 1);
+        EXPECT_FALSE(window->tmrRoomTransfer->isActive());
+        return int(QDialog::Rejected);
+    })};
     window->cmdRoomTransferNotification_Click();
+    EXPECT_TRUE(opened);
     EXPECT_TRUE(window->tmrRoomTransfer->isActive());
 }
 

@@ -42,7 +42,7 @@ void clsCodeSearch::keep(int kind, const CodeSearchRow& row) {
     const QString code = field(row, "ResultCode");
     switch (kind) {
         case kDietListing:
-            DietRecord = {code, field(row, "Diet")};
+            DietRecord = {code, field(row, "Diet"), field(row, "Remarks")};
             break;
         case kStationListing:
             StationRecord = {code, field(row, "Station")};

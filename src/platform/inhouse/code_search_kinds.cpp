@@ -46,14 +46,15 @@ const std::vector<CodeSearchKind>& kinds() {
         {kDietListing,
          QStringLiteral("DietSearchWindow"),
          QStringLiteral("Diets"),
-         QStringLiteral("SELECT DietID AS ResultCode, Diet FROM BUILD_FILE..tbCoDiet "),
+         QStringLiteral("SELECT DietID AS ResultCode, Diet, Remarks FROM BUILD_FILE..tbCoDiet "),
          QStringLiteral("DietID"),
          QStringLiteral("Diet"),
          QString(),
          QString(),
          QStringLiteral("Diet"),
-         QStringLiteral(" |<Code |<Diet"),
-         {200, 1200, 5000}},
+         // The diet's standing remarks ride along unseen.
+         QStringLiteral(" |<Code |<Diet |"),
+         {200, 1200, 5000, 0}},
         {kStationListing,
          QStringLiteral("StationSearchWindow"),
          QStringLiteral("Stations"),
@@ -147,6 +148,25 @@ const CodeSearchKind& diagnosisCodes() {
                                       // A diagnosis runs to some eighty letters.
                                       {200, 1400, 8600}};
     return icd10;
+}
+
+const CodeSearchKind& roomCodes() {
+    static const CodeSearchKind rooms{
+        0,
+        QStringLiteral("RoomSearchWindow"),
+        QStringLiteral("Rooms"),
+        QStringLiteral("SELECT R.RoomID AS ResultCode, R.Description, S.Station, "
+                       "R.RoomRate, R.StationID FROM BUILD_FILE..tbCoRoom R "
+                       "LEFT OUTER JOIN BUILD_FILE..tbCoStation S "
+                       "ON S.StationID = R.StationID "),
+        QStringLiteral("R.RoomID"),
+        QStringLiteral("R.Description"),
+        QStringLiteral("isnull(R.Status, 'A') = 'A'"),
+        QString(),
+        QStringLiteral("R.RoomID"),
+        QStringLiteral(" |<Room |<Description |<Station |>Rate |"),
+        {200, 1000, 2500, 3500, 1200, 0}};
+    return rooms;
 }
 
 const CodeSearchKind* codeSearchKind(int kind) {

@@ -41,6 +41,8 @@ struct CodeSearchKind {
 const CodeSearchKind* codeSearchKind(int kind);
 // The ICD 10 diagnosis codes the diagnosis-code object looks up.
 const CodeSearchKind& diagnosisCodes();
+// The hospital's rooms the patient object's room search lists.
+const CodeSearchKind& roomCodes();
 
 // The statements of a search: the one row whose code is the text, and the
 // rows whose code or name begins with it (every row for an empty text).

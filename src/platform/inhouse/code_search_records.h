@@ -19,6 +19,7 @@ struct CodeRates {
 struct CodeSearchDiet {
     QString ResultCode;
     QString Diet;
+    QString Remarks;
 };
 
 struct CodeSearchStation {

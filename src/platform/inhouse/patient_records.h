@@ -73,10 +73,19 @@ struct HowAdmittedRecord {
     QString Description;
 };
 
+// A station as a room names it: its id (Code) and its name.
+struct StationRecord {
+    QString Code;
+    QString Description;
+    // What the station reads as text: its id.
+    QString text() const { return Code; }
+};
+
 struct RoomRecord {
     QString RoomID;
     QString RoomClassID;
     db::Decimal RoomRate;
+    StationRecord Station;
     // What the room reads as text: its id.
     QString text() const { return RoomID; }
 };
@@ -85,6 +94,7 @@ struct HistoryRecord {
     QString AdmittingDiagnosis;
     QString ChiefComplaint;
     QString FinalDiagnosis;
+    QString Procedures;
     QString AdmittingImpression;
     QString Height;
     QString Weight;

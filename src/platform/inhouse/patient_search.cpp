@@ -147,7 +147,8 @@ bool clsAdmission::load(db::Connection& connection, const QString& idNum) {
         QStringLiteral(
             "SELECT P.IDNum, P.HospNum, P.AccountNum, P.Company, P.AdmDate, P.DischDate, P.BillingDate, "
             "P.RoomID, R.RoomClassID, isnull(R.RoomRate, C.RoomRate) AS RoomRate, %1, %2, %3, %5, %6, "
-            "H.ADMDiagnosis, H.ChiefComplaint, H.FinalDiagnosis, P2.OkeyPH, "
+            "H.ADMDiagnosis, H.ChiefComplaint, H.FinalDiagnosis, H.Procedures, P2.OkeyPH, "
+            "R.StationID AS RoomStationID, S.Station AS RoomStation, "
             "H.AdmittingImpression, H.Height, H.Weight, HA.Description AS HowAdmitted, P2.OkeyLab, "
             "P2.OkeyXray, P2.OkeyUltra, P2.OkeyCS, P2.OkeyCT, P2.OkeyPT, P2.OkeyHS, P2.OkeyRTS, P2.OkeyNU, "
             "P2.OkeyAU "
@@ -157,6 +158,7 @@ bool clsAdmission::load(db::Connection& connection, const QString& idNum) {
             "LEFT OUTER JOIN PATIENT_DATA..tbPatientHistory H ON H.IDNum = P.IDNum "
             "LEFT OUTER JOIN BUILD_FILE..tbCoRoom R ON R.RoomID = P.RoomID "
             "LEFT OUTER JOIN BUILD_FILE..tbCoRoomClass C ON C.RoomClassID = R.RoomClassID "
+            "LEFT OUTER JOIN BUILD_FILE..tbCoStation S ON S.StationID = R.StationID "
             "LEFT OUTER JOIN BUILD_FILE..tbCoDoctor A ON A.DoctorID = P.AttendingDr1 "
             "LEFT OUTER JOIN BUILD_FILE..tbCoDoctor D ON D.DoctorID = P.AdmittingDr "
             "LEFT OUTER JOIN BUILD_FILE..tbCoDoctor B ON B.DoctorID = P.AttendingDr2 "
@@ -176,6 +178,8 @@ bool clsAdmission::load(db::Connection& connection, const QString& idNum) {
     Room.RoomID = rs["RoomID"].toString().trimmed();
     Room.RoomClassID = rs["RoomClassID"].toString().trimmed();
     Room.RoomRate = rs["RoomRate"].isNull() ? db::Decimal() : rs["RoomRate"].toDecimal();
+    Room.Station = {rs["RoomStationID"].toString().trimmed(), rs["RoomStation"].toString().trimmed()};
+    RoomRate = Room.RoomRate;
     const QString account = rs["AccountNum"].toString().trimmed();
     const QString company = rs["Company"].toString().trimmed();
     Account.AccountNumber = account.isEmpty() ? HospitalNumber : account;
@@ -186,6 +190,7 @@ bool clsAdmission::load(db::Connection& connection, const QString& idNum) {
     History.AdmittingDiagnosis = rs["ADMDiagnosis"].toString().trimmed();
     History.ChiefComplaint = rs["ChiefComplaint"].toString().trimmed();
     History.FinalDiagnosis = rs["FinalDiagnosis"].toString().trimmed();
+    History.Procedures = rs["Procedures"].toString().trimmed();
     AttendingDoctor2 = doctor(rs, QStringLiteral("B"));
     ReferringDoctor = doctor(rs, QStringLiteral("F"));
     History.AdmittingImpression = rs["AdmittingImpression"].toString().trimmed();
@@ -222,7 +227,8 @@ bool clsAdmission::loadOutPatient(db::Connection& connection, const QString& idN
     AdmissionDate = registration.AdmissionDate;
     DischargeDate = registration.DischargeDate;
     BillingDate = QDateTime();
-    Room = RoomRecord{QStringLiteral("OPD"), QStringLiteral("A"), db::Decimal()};
+    Room = RoomRecord{QStringLiteral("OPD"), QStringLiteral("A"), db::Decimal(), StationRecord()};
+    RoomRate = db::Decimal();
     Account = AccountRecord{HospitalNumber, QStringLiteral("PERSONAL")};
     Patient = registration.Patient;
     AttendingDoctor1 = registration.Doctor1;
@@ -242,7 +248,8 @@ bool clsOutPatient::OpenOutPatient(const QString& idNum, const QString& hospNum)
     if (!id.endsWith(QLatin1Char('B'), Qt::CaseInsensitive)) return false;
     if (connection_ == nullptr) throw db::Error(QStringLiteral("The patient object has no connection."));
     QString sql = QStringLiteral(
-                      "SELECT O.IDNum, O.HospNum, O.AdmDate, O.DischDate, O.ChiefComplaint, O.Diagnosis, "
+                      "SELECT O.IDNum, O.HospNum, O.AdmDate, O.DischDate, O.BillingDate, O.ChiefComplaint, "
+                      "O.Diagnosis, "
                       "%1, %2 FROM PATIENT_DATA..tbOutPatient O "
                       "LEFT OUTER JOIN PATIENT_DATA..tbMaster M ON M.HospNum = O.HospNum "
                       "LEFT OUTER JOIN BUILD_FILE..tbCoDoctor D ON D.DoctorID = O.DoctorID "
@@ -256,6 +263,7 @@ bool clsOutPatient::OpenOutPatient(const QString& idNum, const QString& hospNum)
     HospitalNumber = rs["HospNum"].toString().trimmed();
     AdmissionDate = dateOrZero(rs["AdmDate"]);
     DischargeDate = dateOrZero(rs["DischDate"]);
+    BillingDate = dateOrZero(rs["BillingDate"]);
     Patient = patient(rs);
     Patient.Age = ageAt(Patient.BirthDate, AdmissionDate);
     Doctor1 = doctor(rs, QStringLiteral("D"));

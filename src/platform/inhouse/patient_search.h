@@ -28,6 +28,7 @@ public:
     QString IDNumber;
     QString HospitalNumber;
     RoomRecord Room;
+    db::Decimal RoomRate;  // the present room's rate, as Room.RoomRate
     AccountRecord Account;
     PatientRecord Patient;
     DoctorRecord AttendingDoctor1;
@@ -53,9 +54,12 @@ private:
 class clsOutPatient {
 public:
     bool OpenOutPatient(const QString& idNum, const QString& hospNum);
+    // Re-reads the registration last opened (nothing before the first).
+    void Refresh();
 
     QDateTime AdmissionDate;
     QDateTime DischargeDate;
+    QDateTime BillingDate;  // null: the account has no billing date
     QString IDNumber;
     QString HospitalNumber;
     PatientRecord Patient;
@@ -92,10 +96,14 @@ public:
     bool ValidatePatient(const QString& hospNum);
     // True: Admission is that admission; False: not found (Admission keeps the previous one).
     bool ValidateAdmission(const QString& idNum);
+    // True: Room is that room. An empty id lets the nurse pick one in the
+    // object's own room search; False (unknown, or no pick) keeps Room as it was.
+    bool ValidateRoom(const QString& roomID);
 
     clsPatientMaster PatientMaster;
     clsAdmission Admission;
     PatientClassMembers PatientClass;
+    RoomRecord Room;  // the room last validated
 
     bool isConnected() const { return connection_ != nullptr; }
 

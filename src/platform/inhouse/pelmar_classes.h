@@ -29,6 +29,9 @@ public:
     QString ReportPath;
     QString EmployeeCode;
     virtual void ShowEntry();
+    // True when the admission's claim form has been begun (it has an entry);
+    // otherwise tells the nurse so and answers False.
+    virtual bool ValidateRequirements();
 
 private:
     db::Connection* connection_;

@@ -88,7 +88,7 @@ private:
 
 }  // namespace
 
-void upperCaseKeys(QLineEdit* edit) {
+void upperCaseKeys(QWidget* edit) {
     edit->installEventFilter(new UpperCaseFilter(edit));
 }
 

@@ -10,8 +10,9 @@ class QWidget;
 
 namespace ui {
 
-// Typed letters become capitals; text set by code is left alone.
-void upperCaseKeys(QLineEdit* edit);
+// Typed letters become capitals; text set by code is left alone. Any box
+// that takes typing (a line or a several-line box).
+void upperCaseKeys(QWidget* edit);
 
 // Only digits may be typed (and, when allowed, one decimal point); editing
 // keys (Backspace, arrows, Ctrl shortcuts) still work.

@@ -1,5 +1,6 @@
 // The handlers of the main window's menu bar and toolbar buttons.
 #include "charges/frm_charge_slip_verification.h"
+#include "discharge/discharge_windows.h"
 #include "platform/db/sql_text.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/ui/modal.h"
@@ -128,11 +129,11 @@ void mdiOrMenu::mnuRecvbles_Click() {
 }
 
 void mdiOrMenu::mnuChange_Click() {
-    // frmMaintainedRoom comes with the discharge and room-transfer screens.
+    Trapped([] { discharge::ShowChangeMaintainedRoom(); });
 }
 
 void mdiOrMenu::mnuCancel_Click() {
-    // frmCancelMaintainedRoom comes with the discharge and room-transfer screens.
+    Trapped([] { discharge::ShowCancelMaintainedRoom(); });
 }
 
 void mdiOrMenu::mnuExitApps_Click() {

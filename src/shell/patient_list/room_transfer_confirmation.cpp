@@ -1,5 +1,6 @@
 #include "shell/patient_list/room_transfer_confirmation.h"
 
+#include "discharge/notification_queries.h"
 #include "platform/db/sql_text.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/ui/modal.h"
@@ -62,14 +63,8 @@ QString PendingTransferQuery(const QString& idNum) {
 QString AnswerTransferCall(const QString& hospNum, const QString& idNum, const QString& userID,
                            const QString& oldRoomID, const QString& newRoomID, const QString& transNum,
                            int answer) {
-    // The transfer number goes unquoted: only digits may pass.
-    const QString number = transNum.trimmed();
-    bool isNumber = false;
-    number.toLongLong(&isNumber);
-    return QStringLiteral("STATION..sp_Nurse_Update_NotificationForRoomTransfer %1,%2,%3,%4,%5,%6,%7")
-        .arg(db::quote(hospNum.trimmed()), db::quote(idNum.trimmed()), db::quote(userID),
-             db::quote(oldRoomID.trimmed()), db::quote(newRoomID.trimmed()),
-             isNumber ? number : QStringLiteral("NULL"), QString::number(answer));
+    return discharge::UpdateNotificationSql(hospNum.trimmed(), idNum.trimmed(), userID, oldRoomID.trimmed(),
+                                            newRoomID.trimmed(), transNum, answer);
 }
 
 bool ConfirmRoomTransfer(const QString& hospNum, const QString& idNum) {

@@ -1,0 +1,184 @@
+// Room-transfer notices between stations: a move from another station
+// confirmed here, a move from this chart listed as sent and revoked, and the
+// buttons' cycle.
+#include "discharge_fixture.h"
+
+#include "discharge/notification_queries.h"
+#include "platform/ui/flex_grid.h"
+#include "platform/ui/msgbox.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace discharge;
+
+class NotificationTest : public DischargeTest {
+protected:
+    // A0002 lies in SIC's room 201; SIC moves him into one of ours.
+    void SetUp() override {
+        DischargeTest::SetUp();
+        sql("UPDATE PATIENT_DATA..tbPatient SET RoomID = '201', StationID = 'SIC' WHERE IDNum = 'A0002'");
+        sql("UPDATE PATIENT_DATA..tbPatient2 SET RoomID = '201', StationID = 'SIC' WHERE IDNum = 'A0002'");
+    }
+
+    void movedInBySic(const QString& idNum, const QString& room) {
+        sql("PATIENT_DATA..sp_Adm_RoomTransfer '" + idNum + "','" + room +
+            "','12/12/2026 09:00:00 AM','N0201',1500,'1'");
+        connection().clearStatementLog();
+    }
+
+    frmProcessNotification& notices(int showType = 1) {
+        frmProcessNotification& w = *ui::forms().get<frmProcessNotification>();
+        if (w.ShowType != showType) {
+            w.ShowType = qint16(showType);
+            w.Form_Load();
+        }
+        return w;
+    }
+
+    static void click(frmProcessNotification& w, int row) {
+        w.mshflexnotification->setRow(row);
+        w.mshflexnotification_Click();
+    }
+
+    QString station(const QString& idNum) {
+        return value("PATIENT_DATA..tbPatient", "StationID", "IDNum = '" + idNum + "'");
+    }
+};
+
+TEST_F(NotificationTest, AMoveFromAnotherStationIsConfirmedHere) {
+    movedInBySic("A0002", "302");
+    EXPECT_EQ(station("A0002"), "TLM");
+    frmProcessNotification& w = notices();
+    EXPECT_EQ(w.windowTitle(),
+              "List of Pending Request of Notifications for Room Transfer ( From Other Stations )");
+    EXPECT_TRUE(w.mshflexnotification->isEnabled());
+    EXPECT_FALSE(w.cmdOption[1]->isEnabled());
+    EXPECT_EQ(w.mshflexnotification->TextMatrix(0, 1), "Patient Name               ");
+    EXPECT_EQ(w.mshflexnotification->ColWidth(11), 1);
+    click(w, 1);
+    for (QPushButton* button : {w.cmdConfirm, w.cmdOption[0], w.cmdOption[1]})
+        EXPECT_TRUE(button->isEnabled());
+    EXPECT_EQ(w.txtInfo[2]->text(), "A0002");
+    EXPECT_EQ(w.txtInfo[3]->text(), "201");
+    EXPECT_EQ(w.txtInfo[4]->text(), "ST. IGNATIUS - 2ND FLOOR");
+    EXPECT_EQ(w.txtInfo[5]->text(), "302");
+    EXPECT_EQ(w.txtInfo[6]->text(), "TOLM - 3RD FLOOR WEST WING");
+    w.cmdConfirm_Click();
+    EXPECT_TRUE(w.pctDetails->isVisibleTo(&w));
+    EXPECT_FALSE(w.cmdConfirm->isEnabled());
+    EXPECT_FALSE(w.cmdOption[0]->isEnabled());
+    ui::Script boxes{validation(),
+                     {"Are you sure you want to Confirm this transfer?", ui::vbQuestion + ui::vbYesNo,
+                      "MESSAGE", ui::vbYes},
+                     {"Patient Successfully Transfered to 302", ui::vbOKOnly, "MESSAGE"}};
+    w.cmdSave_Click(0);
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_TRUE(wasSent(
+        "STATION..sp_Nurse_Update_NotificationForRoomTransfer 'H0002','A0002','N0102','201','302',1,1"))
+        << sent().join("\n").toStdString();
+    EXPECT_EQ(value("PATIENT_DATA..tbRoom_Transfer_Communication", "RecordStatus", "TransNum = 1"), "C");
+    EXPECT_FALSE(w.pctDetails->isVisibleTo(&w));
+    EXPECT_FALSE(w.mshflexnotification->isEnabled());
+    EXPECT_TRUE(w.cmdOption[1]->isEnabled());
+    EXPECT_EQ(station("A0002"), "TLM");
+}
+
+TEST_F(NotificationTest, TheConfirmationKeepsTheClickedRowsBoxesAndTransferNumberTogether) {
+    movedInBySic("A0002", "302");
+    sql("UPDATE PATIENT_DATA..tbPatient SET StationID = 'SIC', RoomID = '201' WHERE IDNum = 'A0001'");
+    movedInBySic("A0001", "303");
+    frmProcessNotification& w = notices();
+    ASSERT_EQ(w.mshflexnotification->Rows(), 3);
+    click(w, 1);
+    w.cmdConfirm_Click();
+    w.mshflexnotification->setRow(2);  // the current row moves on; the boxes stay those of row 1
+    ui::Script boxes{validation(),
+                     {"Are you sure you want to Confirm this transfer?", ui::vbQuestion + ui::vbYesNo,
+                      "MESSAGE", ui::vbYes},
+                     {"Patient Successfully Transfered to 302", ui::vbOKOnly, "MESSAGE"}};
+    w.cmdSave_Click(0);
+    EXPECT_TRUE(wasSent(
+        "STATION..sp_Nurse_Update_NotificationForRoomTransfer 'H0002','A0002','N0102','201','302',1,1"))
+        << sent().join("\n").toStdString();
+    EXPECT_EQ(value("PATIENT_DATA..tbRoom_Transfer_Communication", "RecordStatus", "IDNum = 'A0001'"), "");
+}
+
+TEST_F(NotificationTest, AMoveSentFromThisChartIsListedAsSentAndItsRevokeBringsThePatientBack) {
+    frmDischargeMenu& menu = *ui::forms().get<frmDischargeMenu>();
+    menu.txtNewRoom->setText("201");
+    bool cancel = false;
+    menu.txtNewRoom_Validate(cancel);
+    {
+        ui::Script boxes{{"Are you sure you want to Transfer this patient  to Room 201",
+                          ui::vbQuestion + ui::vbYesNo, "", ui::vbYes},
+                         {"Patient Successfully Transfered to 201", ui::vbOKOnly, ""}};
+        menu.cmdTransfer_Click(0);
+        EXPECT_TRUE(boxes.allShown());
+    }
+    EXPECT_EQ(station("A0001"), "SIC");
+    // Not ours any more: the station's list no longer shows him.
+    EXPECT_TRUE(notices(1).mshflexnotification->TextMatrix(1, 3).isEmpty());
+    frmProcessNotification& w = notices(2);
+    EXPECT_EQ(w.windowTitle(), "List of Notifications for Room Transfer to Other Stations");
+    EXPECT_EQ(w.mshflexnotification->TextMatrix(1, 3), "A0001");
+    click(w, 1);
+    EXPECT_FALSE(w.cmdConfirm->isEnabled());
+    EXPECT_TRUE(w.txtInfo[0]->text().isEmpty());
+    connection().clearStatementLog();
+    ui::Script boxes{
+        validation(),
+        {"Are you sure you want to Revoke this notification?", ui::vbQuestion + ui::vbYesNo, "MESSAGE",
+         ui::vbYes},
+        {"Successfully revoked the room transfer of " + w.mshflexnotification->TextMatrix(1, 1).trimmed(),
+         ui::vbInformation, "Notification"}};
+    w.cmdOption_Click(0);
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_TRUE(wasSent(
+        "STATION..sp_Nurse_Update_NotificationForRoomTransfer 'H0001','A0001','N0102','301','201',1,2"))
+        << sent().join("\n").toStdString();
+    EXPECT_EQ(station("A0001"), "TLM");
+    EXPECT_EQ(value("PATIENT_DATA..tbPatient", "RoomID", "IDNum = 'A0001'"), "301");
+    EXPECT_FALSE(w.mshflexnotification->isEnabled());
+}
+
+TEST_F(NotificationTest, RevokeAnswersAndAnEmptyList) {
+    frmProcessNotification& empty = notices();
+    EXPECT_FALSE(empty.mshflexnotification->isEnabled());
+    EXPECT_TRUE(empty.cmdOption[1]->isEnabled());
+    EXPECT_FALSE(empty.cmdOption[0]->isEnabled());
+    EXPECT_FALSE(empty.cmdConfirm->isEnabled());
+    ui::Unload(&empty);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    movedInBySic("A0002", "302");
+    frmProcessNotification& w = notices();
+    click(w, 1);
+    {
+        ui::Script no{validation(),
+                      {"Are you sure you want to Revoke this notification?", ui::vbQuestion + ui::vbYesNo,
+                       "MESSAGE", ui::vbNo}};
+        w.cmdOption_Click(0);
+        EXPECT_TRUE(no.allShown());
+    }
+    // The list was loaded again: every button waits for a click.
+    EXPECT_FALSE(w.cmdOption[0]->isEnabled());
+    EXPECT_EQ(value("PATIENT_DATA..tbRoom_Transfer_Communication", "RecordStatus", "TransNum = 1"), "");
+    click(w, 1);
+    ui::Script givenUp{validation(QString()),
+                       {"Transaction will not be save! \r\nDo you want to revoke/cancel the room transfer?",
+                        ui::vbInformation + ui::vbYesNo, "Message", ui::vbNo}};
+    w.cmdOption_Click(0);
+    EXPECT_TRUE(givenUp.allShown());
+    EXPECT_FALSE(ui::isLoaded<frmProcessNotification>());
+    EXPECT_EQ(value("PATIENT_DATA..tbRoom_Transfer_Communication", "RecordStatus", "TransNum = 1"), "");
+}
+
+TEST(NotificationQueries, TheTransferNumberGoesUnquotedOnlyAsAWholeNumber) {
+    EXPECT_EQ(UpdateNotificationSql("H1", "A1", "N1", "O'1", "201", " 17 ", 1),
+              "STATION..sp_Nurse_Update_NotificationForRoomTransfer 'H1','A1','N1','O''1','201',17,1");
+    EXPECT_EQ(UpdateNotificationSql("H1", "A1", "N1", "301", "201", "1;DROP", 2),
+              "STATION..sp_Nurse_Update_NotificationForRoomTransfer 'H1','A1','N1','301','201',NULL,2");
+    EXPECT_EQ(PendingNoticesSql("TLM", 1),
+              "STATION..sp_Nurse_Process_Pending_NotificationOfRoomTransfer 'TLM',1");
+}
