@@ -113,7 +113,9 @@ CREATE TABLE tbPatient (
     PharmaSeniorDiscounted bit NULL,
     Membership varchar(20) NULL,
     AccountClass varchar(1) NULL,
-    Company varchar(100) NULL
+    Company varchar(100) NULL,
+    -- Who discharged the patient (the validated user of the discharge list).
+    DischargedBy varchar(10) NULL
 );
 CREATE INDEX IX_tbPatient_HospNum ON tbPatient (HospNum);
 -- The rooms of a station and who is in them now.
@@ -168,7 +170,9 @@ CREATE TABLE tbPatientHistory (
     AdmittingImpression varchar(500) NULL,
     FinalDiagnosis varchar(500) NULL,
     Height varchar(10) NULL,
-    Weight varchar(10) NULL
+    Weight varchar(10) NULL,
+    -- Why the patient left against advice (disposition DAMA/HAMA).
+    HAMAReason varchar(500) NULL
 );
 
 -- Out-patient and emergency registrations (ids ending in "B").
@@ -219,4 +223,18 @@ CREATE TABLE tbCensusByStation (
     Sex varchar(1) NULL,
     AdmDate datetime NULL,
     Diagnosis varchar(500) NULL
+);
+
+-- The results and dispositions of a discharge the admission desk offers
+-- (Status 1); the discharge list picks from them in its list mode.
+CREATE TABLE tbAdmResult (
+    ResultID varchar(5) NOT NULL PRIMARY KEY,
+    Result varchar(50) NULL,
+    Status bit NULL
+);
+
+CREATE TABLE tbAdmDisposition (
+    DispositionID varchar(5) NOT NULL PRIMARY KEY,
+    Disposition varchar(50) NULL,
+    Status bit NULL
 );

@@ -1,7 +1,11 @@
 #include "discharge_windows.h"
 
+#include "discharge/discharge_list_windows.h"
+
 namespace discharge {
 
-void registerDischargeWindows() {}
+void registerDischargeWindows() {
+    registerDischargeListWindows();
+}
 
 }  // namespace discharge
