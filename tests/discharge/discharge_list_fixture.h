@@ -27,6 +27,8 @@ protected:
         grantRights("|4|");
         connection().execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET StationID = 'TLM'"));
         connection().execute(QStringLiteral("UPDATE BUILD_FILE..tbCoRoom SET StationID = 'TLM'"));
+        hospital.insert("BUILD_FILE..tbCoStation",
+                        {{"StationID", "TLM"}, {"Station", "TOLEDO WING"}, {"StationCode", "TOLM"}});
         connection().execute(QStringLiteral("UPDATE PATIENT_DATA..tbMaster SET LastName = rtrim(LastName)"));
         connection().execute(
             QStringLiteral("UPDATE PATIENT_DATA..tbPatientHistory SET FinalDiagnosis = "
