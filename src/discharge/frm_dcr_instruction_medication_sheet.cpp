@@ -140,7 +140,7 @@ frmDCRInstructionMedicationSheet::frmDCRInstructionMedicationSheet(QWidget* pare
     listLayout->addWidget(mshFlexDcrList, 1);
     listLayout->addLayout(legend);
     tabDcr->addTab(listPage, QStringLiteral("List of Patient for Discharge or Discharge Today"));
-    tabDcr->addTab(buildEntry(), QStringLiteral("Discharge Instructions & Medications Sheet Entry"));
+    tabDcr->addTab(buildEntry(), QStringLiteral("Discharge Instructions && Medications Sheet Entry"));
     connect(tabDcr, &QTabWidget::tabBarClicked, this, [this](int index) {
         if (index == 0 && tabDcr->currentIndex() != 0) {
             tabDcr->setCurrentIndex(0);

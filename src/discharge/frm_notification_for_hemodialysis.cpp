@@ -91,6 +91,7 @@ frmNotificationforHemodialysis::frmNotificationforHemodialysis(QWidget* parent) 
     mshflexLsitHemodialysis = new ui::FlexGrid(fraList);
     mshflexLsitHemodialysis->setObjectName(QStringLiteral("mshflexLsitHemodialysis"));
     mshflexLsitHemodialysis->setSelectionByRow(true);
+    mshflexLsitHemodialysis->setMinimumHeight(ui::twipsToPixels(2000));
     (new QVBoxLayout(fraList))->addWidget(mshflexLsitHemodialysis);
     connect(mshflexLsitHemodialysis, &ui::FlexGrid::DblClick, this,
             &frmNotificationforHemodialysis::mshflexLsitHemodialysis_DblClick);
@@ -100,7 +101,6 @@ frmNotificationforHemodialysis::frmNotificationforHemodialysis(QWidget* parent) 
     layout->addWidget(entry);
     layout->addWidget(fraList, 1);
     move(ui::twipsToPixels(kLeft), ui::twipsToPixels(kTop));
-    setFixedHeight(ui::twipsToPixels(kCollapsed));
 }
 
 void frmNotificationforHemodialysis::buildEntry(QWidget* area) {
@@ -118,11 +118,13 @@ void frmNotificationforHemodialysis::buildEntry(QWidget* area) {
         value->setObjectName(QStringLiteral("lblData(%1)").arg(i));
         value->setFrameShape(QFrame::Box);
         value->setMinimumWidth(ui::twipsToPixels(1800));
-        header->addWidget(caption, i % 5, (i / 5) * 2);
-        header->addWidget(value, i % 5, (i / 5) * 2 + 1);
+        value->setFixedHeight(ui::twipsToPixels(315));
+        header->addWidget(caption, i, 0);
+        header->addWidget(value, i, 1);
         lblInfo << caption;
         lblData << value;
     }
+    header->setRowStretch(int(captions.size()), 1);
 
     auto* request = new QGridLayout;
     int row = 0;
@@ -147,7 +149,8 @@ void frmNotificationforHemodialysis::buildEntry(QWidget* area) {
                                 {QStringLiteral("AVF"), QStringLiteral("AVS"), QStringLiteral("FC"),
                                  QStringLiteral("GRAFT"), QStringLiteral("JC"), QStringLiteral("SC")},
                                 access);
-    auto* accessBox = new QGroupBox(area);
+    auto* accessBox = new QWidget(area);
+    access->setContentsMargins(0, 0, 0, 0);
     accessBox->setLayout(access);
     put(QStringLiteral("Type of Access"), accessBox, 2);
 
@@ -193,14 +196,15 @@ void frmNotificationforHemodialysis::buildEntry(QWidget* area) {
     txtDiagnosis->setObjectName(QStringLiteral("txtDiagnosis"));
     txtDiagnosis->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtDiagnosis->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtDiagnosis->setMaximumHeight(ui::twipsToPixels(900));
+    txtDiagnosis->setFixedHeight(ui::twipsToPixels(900));
     put(QStringLiteral("Diagnosis"), txtDiagnosis, 2);
     auto* dialysate = new QHBoxLayout;
     optDialysate = optionGroup(area, QStringLiteral("optDialysate"),
                                {QStringLiteral("Na"), QStringLiteral("K"), QStringLiteral("Glucose"),
                                 QStringLiteral("Ca"), QStringLiteral("KCL")},
                                dialysate);
-    auto* dialysateBox = new QGroupBox(area);
+    auto* dialysateBox = new QWidget(area);
+    dialysate->setContentsMargins(0, 0, 0, 0);
     dialysateBox->setLayout(dialysate);
     put(QStringLiteral("Dialyzate"), dialysateBox, 2);
     txtHeparin = lineBox(area, QStringLiteral("txtHeparin"));
@@ -211,12 +215,13 @@ void frmNotificationforHemodialysis::buildEntry(QWidget* area) {
     txtOthers->setObjectName(QStringLiteral("txtOthers"));
     txtOthers->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtOthers->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtOthers->setMaximumHeight(ui::twipsToPixels(900));
+    txtOthers->setFixedHeight(ui::twipsToPixels(900));
     put(QStringLiteral("Others"), txtOthers, 2);
     auto* transaction = new QHBoxLayout;
     optTransaction = optionGroup(area, QStringLiteral("optTransaction"),
                                  {QStringLiteral("Cash"), QStringLiteral("Charge")}, transaction);
-    auto* transactionBox = new QGroupBox(area);
+    auto* transactionBox = new QWidget(area);
+    transaction->setContentsMargins(0, 0, 0, 0);
     transactionBox->setLayout(transaction);
     put(QStringLiteral("Transaction Type"), transactionBox, 2);
 
@@ -406,7 +411,9 @@ bool frmNotificationforHemodialysis::isExpanded() const {
 
 void frmNotificationforHemodialysis::setExpanded(bool expanded) {
     fraList->setVisible(expanded);
-    setFixedHeight(ui::twipsToPixels(expanded ? kExpanded : kCollapsed));
+    // The designed heights, or what the fonts of this machine need when that is more.
+    layout()->activate();
+    resize(width(), qMax(ui::twipsToPixels(expanded ? kExpanded : kCollapsed), sizeHint().height()));
     move(ui::twipsToPixels(kLeft), ui::twipsToPixels(expanded ? 0 : kTop));
 }
 
