@@ -49,6 +49,14 @@ db::Connection& sizedHospital() {
                                  [db] { localdb::generateMedicationHistory(db); });
             QFile(medication).open(QIODevice::WriteOnly);
         }
+        // Likewise the discharge history (schema columns it needs come with openHospital).
+        const QString discharges = folder + QStringLiteral("/generated-discharges");
+        if (!QFile::exists(discharges)) {
+            sqlite3* db = static_cast<db::SqliteBackend&>(c->backend()).handle();
+            localdb::inSavepoint(db, QStringLiteral("bench_discharges"),
+                                 [db] { localdb::generateDischargeHistory(db); });
+            QFile(discharges).open(QIODevice::WriteOnly);
+        }
         c->setCommandTimeout(0);
         return c;
     }();

@@ -12,11 +12,15 @@
 
 namespace bench {
 
-template <class Action, class Tidy>
-void timeWaits(benchmark::State& state, db::Connection& connection, Action&& action, Tidy&& tidy) {
+// As timeWaits, with `ready` run before each run off the clock (the window
+// opened and filled in), so only the nurse's click is timed.
+template <class Ready, class Action, class Tidy>
+void timeClicks(benchmark::State& state, db::Connection& connection, Ready&& ready, Action&& action,
+                Tidy&& tidy) {
     bool first = true;
     qint64 statements = 0;
     for (auto _ : state) {
+        ready();
         connection.clearStatementLog();
         QElapsedTimer clock;
         clock.start();
@@ -29,6 +33,12 @@ void timeWaits(benchmark::State& state, db::Connection& connection, Action&& act
         tidy();
     }
     state.counters["statements"] = double(statements);
+}
+
+template <class Action, class Tidy>
+void timeWaits(benchmark::State& state, db::Connection& connection, Action&& action, Tidy&& tidy) {
+    timeClicks(
+        state, connection, [] {}, action, tidy);
 }
 
 template <class Action>

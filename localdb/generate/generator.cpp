@@ -31,6 +31,7 @@ public:
         outPatientVisits();
         bedsideRecords();
         generateMedicationHistory(db_);
+        generateDischargeHistory(db_);
         stockItemsAndServices();
         postedCharges();
     }

@@ -51,4 +51,8 @@ void generateHospital(db::SqliteBackend& backend, const GeneratorSize& size);
 // its own over a hospital generated before it was.
 void generateMedicationHistory(sqlite3* db);
 
+// The discharge codes, instructions sheets and hemodialysis requests of the
+// admissions; part of generateHospital, and run on its own as the one above.
+void generateDischargeHistory(sqlite3* db);
+
 }  // namespace localdb
