@@ -118,6 +118,8 @@ CREATE TABLE tbPatient (
     DischargedBy varchar(10) NULL
 );
 CREATE INDEX IX_tbPatient_HospNum ON tbPatient (HospNum);
+-- An admission's station without its row: the claim-slip poll asks it of every slip not printed.
+CREATE INDEX IX_tbPatient_IDNum_StationID ON tbPatient (IDNum, StationID);
 -- The rooms of a station and who is in them now.
 CREATE INDEX IX_tbPatient_RoomID_DischDate ON tbPatient (RoomID, DischDate);
 -- Who is in house (DischDate IS NULL), on a station or in the whole hospital,
@@ -224,6 +226,8 @@ CREATE TABLE tbCensusByStation (
     AdmDate datetime NULL,
     Diagnosis varchar(500) NULL
 );
+-- The census keeps every printed day; the report and the procedure ask for one.
+CREATE INDEX IX_tbCensusByStation_CensusDate ON tbCensusByStation (CensusDate, StationID);
 
 -- The results and dispositions of a discharge the admission desk offers
 -- (Status 1); the discharge list picks from them in its list mode.
