@@ -7,6 +7,7 @@
 #include "procedures.h"
 
 #include <QDateTime>
+#include <QStringList>
 
 namespace localdb {
 
@@ -68,8 +69,7 @@ db::ResultSet updateInstructions(db::ProcContext& context) {
             QStringLiteral(
                 "SELECT TOP 1 TransNum FROM STATION..tbNurseDischargeInstructions WHERE IDNum = %1 "
                 "ORDER BY CASE WHEN TransNum = %2 THEN 0 ELSE 1 END, TransNum DESC")
-                .arg(quoted("@IDNum"))
-                .arg(transNum));
+                .arg(quoted("@IDNum"), QString::number(transNum)));
         if (existing.rows.empty()) {
             context.exec(
                 QStringLiteral("INSERT INTO STATION..tbNurseDischargeInstructions (IDNum, Instructions, "
@@ -101,20 +101,19 @@ db::ResultSet saveHemodialysisRequest(db::ProcContext& context) {
     };
     const QDateTime requested = stationDate(context.text(QStringLiteral("@TransDate")));
     const QDateTime hemo = stationDate(context.text(QStringLiteral("@HemoDate")));
+    // Joined, not filled in one by one, so a typed "%1" stays the text it is.
+    const QStringList values{
+        quoted("@HospNum"),   quoted("@IDNum"),     db::sqlDateTime(requested), quoted("@Ward"),
+        quoted("@RoomID"),    quoted("@Class"),     db::sqlDateTime(hemo),      quoted("@Duration"),
+        quoted("@Access"),    quoted("@Dialyzer"),  quoted("@Consultant"),      quoted("@Resident"),
+        quoted("@Diagnosis"), quoted("@Dialysate"), quoted("@Heparin"),         quoted("@Others"),
+        quoted("@Protamine"), quoted("@TransType"), quoted("@PatientType")};
     context.exec(
         QStringLiteral("INSERT INTO HEMODIALYSIS..tbHemo_Communication (HospNum, IDNum, Transdate, "
                        "StationID, RoomID, PatientClass, HemoDate, Duration, AccessType, DialyzerID, "
                        "ConsultantID, ResidentID, Diagnosis, Dialysate, Heparin, Others, "
-                       "ProtamineSulfate, TransType, PatientType) VALUES (%1, %2, %3, %4, %5, %6, %7, "
-                       "%8, %9, ")
-            .arg(quoted("@HospNum"), quoted("@IDNum"), db::sqlDateTime(requested), quoted("@Ward"),
-                 quoted("@RoomID"), quoted("@Class"), db::sqlDateTime(hemo), quoted("@Duration"),
-                 quoted("@Access")) +
-        QStringLiteral("%1, %2, %3, %4, %5, %6, %7, %8, %9, %10)")
-            .arg(quoted("@Dialyzer"), quoted("@Consultant"), quoted("@Resident"), quoted("@Diagnosis"),
-                 quoted("@Dialysate"), quoted("@Heparin"), quoted("@Others"), quoted("@Protamine"),
-                 quoted("@TransType"))
-            .arg(quoted("@PatientType")));
+                       "ProtamineSulfate, TransType, PatientType) VALUES (") +
+        values.join(QStringLiteral(", ")) + QLatin1Char(')'));
     return {};
 }
 
