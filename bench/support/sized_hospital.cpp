@@ -17,6 +17,18 @@ bool tiny() {
 int scale() {
     return qMax(1, qEnvironmentVariableIntValue("WARDSTATION_BENCH_SCALE"));
 }
+
+// Parts of the history added after data sets were made with the generator
+// (which now makes them too): each runs once over an older data set.
+struct HistoryPart {
+    const char* marker;
+    void (*generate)(sqlite3*);
+};
+const HistoryPart kLaterParts[] = {
+    {"generated-medication", localdb::generateMedicationHistory},
+    {"generated-discharge-history", localdb::generateDischargeHistory},  // orders, maintained rooms, diets, moves
+    {"generated-discharges", localdb::generateDischargeListHistory},     // codes, instructions, hemodialysis
+};
 }  // namespace
 
 QString sizedHospitalFolder() {
@@ -35,27 +47,18 @@ db::Connection& sizedHospital() {
         const bool fresh = !QFile::exists(marker);
         if (fresh) QDir(folder).removeRecursively();
         auto c = localdb::openHospital(folder);
+        sqlite3* db = static_cast<db::SqliteBackend&>(c->backend()).handle();
         if (fresh) {
             const localdb::GeneratorSize size =
                 tiny() ? localdb::GeneratorSize::tiny() : localdb::GeneratorSize::full().times(scale());
             localdb::generateHospital(static_cast<db::SqliteBackend&>(c->backend()), size);
             QFile(marker).open(QIODevice::WriteOnly);
         }
-        // A data set made before the medication history was generated gets it added.
-        const QString medication = folder + QStringLiteral("/generated-medication");
-        if (!QFile::exists(medication)) {
-            sqlite3* db = static_cast<db::SqliteBackend&>(c->backend()).handle();
-            localdb::inSavepoint(db, QStringLiteral("bench_medication"),
-                                 [db] { localdb::generateMedicationHistory(db); });
-            QFile(medication).open(QIODevice::WriteOnly);
-        }
-        // Likewise the discharge history (orders' contents, maintained rooms, diets, moves in).
-        const QString discharge = folder + QStringLiteral("/generated-discharge-history");
-        if (!QFile::exists(discharge)) {
-            sqlite3* db = static_cast<db::SqliteBackend&>(c->backend()).handle();
-            localdb::inSavepoint(db, QStringLiteral("bench_discharge"),
-                                 [db] { localdb::generateDischargeHistory(db); });
-            QFile(discharge).open(QIODevice::WriteOnly);
+        for (const HistoryPart& part : kLaterParts) {
+            const QString partMarker = folder + QLatin1Char('/') + QLatin1String(part.marker);
+            if (QFile::exists(partMarker)) continue;
+            if (!fresh) localdb::inSavepoint(db, QStringLiteral("bench_history"), [db, &part] { part.generate(db); });
+            QFile(partMarker).open(QIODevice::WriteOnly);
         }
         c->setCommandTimeout(0);
         return c;

@@ -21,19 +21,22 @@ namespace bench {
 // statement cache empty) only for the first benchmark a process runs: run
 // one benchmark a process (--benchmark_filter) for its cold figure.
 // `what` names the action measured (each benchmark's own).
-inline void reportCold(benchmark::State& state, const std::string& what, bool firstIteration, double seconds) {
+inline void reportCold(benchmark::State& state, const std::string& what, bool firstIteration,
+                       double seconds) {
     static std::map<std::string, double> firstRuns;
     if (firstIteration && !firstRuns.count(what)) firstRuns[what] = seconds * 1000;
     if (firstRuns.count(what)) state.counters["cold_ms"] = firstRuns[what];
 }
 
-// `what` keys the cold figure: one per action measured.
-template <class Action, class Tidy>
-void timeWaitsOf(benchmark::State& state, const std::string& what, db::Connection& connection, Action&& action,
-                 Tidy&& tidy) {
+// As timeWaitsOf, with `ready` run before each run off the clock (the window
+// opened and filled in), so only the nurse's click is timed.
+template <class Ready, class Action, class Tidy>
+void timeClicksOf(benchmark::State& state, const std::string& what, db::Connection& connection, Ready&& ready,
+                  Action&& action, Tidy&& tidy) {
     bool first = true;
     qint64 statements = 0;
     for (auto _ : state) {
+        ready();
         connection.clearStatementLog();
         QElapsedTimer clock;
         clock.start();
@@ -46,6 +49,20 @@ void timeWaitsOf(benchmark::State& state, const std::string& what, db::Connectio
         tidy();
     }
     state.counters["statements"] = double(statements);
+}
+
+// `what` keys the cold figure: one per action measured.
+template <class Action, class Tidy>
+void timeWaitsOf(benchmark::State& state, const std::string& what, db::Connection& connection,
+                 Action&& action, Tidy&& tidy) {
+    timeClicksOf(
+        state, what, connection, [] {}, action, tidy);
+}
+
+template <class Ready, class Action, class Tidy>
+void timeClicks(benchmark::State& state, db::Connection& connection, Ready&& ready, Action&& action,
+                Tidy&& tidy) {
+    timeClicksOf(state, typeid(Action).name(), connection, ready, action, tidy);
 }
 
 template <class Action, class Tidy>

@@ -71,6 +71,7 @@ void seedDemoHospital(sqlite3* db, const QDateTime& today) {
         demo::seedFurtherResults(db, today);
         demo::seedTranscriptionNotes(db, today);
         demo::seedDischarge(db, today);
+        demo::seedDischargeList(db, today);
         demo::seedAssessment(db, today);
         demo::seedReceivables(db, today);
         demo::seedReturns(db, today);

@@ -49,8 +49,10 @@ void seedResults(sqlite3* db, const QDateTime& today);             // laboratory
 void seedFurtherResults(sqlite3* db,
                         const QDateTime& today);  // rehabilitation, nuclear, pulmonary, neurology
 void seedTranscriptionNotes(sqlite3* db, const QDateTime& today);  // the assessment counter, one note
-void seedDischarge(sqlite3* db, const QDateTime& today);   // discharge orders, transfer notices, instructions
-void seedAssessment(sqlite3* db, const QDateTime& today);  // what the assessment slips need
+void seedDischarge(sqlite3* db, const QDateTime& today);  // discharge orders, transfer notices, instructions
+void seedDischargeList(sqlite3* db,
+                       const QDateTime& today);             // results, dispositions, dialyzers, instructions
+void seedAssessment(sqlite3* db, const QDateTime& today);   // what the assessment slips need
 void seedReceivables(sqlite3* db, const QDateTime& today);  // billed accounts for late charges
 void seedReturns(sqlite3* db, const QDateTime& today);      // posted items to return
 

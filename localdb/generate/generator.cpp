@@ -32,6 +32,7 @@ public:
         bedsideRecords();
         generateMedicationHistory(db_);
         generateDischargeHistory(db_);
+        generateDischargeListHistory(db_);
         stockItemsAndServices();
         postedCharges();
     }

@@ -56,4 +56,8 @@ void generateMedicationHistory(sqlite3* db);
 // a hospital generated before it was.
 void generateDischargeHistory(sqlite3* db);
 
+// The discharge codes, instructions sheets and hemodialysis requests of the
+// admissions; part of generateHospital, and run on its own as the ones above.
+void generateDischargeListHistory(sqlite3* db);
+
 }  // namespace localdb

@@ -28,6 +28,28 @@ QString stationIdList(db::ProcContext& context, const QString& station) {
     return ids.join(QLatin1Char(','));
 }
 
+QString patientAgeSql() {
+    return QStringLiteral(
+        "CASE WHEN M.BirthDate IS NULL THEN '' ELSE convert(varchar(3), datediff(year, M.BirthDate, "
+        "getdate()) - "
+        "CASE WHEN dateadd(year, datediff(year, M.BirthDate, getdate()), M.BirthDate) > getdate() "
+        "THEN 1 ELSE 0 END) END");
+}
+
+QString civilStatusSql() {
+    return QStringLiteral(
+        "CASE upper(isnull(M.CivilStatus, '')) WHEN 'S' THEN 'SINGLE' WHEN 'M' THEN 'MARRIED' "
+        "WHEN 'W' THEN 'WIDOWED' WHEN 'X' THEN 'SEPARATED' WHEN 'D' THEN 'DIVORCED' "
+        "WHEN 'A' THEN 'ANNULLED' ELSE isnull(M.CivilStatus, '') END");
+}
+
+QString doctorNameSql(const QString& alias) {
+    return QStringLiteral(
+               "CASE WHEN %1.DoctorID IS NULL THEN '' ELSE isnull(rtrim(%1.LastName), '') + ', ' + "
+               "isnull(rtrim(%1.FirstName), '') + ' ' + isnull(rtrim(%1.MiddleName), '') END")
+        .arg(alias);
+}
+
 void addStationProcedure(const QString& name, const QString& parameter, const QString& query) {
     const std::vector<db::ProcParam> params{{parameter, db::ParamType::VarChar, 10, {}, false}};
     db::ProcedureRegistry::instance().add(

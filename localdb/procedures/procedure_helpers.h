@@ -36,4 +36,12 @@ void addStationProcedure(const QString& name, const QString& parameter, const QS
 // The station's ids as that list of literals.
 QString stationIdList(db::ProcContext& context, const QString& station);
 
+// Fragments of the patient's columns under the alias M of PATIENT_DATA..tbMaster:
+// whole years of age today (one less until this year's birthday, "" without a
+// birth date) and the civil status written out.
+QString patientAgeSql();
+QString civilStatusSql();
+// "LAST, FIRST MIDDLE" of the doctor under `alias` (BUILD_FILE..tbCoDoctor), "" for none.
+QString doctorNameSql(const QString& alias);
+
 }  // namespace localdb

@@ -37,6 +37,7 @@ void registerProcedures() {
         registerOtherDepartmentProcedures();
         registerChargeCancelProcedures();
         registerDischargeProcedures();
+        registerDischargeListProcedures();
         registerAssessmentProcedures();
         registerReceivableProcedures();
         registerReturnProcedures();

@@ -38,6 +38,7 @@ void registerOtherDepartmentProcedures();   // the cash basis of the departments
 void registerChargeCancelProcedures();      // what is left of a charge, its reversal, a slip printed again
 
 void registerDischargeProcedures();  // discharge orders, transfers, notices, the discharge list and instructions
+void registerDischargeListProcedures();  // discharge instructions and medication sheet, hemodialysis requests
 void registerAssessmentProcedures();  // assessment slips: entry, posting, status, re-print and revoke
 void registerReceivableProcedures();  // late charges on billed accounts: search, posting, re-print and cancel
 void registerReturnProcedures();  // returns of posted items: credit memos, posted and pending lists

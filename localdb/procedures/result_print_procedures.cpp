@@ -16,21 +16,11 @@ const QString kStation = QStringLiteral("STATION");
 const QString kPatientName = QStringLiteral(
     "isnull(rtrim(M.LastName), '') + ' ,' + isnull(rtrim(M.FirstName), '') + ' ' + "
     "isnull(rtrim(M.MiddleName), '')");
-// Whole years: one less until this year's birthday.
-const QString kAge = QStringLiteral(
-    "CASE WHEN M.BirthDate IS NULL THEN '' ELSE convert(varchar(3), datediff(year, M.BirthDate, getdate()) - "
-    "CASE WHEN dateadd(year, datediff(year, M.BirthDate, getdate()), M.BirthDate) > getdate() "
-    "THEN 1 ELSE 0 END) END");
-const QString kCivilStatus = QStringLiteral(
-    "CASE upper(isnull(M.CivilStatus, '')) WHEN 'S' THEN 'SINGLE' WHEN 'M' THEN 'MARRIED' "
-    "WHEN 'W' THEN 'WIDOWED' WHEN 'X' THEN 'SEPARATED' WHEN 'D' THEN 'DIVORCED' "
-    "WHEN 'A' THEN 'ANNULLED' ELSE isnull(M.CivilStatus, '') END");
+const QString kAge = patientAgeSql();
+const QString kCivilStatus = civilStatusSql();
 
 QString doctorName(const QString& alias) {
-    return QStringLiteral(
-               "CASE WHEN %1.DoctorID IS NULL THEN '' ELSE isnull(rtrim(%1.LastName), '') + ', ' + "
-               "isnull(rtrim(%1.FirstName), '') + ' ' + isnull(rtrim(%1.MiddleName), '') END")
-        .arg(alias);
+    return doctorNameSql(alias);
 }
 
 // The station's patients in house: their waiting results are the station's to print.

@@ -113,7 +113,9 @@ CREATE TABLE tbPatient (
     PharmaSeniorDiscounted bit NULL,
     Membership varchar(20) NULL,
     AccountClass varchar(1) NULL,
-    Company varchar(100) NULL
+    Company varchar(100) NULL,
+    -- Who discharged the patient (the validated user of the discharge list).
+    DischargedBy varchar(10) NULL
 );
 CREATE INDEX IX_tbPatient_HospNum ON tbPatient (HospNum);
 -- An admission's station without its row: the claim-slip poll asks it of every slip not printed.
@@ -171,7 +173,9 @@ CREATE TABLE tbPatientHistory (
     FinalDiagnosis varchar(500) NULL,
     Procedures varchar(500) NULL,
     Height varchar(10) NULL,
-    Weight varchar(10) NULL
+    Weight varchar(10) NULL,
+    -- Why the patient left against advice (disposition DAMA/HAMA).
+    HAMAReason varchar(500) NULL
 );
 
 -- Out-patient and emergency registrations (ids ending in "B").
@@ -231,3 +235,17 @@ CREATE TABLE tbCensusByStation (
 );
 -- The census keeps every printed day; the report and the procedure ask for one.
 CREATE INDEX IX_tbCensusByStation_CensusDate ON tbCensusByStation (CensusDate, StationID);
+
+-- The results and dispositions of a discharge the admission desk offers
+-- (Status 1); the discharge list picks from them in its list mode.
+CREATE TABLE tbAdmResult (
+    ResultID varchar(5) NOT NULL PRIMARY KEY,
+    Result varchar(50) NULL,
+    Status bit NULL
+);
+
+CREATE TABLE tbAdmDisposition (
+    DispositionID varchar(5) NOT NULL PRIMARY KEY,
+    Disposition varchar(50) NULL,
+    Status bit NULL
+);

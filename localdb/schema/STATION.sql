@@ -45,7 +45,9 @@ CREATE TABLE tbNursing_Settings (
     NoRequestingAfterFinalNotice bit NULL,
     ValidateUnusedMedClearance bit NULL,
     PrintPHCSRequest bit NULL,
-    AppendDrugDescCharge bit NULL
+    AppendDrugDescCharge bit NULL,
+    -- The discharge list picks result and disposition from the desk's tables.
+    isAllowShowNewResult bit NULL
 );
 
 CREATE TABLE tbStationLogs (
@@ -495,3 +497,19 @@ CREATE TABLE tbNurseDietOrder (
     ExtraMeal varchar(1) NULL
 );
 CREATE INDEX IX_tbNurseDietOrder_IDNum ON tbNurseDietOrder (IDNum);
+
+-- A patient's discharge instructions, discharge medicines and follow-up, one
+-- row an admission, written by the station and printed on the sheet.
+CREATE TABLE tbNurseDischargeInstructions (
+    TransNum int IDENTITY(1,1) PRIMARY KEY,
+    IDNum varchar(15) NULL,
+    Instructions varchar(4000) NULL,
+    Medications varchar(4000) NULL,
+    CheckUpTo varchar(200) NULL,
+    CheckUpInOn varchar(200) NULL,
+    EncodedBy varchar(10) NULL,
+    UpdatedBy varchar(10) NULL,
+    Changed bit NULL,
+    TransDate datetime NULL
+);
+CREATE INDEX IX_tbNurseDischargeInstructions_IDNum ON tbNurseDischargeInstructions (IDNum);

@@ -1,5 +1,6 @@
 #include "discharge_windows.h"
 
+#include "discharge_list_windows.h"
 #include "frm_discharge_menu.h"
 #include "frm_hbps.h"
 #include "frm_maintained_room.h"
@@ -41,6 +42,7 @@ void registerDischargeWindows() {
         if (!handOver.txtADMTime.isEmpty()) menu->txtADMTime->setText(handOver.txtADMTime);
         showModalOnce(menu);
     });
+    registerDischargeListWindows();
 }
 
 void ShowRoomTransferNotices(int showType) {

@@ -5,6 +5,7 @@
 #include "shell/mdi_or_menu.h"
 
 #include "discharge/discharge_windows.h"
+#include "discharge/discharge_list_windows.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/inhouse/patient_search.h"
 #include "platform/ui/form.h"
@@ -237,8 +238,8 @@ void mdiOrMenu::cmdDischarge_Click() {
                        QStringLiteral("Message"));
             return;
         }
-        // The discharge list (frmDischargeComm) opens here, modally, once the
-        // discharge screens are built; it may re-point the patient object.
+        // The list may re-point the patient object; it goes back to the list's patient.
+        discharge::ShowDischargeList();
         revalidateSelectedPatient();
     });
 }
@@ -253,8 +254,7 @@ void mdiOrMenu::cmdClaimSlip_Click() {
 void mdiOrMenu::cmdDCRInstructionsMedicationSheet_Click() {
     Trapped([this] {
         tmrDCRInsMeds->stop();
-        // The discharge instructions and medication sheet entry
-        // (frmDCRInstructionMedicationSheet) opens here, modally, once built.
+        discharge::ShowDischargeInstructions();
     });
     tmrDCRInstructions_Timer();
 }
@@ -284,8 +284,7 @@ void mdiOrMenu::Agent1_DblClick(const QString& characterID) {
             genie->Hide();
         }
         tmrChkDischarge->stop();
-        // The discharge list (frmDischargeComm) opens here, modally, once the
-        // discharge screens are built.
+        discharge::ShowDischargeList();
         if (revalidateSelectedPatient()) tmrChkDischarge_Timer();
     });
     // A refusal leaves the discharge poll as it was; a failure still starts it again.

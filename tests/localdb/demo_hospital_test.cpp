@@ -128,7 +128,8 @@ TEST_F(DemoHospital, TheFirstAccountsHaveChargesPostedDuringTheStay) {
                     "TransDate IS NULL OR TransDate > '2026-12-12 09:30:00.000' OR TransDate < "
                     "(SELECT AdmDate FROM PATIENT_DATA.tbPatient P WHERE P.IDNum = B.IDNum)"),
               0);
-    EXPECT_EQ(count("STATION.tbNurseDischargeNotice"), 2);
+    // Two for the notice buttons, one for the insured patient of the discharge list's 24-hour rule.
+    EXPECT_EQ(count("STATION.tbNurseDischargeNotice"), 3);
     EXPECT_GT(count("BUILD_FILE.tbCoICD10"), 10);
 }
 

@@ -2,7 +2,9 @@
 #include "discharge/frm_process_notification.h"
 #include "polls_helpers.h"
 
+#include "discharge/frm_discharge_comm.h"
 #include "platform/inhouse/patient_search.h"
+#include "platform/ui/form.h"
 #include "shared/globals.h"
 #include "shared/selected_patient.h"
 #include "ui_script_gtest.h"
@@ -47,10 +49,16 @@ TEST_F(NoticeClickTest, DischargeButtonWithRightFourPointsThePatientObjectBackAt
     grantRights("|4|");
     admit("A0002", "H0002");
     SelectedPatient.PatientIdNum = QStringLiteral("A0002");
-    ui::Script noBoxes;
+    ui::Script list{ui::Script::dialog("frmDischargeComm", [](QDialog&) {
+        // The list points the patient object at the patient it loads.
+        PatientSearch->ValidateAdmission(QStringLiteral("A0001"));
+        return int(QDialog::Rejected);
+    })};
+    admit("A0001", "H0001");
     window->cmdDischarge_Click();
     EXPECT_EQ(PatientSearch->Admission.IDNumber, "A0002");
-    EXPECT_TRUE(noBoxes.allShown());
+    EXPECT_TRUE(list.allShown());
+    EXPECT_FALSE(ui::isLoaded<frmDischargeComm>());
 }
 
 TEST_F(NoticeClickTest, GenieDoubleClickWithoutRightFourIsRefusedInLowerCase) {
@@ -73,7 +81,12 @@ TEST_F(NoticeClickTest, GenieDoubleClickWithAValidatedPatientRunsTheDischargePol
     grantRights("|4|");
     selectDueDischarge();
     window->tmrChkDischarge->start();
+    ui::Script list{ui::Script::dialog("frmDischargeComm", [this](QDialog&) {
+        EXPECT_FALSE(window->tmrChkDischarge->isActive());  // no poll while the list is open
+        return int(QDialog::Rejected);
+    })};
     window->Agent1_DblClick(QStringLiteral("genie"));
+    EXPECT_TRUE(list.allShown());
     EXPECT_EQ(genie().requested().mid(0, 2), QStringList({"Stop", "Hide"}));
     EXPECT_EQ(sentSinceLastLook(kDischargeSql), 2);
     EXPECT_EQ(announcementsQueued(), 2);
@@ -84,6 +97,7 @@ TEST_F(NoticeClickTest, GenieDoubleClickWithoutASelectedPatientRunsTheDischargeP
     grantRights("|4|");
     selectDueDischarge();
     SelectedPatient.PatientIdNum.clear();
+    ui::Script list{ui::Script::dialog("frmDischargeComm", [](QDialog&) { return int(QDialog::Rejected); })};
     window->Agent1_DblClick(QStringLiteral("genie"));
     EXPECT_EQ(sentSinceLastLook(kDischargeSql), 1);
     EXPECT_EQ(announcementsQueued(), 1);
@@ -106,8 +120,12 @@ TEST_F(NoticeClickTest, RoomTransferButtonShowsTheMovesInWithItsPollOffAndLeaves
 
 TEST_F(NoticeClickTest, InstructionsButtonStopsItsBlinkerAndAsksItsPollAgain) {
     window->tmrDCRInsMeds->start();
+    ui::Script sheet{ui::Script::dialog("frmDCRInstructionMedicationSheet",
+                                        [](QDialog&) { return int(QDialog::Rejected); })};
     window->cmdDCRInstructionsMedicationSheet_Click();
-    EXPECT_EQ(sentSinceLastLook(kInstructionsSql), 1);
+    EXPECT_TRUE(sheet.allShown());
+    // Once for the window's own list, once more for the poll after it closed.
+    EXPECT_EQ(sentSinceLastLook(kInstructionsSql), 2);
     EXPECT_FALSE(window->tmrDCRInsMeds->isActive());
     EXPECT_TRUE(window->cmdDCRInstructionsMedicationSheet->isHidden());
 }

@@ -21,6 +21,14 @@ class clsAdmission {
 public:
     // Re-reads the current admission (Billing may have closed it meanwhile).
     void Refresh();
+    // Discharges the admission on the given date ("mm/dd/yyyy hh:mm:ss AM/PM")
+    // with its result and disposition codes, by the user; the room and the
+    // attending doctor are those the discharge list shows. Runs on the
+    // program's connection inside the caller's transaction and opens none of
+    // its own. False: no such admission, or it is discharged already.
+    bool DischargePatient(const QString& idNum, const QString& dischargeDate, QString& result,
+                          QString& disposition, const QString& user, const QString& room,
+                          QString& doctorCode);
 
     QDateTime AdmissionDate;
     QDateTime DischargeDate;

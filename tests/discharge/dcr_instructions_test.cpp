@@ -1,0 +1,226 @@
+// The discharge instructions and medication sheet: the coloured list, opening
+// a patient's sheet, the refusals, the save under validation and the sheet
+// printed.
+#include "discharge_list_fixture.h"
+
+#include "discharge/frm_dcr_instruction_medication_sheet.h"
+#include "platform/ui/units.h"
+#include "rendered_viewer.h"
+
+#include <QLineEdit>
+#include <QTabWidget>
+
+namespace {
+
+const QString kSaveSql = QStringLiteral("STATION..sp_Nurse_Update_DischargeInstructions_MedicationsSheet ");
+
+class DcrInstructionsTest : public DischargeListTest {
+protected:
+    void SetUp() override {
+        DischargeListTest::SetUp();
+        // The second patient left this morning after a final notice.
+        hospital.insert("STATION..tbNurseDischargeNotice", {{"IDNum", "A0002"},
+                                                            {"RecordStatus", "P"},
+                                                            {"NoticeDate", "2026-12-12 05:00:00"},
+                                                            {"StationID", "TLM"}});
+        connection().execute(QStringLiteral(
+            "UPDATE PATIENT_DATA..tbPatient SET DischDate = '2026-12-12 08:10:00' WHERE IDNum = 'A0002'"));
+        hospital.insert("STATION..tbNurseDischargeInstructions",
+                        {{"IDNum", "A0002"},
+                         {"Instructions", "Rest at home."},
+                         {"Medications", "PARACETAMOL 500MG every 4 hours"},
+                         {"CheckUpTo", "DR. REYES"},
+                         {"CheckUpInOn", "1 WEEK"},
+                         {"TransDate", "2026-12-12 08:00:00"}});
+        Load_HospitalSettings();  // as the main window's start-up does
+    }
+
+    frmDCRInstructionMedicationSheet& openWindow() {
+        return *ui::forms().get<frmDCRInstructionMedicationSheet>();
+    }
+
+    int rowOf(frmDCRInstructionMedicationSheet& window, const QString& idNum) {
+        for (int row = 1; row < window.mshFlexDcrList->Rows(); ++row)
+            if (window.mshFlexDcrList->TextMatrix(row, 1) == idNum) return row;
+        return -1;
+    }
+
+    frmDCRInstructionMedicationSheet& openSheet(const QString& idNum) {
+        frmDCRInstructionMedicationSheet& window = openWindow();
+        window.mshFlexDcrList->setRow(rowOf(window, idNum));
+        window.mshFlexDcrList_DblClick();
+        return window;
+    }
+
+    QStringList saves() {
+        QStringList sent;
+        for (const QString& statement : connection().statementLog())
+            if (statement.startsWith(kSaveSql)) sent << statement;
+        return sent;
+    }
+};
+
+TEST_F(DcrInstructionsTest, ListsPatientsForDischargeInGreenAndThoseGoneInOrange) {
+    frmDCRInstructionMedicationSheet& window = openWindow();
+    const ui::FlexGrid& grid = *window.mshFlexDcrList;
+    ASSERT_EQ(grid.Rows(), 3);
+    const int waiting = rowOf(window, "A0001"), gone = rowOf(window, "A0002");
+    ASSERT_GT(waiting, 0);
+    ASSERT_GT(gone, 0);
+    EXPECT_EQ(grid.TextMatrix(waiting, 4), "");
+    EXPECT_EQ(grid.TextMatrix(gone, 4), "12/12/2026 08:10:00 AM");
+    EXPECT_EQ(grid.TextMatrix(gone, 6), "12/11/2026 10:15:00 PM");
+    EXPECT_EQ(grid.CellForeColor(waiting, 3), ui::vbColor(0x8000));
+    EXPECT_EQ(grid.CellForeColor(gone, 3), ui::vbColor(0x40C0));
+    EXPECT_EQ(grid.CellBackColor(1, 2), ui::vbColor(0xFFFFFF));
+    EXPECT_EQ(grid.CellBackColor(2, 2), ui::vbColor(0xFEE2C5));
+    EXPECT_FALSE(window.tabDcr->isTabEnabled(1));
+}
+
+TEST_F(DcrInstructionsTest, OpeningAPatientFillsTheSheetAndGoingBackClearsIt) {
+    frmDCRInstructionMedicationSheet& window = openSheet("A0002");
+    EXPECT_EQ(window.tabDcr->currentIndex(), 1);
+    EXPECT_EQ(window.txtIDnum->text(), "A0002");
+    EXPECT_EQ(window.txtSex->text(), "MALE");
+    EXPECT_EQ(window.txtCS->text(), "MARRIED");
+    EXPECT_EQ(window.txtAge->text(), "46");
+    EXPECT_EQ(window.txtDoctors->text(), "REYES, ANA LOPEZ / CRUZ, BEN ");
+    EXPECT_EQ(window.txtADMDate->text(), "12/11/2026");
+    EXPECT_EQ(window.txtDcrTime->text(), "08:10:00 AM");
+    EXPECT_EQ(window.txtDCRInstructions->toPlainText(), "Rest at home.");
+    EXPECT_EQ(window.txtCheckUp->text(), "DR. REYES");
+    EXPECT_NE(window.TransNum(), 0);
+    window.tabDcr->setCurrentIndex(0);
+    window.tabDcr_Click();
+    EXPECT_FALSE(window.tabDcr->isTabEnabled(1));
+    EXPECT_EQ(window.txtDCRInstructions->toPlainText(), "");
+    EXPECT_EQ(window.TransNum(), 0);
+}
+
+TEST_F(DcrInstructionsTest, AnotherPatientWithoutASheetNeverShowsThePreviousFollowUp) {
+    frmDCRInstructionMedicationSheet& window = openSheet("A0002");
+    window.tabDcr->setCurrentIndex(0);
+    window.tabDcr_Click();
+    // The admission's record is gone meanwhile: no row comes back at all.
+    connection().execute(QStringLiteral("DELETE FROM PATIENT_DATA..tbPatient WHERE IDNum = 'A0001'"));
+    window.mshFlexDcrList->setRow(rowOf(window, "A0001"));
+    window.mshFlexDcrList_DblClick();
+    EXPECT_EQ(window.txtIDnum->text(), "A0001");
+    EXPECT_EQ(window.txtCheckUp->text(), "");
+    EXPECT_EQ(window.txtCheckInOn->text(), "");
+    EXPECT_EQ(window.txtFinalDiagnosis->toPlainText(), "");
+}
+
+TEST_F(DcrInstructionsTest, InstructionsOrMedicationsMissingAreRefusedBeforeAnyValidation) {
+    const struct Case {
+        const char* instructions;
+        const char* medications;
+    } cases[] = {{"Rest.", "   "}, {"", "PARACETAMOL"}, {"  ", ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.instructions);
+        frmDCRInstructionMedicationSheet& window = openSheet("A0001");
+        window.txtDCRInstructions->setPlainText(c.instructions);
+        window.txtDCRMedications->setPlainText(c.medications);
+        ui::Script boxes{
+            {"Please Enter discharge instructions and discharge medications.", ui::vbInformation, "Message"}};
+        window.lblExit_Click(1);
+        EXPECT_TRUE(boxes.allShown());
+        EXPECT_TRUE(saves().isEmpty());
+    }
+}
+
+TEST_F(DcrInstructionsTest, SavesUnderTheValidatedUserAndPrintsTheSheet) {
+    frmDCRInstructionMedicationSheet& window = openSheet("A0001");
+    window.txtDCRInstructions->setPlainText(QStringLiteral("Walk daily. Don't lift heavy things."));
+    window.txtDCRMedications->setPlainText(QStringLiteral("CEFUROXIME 500MG TAB twice a day"));
+    window.txtCheckUp->setText(QStringLiteral("DR. REYES"));
+    window.txtCheckInOn->setText(QStringLiteral("DEC 19"));
+    RenderedViewer viewer;
+    ui::Script boxes{validation(),
+                     {"Data successfully saved.", ui::vbInformation, "Message"},
+                     viewer.entry(QStringLiteral("frmReportMedicationsheet"))};
+    window.lblExit_Click(1);
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_EQ(saves(),
+              QStringList{kSaveSql + "'A0001','Walk daily. Don''t lift heavy things.','CEFUROXIME 500MG "
+                                     "TAB twice a day','N0101','N0101','DR. REYES','DEC 19',True,0;"});
+    EXPECT_EQ(hospital.count("STATION..tbNurseDischargeInstructions",
+                             "IDNum = 'A0001' AND Instructions = 'Walk daily. Don''t lift heavy things.' AND "
+                             "EncodedBy = 'N0101'"),
+              1);
+    EXPECT_TRUE(viewer.printed.contains("TEST HOSPITAL"));
+    EXPECT_TRUE(viewer.printed.contains("DISCHARGE INSTRUCTIONS AND MEDICATION SHEET"));
+    EXPECT_TRUE(viewer.printed.contains("DELA CRUZ, JUAN PEREZ"));
+    EXPECT_TRUE(viewer.printed.contains("Walk daily. Don't lift heavy things."));
+    EXPECT_TRUE(viewer.printed.contains("CEFUROXIME 500MG TAB twice a day"));
+    EXPECT_TRUE(viewer.printed.contains("With: DR. REYES"));
+    EXPECT_TRUE(viewer.printed.contains("COMMUNITY ACQUIRED PNEUMONIA"));
+    EXPECT_EQ(viewer.caption, "");
+    // Back on the list, read again.
+    EXPECT_EQ(window.tabDcr->currentIndex(), 0);
+    EXPECT_FALSE(window.tabDcr->isTabEnabled(1));
+}
+
+TEST_F(DcrInstructionsTest, AnUnchangedSheetIsSavedAgainAsUnchangedAndAChangeAnywhereCounts) {
+    connection().execute(QStringLiteral("DELETE FROM STATION..tbNurseDischargeInstructions"));
+    hospital.insert("STATION..tbNurseDischargeInstructions", {{"TransNum", 40000},
+                                                              {"IDNum", "A0002"},
+                                                              {"Instructions", "Rest at home."},
+                                                              {"Medications", "PARACETAMOL"},
+                                                              {"CheckUpTo", "DR. REYES"},
+                                                              {"CheckUpInOn", "1 WEEK"}});
+    for (const bool change : {false, true}) {
+        SCOPED_TRACE(change);
+        frmDCRInstructionMedicationSheet& window = openSheet("A0002");
+        EXPECT_EQ(window.TransNum(), 40000);
+        if (change) window.txtCheckInOn->setText(QStringLiteral("2 WEEKS"));
+        connection().clearStatementLog();
+        ui::Script boxes{
+            validation(),
+            {"Data successfully saved.", ui::vbInformation, "Message"},
+            ui::Script::dialog("frmReportMedicationsheet", [](QDialog&) { return int(QDialog::Rejected); })};
+        window.lblExit_Click(1);
+        EXPECT_TRUE(boxes.allShown());
+        ASSERT_EQ(saves().size(), 1);
+        EXPECT_TRUE(saves().front().endsWith(change ? ",True,40000;" : ",False,40000;"));
+    }
+    EXPECT_EQ(hospital.count("STATION..tbNurseDischargeInstructions"), 1);
+    EXPECT_EQ(
+        hospital.value("STATION..tbNurseDischargeInstructions", "CheckUpInOn", "TransNum = 40000").toString(),
+        "2 WEEKS");
+}
+
+TEST_F(DcrInstructionsTest, AValidationGivenUpAsksAndNoLeavesTheEntryAsTyped) {
+    frmDCRInstructionMedicationSheet& window = openSheet("A0001");
+    window.txtDCRInstructions->setPlainText(QStringLiteral("Walk daily."));
+    window.txtDCRMedications->setPlainText(QStringLiteral("NONE"));
+    const QString question = QStringLiteral(
+        "Selected transaction(s) will not be saved! \r\nAre you sure you want to save this Discharge "
+        "Instructions "
+        "and Medications?");
+    ui::Script boxes{validation(QString()),
+                     {question, ui::vbYesNo + ui::vbInformation, "Message", ui::vbYes},
+                     validation(QString()),
+                     {question, ui::vbYesNo + ui::vbInformation, "Message", ui::vbNo}};
+    window.lblExit_Click(1);
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_TRUE(saves().isEmpty());
+    EXPECT_EQ(window.txtDCRInstructions->toPlainText(), "Walk daily.");
+    EXPECT_EQ(window.tabDcr->currentIndex(), 1);
+}
+
+TEST_F(DcrInstructionsTest, AFailedSaveIsReportedAndTheEntryStays) {
+    frmDCRInstructionMedicationSheet& window = openSheet("A0001");
+    window.txtDCRInstructions->setPlainText(QStringLiteral("Walk daily."));
+    window.txtDCRMedications->setPlainText(QStringLiteral("NONE"));
+    ui::Script boxes{
+        validation(QStringLiteral("N0101"),
+                   [this] { connection().failStatement(1, db::Error(QStringLiteral("Connection lost"))); }),
+        {"Connection lost\n\nPlease notify your IT department.", ui::vbInformation, kNotification}};
+    window.lblExit_Click(1);
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_EQ(hospital.count("STATION..tbNurseDischargeInstructions", "IDNum = 'A0001'"), 0);
+    EXPECT_EQ(window.tabDcr->currentIndex(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,195 @@
+// The discharge list: the list of patients Billing cleared, loading one with
+// its stored codes and reasons, and the result, disposition and reason entry.
+#include "discharge_list_fixture.h"
+
+#include "platform/ui/units.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+TEST_F(DischargeListTest, ListsTheOrderBillingPrintedWithItsDatesWrittenOut) {
+    frmDischargeComm& window = openList();
+    const ui::FlexGrid& grid = *window.mshFlexDcrList;
+    ASSERT_EQ(grid.Rows(), 2);
+    EXPECT_EQ(grid.TextMatrix(1, 1), "A0001");
+    EXPECT_EQ(grid.TextMatrix(1, 3).trimmed(), "DELA CRUZ, JUAN PEREZ");
+    EXPECT_EQ(grid.TextMatrix(1, 4), "12/12/2026 06:00:00 AM");
+    EXPECT_EQ(grid.TextMatrix(1, 6), "12/11/2026 10:15:00 PM");
+    EXPECT_EQ(grid.TextMatrix(1, 9), "12/12/2026 08:45:00 AM");
+    QStringList shown;
+    for (int col = 0; col < grid.Cols(); ++col)
+        if (grid.ColWidth(col) > 0) shown << QString::number(col);
+    EXPECT_EQ(shown, (QStringList{"3", "4", "5", "9"}));
+    EXPECT_TRUE(grid.isEnabled());
+    EXPECT_EQ(window.tabDcr->currentIndex(), 0);
+    EXPECT_FALSE(window.tabDcr->isTabEnabled(1));
+    EXPECT_EQ(window.lblExit[1]->text(), "Discharge");
+    EXPECT_EQ(window.tabDcr->tabText(1), "Discharge Patient");
+}
+
+TEST_F(DischargeListTest, AnEmptyListLeavesOneBlankRowInADisabledGrid) {
+    connection().execute(QStringLiteral("DELETE FROM STATION..tbNurseDischargeNotice"));
+    frmDischargeComm& window = openList();
+    EXPECT_EQ(window.mshFlexDcrList->Rows(), 2);
+    EXPECT_EQ(window.mshFlexDcrList->TextMatrix(1, 1), "");
+    EXPECT_FALSE(window.mshFlexDcrList->isEnabled());
+}
+
+TEST_F(DischargeListTest, LoadingAPatientFillsTheEntryAndPointsThePatientObjectThere) {
+    SelectedPatient.PatientIdNum = QStringLiteral("A0002");
+    PatientSearch->ValidateAdmission(QStringLiteral("A0002"));
+    frmDischargeComm& window = loadPatient();
+    EXPECT_EQ(window.DcrIdNum, "A0001");
+    EXPECT_EQ(window.DcrRoom, "301");
+    EXPECT_EQ(window.DcrDoctorCode, "D01");
+    EXPECT_EQ(window.DcrDiagnosis, "COMMUNITY ACQUIRED PNEUMONIA");
+    EXPECT_EQ(window.txtFinalDiagnosis->toPlainText(), "COMMUNITY ACQUIRED PNEUMONIA");
+    EXPECT_EQ(window.txtADMDate->text(), "12/11/2026");
+    EXPECT_EQ(window.txtADMTime->text(), "10:15:00 PM");
+    EXPECT_EQ(window.lblPatient->text(), "DELA CRUZ, JUAN PEREZ");
+    EXPECT_FALSE(window.lblPatient->isHidden());
+    EXPECT_EQ(window.dtpDCR[0]->dateTime(), kServerNow);
+    EXPECT_EQ(window.dtpDCR[0]->minimumDateTime(), QDateTime(QDate(2026, 12, 11), QTime(22, 15)));
+    EXPECT_EQ(window.dtpDCR[0]->maximumDateTime(), kServerNow);
+    EXPECT_EQ(PatientSearch->Admission.IDNumber, "A0001");
+    EXPECT_TRUE(window.tabDcr->isTabEnabled(1));
+    EXPECT_EQ(window.tabDcr->currentIndex(), 1);
+}
+
+TEST_F(DischargeListTest, WithoutTheNursesRightToDischargeTheEntryTabStaysClosed) {
+    connection().execute(
+        QStringLiteral("UPDATE PATIENT_DATA..tbHospitalInfo SET IsAllowNurseToDischarge = 0"));
+    frmDischargeComm& window = loadPatient();
+    EXPECT_EQ(window.DcrIdNum, "A0001");
+    EXPECT_FALSE(window.tabDcr->isTabEnabled(1));
+    EXPECT_EQ(window.tabDcr->currentIndex(), 0);
+}
+
+TEST_F(DischargeListTest, AStoredTransferFillsBothReasonBoxesWithoutPoppingTheFrame) {
+    connection().execute(QStringLiteral(
+        "UPDATE PATIENT_DATA..tbPatient SET ResultID = '2', DispositionID = '2', ReasonReferredTo = "
+        "'NEEDS DIALYSIS UNIT', ReferredTo = 'ST. LUKE''S', HospID = 'H02' WHERE IDNum = 'A0001'"));
+    frmDischargeComm& window = loadPatient();
+    EXPECT_TRUE(window.optResults[1]->isChecked());
+    EXPECT_TRUE(window.optDisposition[1]->isChecked());
+    EXPECT_EQ(window.txtReason->toPlainText(), "NEEDS DIALYSIS UNIT");
+    EXPECT_EQ(window.txtTransferTo->text(), "ST. LUKE'S MEDICAL CENTER");
+    EXPECT_TRUE(window.frReason->isHidden());
+    EXPECT_FALSE(window.pctTransferred->isHidden());
+    EXPECT_FALSE(window.LoadingDisposition);
+}
+
+TEST_F(DischargeListTest, ReturningToTheListDropsTheLoadedPatient) {
+    frmDischargeComm& window = loadPatient();
+    window.tabDcr->setCurrentIndex(0);
+    window.tabDcr_Click();
+    EXPECT_EQ(window.DcrIdNum, "");
+    EXPECT_EQ(window.DcrRoom, "");
+    EXPECT_EQ(window.txtADMDate->text(), "");
+    EXPECT_TRUE(window.lblPatient->isHidden());
+    EXPECT_FALSE(window.tabDcr->isTabEnabled(1));
+    for (QRadioButton* option : window.optResults) EXPECT_FALSE(option->isChecked());
+}
+
+TEST_F(DischargeListTest, SaveOnlyModeHidesTheDischargeDateAndSaysSave) {
+    setStationSetting(QStringLiteral("NurseResultDispositionOnly"), true);
+    frmDischargeComm& window = openList();
+    EXPECT_EQ(window.lblExit[1]->text(), "Save");
+    EXPECT_EQ(window.tabDcr->tabText(1), "Discharge Information");
+    EXPECT_EQ(window.Frame2->title(), "Admission Information");
+    EXPECT_TRUE(window.dtpDCR[0]->isHidden());
+    EXPECT_TRUE(window.lblDischargeDate->isHidden());
+}
+
+TEST_F(DischargeListTest, AutopsiedTakesDiedAlongAndAnotherResultLetsItGo) {
+    frmDischargeComm& window = loadPatient();
+    window.optDisposition[3]->click();
+    EXPECT_TRUE(window.optResults[3]->isChecked());
+    window.optResults[1]->click();
+    EXPECT_FALSE(window.optDisposition[3]->isChecked());
+    EXPECT_TRUE(window.optResults[1]->isChecked());
+    window.optDisposition[0]->click();
+    EXPECT_TRUE(window.optResults[1]->isChecked());
+    window.optResults[3]->click();
+    window.optDisposition[1]->click();
+    EXPECT_FALSE(window.optResults[3]->isChecked());
+}
+
+TEST_F(DischargeListTest, TheReasonFrameIsRedWhereTheStationRequiresAReason) {
+    connection().execute(
+        QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET ReasonReferredTo = 'NO ICU BED', "
+                       "ReferredTo = 'CEBU DOCTORS' WHERE IDNum = 'A0001'"));
+    frmDischargeComm& window = loadPatient();
+    // The first choice after loading a patient with no stored disposition fills the
+    // boxes without opening the frame; its picture opens it.
+    window.optDisposition[1]->click();
+    EXPECT_TRUE(window.frReason->isHidden());
+    EXPECT_FALSE(window.pctTransferred->isHidden());
+    window.pctTransferred->click();
+    EXPECT_FALSE(window.frReason->isHidden());
+    EXPECT_EQ(window.frReason->title(), "Reason for Transfer");
+    EXPECT_EQ(window.reasonCaptionColour(), QColor(0xFF, 0, 0));
+    EXPECT_EQ(window.txtReason->toPlainText(), "NO ICU BED");
+    EXPECT_EQ(window.txtTransferTo->text(), "CEBU DOCTORS");
+    EXPECT_FALSE(window.txtTransferTo->isHidden());
+
+    setParameter("AskForHAMADetails", false);
+    window.optDisposition[4]->click();
+    EXPECT_FALSE(window.frReason->isHidden());
+    EXPECT_EQ(window.frReason->title(), "Reason for DAMA/HAMA");
+    EXPECT_EQ(window.reasonCaptionColour(), QColor(0, 0, 0xC0));
+    EXPECT_TRUE(window.txtTransferTo->isHidden());
+    window.cmdCloseHama_Click();
+    EXPECT_TRUE(window.frReason->isHidden());
+}
+
+TEST_F(DischargeListTest, ListModeOpensTheReasonFrameForTransferAndDamaCodes) {
+    connection().execute(QStringLiteral("UPDATE STATION..tbNursing_Settings SET isAllowShowNewResult = 1"));
+    frmDischargeComm& window = loadPatient();
+    EXPECT_TRUE(window.Frame5->isHidden());
+    EXPECT_FALSE(window.frmNewDisposition->isHidden());
+    ASSERT_EQ(window.cboDisposition->count(), 6);
+    window.cboDisposition->setCurrentIndex(window.cboDisposition->findText("DAMA/HAMA"));
+    window.cboDisposition_Click();
+    EXPECT_FALSE(window.frReason->isHidden());
+    EXPECT_TRUE(window.txtTransferTo->isHidden());
+    EXPECT_EQ(window.txtReason->height(), ui::twipsToPixels(1485));
+    window.cboDisposition->setCurrentIndex(window.cboDisposition->findText("TRANSFERRED"));
+    window.cboDisposition_Click();
+    EXPECT_FALSE(window.txtTransferTo->isHidden());
+    EXPECT_EQ(window.txtReason->height(), ui::twipsToPixels(825));
+    window.cboDisposition->setCurrentIndex(window.cboDisposition->findText("DISCHARGED"));
+    window.cboDisposition_Click();
+    EXPECT_TRUE(window.frReason->isHidden());
+    EXPECT_TRUE(window.pctNewReason->isHidden());
+}
+
+TEST_F(DischargeListTest, EnterInTheTransferBoxTakesTheOneHospitalOfThatBeginning) {
+    frmDischargeComm& window = loadPatient();
+    window.optDisposition[1]->click();
+    window.txtTransferTo->setText(QStringLiteral("ST. LU"));
+    ui::Script none;
+    window.txtTransferTo_KeyDown(13);
+    EXPECT_EQ(window.txtTransferTo->text(), "ST. LUKE'S MEDICAL CENTER");
+    EXPECT_TRUE(none.allShown());
+}
+
+TEST_F(DischargeListTest, AnApostropheTypedAnywhereNeverReachesABox) {
+    frmDischargeComm& window = loadPatient();
+    window.show();
+    window.txtReason->setFocus();
+    QTest::keyClicks(window.txtReason, QStringLiteral("PATIENT'S WISH"));
+    EXPECT_EQ(window.txtReason->toPlainText(), "PATIENTS WISH");
+    QTest::keyClicks(window.txtFinalDiagnosis, QStringLiteral("'"));
+    EXPECT_EQ(window.txtFinalDiagnosis->toPlainText(), "COMMUNITY ACQUIRED PNEUMONIA");
+}
+
+}  // namespace

@@ -1,0 +1,396 @@
+// The discharge list's save: the road from a sent order to a discharged
+// patient, the 24-hour PhilHealth rule and its F2 override, the refusals,
+// the save-only mode, and each statement of a save failing in turn.
+#include "discharge_list_fixture.h"
+
+#include "localdb/procedures/procedures.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMap>
+#include <QRadioButton>
+#include <QTabWidget>
+
+namespace {
+
+const QString kStayMessage = QStringLiteral(
+    "PhilHealth requires a 24 hour hospital stay: you may not proceed until the time has expired.");
+const QString kWarning = QStringLiteral("The patient is about to be discharged. Do you want to proceed?");
+const QString kNotValidated = QStringLiteral(
+    "Selected patient will not be discharged. \r\nAre you sure you want to discharge this patient?");
+const QString kDischarged = QStringLiteral("Patient successfully discharged.");
+const QString kOverrideWarning = QStringLiteral(
+    "Using this feature will allow you to discharge PhilHealth or non-PhilHealth patients. \r\nPhilHealth "
+    "requires that patients be confined for at least 24 hours in order to avail PhilHealth benefits.\r\n\r\n"
+    "Please verify first from the patient if he/she has PhilHealth benefits before discharging.\r\n\r\nTo "
+    "proceed, click Yes. You will have to provide again your login information for verification.");
+
+class DischargeSaveTest : public DischargeListTest {
+protected:
+    // The station's patient list: each admission with its discharge date ("" while in house).
+    QMap<QString, QString> stationList() {
+        db::Recordset rs =
+            connection().execute(QStringLiteral("STATION..sp_Get_NIRA_PatientList 'C','','',''"));
+        QMap<QString, QString> listed;
+        for (; !rs.eof(); rs.moveNext())
+            listed.insert(rs[QStringLiteral("ADM. Num.")].toString().trimmed(),
+                          rs[QStringLiteral("Discharged Date")].isNull()
+                              ? QString()
+                              : rs[QStringLiteral("Discharged Date")].toDateTime().toString(Qt::ISODate));
+        return listed;
+    }
+    bool waitsForDischarge() {
+        return !connection()
+                    .execute(QStringLiteral("Station..sp_Nurse_Get_Patient_ForDischarge 'TLM'"))
+                    .eof();
+    }
+    db::Value patientColumn(const char* column, const QString& idNum = QStringLiteral("A0001")) {
+        return hospital.value("PATIENT_DATA..tbPatient", column, QStringLiteral("IDNum = '%1'").arg(idNum));
+    }
+    void insured() {
+        connection().execute(
+            QStringLiteral("UPDATE PATIENT_DATA..tbPatient2 SET PHICMember = 1 WHERE IDNum = 'A0001'"));
+        setStationSetting(QStringLiteral("PHICOneDay"), true);
+    }
+    // Result "Improved", disposition "Discharged".
+    frmDischargeComm& readyToDischarge() {
+        frmDischargeComm& window = loadPatient();
+        window.optResults[1]->click();
+        window.optDisposition[0]->click();
+        return window;
+    }
+    static ui::Script::Entry yes(const QString& prompt, int style, const QString& title) {
+        return {prompt, style, title, ui::vbYes};
+    }
+};
+
+TEST_F(DischargeSaveTest, TheSentOrderLeadsToADischargedPatientWhoLeavesTheStationsLists) {
+    ASSERT_EQ(stationList().value("A0001", "absent"), "");
+    frmDischargeComm& window = readyToDischarge();
+    window.txtFinalDiagnosis->setPlainText(QStringLiteral("PNEUMONIA, MODERATE RISK; PATIENT'S ASTHMA"));
+    ui::Script boxes{yes(kWarning, ui::vbYesNo + ui::vbCritical, "WARNING"),
+                     validation(),
+                     {kDischarged, ui::vbInformation, kNotification}};
+    window.lblExit_Click(1);
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_EQ(patientColumn("DischDate").toDateTime(), kServerNow);
+    EXPECT_EQ(patientColumn("ResultID").toString(), "2");
+    EXPECT_EQ(patientColumn("DispositionID").toString(), "1");
+    EXPECT_EQ(patientColumn("DischargedBy").toString(), "N0101");
+    EXPECT_FALSE(patientColumn("BillingDate").isNull());
+    EXPECT_EQ(
+        hospital.value("PATIENT_DATA..tbPatientHistory", "FinalDiagnosis", "IDNum = 'A0001'").toString(),
+        "PNEUMONIA, MODERATE RISK; PATIENT'S ASTHMA");
+    EXPECT_EQ(
+        stationLogs("Idnum = 'A0001' AND UserID = 'N0101' AND StationID = 'TLM' AND Remarks = "
+                    "'Discharged patient; Saved Result: 2;Saved Final Diagnosis: PNEUMONIA, MODERATE RISK; "
+                    "PATIENT''S ASTHMA;Saved Disposition: 1;Saved Reason: ;Saved TransferTo: '"),
+        1);
+    // No longer among those in house: listed with its discharge until the day after.
+    EXPECT_EQ(stationList().value("A0001"), "2026-12-12T09:30:00");
+    EXPECT_FALSE(waitsForDischarge());
+    // Back at the list, which is empty now.
+    EXPECT_EQ(window.DcrIdNum, "");
+    EXPECT_FALSE(window.mshFlexDcrList->isEnabled());
+}
+
+TEST_F(DischargeSaveTest, AnInsuredPatientUnderADayIsRefusedUntilTheOverrideOnF2) {
+    insured();
+    frmDischargeComm& window = readyToDischarge();
+    {
+        ui::Script boxes{{kStayMessage, ui::vbInformation, kNotification}};
+        window.lblExit_Click(1);
+        EXPECT_TRUE(boxes.allShown());
+        EXPECT_TRUE(patientColumn("DischDate").isNull());
+    }
+    ui::Script boxes{
+        validation(QStringLiteral("N0102")),
+        yes(kOverrideWarning, ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2, "Important Message"),
+        yes(kWarning, ui::vbYesNo + ui::vbCritical, "WARNING"),
+        validation(),
+        {kDischarged, ui::vbInformation, kNotification}};
+    window.Form_KeyDown(Qt::Key_F2, Qt::NoModifier);
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_EQ(
+        stationLogs("Idnum = 'A0001' AND UserID = 'N0102' AND Remarks = 'ALLOW DISCHARGE PHIC PATIENT LESS "
+                    "THAN ONE DAY STAY: ALLOWED'"),
+        1);
+    EXPECT_EQ(patientColumn("DischDate").toDateTime(), kServerNow);
+    EXPECT_FALSE(window.AllowPHICOverride);
+}
+
+TEST_F(DischargeSaveTest, TheStayIsNotAskedOfAPatientWhoDiedOrLeftOtherwise) {
+    insured();
+    struct Case {
+        int result;
+        int disposition;
+    } cases[] = {{3, 0}, {1, 1}, {1, 2}, {1, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.disposition);
+        frmDischargeComm& window = loadPatient();
+        window.optResults[c.result]->click();
+        window.optDisposition[c.disposition]->click();
+        window.txtReason->setPlainText(QStringLiteral("THE FAMILY ASKED FOR IT"));
+        window.txtTransferTo->setText(QStringLiteral("CEBU DOCTORS"));
+        // The stay is not asked: the save goes on to its warning.
+        ui::Script boxes{{kWarning, ui::vbYesNo + ui::vbCritical, "WARNING", ui::vbNo}};
+        window.lblExit_Click(1);
+        EXPECT_TRUE(boxes.allShown());
+        ui::Unload(&window);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(DischargeSaveTest, F2CancelledIsLoggedAsDeniedAndF2ThenNoClearsTheOverride) {
+    insured();
+    frmDischargeComm& window = openList();
+    {
+        ui::Script boxes{validation(QString())};
+        window.Form_KeyDown(Qt::Key_F2, Qt::NoModifier);
+        EXPECT_TRUE(boxes.allShown());
+    }
+    EXPECT_EQ(
+        stationLogs("isnull(Idnum, '') = '' AND isnull(UserID, '') = '' AND Remarks = 'ALLOW DISCHARGE PHIC "
+                    "PATIENT LESS THAN ONE DAY STAY: DENIED'"),
+        1);
+    EXPECT_FALSE(window.AllowPHICOverride);
+    ui::Script boxes{validation(),
+                     {kOverrideWarning, ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2,
+                      "Important Message", ui::vbNo}};
+    window.Form_KeyDown(Qt::Key_F2, Qt::NoModifier);
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_EQ(stationLogs("Remarks LIKE '%ALLOWED'"), 1);
+    EXPECT_FALSE(window.AllowPHICOverride);
+}
+
+TEST_F(DischargeSaveTest, EachRefusalStopsTheSaveWithItsOwnWords) {
+    struct Case {
+        const char* name;
+        std::function<void(frmDischargeComm&)> arrange;
+        QString message;
+        int style;
+    } cases[] = {
+        {"no final diagnosis", [](frmDischargeComm& w) { w.txtFinalDiagnosis->setPlainText("\r\n  \r\n"); },
+         "Please enter FINAL DIAGNOSIS.", ui::vbCritical},
+        {"no result",
+         [](frmDischargeComm& w) {
+             w.tabDcr->setCurrentIndex(0);
+             w.tabDcr_Click();
+             w.mshFlexDcrList_DblClick();
+         },
+         "Please choose discharge result for the patient.", ui::vbInformation},
+        {"no disposition",
+         [](frmDischargeComm& w) {
+             w.tabDcr->setCurrentIndex(0);
+             w.tabDcr_Click();
+             w.mshFlexDcrList_DblClick();
+             w.optResults[0]->click();
+         },
+         "Please choose discharge disposition for the patient.", ui::vbInformation},
+        {"discharge after the server's clock",
+         [](frmDischargeComm& w) {
+             w.dtpDCR[0]->setMaximumDateTime(kServerNow.addDays(1));
+             w.dtpDCR[0]->setDateTime(kServerNow.addSecs(1));
+         },
+         "Invalid discharge date.", ui::vbExclamation},
+        {"transfer without a reason",
+         [](frmDischargeComm& w) {
+             w.optDisposition[1]->click();
+             w.txtTransferTo->setText("CEBU DOCTORS");
+         },
+         "Please provide reason for transfer.", ui::vbInformation},
+        {"a reason of seven letters",
+         [](frmDischargeComm& w) {
+             w.optDisposition[1]->click();
+             w.txtReason->setPlainText("  NO BED  ");
+         },
+         "Length of reason for transfer too short.", ui::vbInformation},
+        {"transfer nowhere",
+         [](frmDischargeComm& w) {
+             w.optDisposition[1]->click();
+             w.txtReason->setPlainText("NO ICU BED");
+         },
+         "Please provide where patient was transferred to.", ui::vbCritical},
+        {"dama without a reason", [](frmDischargeComm& w) { w.optDisposition[4]->click(); },
+         "Please provide reason for DAMA/HAMA.", ui::vbInformation},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        frmDischargeComm& window = readyToDischarge();
+        c.arrange(window);
+        ui::Script boxes{{c.message, c.style, kNotification}};
+        window.lblExit_Click(1);
+        EXPECT_TRUE(boxes.allShown());
+        EXPECT_TRUE(patientColumn("DischDate").isNull());
+        EXPECT_EQ(stationLogs(), 0);
+        ui::Unload(&window);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(DischargeSaveTest, AReasonOfEightLettersPasses) {
+    frmDischargeComm& window = readyToDischarge();
+    window.optDisposition[1]->click();
+    window.txtReason->setPlainText(QStringLiteral("  NO ROOMS "));
+    window.txtTransferTo->setText(QStringLiteral("CEBU DOCTORS"));
+    ui::Script boxes{{kWarning, ui::vbYesNo + ui::vbCritical, "WARNING", ui::vbNo}};
+    window.lblExit_Click(1);
+    EXPECT_TRUE(boxes.allShown());
+}
+
+TEST_F(DischargeSaveTest, ListModeRefusesEmptyListsAndNamesWithoutARow) {
+    connection().execute(QStringLiteral("UPDATE STATION..tbNursing_Settings SET isAllowShowNewResult = 1"));
+    frmDischargeComm& window = loadPatient();
+    {
+        ui::Script boxes{{"Please provide RESULT and DISPOSITION.", ui::vbCritical, kNotification}};
+        window.lblExit_Click(1);
+        EXPECT_TRUE(boxes.allShown());
+    }
+    window.cboResult->setCurrentIndex(0);
+    window.cboDisposition->setCurrentIndex(0);
+    connection().execute(
+        QStringLiteral("UPDATE PATIENT_DATA..tbAdmResult SET Result = 'WELL' WHERE ResultID = '1'"));
+    ui::Script boxes{{"Invalid selection for RESULT.", ui::vbCritical, kNotification},
+                     {"Invalid selection for RESULT.", ui::vbCritical, kNotification}};
+    window.lblExit_Click(1);
+    EXPECT_TRUE(boxes.allShown());
+}
+
+TEST_F(DischargeSaveTest, ATransferIsDischargedWithItsReasonAndTheHospitalsID) {
+    frmDischargeComm& window = readyToDischarge();
+    window.optDisposition[1]->click();
+    window.txtReason->setPlainText(QStringLiteral("NEEDS THE FAMILY'S CHOSEN CARDIOLOGIST"));
+    window.txtTransferTo->setText(QStringLiteral("ST. LUKE'S MEDICAL CENTER"));
+    ui::Script boxes{yes(kWarning, ui::vbYesNo + ui::vbCritical, "WARNING"),
+                     validation(),
+                     {kDischarged, ui::vbInformation, kNotification}};
+    window.lblExit_Click(1);
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_EQ(patientColumn("ReasonReferredTo").toString(), "NEEDS THE FAMILY'S CHOSEN CARDIOLOGIST");
+    EXPECT_EQ(patientColumn("ReferredTo").toString(), "ST. LUKE'S MEDICAL CENTER");
+    EXPECT_EQ(patientColumn("HospID").toString(), "H02");
+    EXPECT_EQ(patientColumn("DispositionID").toString(), "2");
+}
+
+TEST_F(DischargeSaveTest, EachStatementOfTheDischargeFailingLeavesNothingAndARetryDischargesOnce) {
+    connection().execute(QStringLiteral(
+        "UPDATE PATIENT_DATA..tbPatientHistory SET HAMAReason = 'OLD REASON' WHERE IDNum = 'A0001'"));
+    frmDischargeComm& window = readyToDischarge();
+    window.optDisposition[1]->click();
+    window.txtReason->setPlainText(QStringLiteral("NO ICU BED FOR THE PATIENT"));
+    window.txtTransferTo->setText(QStringLiteral("ST. LUKE'S MEDICAL CENTER"));
+    window.txtFinalDiagnosis->setPlainText(QStringLiteral("SEPSIS"));
+    // The patient object's read and two writes, the diagnosis, the billing date, the
+    // hospital's id and the transfer, the DAMA/HAMA reason, the station log.
+    constexpr int kStatements = 9;
+    for (int k = 1; k <= kStatements; ++k) {
+        SCOPED_TRACE(k);
+        ui::Script boxes{
+            yes(kWarning, ui::vbYesNo + ui::vbCritical, "WARNING"),
+            validation(
+                QStringLiteral("N0101"),
+                [this, k] { connection().failStatement(k, db::Error(QStringLiteral("Connection lost"))); }),
+            {"Connection lost\n\nPlease notify your IT department.", ui::vbInformation, kNotification}};
+        window.lblExit_Click(1);
+        EXPECT_TRUE(boxes.allShown());
+        EXPECT_FALSE(connection().inTransaction());
+        EXPECT_TRUE(patientColumn("DischDate").isNull());
+        EXPECT_TRUE(patientColumn("BillingDate").isNull());
+        EXPECT_TRUE(patientColumn("ReasonReferredTo").isNull());
+        EXPECT_EQ(
+            hospital.value("PATIENT_DATA..tbPatientHistory", "HAMAReason", "IDNum = 'A0001'").toString(),
+            "OLD REASON");
+        EXPECT_EQ(
+            hospital.value("PATIENT_DATA..tbPatientHistory", "FinalDiagnosis", "IDNum = 'A0001'").toString(),
+            "COMMUNITY ACQUIRED PNEUMONIA");
+        EXPECT_EQ(stationLogs(), 0);
+        EXPECT_EQ(window.DcrIdNum, "A0001");  // the entry stays for another try
+    }
+    ui::Script boxes{yes(kWarning, ui::vbYesNo + ui::vbCritical, "WARNING"),
+                     validation(),
+                     {kDischarged, ui::vbInformation, kNotification}};
+    window.lblExit_Click(1);
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_EQ(patientColumn("DischDate").toDateTime(), kServerNow);
+    EXPECT_EQ(patientColumn("ReferredTo").toString(), "ST. LUKE'S MEDICAL CENTER");
+    EXPECT_EQ(hospital.value("PATIENT_DATA..tbPatientHistory", "HAMAReason", "IDNum = 'A0001'").toString(),
+              "");
+    EXPECT_EQ(stationLogs(), 1);
+}
+
+TEST_F(DischargeSaveTest, SaveOnlyModeRecordsTheCodesAndSaysSoOnlyAfterTheCommit) {
+    setStationSetting(QStringLiteral("NurseResultDispositionOnly"), true);
+    frmDischargeComm& window = readyToDischarge();
+    window.optDisposition[4]->click();
+    window.txtReason->setPlainText(QStringLiteral("WANTS TO GO HOME TO HIS FAMILY'S HOUSE"));
+    // Diagnosis, codes, the hospital's id and the transfer cleared, the DAMA/HAMA reason, the log.
+    constexpr int kStatements = 6;
+    for (int k = 1; k <= kStatements; ++k) {
+        SCOPED_TRACE(k);
+        ui::Script boxes{
+            validation(
+                QStringLiteral("N0101"),
+                [this, k] { connection().failStatement(k, db::Error(QStringLiteral("Connection lost"))); }),
+            {"Connection lost\n\nPlease notify your IT department.", ui::vbInformation, kNotification}};
+        window.lblExit_Click(1);
+        EXPECT_TRUE(boxes.allShown());
+        EXPECT_FALSE(connection().inTransaction());
+        EXPECT_TRUE(patientColumn("DispositionID").isNull());
+        EXPECT_TRUE(
+            hospital.value("PATIENT_DATA..tbPatientHistory", "HAMAReason", "IDNum = 'A0001'").isNull());
+        EXPECT_EQ(stationLogs(), 0);
+    }
+    ui::Script boxes{
+        validation(QString()),
+        yes("Do you really want to save this information?", ui::vbYesNo + ui::vbQuestion, "Confirmation"),
+        validation(),
+        {"Information successfully saved.", ui::vbInformation, kNotification}};
+    window.lblExit_Click(1);
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_EQ(patientColumn("DispositionID").toString(), "5");
+    EXPECT_EQ(patientColumn("ResultID").toString(), "2");
+    EXPECT_TRUE(patientColumn("DischDate").isNull());
+    EXPECT_EQ(hospital.value("PATIENT_DATA..tbPatientHistory", "HAMAReason", "IDNum = 'A0001'").toString(),
+              "WANTS TO GO HOME TO HIS FAMILY'S HOUSE");
+    EXPECT_EQ(stationLogs(), 1);
+    EXPECT_EQ(window.DcrIdNum, "");
+}
+
+TEST_F(DischargeSaveTest, SaveOnlyModeGivenUpWritesNothing) {
+    setStationSetting(QStringLiteral("NurseResultDispositionOnly"), true);
+    frmDischargeComm& window = readyToDischarge();
+    ui::Script boxes{validation(QString()),
+                     {"Do you really want to save this information?", ui::vbYesNo + ui::vbQuestion,
+                      "Confirmation", ui::vbNo}};
+    window.lblExit_Click(1);
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_TRUE(patientColumn("DispositionID").isNull());
+    EXPECT_EQ(stationLogs(), 0);
+}
+
+TEST_F(DischargeSaveTest, AValidationGivenUpInDischargeModeAsksAgainOrStops) {
+    frmDischargeComm& window = readyToDischarge();
+    ui::Script boxes{yes(kWarning, ui::vbYesNo + ui::vbCritical, "WARNING"),
+                     validation(QString()),
+                     yes(kNotValidated, ui::vbYesNo + ui::vbQuestion, "Confirmation"),
+                     validation(QString()),
+                     {kNotValidated, ui::vbYesNo + ui::vbQuestion, "Confirmation", ui::vbNo}};
+    window.lblExit_Click(1);
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_TRUE(patientColumn("DischDate").isNull());
+}
+
+TEST_F(DischargeSaveTest, APatientDischargedMeanwhileIsLeftAsHeIsAndTheListReset) {
+    frmDischargeComm& window = readyToDischarge();
+    connection().execute(QStringLiteral(
+        "UPDATE PATIENT_DATA..tbPatient SET DischDate = '2026-12-12 08:00:00' WHERE IDNum = 'A0001'"));
+    ui::Script boxes{yes(kWarning, ui::vbYesNo + ui::vbCritical, "WARNING"), validation()};
+    window.lblExit_Click(1);
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_EQ(patientColumn("DischDate").toDateTime(), QDateTime(QDate(2026, 12, 12), QTime(8, 0)));
+    EXPECT_EQ(stationLogs(), 0);
+    EXPECT_EQ(window.DcrIdNum, "");
+}
+
+}  // namespace

@@ -1,0 +1,188 @@
+// The hemodialysis request from the chart: the patient's header, the send,
+// the refusal while a request is pending, the station's list and the revoke.
+#include "discharge_list_fixture.h"
+
+#include "chart/chart_windows.h"
+#include "discharge/discharge_windows.h"
+#include "discharge/frm_notification_for_hemodialysis.h"
+#include "platform/inhouse/search_objects.h"
+
+#include <QDateTimeEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+const QString kSaveSql = QStringLiteral("HEMODIALYSIS..sp_Save_Hemodialysis_Request ");
+
+class HemodialysisTest : public DischargeListTest {
+protected:
+    void SetUp() override {
+        DischargeListTest::SetUp();
+        connection().execute(
+            QStringLiteral("UPDATE PATIENT_DATA..tbPatient2 SET PatientClass = 'P' WHERE IDNum = 'A0001'"));
+        for (const auto& [id, name] : {std::pair{"D01", "FX 60 HIGH FLUX"},
+                                       std::pair{"D02", "FX 80 HIGH FLUX"}, std::pair{"D03", "POLYFLUX 14L"}})
+            hospital.insert("HEMODIALYSIS..tbHemoDialyzer", {{"DialyzerID", id}, {"Description", name}});
+        codeSearch_.Connection = &connection();
+        CodeSearch = &codeSearch_;
+        discharge::registerDischargeWindows();
+    }
+    void TearDown() override {
+        chart::setWindowOpener(chart::ChartWindow::NotificationForHemodialysis, {});
+        CodeSearch = nullptr;
+        DischargeListTest::TearDown();
+    }
+
+    // The chart's button 8 with what it hands over; `work` acts in the window while it is shown.
+    void openFromChart(const std::function<void(frmNotificationforHemodialysis&)>& work) {
+        ui::Script windows{ui::Script::dialog("frmNotificationforHemodialysis", [&](QDialog& dialog) {
+            work(static_cast<frmNotificationforHemodialysis&>(dialog));
+            return int(QDialog::Rejected);
+        })};
+        chart::WindowHandOver handOver;
+        handOver.IdNum = QStringLiteral("A0001");
+        handOver.HospNum = QStringLiteral("H0001");
+        chart::openWindow(chart::ChartWindow::NotificationForHemodialysis, handOver);
+        EXPECT_TRUE(windows.allShown());
+    }
+
+    QStringList sent() {
+        QStringList statements;
+        for (const QString& statement : connection().statementLog())
+            if (statement.startsWith(kSaveSql)) statements << statement;
+        return statements;
+    }
+
+    inhouse::clsCodeSearch codeSearch_;
+};
+
+TEST_F(HemodialysisTest, OpensOnThePatientsHeaderWithTomorrowsEarliestHour) {
+    openFromChart([](frmNotificationforHemodialysis& window) {
+        QStringList header;
+        for (QLabel* value : window.lblData) header << value->text();
+        EXPECT_EQ(header, (QStringList{"DELA CRUZ", "JUAN", "PEREZ", "05/04/1980", "46", "MALE", "TLM", "301",
+                                       "P-ay Patient"}));
+        EXPECT_EQ(window.txtDiagnosis->toPlainText(), "PNEUMONIA");
+        EXPECT_EQ(window.dtpHemo[0]->date(), kServerNow.date());
+        EXPECT_EQ(window.dtpHemo[0]->minimumDate(), kServerNow.date());
+        EXPECT_EQ(window.dtpHemo[1]->time(), QTime(10, 30));
+        EXPECT_TRUE(window.optAccessType[0]->isChecked());
+        EXPECT_TRUE(window.optDialysate[0]->isChecked());
+        EXPECT_TRUE(window.optTransaction[0]->isChecked());
+        EXPECT_FALSE(window.isExpanded());
+    });
+}
+
+TEST_F(HemodialysisTest, SendsTheRequestWithEveryTypedTextQuotedAndCloses) {
+    openFromChart([](frmNotificationforHemodialysis& window) {
+        window.txtDuration->setText(QStringLiteral("4 HRS"));
+        window.optAccessType[3]->setChecked(true);
+        window.txtDialyzer[0]->setText(QStringLiteral("FX 8"));
+        window.cmdDialyzer_Click();
+        EXPECT_FALSE(window.Picture6->isHidden());
+        EXPECT_EQ(window.mshflexDialyzer->Rows(), 2);
+        window.mshflexDialyzer->setRow(1);
+        window.mshflexDialyzer_Click();
+        EXPECT_EQ(window.txtDialyzer[0]->text(), "FX 80 HIGH FLUX");
+        EXPECT_TRUE(window.Picture6->isHidden());
+        window.txtConsultant[0]->setText(QStringLiteral("REYES"));
+        window.cmdConsultant_Click();
+        EXPECT_EQ(window.txtConsultant[0]->text(), "REYES ,ANA");
+        window.txtDiagnosis->setPlainText(QStringLiteral("CKD STAGE 5; PATIENT'S FISTULA"));
+        window.optDialysate[2]->setChecked(true);
+        window.txtHeparin->setText(QStringLiteral("2,000 'U' BOLUS"));
+        window.txtOthers->setPlainText(QStringLiteral("CHECK K'"));
+        window.optTransaction[1]->setChecked(true);
+        window.dtpHemo[1]->setTime(QTime(14, 0));
+        ui::Script boxes{{"Data Successfully Saved.", ui::vbOKOnly, "Message"}};
+        window.cmdOption_Click(0);
+        EXPECT_TRUE(boxes.allShown());
+    });
+    EXPECT_EQ(sent(),
+              QStringList{kSaveSql +
+                          "'H0001','A0001','12/12/2026 09:30:00 AM','TLM','301','P','12/12/2026 02:00:00 PM',"
+                          "'4 HRS','3','D02','D01','','CKD STAGE 5; PATIENT''S FISTULA','2','2,000 ''U'' "
+                          "BOLUS','CHECK K''','','1','I'"});
+    EXPECT_EQ(hospital.count("HEMODIALYSIS..tbHemo_Communication",
+                             "IDNum = 'A0001' AND Heparin = '2,000 ''U'' BOLUS' AND RecordStatus IS NULL"),
+              1);
+    EXPECT_FALSE(ui::isLoaded<frmNotificationforHemodialysis>());
+}
+
+TEST_F(HemodialysisTest, APendingRequestRefusesEverySendUntilItIsRevoked) {
+    hospital.insert("HEMODIALYSIS..tbHemo_Communication",
+                    {{"IDNum", "A0001"}, {"HospNum", "H0001"}, {"Transdate", "2026-12-12 07:45:00"}});
+    openFromChart([this](frmNotificationforHemodialysis& window) {
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            ui::Script boxes{
+                {"A Notification is already been sent to HEMODIALYSIS at 12/12/2026 7:45:00 AM  and "
+                 "it is Pending....",
+                 ui::vbOKOnly, "Message "}};
+            window.cmdOption_Click(0);
+            EXPECT_TRUE(boxes.allShown());
+        }
+        EXPECT_TRUE(sent().isEmpty());
+        EXPECT_TRUE(ui::isLoaded<frmNotificationforHemodialysis>());
+
+        // The list of the station's requests, and the revoke of this one.
+        window.cmdList_Click();
+        EXPECT_TRUE(window.isExpanded());
+        const ui::FlexGrid& list = *window.mshflexLsitHemodialysis;
+        ASSERT_EQ(list.Rows(), 2);
+        EXPECT_EQ(list.TextMatrix(1, 1), "A0001");
+        EXPECT_EQ(list.TextMatrix(1, 10), "PENDING");
+        window.mshflexLsitHemodialysis->setRow(1);
+        {
+            ui::Script boxes{{"Are you sure you want to revoke this request?", ui::vbYesNo + ui::vbQuestion,
+                              "Message", ui::vbNo}};
+            window.mshflexLsitHemodialysis_DblClick();
+            EXPECT_TRUE(boxes.allShown());
+        }
+        EXPECT_EQ(hospital.count("HEMODIALYSIS..tbHemo_Communication", "RecordStatus IS NULL"), 1);
+        {
+            ui::Script boxes{{"Are you sure you want to revoke this request?", ui::vbYesNo + ui::vbQuestion,
+                              "Message", ui::vbYes},
+                             {"Request Successfully Revoked.", ui::vbOKOnly}};
+            window.mshflexLsitHemodialysis_DblClick();
+            EXPECT_TRUE(boxes.allShown());
+        }
+        EXPECT_EQ(hospital.count("HEMODIALYSIS..tbHemo_Communication", "RecordStatus = 'R'"), 1);
+        EXPECT_EQ(list.Rows(), 2);
+        EXPECT_EQ(list.TextMatrix(1, 1), "");
+        EXPECT_FALSE(list.isEnabled());
+        window.cmdList_Click();
+        EXPECT_FALSE(window.isExpanded());
+
+        // Revoked, the request no longer stands in the way of a new one.
+        ui::Script boxes{{"Data Successfully Saved.", ui::vbOKOnly, "Message"}};
+        window.cmdOption_Click(0);
+        EXPECT_TRUE(boxes.allShown());
+    });
+    EXPECT_EQ(sent().size(), 1);
+    EXPECT_EQ(hospital.count("HEMODIALYSIS..tbHemo_Communication", "RecordStatus IS NULL"), 1);
+}
+
+TEST_F(HemodialysisTest, TheDialyzerPrefixMatchesDescriptionsFromTheirStart) {
+    openFromChart([](frmNotificationforHemodialysis& window) {
+        const struct Case {
+            const char* prefix;
+            QStringList codes;
+        } cases[] = {{"", {"D01", "D02", "D03"}}, {"FX", {"D01", "D02"}}, {"FLUX", {}}, {"PATIENT'S", {}}};
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.prefix);
+            window.txtDialyzer[0]->setText(QString::fromUtf8(c.prefix));
+            window.txtDialyzer_KeyPress(0, 13);
+            QStringList codes;
+            for (int row = 1; row < window.mshflexDialyzer->Rows(); ++row)
+                if (!window.mshflexDialyzer->TextMatrix(row, 1).isEmpty())
+                    codes << window.mshflexDialyzer->TextMatrix(row, 1);
+            EXPECT_EQ(codes, c.codes);
+        }
+    });
+}
+
+}  // namespace
