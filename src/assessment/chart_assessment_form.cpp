@@ -1,0 +1,217 @@
+#include "chart_assessment_form.h"
+
+#include "assessment_rules.h"
+#include "assessment_slip.h"
+
+#include "charges/cdf_balance.h"
+#include "charges/charge_queries.h"
+#include "charges/frm_cdf_viewing.h"
+#include "chart/chart_header_values.h"
+#include "chart/chart_windows.h"
+#include "platform/inhouse/current_user.h"
+#include "platform/ui/entry_grid/entry_grid.h"
+#include "platform/ui/flex_grid.h"
+#include "platform/ui/form.h"
+#include "platform/ui/modal.h"
+#include "platform/ui/msgbox.h"
+#include "platform/ui/units.h"
+#include "platform/ui/workspace.h"
+#include "platform/vb/vb.h"
+#include "shared/charge_lookups.h"
+#include "shared/dialogs/transaction_validation.h"
+#include "shared/errors.h"
+#include "shared/globals.h"
+#include "shared/hospital_query.h"
+#include "shared/settings.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace assessment {
+
+namespace {
+
+QLineEdit* headerBox(QWidget* parent, const char* name) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setReadOnly(true);
+    return box;
+}
+
+}  // namespace
+
+ChartAssessmentForm::ChartAssessmentForm(const QString& objectName, int cols,
+                                         const std::map<int, QString>& hints, const QString& listCaption,
+                                         QWidget* parent)
+    : AssessmentForm(objectName, cols, hints, listCaption, parent) {
+    layOutHeader();
+    connect(cmdCDF, &QPushButton::clicked, this, [this] { Trapped([this] { cmdCDF_Click(); }); });
+}
+
+void ChartAssessmentForm::layOutHeader() {
+    auto* header = new QGridLayout;
+    const std::pair<const char*, const char*> boxes[] = {{"Patient Name", "txtPatient"},
+                                                         {"Admission#", "txtId"},
+                                                         {"Birthdate", "txtDob"},
+                                                         {"Age", "txtAge"},
+                                                         {"Status", "txtStatus"},
+                                                         {"Admitting Dr.:", "txtDoctor1"},
+                                                         {"Hospital#", "txtPno"},
+                                                         {"Room #", "txtRoom"},
+                                                         {"Sex", "txtSex"},
+                                                         {"Diet", "txtAdiet"},
+                                                         {"Attending Dr.:", "txtDoctor2"},
+                                                         {"ADM. Date", "txtDateAdmitted"},
+                                                         {"DCR. Date", "txtDateDischarged"},
+                                                         {"B.T.", "txtBloodType"},
+                                                         {"Diag.", "txtDiagnosis"},
+                                                         {"Attending Dr.:", "txtDoctor3"}};
+    QVector<QLineEdit*> made;
+    for (int i = 0; i < int(std::size(boxes)); ++i) {
+        auto* box = headerBox(this, boxes[i].second);
+        made << box;
+        const int row = i / 5, col = (i % 5) * 2;
+        header->addWidget(new QLabel(QLatin1String(boxes[i].first), this), row, col);
+        header->addWidget(box, row, col + 1);
+    }
+    txtPatient = made[0], txtId = made[1], txtDob = made[2], txtAge = made[3], txtStatus = made[4];
+    txtDoctor1 = made[5], txtPno = made[6], txtRoom = made[7], txtSex = made[8], txtAdiet = made[9];
+    txtDoctor2 = made[10], txtDateAdmitted = made[11], txtDateDischarged = made[12], txtBloodType = made[13];
+    txtDiagnosis = made[14], txtDoctor3 = made[15];
+    txtStatus->setReadOnly(false);
+    leftColumn_->insertLayout(0, header);
+
+    cmdCDF = new QPushButton(QStringLiteral("CDF"), this);
+    cmdCDF->setEnabled(false);
+    buttonColumn_->insertWidget(buttonColumn_->count() - 1, cmdCDF);
+
+    lvwDepartments = new QTreeWidget(this);
+    lvwDepartments->setObjectName(QStringLiteral("lvwDepartments"));
+    lvwDepartments->setHeaderLabels({QStringLiteral("Code"), QStringLiteral("Department")});
+    lvwDepartments->setRootIsDecorated(false);
+    lvwDepartments->setColumnWidth(0, ui::twipsToPixels(600));
+    auto* departments = new QGroupBox(QStringLiteral("Department Codes"), this);
+    (new QVBoxLayout(departments))->addWidget(lvwDepartments);
+    departments->setFixedWidth(ui::twipsToPixels(3255));
+    whole_->addWidget(departments);
+}
+
+bool ChartAssessmentForm::event(QEvent* event) {
+    const bool handled = AssessmentForm::event(event);
+    if (event->type() == QEvent::WindowActivate) Trapped([this] { Form_Activate(); });
+    return handled;
+}
+
+void ChartAssessmentForm::Form_Activate() {
+    Load_EntryList();
+}
+
+void ChartAssessmentForm::openFromChart(const chart::WindowHandOver& handOver) {
+    // Lines typed for another admission are never saved under this one.
+    for (const auto& [name, text] : handOver.headerBoxes)
+        if (name == QLatin1String("txtId") && text != txtId->text()) Form_Load();
+    // A second opening lists the departments once, not twice.
+    lvwDepartments->clear();
+    for (const auto& [code, name] : handOver.departments) new QTreeWidgetItem(lvwDepartments, {code, name});
+    lblDeptCode->setText(handOver.lblDeptCode);
+    if (!handOver.caption.isEmpty()) setWindowTitle(handOver.caption);
+    for (const auto& [name, text] : handOver.headerBoxes)
+        if (auto* box = findChild<QLineEdit*>(name)) {
+            box->setText(text);
+            box->setCursorPosition(0);
+        }
+    // The chart's admission as the chart holds it now; the patient list may move on.
+    membership_ = Membership;
+    admType_ = ADMType;
+    company_ = charges::AdmissionAccountCompany(txtId->text());
+    cmdCDF->setEnabled(Load_CDFBalance(txtId->text(), txtPno->text()));
+    ui::showInWorkspace(this, ui::mainWorkspace());
+    Load_EntryList();
+    if (txtEntry->isVisible()) txtEntry->setFocus();
+}
+
+bool ChartAssessmentForm::Check_DeptCode(const QString& code) const {
+    const QString wanted = code.trimmed();
+    if (wanted.isEmpty()) return false;
+    for (int i = 0; i < lvwDepartments->topLevelItemCount(); ++i)
+        if (lvwDepartments->topLevelItem(i)->text(0).trimmed() == wanted) return true;
+    return false;
+}
+
+std::optional<QString> ChartAssessmentForm::Get_LocationID(const QString& department) const {
+    const db::Recordset row = hospital_query::Ask(charges::ChargeQueries::locationQuery(department));
+    if (row.eof()) return std::nullopt;
+    const QString location = ui::Nz(row[QStringLiteral("LocationID")]);
+    if (location.isEmpty()) return std::nullopt;
+    return location;
+}
+
+void ChartAssessmentForm::cmdCDF_Click() {
+    ui::showModal(*ui::forms().get<frmCdfViewing>());
+}
+
+QString ChartAssessmentForm::rateClass() const {
+    return admissionRateClass(txtId->text(), Get_RoomClass(txtRoom->text()));
+}
+
+AssessmentHeader ChartAssessmentForm::header() const {
+    AssessmentHeader h;
+    h.hospNum = txtPno->text();
+    h.idNum = txtId->text();
+    h.patientName = txtPatient->text();
+    h.userID = ValidatedUserID;
+    h.doctorCode = RequestingDoctorCode;
+    h.doctorName = RequestingDoctorName;
+    h.stationID = CurrentStationID;
+    h.serverDate = ServerDate;
+    return h;
+}
+
+QString ChartAssessmentForm::revokeAdmission() const {
+    return txtId->text();
+}
+
+charges::ChargeSlipPatient ChartAssessmentForm::slipPatient() const {
+    charges::ChargeSlipPatient patient;
+    patient.name = txtPatient->text();
+    patient.hospNum = txtPno->text();
+    patient.age = txtAge->text();
+    patient.sex = txtSex->text();
+    patient.membership = membership_;
+    patient.company = company_;
+    patient.room = txtRoom->text();
+    patient.idNum = txtId->text();
+    patient.doctor = txtDoctor2->text();
+    patient.admType = admType_;
+    return patient;
+}
+
+void ChartAssessmentForm::reprintWithRemarks(const QString& remarksOfNumber) {
+    if (!ValidateUserUntilGivenUp(QStringLiteral(
+            "Can't re-print this assessment! \r\nAre you sure you want to re-print this assessment?")))
+        return;
+    Load_HospitalSettings();
+    if (!IsPrintChargeSlip) return;
+    const int row = mshflexList->Row();
+    if (row < 1 || row >= mshflexList->Rows()) return;
+    charges::ChargeSlipCopy copy;
+    copy.slipNumber = ui::Trim(mshflexList->TextMatrix(row, kListNumber));
+    copy.chargeDate = ui::Format(ui::Trim(mshflexList->TextMatrix(row, kListDate)),
+                                 QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM"));
+    copy.userID = ValidatedUserID;
+    copy.userName = ValidatedUserName;
+    copy.reprint = true;
+    CurrentUser->sqlConnection().execute(
+        AssessmentQueries::printCall(procedures().print, copy.slipNumber, true));
+    ShowAssessmentSlip(kAssessmentSlip, kReprintCaption,
+                       AssessmentSlipParams(slipPatient(), copy, remarksOfNumber));
+}
+
+}  // namespace assessment

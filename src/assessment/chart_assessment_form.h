@@ -1,0 +1,89 @@
+// The two assessment windows the chart opens for its admission, the cash
+// assessment and the clinical departments' one: the patient's header, the
+// departments the chart hands over, the CDF button, and the line entry's
+// steps both share (a stock item, a doctor, a service, an oxygen line, a
+// typed price or total), each in its window's words.
+#pragma once
+
+#include "assessment_form.h"
+
+#include "charges/charge_rules.h"
+#include "charges/charge_slip_print.h"
+
+#include <optional>
+
+class QTreeWidget;
+
+namespace chart {
+struct WindowHandOver;
+}
+
+namespace assessment {
+
+class ChartAssessmentForm : public AssessmentForm {
+    Q_OBJECT
+public:
+    // The patient header, by the chart's names.
+    QLineEdit *txtPatient, *txtDoctor1, *txtDoctor2, *txtDoctor3, *txtId, *txtPno, *txtDateAdmitted, *txtDob,
+        *txtRoom, *txtDateDischarged, *txtAge, *txtSex, *txtBloodType, *txtStatus, *txtAdiet, *txtDiagnosis;
+    QTreeWidget* lvwDepartments;
+    QPushButton* cmdCDF;
+
+    // What the chart hands over, then the window shown.
+    void openFromChart(const chart::WindowHandOver& handOver);
+    bool Check_DeptCode(const QString& code) const;
+    // The stock location of a department; nullopt when it has none.
+    std::optional<QString> Get_LocationID(const QString& department) const;
+    void cmdCDF_Click();
+    void Form_Activate();
+
+protected:
+    ChartAssessmentForm(const QString& objectName, int cols, const std::map<int, QString>& hints,
+                        const QString& listCaption, QWidget* parent);
+    bool event(QEvent* event) override;
+
+    // The words of the line entry where the two windows differ.
+    struct LineWords {
+        charges::Refusal notFound;
+        charges::Refusal inactive;
+        charges::Refusal sameStockTyped;
+        charges::Refusal sameStockListed;
+        charges::Refusal sameService;
+        charges::Refusal priceNotAboveZero;
+        charges::Refusal totalBelowLeast;
+    };
+    virtual LineWords lineWords() const = 0;
+    virtual void tell(const charges::Refusal& refusal) const;
+
+    // Each step answers whether the cursor moves on.
+    // A stock item of the department's location; `price` gives the unit price of the drug found.
+    bool lookUpStockItem(int row, const QString& location, bool checkInactive);
+    virtual QString stockPrice(const QString& code) const = 0;
+    virtual QString stockARCode(const QString& department) const = 0;
+    // A doctor priced as the station's charges price one: the class rate, or the fee picked.
+    bool lookUpDoctor(int row);
+    // The service of the department picked; false when none was picked.
+    bool pickService(int row, bool& picked);
+    // The lines' PSI oxygen: the dialog, the price by the readings; the amount, or nullopt
+    // when the line took no readings.
+    std::optional<db::Decimal> takePsiReadings(int row, int computationType,
+                                               bool emptyQuantityWithoutReading);
+    bool enterUnitPriceTyped(int row);
+    bool enterAmountTyped(int row);
+    // Columns 1 to the last emptied and the box back on the department.
+    void discardLine(int row);
+    // The rate class of the window's own admission.
+    QString rateClass() const;
+
+    AssessmentHeader header() const override;
+    QString revokeAdmission() const override;
+    charges::ChargeSlipPatient slipPatient() const;
+    void reprintWithRemarks(const QString& remarksOfNumber);
+    // The admission's values the chart held when it opened the window.
+    QString membership_, admType_, company_;
+
+private:
+    void layOutHeader();
+};
+
+}  // namespace assessment
