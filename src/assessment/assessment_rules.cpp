@@ -37,8 +37,10 @@ QString withRemark(const QString& summary, const QString& department, const QStr
 QString cleanRemarks(const QString& typed) {
     QString text = typed.trimmed();
     text.replace(QLatin1Char('\''), QLatin1Char('`'));
+    // A line break of the box is a carriage return and a line feed: two blanks.
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("  "));
     text.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\n'), QStringLiteral("  "));
     return text;
 }
 

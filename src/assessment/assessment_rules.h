@@ -28,7 +28,7 @@ std::optional<QString> labQuantityRefusal(db::Decimal quantity, double most);
 // The summary with one more line's remark: "FOR LB: FASTING", then ", FOR ...".
 QString withRemark(const QString& summary, const QString& department, const QString& remarks);
 // The remarks dialog's answer on one line: apostrophes as grave accents, each
-// carriage return and line feed a blank; "" for blanks only.
+// line break two blanks (its carriage return and line feed); "" for blanks only.
 QString cleanRemarks(const QString& typed);
 
 // ---- Revoke ---------------------------------------------------------------------
