@@ -253,7 +253,7 @@ void AssessmentForm::cmdSave_Click() {
     txtEntry->setFocus();
     // The lines are saved: a slip that fails to print leaves them listed.
     if (print) Trapped([&] { printSlip(number, saved, remarks); });
-    Load_EntryList();
+    if (listsAfterSave()) Load_EntryList();
 }
 
 QString AssessmentForm::writeLines(const QVector<int>& rows, const AssessmentHeader& saved,

@@ -9,10 +9,12 @@
 #include "assessment_numbers.h"
 #include "assessment_queries.h"
 
+#include "charges/charge_rules.h"
 #include "platform/ui/entry_grid/entry_grid_config.h"
 #include "platform/ui/form.h"
 
 #include <QVector>
+#include <optional>
 
 class QGroupBox;
 class QHBoxLayout;
@@ -90,6 +92,8 @@ public:
 
     // The entry box's Enter work on one column; true lets the cursor move on.
     virtual bool enterWork(int row, int col) = 0;
+    // The stock location of a department; nullopt when it has none.
+    std::optional<QString> Get_LocationID(const QString& department) const;
 
 protected:
     AssessmentForm(const QString& objectName, int cols, const std::map<int, QString>& hints,
@@ -121,6 +125,8 @@ protected:
     virtual AssessmentHeader header() const = 0;
     virtual AssessmentLine lineOf(int row) const;
     virtual bool remarksAndSpecimen() const { return false; }
+    // The walk-in's list is filled only on request and after a revoke.
+    virtual bool listsAfterSave() const { return true; }
     // Whether this save prints its slip (asked before the lines are written).
     virtual bool printsSlip() = 0;
     // After the commit: the slip of the number saved.
@@ -128,6 +134,28 @@ protected:
     virtual void reprint() = 0;
     // The empty box, where the blank-save refusal sends the nurse.
     virtual void focusAfterBlankSave();
+
+    // The words of the line entry where the windows differ.
+    struct LineWords {
+        charges::Refusal notFound;
+        charges::Refusal notFoundListed;
+        charges::Refusal inactive;
+        charges::Refusal sameStockTyped;
+        charges::Refusal sameStockListed;
+        charges::Refusal sameService;
+        charges::Refusal priceNotAboveZero;
+        charges::Refusal totalBelowLeast;
+    };
+    virtual LineWords lineWords() const = 0;
+    virtual void tell(const charges::Refusal& refusal) const;
+
+    // Each step answers whether the cursor moves on.
+    // A stock item of the department's location; `price` gives the unit price of the drug found.
+    bool lookUpStockItem(int row, const QString& location, bool checkInactive);
+    virtual QString stockPrice(const QString& code) const = 0;
+    virtual QString stockARCode(const QString& department) const = 0;
+    // The service of the department picked; false when none was picked.
+    bool pickService(int row, bool& picked);
 
     QString cell(int row, int col) const;
     void setCell(int row, int col, const QString& text);

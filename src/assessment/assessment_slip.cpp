@@ -1,6 +1,5 @@
 #include "assessment_slip.h"
 
-#include "platform/vb/vb.h"
 #include "shared/room_station.h"
 
 namespace assessment {
@@ -12,17 +11,12 @@ ReportParamArray AssessmentSlipParams(const charges::ChargeSlipPatient& patient,
     return params;
 }
 
-ReportParamArray WalkInSlipParams(const QString& number, const QString& name, const QDateTime& when) {
+ReportParamArray WalkInSlipParams(const QString& number, const QString& name, const QString& date,
+                                  const QString& time) {
     const QString cash = QStringLiteral("CASH");
-    return {db::Value(number),
-            db::Value(ui::Format(when, QStringLiteral("mm/dd/yyyy"))),
-            db::Value(name),
-            db::Value(cash),
-            db::Value(cash),
-            db::Value(QStringLiteral("ER/OPD")),
-            db::Value(ui::Format(when, QStringLiteral("hh:mm:ss AM/PM"))),
-            db::Value(QString()),
-            db::Value(RoomStation)};
+    return {db::Value(number), db::Value(date),      db::Value(name),
+            db::Value(cash),   db::Value(cash),      db::Value(QStringLiteral("ER/OPD")),
+            db::Value(time),   db::Value(QString()), db::Value(RoomStation)};
 }
 
 void ShowAssessmentSlip(const QString& templateName, const QString& caption, const ReportParamArray& params) {

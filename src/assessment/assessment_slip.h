@@ -20,8 +20,9 @@ ReportParamArray AssessmentSlipParams(const charges::ChargeSlipPatient& patient,
                                       const charges::ChargeSlipCopy& copy, const QString& remarks);
 
 // The walk-in's slip: the number, the patient's typed name and when the
-// assessment was made.
-ReportParamArray WalkInSlipParams(const QString& number, const QString& name, const QDateTime& when);
+// assessment was made ("mm/dd/yyyy", "hh:mm:ss AM/PM").
+ReportParamArray WalkInSlipParams(const QString& number, const QString& name, const QString& date,
+                                  const QString& time);
 
 // Loads the template of the Reports folder and shows it, not printed at once.
 void ShowAssessmentSlip(const QString& templateName, const QString& caption, const ReportParamArray& params);

@@ -29,47 +29,8 @@ namespace assessment {
 using charges::leadingNumber;
 using charges::plainNumber;
 
-void ChartAssessmentForm::tell(const charges::Refusal& refusal) const {
-    ui::MsgBox(refusal.message, refusal.style, refusal.title);
-}
-
 void ChartAssessmentForm::discardLine(int row) {
     clearLine(row, cols_ - 1);
-}
-
-bool ChartAssessmentForm::lookUpStockItem(int row, const QString& location, bool checkInactive) {
-    const inhouse::StockLocation stock{location};
-    const LineWords words = lineWords();
-    const QString typed = entry().box().text;
-    const bool listed = leadingNumber(typed) <= 0;
-    if (listed) {
-        ChargeItemList->InitConnection(CurrentUser->sqlConnection().ConnectionString());
-        entry().setBoxText(ChargeItemList->ShowList(typed, false, stock));
-    }
-    inhouse::clsDrug& drug = *DrugClass;
-    if (!drug.SearchDrug(entry().box().text, stock)) {
-        tell(words.notFound);
-        return false;
-    }
-    if (checkInactive && drug.Status) {
-        tell(words.inactive);
-        return false;
-    }
-    entry().setBoxText(drug.DrugCode);
-    if (entry().Check_Code(drug.DrugCode)) {
-        tell(listed ? words.sameStockListed : words.sameStockTyped);
-        setCell(row, kDescription, QString());
-        return false;
-    }
-    const QString department = cell(row, kDepartment).trimmed();
-    setCell(row, kItem, drug.DrugCode);
-    setCell(row, kDescription, drug.DrugName);
-    setCell(row, kUnitPrice, stockPrice(drug.DrugCode));
-    setCell(row, kQuantity, QStringLiteral("1"));
-    setCell(row, kAmount, plainNumber(charges::lineAmount(1, leadingNumber(cell(row, kUnitPrice)))));
-    setCell(row, kLocation, location);
-    setCell(row, kARCode, stockARCode(department));
-    return true;
 }
 
 bool ChartAssessmentForm::lookUpDoctor(int row) {
@@ -104,22 +65,6 @@ bool ChartAssessmentForm::lookUpDoctor(int row) {
         setCell(row, kUnitPrice, frmDoctorsFee::SelectedDoctorFeeText());
     }
     setCell(row, kAmount, cell(row, kUnitPrice));
-    return true;
-}
-
-bool ChartAssessmentForm::pickService(int row, bool& picked) {
-    const QString department = cell(row, kDepartment).trimmed();
-    CodeSearch->OtherSectionID = department;
-    picked = CodeSearch->SearchListing(entry().box().text.trimmed(), 21);
-    if (!picked) return false;
-    const inhouse::CodeSearchOtherRevenue record = CodeSearch->OtherRevenueRecord;
-    entry().setBoxText(record.ResultCode);
-    if (entry().Check_Code(record.ResultCode)) {
-        tell(lineWords().sameService);
-        return false;
-    }
-    setCell(row, kItem, record.ResultCode);
-    setCell(row, kDescription, record.OtherRevenue);
     return true;
 }
 

@@ -145,14 +145,6 @@ bool ChartAssessmentForm::Check_DeptCode(const QString& code) const {
     return false;
 }
 
-std::optional<QString> ChartAssessmentForm::Get_LocationID(const QString& department) const {
-    const db::Recordset row = hospital_query::Ask(charges::ChargeQueries::locationQuery(department));
-    if (row.eof()) return std::nullopt;
-    const QString location = ui::Nz(row[QStringLiteral("LocationID")]);
-    if (location.isEmpty()) return std::nullopt;
-    return location;
-}
-
 void ChartAssessmentForm::cmdCDF_Click() {
     ui::showModal(*ui::forms().get<frmCdfViewing>());
 }

@@ -7,7 +7,6 @@
 
 #include "assessment_form.h"
 
-#include "charges/charge_rules.h"
 #include "charges/charge_slip_print.h"
 
 #include <optional>
@@ -32,8 +31,6 @@ public:
     // What the chart hands over, then the window shown.
     void openFromChart(const chart::WindowHandOver& handOver);
     bool Check_DeptCode(const QString& code) const;
-    // The stock location of a department; nullopt when it has none.
-    std::optional<QString> Get_LocationID(const QString& department) const;
     void cmdCDF_Click();
     void Form_Activate();
 
@@ -42,28 +39,8 @@ protected:
                         const QString& listCaption, QWidget* parent);
     bool event(QEvent* event) override;
 
-    // The words of the line entry where the two windows differ.
-    struct LineWords {
-        charges::Refusal notFound;
-        charges::Refusal inactive;
-        charges::Refusal sameStockTyped;
-        charges::Refusal sameStockListed;
-        charges::Refusal sameService;
-        charges::Refusal priceNotAboveZero;
-        charges::Refusal totalBelowLeast;
-    };
-    virtual LineWords lineWords() const = 0;
-    virtual void tell(const charges::Refusal& refusal) const;
-
-    // Each step answers whether the cursor moves on.
-    // A stock item of the department's location; `price` gives the unit price of the drug found.
-    bool lookUpStockItem(int row, const QString& location, bool checkInactive);
-    virtual QString stockPrice(const QString& code) const = 0;
-    virtual QString stockARCode(const QString& department) const = 0;
     // A doctor priced as the station's charges price one: the class rate, or the fee picked.
     bool lookUpDoctor(int row);
-    // The service of the department picked; false when none was picked.
-    bool pickService(int row, bool& picked);
     // The lines' PSI oxygen: the dialog, the price by the readings; the amount, or nullopt
     // when the line took no readings.
     std::optional<db::Decimal> takePsiReadings(int row, int computationType,

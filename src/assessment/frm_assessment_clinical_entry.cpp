@@ -32,9 +32,10 @@ const charges::Refusal kQuantityNotAboveZero{QStringLiteral("Quantity should be 
 
 }  // namespace
 
-ChartAssessmentForm::LineWords frmAssessmentClinical::lineWords() const {
+AssessmentForm::LineWords frmAssessmentClinical::lineWords() const {
     const QString sameStock = QStringLiteral("Can't charge the same Medicine/Supply .");
     return {{QStringLiteral("Code Not Exists."), ui::vbOKOnly, QString()},
+            {QStringLiteral("Code Not Exists."), ui::vbOKOnly, QString()},
             {QStringLiteral("Record is inactive...please reenter..."), ui::vbExclamation,
              QStringLiteral("Message")},
             {sameStock, ui::vbOKOnly, QString()},

@@ -25,8 +25,9 @@ const QString kNotification = QStringLiteral("Notification");
 
 }  // namespace
 
-ChartAssessmentForm::LineWords frmCashAssessment::lineWords() const {
+AssessmentForm::LineWords frmCashAssessment::lineWords() const {
     return {{QStringLiteral("Code does not exist."), ui::vbInformation, kNotification},
+            {QStringLiteral("Code does not exist."), ui::vbInformation, kNotification},
             {QStringLiteral("Record is inactive. Please check build file of items."), ui::vbExclamation,
              QStringLiteral("Message")},
             {QStringLiteral("Can't charge the same Medicine/Supply."), ui::vbInformation, kNotification},
