@@ -8,6 +8,7 @@
 #include "assessment_form.h"
 
 #include "charges/charge_slip_print.h"
+#include "charges/chart_header.h"
 
 #include <optional>
 
@@ -19,12 +20,9 @@ struct WindowHandOver;
 
 namespace assessment {
 
-class ChartAssessmentForm : public AssessmentForm {
+class ChartAssessmentForm : public AssessmentForm, public charges::ChartHeader {
     Q_OBJECT
 public:
-    // The patient header, by the chart's names.
-    QLineEdit *txtPatient, *txtDoctor1, *txtDoctor2, *txtDoctor3, *txtId, *txtPno, *txtDateAdmitted, *txtDob,
-        *txtRoom, *txtDateDischarged, *txtAge, *txtSex, *txtBloodType, *txtStatus, *txtAdiet, *txtDiagnosis;
     QTreeWidget* lvwDepartments;
     QPushButton* cmdCDF;
 
@@ -60,7 +58,7 @@ protected:
     QString membership_, admType_, company_;
 
 private:
-    void layOutHeader();
+    void layOutChartParts();
 };
 
 }  // namespace assessment
