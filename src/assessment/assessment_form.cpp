@@ -13,6 +13,7 @@
 #include "shared/errors.h"
 #include "shared/globals.h"
 #include "shared/hospital_query.h"
+#include "shared/settings.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -146,6 +147,50 @@ void AssessmentForm::layOut(const QString& listCaption) {
     leftColumn_->addLayout(bottomRow_);
     whole_ = new QHBoxLayout(this);
     whole_->addLayout(leftColumn_, 1);
+}
+
+bool AssessmentForm::enterWork(int row, int col) {
+    switch (col) {
+        case kDepartment:
+            return enterDepartment(row);
+        case kItem:
+            return enterItem(row);
+        case kQuantity:
+            return enterQuantity(row);
+        case kUnitPrice:
+            return enterUnitPrice(row);
+        case kAmount:
+            return enterAmount(row);
+        default:
+            return true;
+    }
+}
+
+std::map<int, QString> AssessmentForm::entryHints(const QString& quantityDots, const QString& amountDots) {
+    return {{kDepartment, QStringLiteral("Type the Charging Code..(See Department Codes for the list)")},
+            {kItem, QStringLiteral(
+                        "Type the Service Code or First letters of Service Name then Press the <Enter> Key")},
+            {kQuantity, QStringLiteral("Type how many quantity to charge") + quantityDots},
+            {kAmount, QStringLiteral("Type the total amount to charge") + amountDots}};
+}
+
+void AssessmentForm::loadGrid() {
+    entryView->Load();
+    mshflexEntry->setTextMatrix(1, 0, QStringLiteral(" 1"));
+    const int quantityWidth = 1000;
+    mshflexEntry->setColWidth(kQuantity, quantityWidth);
+    const int labelWidth = mshflexEntry->ColWidth(kDescription) / 3 + 50;
+    mshflexEntry->setColWidth(kLabel, labelWidth);
+    mshflexEntry->setColWidth(kDepartment, labelWidth * 2 - 300);
+    mshflexEntry->setColWidth(kItem, labelWidth * 2 - 300);
+    mshflexEntry->setColWidth(kDescription, quantityWidth * 4);
+    Load_HospitalSettings();
+    mshflexEntry->setColWidth(kUnitPrice, IsShowAmount ? 1000 : 0);
+    mshflexEntry->setColWidth(kAmount, IsShowAmount ? 1000 : 0);
+    for (int col = kLocation; col < mshflexEntry->Cols(); ++col)
+        mshflexEntry->setColWidth(col, col < kPsiFlag ? 1 : 0);
+    entry().PutTextBox(kDepartment, 1);
+    mshflexList->setEnabled(false);
 }
 
 QString AssessmentForm::cell(int row, int col) const {

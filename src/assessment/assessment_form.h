@@ -91,7 +91,7 @@ public:
     void revokeCurrentLine();
 
     // The entry box's Enter work on one column; true lets the cursor move on.
-    virtual bool enterWork(int row, int col) = 0;
+    bool enterWork(int row, int col);
     // The stock location of a department; nullopt when it has none.
     std::optional<QString> Get_LocationID(const QString& department) const;
 
@@ -147,6 +147,12 @@ protected:
         charges::Refusal totalBelowLeast;
     };
     virtual LineWords lineWords() const = 0;
+    // Enter by column; the description and the hidden columns only move on.
+    virtual bool enterDepartment(int row) = 0;
+    virtual bool enterItem(int row) = 0;
+    virtual bool enterQuantity(int row) = 0;
+    virtual bool enterUnitPrice(int row) = 0;
+    virtual bool enterAmount(int) { return true; }
     virtual void tell(const charges::Refusal& refusal) const;
 
     // Each step answers whether the cursor moves on.
@@ -156,6 +162,13 @@ protected:
     virtual QString stockARCode(const QString& department) const = 0;
     // The service of the department picked; false when none was picked.
     bool pickService(int row, bool& picked);
+
+    // The window's load of its grid: one blank line, the widths of its columns
+    // (the amounts' by the setting, the hidden ones from kLocation on), the box
+    // on the first department cell.
+    void loadGrid();
+    // The hints of the grid's columns; the clinical window's end in dots.
+    static std::map<int, QString> entryHints(const QString& quantityDots, const QString& amountDots);
 
     QString cell(int row, int col) const;
     void setCell(int row, int col, const QString& text);

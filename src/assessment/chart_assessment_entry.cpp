@@ -93,7 +93,7 @@ std::optional<db::Decimal> ChartAssessmentForm::takePsiReadings(int row, int com
     return leadingNumber(price.amount);
 }
 
-bool ChartAssessmentForm::enterUnitPriceTyped(int row) {
+bool ChartAssessmentForm::enterUnitPrice(int row) {
     // Oxygen is priced by its readings or its quantity; its price is never typed over.
     if (charges::isOxygenLine(cell(row, kDepartment))) return true;
     const QString typed = entry().box().text;
@@ -107,7 +107,7 @@ bool ChartAssessmentForm::enterUnitPriceTyped(int row) {
     return true;
 }
 
-bool ChartAssessmentForm::enterAmountTyped(int row) {
+bool ChartAssessmentForm::enterAmount(int row) {
     if (charges::isOxygenLine(cell(row, kDepartment))) return true;
     const QString typed = entry().box().text;
     if (leadingNumber(typed) <= 0) {

@@ -91,7 +91,7 @@ void ChartAssessmentForm::openFromChart(const chart::WindowHandOver& handOver) {
     membership_ = Membership;
     admType_ = ADMType;
     company_ = charges::AdmissionAccountCompany(txtId->text());
-    cmdCDF->setEnabled(Load_CDFBalance(txtId->text(), txtPno->text()));
+    cmdCDF->setEnabled(showsCdf() && Load_CDFBalance(txtId->text(), txtPno->text()));
     ui::showInWorkspace(this, ui::mainWorkspace());
     Load_EntryList();
     if (txtEntry->isVisible()) txtEntry->setFocus();

@@ -43,13 +43,15 @@ protected:
     // when the line took no readings.
     std::optional<db::Decimal> takePsiReadings(int row, int computationType,
                                                bool emptyQuantityWithoutReading);
-    bool enterUnitPriceTyped(int row);
-    bool enterAmountTyped(int row);
+    bool enterUnitPrice(int row) override;
+    bool enterAmount(int row) override;
     // Columns 1 to the last emptied and the box back on the department.
     void discardLine(int row);
     // The rate class of the window's own admission.
     QString rateClass() const;
 
+    // The clinical window's CDF button stays as designed: disabled.
+    virtual bool showsCdf() const { return true; }
     AssessmentHeader header() const override;
     QString revokeAdmission() const override;
     charges::ChargeSlipPatient slipPatient() const;

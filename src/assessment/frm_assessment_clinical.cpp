@@ -17,41 +17,17 @@
 
 using namespace assessment;
 
-namespace {
-
-const std::map<int, QString> kHints = {
-    {AssessmentForm::kDepartment,
-     QStringLiteral("Type the Charging Code..(See Department Codes for the list)")},
-    {AssessmentForm::kItem,
-     QStringLiteral("Type the Service Code or First letters of Service Name then Press the <Enter> Key")},
-    {AssessmentForm::kQuantity, QStringLiteral("Type how many quantity to charge...")},
-    {AssessmentForm::kAmount, QStringLiteral("Type the total amount to charge.....")}};
-
-}  // namespace
+namespace {}  // namespace
 
 frmAssessmentClinical::frmAssessmentClinical(QWidget* parent)
-    : ChartAssessmentForm(QStringLiteral("frmAssessmentClinical"), kColumns, kHints,
+    : ChartAssessmentForm(QStringLiteral("frmAssessmentClinical"), kColumns,
+                          entryHints(QStringLiteral("..."), QStringLiteral(".....")),
                           QStringLiteral("List of Charges Entered"), parent) {
     setWindowTitle(QStringLiteral("Assessment Entry For Clinical Department"));
 }
 
 void frmAssessmentClinical::Form_Load() {
-    entryView->Load();
-    mshflexEntry->setTextMatrix(1, 0, QStringLiteral(" 1"));
-    const int quantityWidth = 1000;
-    mshflexEntry->setColWidth(kQuantity, quantityWidth);
-    const int labelWidth = mshflexEntry->ColWidth(kDescription) / 3 + 50;
-    mshflexEntry->setColWidth(kLabel, labelWidth);
-    mshflexEntry->setColWidth(kDepartment, labelWidth * 2 - 300);
-    mshflexEntry->setColWidth(kItem, labelWidth * 2 - 300);
-    mshflexEntry->setColWidth(kDescription, quantityWidth * 4);
-    Load_HospitalSettings();
-    mshflexEntry->setColWidth(kUnitPrice, IsShowAmount ? 1000 : 0);
-    mshflexEntry->setColWidth(kAmount, IsShowAmount ? 1000 : 0);
-    for (int col = kLocation; col <= 10; ++col) mshflexEntry->setColWidth(col, 1);
-    for (int col = kPsiFlag; col < kColumns; ++col) mshflexEntry->setColWidth(col, 0);
-    entry().PutTextBox(kDepartment, 1);
-    mshflexList->setEnabled(false);
+    loadGrid();
 }
 
 AssessmentForm::Texts frmAssessmentClinical::texts() const {

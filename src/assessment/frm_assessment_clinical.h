@@ -15,7 +15,6 @@ public:
 
     void Form_Load() override;
     void mshflexList_Click() override;
-    bool enterWork(int row, int col) override;
 
 protected:
     Texts texts() const override;
@@ -28,6 +27,7 @@ protected:
     bool completeRow(int row) const override;
     bool mayWrite() override;
     bool remarksAndSpecimen() const override { return true; }
+    bool showsCdf() const override { return false; }
     bool printsSlip() override;
     void printSlip(const QString& number, const assessment::AssessmentHeader& header,
                    const QString& remarks) override;
@@ -36,9 +36,10 @@ protected:
     QString stockPrice(const QString& code) const override;
     QString stockARCode(const QString&) const override { return QString(); }
 
+    bool enterDepartment(int row) override;
+    bool enterItem(int row) override;
+
 private:
-    bool enterDepartment(int row);
-    bool enterItem(int row);
     // A department's own examination, or its medicine or supply; nullopt: nothing was picked.
     std::optional<bool> lookUpByDepartment(int row, const QString& department);
     bool lookUpExam(int row, int kind);
@@ -46,6 +47,6 @@ private:
     // The remarks and specimen of a department's line, then the zero-price check.
     bool closeDepartmentLine(int row, bool quantityOne);
     bool zeroPriceCheck(int row);
-    bool enterQuantity(int row);
+    bool enterQuantity(int row) override;
     void askStat(int row, bool psiLine);
 };

@@ -46,23 +46,6 @@ AssessmentForm::LineWords frmAssessmentClinical::lineWords() const {
              ui::vbOKOnly, QString()}};
 }
 
-bool frmAssessmentClinical::enterWork(int row, int col) {
-    switch (col) {
-        case kDepartment:
-            return enterDepartment(row);
-        case kItem:
-            return enterItem(row);
-        case kQuantity:
-            return enterQuantity(row);
-        case kUnitPrice:
-            return enterUnitPriceTyped(row);
-        case kAmount:
-            return enterAmountTyped(row);
-        default:
-            return true;
-    }
-}
-
 bool frmAssessmentClinical::enterDepartment(int row) {
     const QString typed = entry().box().text;
     if (!Check_DeptCode(typed.trimmed())) {

@@ -37,18 +37,10 @@ namespace {
 const QString kNotification = QStringLiteral("Notification");
 const QString kCash = QStringLiteral("CASH");
 
-const std::map<int, QString> kHints = {
-    {AssessmentForm::kDepartment,
-     QStringLiteral("Type the Charging Code..(See Department Codes for the list)")},
-    {AssessmentForm::kItem,
-     QStringLiteral("Type the Service Code or First letters of Service Name then Press the <Enter> Key")},
-    {AssessmentForm::kQuantity, QStringLiteral("Type how many quantity to charge")},
-    {AssessmentForm::kAmount, QStringLiteral("Type the total amount to charge")}};
-
 }  // namespace
 
 frmAssessmentEntry::frmAssessmentEntry(QWidget* parent)
-    : AssessmentForm(QStringLiteral("frmAssessmentEntry"), kColumns, kHints,
+    : AssessmentForm(QStringLiteral("frmAssessmentEntry"), kColumns, entryHints(QString(), QString()),
                      QStringLiteral("List of Cash Assessment Entered"), parent) {
     setWindowTitle(QStringLiteral("Assessment Entry"));
     lblInfo = new QLabel(QStringLiteral("PATIENT NAME :"), this);
@@ -99,22 +91,7 @@ void frmAssessmentEntry::txtName_Return() {
 
 void frmAssessmentEntry::Form_Load() {
     txtName->clear();
-    entryView->Load();
-    mshflexEntry->setTextMatrix(1, 0, QStringLiteral(" 1"));
-    const int quantityWidth = 1000;
-    mshflexEntry->setColWidth(kQuantity, quantityWidth);
-    const int labelWidth = mshflexEntry->ColWidth(kDescription) / 3 + 50;
-    mshflexEntry->setColWidth(kLabel, labelWidth);
-    mshflexEntry->setColWidth(kDepartment, labelWidth * 2 - 300);
-    mshflexEntry->setColWidth(kItem, labelWidth * 2 - 300);
-    mshflexEntry->setColWidth(kDescription, quantityWidth * 4);
-    Load_HospitalSettings();
-    mshflexEntry->setColWidth(kUnitPrice, IsShowAmount ? 1000 : 0);
-    mshflexEntry->setColWidth(kAmount, IsShowAmount ? 1000 : 0);
-    mshflexEntry->setColWidth(kLocation, 1);
-    mshflexEntry->setColWidth(kARCode, 1);
-    entry().PutTextBox(kDepartment, 1);
-    mshflexList->setEnabled(false);
+    loadGrid();
 }
 
 AssessmentForm::Texts frmAssessmentEntry::texts() const {
@@ -232,21 +209,6 @@ bool frmAssessmentEntry::Check_DeptCode(const QString& code) const {
     for (const QLabel* label : lblDepartment)
         if (!label->text().isEmpty() && label->text().left(2) == code) return true;
     return false;
-}
-
-bool frmAssessmentEntry::enterWork(int row, int col) {
-    switch (col) {
-        case kDepartment:
-            return enterDepartment(row);
-        case kItem:
-            return enterItem(row);
-        case kQuantity:
-            return enterQuantity(row);
-        case kUnitPrice:
-            return enterUnitPrice(row);
-        default:
-            return true;
-    }
 }
 
 bool frmAssessmentEntry::enterDepartment(int row) {

@@ -24,7 +24,6 @@ public:
     void openWalkIn();
     void Form_Load() override;
     void mshflexList_Click() override;
-    bool enterWork(int row, int col) override;
     bool Check_DeptCode(const QString& code) const;
     // Upper-cases the name; Enter on a name moves on to the lines.
     void txtName_Return();
@@ -51,9 +50,10 @@ protected:
     QString stockPrice(const QString& code) const override;
     QString stockARCode(const QString& department) const override;
 
+    bool enterDepartment(int row) override;
+    bool enterItem(int row) override;
+
 private:
-    bool enterDepartment(int row);
-    bool enterItem(int row);
-    bool enterQuantity(int row);
-    bool enterUnitPrice(int row);
+    bool enterQuantity(int row) override;
+    bool enterUnitPrice(int row) override;
 };

@@ -21,41 +21,16 @@
 
 using namespace assessment;
 
-namespace {
-
-const std::map<int, QString> kHints = {
-    {AssessmentForm::kDepartment,
-     QStringLiteral("Type the Charging Code..(See Department Codes for the list)")},
-    {AssessmentForm::kItem,
-     QStringLiteral("Type the Service Code or First letters of Service Name then Press the <Enter> Key")},
-    {AssessmentForm::kQuantity, QStringLiteral("Type how many quantity to charge")},
-    {AssessmentForm::kAmount, QStringLiteral("Type the total amount to charge")}};
-
-}  // namespace
+namespace {}  // namespace
 
 frmCashAssessment::frmCashAssessment(QWidget* parent)
-    : ChartAssessmentForm(QStringLiteral("frmCashAssessment"), kColumns, kHints,
+    : ChartAssessmentForm(QStringLiteral("frmCashAssessment"), kColumns, entryHints(QString(), QString()),
                           QStringLiteral("List of Assessments Entered"), parent) {
     setWindowTitle(QStringLiteral("Cash Assessment Entry"));
 }
 
 void frmCashAssessment::Form_Load() {
-    entryView->Load();
-    mshflexEntry->setTextMatrix(1, 0, QStringLiteral(" 1"));
-    const int quantityWidth = 1000;
-    const int labelWidth = mshflexEntry->ColWidth(kDescription) / 3 + 50;
-    mshflexEntry->setColWidth(kQuantity, quantityWidth);
-    mshflexEntry->setColWidth(kLabel, labelWidth);
-    mshflexEntry->setColWidth(kDepartment, labelWidth * 2 - 300);
-    mshflexEntry->setColWidth(kItem, labelWidth * 2 - 300);
-    mshflexEntry->setColWidth(kDescription, quantityWidth * 4);
-    Load_HospitalSettings();
-    mshflexEntry->setColWidth(kUnitPrice, IsShowAmount ? 1000 : 0);
-    mshflexEntry->setColWidth(kAmount, IsShowAmount ? 1000 : 0);
-    for (int col = kLocation; col <= 10; ++col) mshflexEntry->setColWidth(col, 1);
-    for (int col = kPsiFlag; col < kColumns; ++col) mshflexEntry->setColWidth(col, 0);
-    entry().PutTextBox(kDepartment, 1);
-    mshflexList->setEnabled(false);
+    loadGrid();
 }
 
 assessment::AssessmentForm::Texts frmCashAssessment::texts() const {

@@ -15,7 +15,6 @@ public:
 
     void Form_Load() override;
     void mshflexList_Click() override;
-    bool enterWork(int row, int col) override;
 
 protected:
     Texts texts() const override;
@@ -35,11 +34,12 @@ protected:
     QString stockPrice(const QString& code) const override;
     QString stockARCode(const QString& department) const override;
 
+    bool enterDepartment(int row) override;
+    bool enterItem(int row) override;
+
 private:
-    bool enterDepartment(int row);
-    bool enterItem(int row);
     bool enterService(int row);
-    bool enterQuantity(int row);
+    bool enterQuantity(int row) override;
     // The stat or holiday surcharge asked after a quantity; a PSI line's own amount is the base.
     void askStat(int row, std::optional<db::Decimal> psiAmount);
     // Lines priced at 0 are refused while prices are hidden.

@@ -38,23 +38,6 @@ AssessmentForm::LineWords frmCashAssessment::lineWords() const {
              ui::vbInformation, kNotification}};
 }
 
-bool frmCashAssessment::enterWork(int row, int col) {
-    switch (col) {
-        case kDepartment:
-            return enterDepartment(row);
-        case kItem:
-            return enterItem(row);
-        case kQuantity:
-            return enterQuantity(row);
-        case kUnitPrice:
-            return enterUnitPriceTyped(row);
-        case kAmount:
-            return enterAmountTyped(row);
-        default:
-            return true;
-    }
-}
-
 bool frmCashAssessment::enterDepartment(int row) {
     const QString typed = entry().box().text;
     setCell(row, kDepartment, typed);

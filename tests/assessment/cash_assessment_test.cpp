@@ -57,6 +57,8 @@ protected:
 };
 
 TEST_F(CashAssessmentTest, ASlipOfEveryKindIsPricedSavedPrintedReprintedAndRevoked) {
+    // The patient list moves on to another patient: the slip stays the window's admission's.
+    Membership = QStringLiteral("OTHER PATIENT'S MEMBERSHIP");
     typeLine("PH", "1001", "3");
     EXPECT_EQ(cell(1, AssessmentForm::kUnitPrice), "5");
     EXPECT_EQ(cell(1, AssessmentForm::kLocation), "PH1");

@@ -34,6 +34,7 @@ class ClinicalAssessmentTest : public AssessmentTest {
 protected:
     void SetUp() override {
         AssessmentTest::SetUp();
+        EntryEditMode = true;  // as the main window sets it at start-up
         hospital.insert(
             "BUILD_FILE..tbCoLabExam",
             {{"LabexamID", "L001"}, {"Description", "COMPLETE BLOOD COUNT"}, {"RateA", 300}, {"RateB", 350}});
@@ -157,6 +158,18 @@ TEST_F(ClinicalAssessmentTest, QuantitiesSurchargesOxygenAndDoctorsArePriced) {
     }
     EXPECT_EQ(cell(1, AssessmentForm::kQuantity), " 250");
     EXPECT_EQ(cell(1, AssessmentForm::kAmount), "260");
+    {
+        // The PSI line's pricing is its own: the next line's typed price counts.
+        enter(cell(1, AssessmentForm::kUnitPrice));
+        ui::Script boxes{remarks(""), statQuestion(ui::vbNo)};
+        enter("NU");
+        enter("NU01");
+        enter("2");
+        EXPECT_TRUE(boxes.allShown());
+    }
+    ASSERT_EQ(col(), AssessmentForm::kUnitPrice);
+    enter("120");
+    EXPECT_EQ(cell(2, AssessmentForm::kAmount), "240");
     window->Command1_Click(1);
     hospitalSettings(true, true);
     {
