@@ -11,6 +11,7 @@
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
 #include "platform/vb/vb.h"
+#include "shared/charge_entry_answers.h"
 #include "shared/charge_lookups.h"
 #include "shared/dialogs/frm_supervisor_access_code.h"
 #include "shared/globals.h"
@@ -150,6 +151,7 @@ void frmCharge::askStat(int row, std::optional<db::Decimal> amount) {
     if (!isStat) return;
     const bool stat =
         ui::MsgBox(QStringLiteral("Is it Stat/Holiday?"), ui::vbYesNo + ui::vbQuestion) == ui::vbYes;
+    StatHolidayAnswer = stat ? QStringLiteral("Y") : QStringLiteral("N");
     if (amount) {
         // A PSI line is not quantity times price: the surcharge goes on its own amount.
         setCell(row, kAmount, plainNumber(stat ? charges::statAmount(1, *amount) : *amount));

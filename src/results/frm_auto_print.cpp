@@ -323,7 +323,7 @@ void frmAutoPrint::printTagged(List list) {
 void frmAutoPrint::printAll(List list) {
     Tab& t = tab(list);
     const QString prefix =
-        list == List::Laboratory ? QStringLiteral("  Printing :") : QStringLiteral("Printing :");
+        list == List::Laboratory ? QStringLiteral("  Printing : ") : QStringLiteral("Printing : ");
     {
         BusyPointer busy;
         t.status->show();
@@ -410,7 +410,7 @@ bool frmAutoPrint::printRadiology(List list) {
             cell(kDate),        cell(kReadBy),      cell(kAddress)};
         chart::PrintRadiologyResult(cell(kRequestNumber), patient,
                                     {department.printKind, QString::fromLatin1(department.sectionTitle),
-                                     QString::fromLatin1(department.caption), true});
+                                     QString::fromLatin1(department.caption), true, true});
         CurrentUser->sqlConnection().execute(
             AutoPrintQueries::markPrinted(cell(kRequestNumber), QString::fromLatin1(department.code)));
     });

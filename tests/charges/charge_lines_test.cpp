@@ -5,6 +5,7 @@
 
 #include "charges/frm_doctors_fee.h"
 #include "platform/inhouse/code_search_window.h"
+#include "shared/charge_entry_answers.h"
 #include "shared/parameters.h"
 #include "shared/selected_patient.h"
 #include "shared/settings.h"
@@ -198,6 +199,27 @@ TEST_F(ChargeLinesTest, ATotalTypedOverTheAmount) {
         EXPECT_TRUE(boxes.allShown());
         EXPECT_EQ(cell(1, frmCharge::kAmount), c.amount);
         EXPECT_EQ(cell(1, frmCharge::kUnitPrice), c.unitPriceAfter);
+    }
+}
+
+// With the stat question on, its answer is kept for the posting beside the
+// surcharge it made (quantity 2 at 150: 390 with it, 300 without).
+TEST_F(ChargeLinesTest, TheStatHolidayAnswerIsKept) {
+    hospital.insert("PATIENT_DATA..tbHospitalInfo", {{"isStat", 1}});
+    for (const auto& [answer, kept, amount] : {std::tuple{ui::vbYes, "Y", "390"}, {ui::vbNo, "N", "300"}}) {
+        SCOPED_TRACE(kept);
+        window->cmdIgnore_Click();
+        isStat = true;
+        StatHolidayAnswer.clear();
+        grid().setRow(1);
+        grid().setCol(frmCharge::kDepartment);
+        enter("NU");
+        enter("NU01");
+        ui::Script boxes{{"Is it Stat/Holiday?", ui::vbYesNo + ui::vbQuestion, QString(), answer}};
+        enter("2");
+        EXPECT_TRUE(boxes.allShown());
+        EXPECT_EQ(cell(1, frmCharge::kAmount), amount);
+        EXPECT_EQ(StatHolidayAnswer, kept);
     }
 }
 

@@ -192,9 +192,9 @@ TEST_F(AutoPrintTest, PrintAllPrintsEveryRowInOrderAndNamesEachThenReadsAllLists
     ui::Script boxes{kNothingToPrint};
     w.cmdPrintAllUltra->click();
     EXPECT_TRUE(boxes.allShown()) << "every result printed: nothing is left";
-    EXPECT_EQ(statusLines, QStringList({"Printing : DELA CRUZ ,JUAN PEREZ's KUB result. 1/3",
-                                        "Printing : SANTOS ,JUAN PEREZ's PELVIC result. 2/3",
-                                        "Printing : DELA CRUZ ,JUAN PEREZ's THYROID result. 3/3"}));
+    EXPECT_EQ(statusLines, QStringList({"Printing :  DELA CRUZ ,JUAN PEREZ's KUB result. 1/3",
+                                        "Printing :  SANTOS ,JUAN PEREZ's PELVIC result. 2/3",
+                                        "Printing :  DELA CRUZ ,JUAN PEREZ's THYROID result. 3/3"}));
     EXPECT_EQ(sent("STATION..sp_Comm_UpdateMasterFile"),
               QStringList({"STATION..sp_Comm_UpdateMasterFile 'US1','US'",
                            "STATION..sp_Comm_UpdateMasterFile 'US2','US'",
@@ -222,6 +222,30 @@ TEST_F(AutoPrintTest, AReadingGoneSinceTheListPrintsNothingButStillLeavesTheList
     EXPECT_EQ(hospital.count("RADIOLOGY..tbRadioResult"), 0);
     EXPECT_EQ(hospital.count("STATION..tbNurseResultPrinted", "RequestNum = 'XR1' AND DepartmentID = 'XR'"),
               1);
+}
+
+// The station's print trims the reading's first number, telephone, remarks
+// and second to fourth radiologists; the interpretation, the number's second
+// time and the control number go as the department wrote them.
+TEST_F(AutoPrintTest, TheReadingsFieldsGoTrimmedWhereThePrintTrimsThem) {
+    reading("XR", "XR1", "CHEST PA", "2026-12-11 08:00:00", QStringLiteral("  Clear lungs.  "));
+    connection().execute(
+        "UPDATE RADIOLOGY..tbXRResult SET XrayNum = ' F-1 ', TelNum = ' 321-7788 ', ControlNum = ' C-1 ', "
+        "Radiologist2 = ' BARTOLOME ', Remarks = ' SEEN ', RadCode = ' D21 ', Radiologist3 = ' YAP ', "
+        "Radiologist4 = ' ONG '");
+    frmAutoPrint& w = window();
+    click(w.mshflexRadiology[0], 1);
+    connection().clearStatementLog();
+    ui::Script boxes{kNothingToPrint};
+    w.cmdPrintTag->click();
+    const QStringList calls = sent("RADIOLOGY..SPRADIO_ResultPrint");
+    ASSERT_EQ(calls.size(), 1);
+    const QString& call = calls.front();
+    EXPECT_TRUE(call.contains("'A0001','F-1','")) << call.toStdString();
+    EXPECT_TRUE(call.contains(",'  Clear lungs.  ',")) << call.toStdString();
+    EXPECT_TRUE(
+        call.contains(",'321-7788',' F-1 ',' C-1 ','N0101','BARTOLOME','SEEN', '', 'D21','YAP','ONG'"))
+        << call.toStdString();
 }
 
 TEST_F(AutoPrintTest, NullFieldsOfTheReadingPrintAsEmpty) {
