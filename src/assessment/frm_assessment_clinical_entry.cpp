@@ -14,6 +14,7 @@
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
 #include "platform/vb/vb.h"
+#include "shared/charge_entry_answers.h"
 #include "shared/charge_lookups.h"
 #include "shared/exam_checks.h"
 #include "shared/globals.h"
@@ -210,6 +211,7 @@ void frmAssessmentClinical::askStat(int row, bool psiLine) {
     if (!isStat) return;
     const bool stat =
         ui::MsgBox(QStringLiteral("Is it Stat/Holiday?"), ui::vbYesNo + ui::vbQuestion) == ui::vbYes;
+    StatHolidayAnswer = stat ? QStringLiteral("Y") : QStringLiteral("N");
     if (psiLine) {
         // The readings priced the line: the surcharge goes on that amount.
         if (stat) setCell(row, kAmount, plainNumber(psiStatAmount(leadingNumber(cell(row, kAmount)))));

@@ -9,6 +9,7 @@
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/msgbox.h"
 #include "platform/vb/vb.h"
+#include "shared/charge_entry_answers.h"
 #include "shared/charge_lookups.h"
 #include "shared/globals.h"
 #include "shared/settings.h"
@@ -129,6 +130,7 @@ void frmCashAssessment::askStat(int row, std::optional<db::Decimal> psiAmount) {
     if (!isStat) return;
     const bool stat =
         ui::MsgBox(QStringLiteral("Is it Stat/Holiday?"), ui::vbYesNo + ui::vbQuestion) == ui::vbYes;
+    StatHolidayAnswer = stat ? QStringLiteral("Y") : QStringLiteral("N");
     if (psiAmount) {
         setCell(row, kAmount, plainNumber(stat ? psiStatAmount(*psiAmount) : *psiAmount));
         return;

@@ -5,6 +5,7 @@
 
 #include "assessment/frm_cash_assessment.h"
 #include "platform/db/error.h"
+#include "shared/charge_entry_answers.h"
 
 #include <QTreeWidget>
 
@@ -267,6 +268,7 @@ TEST_F(CashAssessmentTest, TheStatSurchargeGoesOnTheLinesAmount) {
         EXPECT_TRUE(boxes.allShown());
     }
     EXPECT_EQ(cell(1, AssessmentForm::kAmount), "390");
+    EXPECT_EQ(StatHolidayAnswer, "Y");
     EXPECT_EQ(cell(1, AssessmentForm::kUnitPrice), "150");
     window->Command1_Click(1);
     {
