@@ -145,6 +145,21 @@ charges::ChargeSlipPatient ChartAssessmentForm::slipPatient() const {
     return patient;
 }
 
+bool ChartAssessmentForm::printsSlip() {
+    Load_HospitalSettings();
+    return IsPrintChargeSlip;
+}
+
+void ChartAssessmentForm::printSlip(const QString& number, const AssessmentHeader& saved,
+                                    const QString& remarks) {
+    charges::ChargeSlipCopy copy;
+    copy.slipNumber = number;
+    copy.chargeDate = ui::Format(saved.serverDate, QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM"));
+    copy.userID = saved.userID;
+    copy.userName = ValidatedUserName;
+    ShowAssessmentSlip(kAssessmentSlip, kPrintCaption, AssessmentSlipParams(slipPatient(), copy, remarks));
+}
+
 void ChartAssessmentForm::reprintWithRemarks(const QString& remarksOfNumber) {
     if (!ValidateUserUntilGivenUp(QStringLiteral(
             "Can't re-print this assessment! \r\nAre you sure you want to re-print this assessment?")))

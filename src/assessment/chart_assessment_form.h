@@ -55,6 +55,9 @@ protected:
     AssessmentHeader header() const override;
     QString revokeAdmission() const override;
     charges::ChargeSlipPatient slipPatient() const;
+    // The slip after a save, when the hospital prints slips.
+    bool printsSlip() override;
+    void printSlip(const QString& number, const AssessmentHeader& header, const QString& remarks) override;
     void reprintWithRemarks(const QString& remarksOfNumber);
     // The admission's values the chart held when it opened the window.
     QString membership_, admType_, company_;

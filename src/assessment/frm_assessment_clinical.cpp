@@ -80,21 +80,6 @@ bool frmAssessmentClinical::mayWrite() {
     return true;
 }
 
-bool frmAssessmentClinical::printsSlip() {
-    Load_HospitalSettings();
-    return IsPrintChargeSlip;
-}
-
-void frmAssessmentClinical::printSlip(const QString& number, const AssessmentHeader& saved,
-                                      const QString& remarks) {
-    charges::ChargeSlipCopy copy;
-    copy.slipNumber = number;
-    copy.chargeDate = ui::Format(saved.serverDate, QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM"));
-    copy.userID = saved.userID;
-    copy.userName = ValidatedUserName;
-    ShowAssessmentSlip(kAssessmentSlip, kPrintCaption, AssessmentSlipParams(slipPatient(), copy, remarks));
-}
-
 void frmAssessmentClinical::reprint() {
     const int current = mshflexList->Row();
     if (current < 1 || current >= mshflexList->Rows()) return;

@@ -28,9 +28,6 @@ protected:
     bool mayWrite() override;
     bool remarksAndSpecimen() const override { return true; }
     bool showsCdf() const override { return false; }
-    bool printsSlip() override;
-    void printSlip(const QString& number, const assessment::AssessmentHeader& header,
-                   const QString& remarks) override;
     void reprint() override;
     LineWords lineWords() const override;
     QString stockPrice(const QString& code) const override;

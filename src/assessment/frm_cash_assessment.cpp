@@ -92,21 +92,6 @@ bool frmCashAssessment::mayWrite() {
     return true;
 }
 
-bool frmCashAssessment::printsSlip() {
-    Load_HospitalSettings();
-    return IsPrintChargeSlip;
-}
-
-void frmCashAssessment::printSlip(const QString& number, const AssessmentHeader& saved,
-                                  const QString& remarks) {
-    charges::ChargeSlipCopy copy;
-    copy.slipNumber = number;
-    copy.chargeDate = ui::Format(saved.serverDate, QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM"));
-    copy.userID = saved.userID;
-    copy.userName = ValidatedUserName;
-    ShowAssessmentSlip(kAssessmentSlip, kPrintCaption, AssessmentSlipParams(slipPatient(), copy, remarks));
-}
-
 void frmCashAssessment::reprint() {
     reprintWithRemarks(QString());
 }

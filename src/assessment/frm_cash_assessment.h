@@ -26,9 +26,6 @@ protected:
     int wrapColumn() const override;
     bool completeRow(int row) const override;
     bool mayWrite() override;
-    bool printsSlip() override;
-    void printSlip(const QString& number, const assessment::AssessmentHeader& header,
-                   const QString& remarks) override;
     void reprint() override;
     LineWords lineWords() const override;
     QString stockPrice(const QString& code) const override;
