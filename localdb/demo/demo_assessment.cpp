@@ -6,7 +6,9 @@
 
 namespace localdb::demo {
 
-void seedAssessment(sqlite3* db, const QDateTime&) {
+void seedAssessment(sqlite3* db, const QDateTime& today) {
+    // The demo's own clock, so that a hospital made twice on one day is the same.
+    const QString now = today.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     insertRows(db, QStringLiteral("STATION.tbICUChargeSlip"), {QStringLiteral("ChargeSlip")}, {{1001}});
     // Yesterday's slip of each cash-basis patient still in: a nebulization the
     // cashier has taken and pending paracetamol.
@@ -19,17 +21,18 @@ void seedAssessment(sqlite3* db, const QDateTime&) {
                            "RevenueID, ItemID, Description, Quantity, Amount, TransDate, UserID, "
                            "StationID, RecordStatus) "
                            "SELECT 'SU' || (4000 + rowid), P.IDNum, P.HospNum, '', '%1', '%2', '%3', "
-                           "1, %4, datetime('now', 'localtime', '-1 day', '+%5 minutes'), 'N0101', "
+                           "1, %4, datetime('%7', '-1 day', '+%5 minutes'), 'N0101', "
                            "'TLM', %6 FROM PATIENT_DATA.tbPatient2 P "
                            "WHERE P.OkeySU = 0 AND P.DischDate IS NULL")
                 .arg(QLatin1String(line == 0 ? "SU" : "PH"), QLatin1String(item), QLatin1String(description),
-                     QString::number(amount), QString::number(line), QLatin1String(status)));
-    execNative(db, QStringLiteral(
-                       "INSERT INTO BILLING.tbCashAssessment (Refnum, IDNum, HospNum, PatientName, "
-                       "RevenueID, ItemID, Description, Quantity, Amount, TransDate, UserID, StationID) "
-                       "VALUES ('C1000Q', 'CASH', 'CASH', 'VILLANUEVA, ROSA', 'SU', 'SU01', "
-                       "'NEBULIZATION (WARD)', 1, 250, datetime('now', 'localtime', '-2 hours'), 'N0101', "
-                       "'TLM')"));
+                     QString::number(amount), QString::number(line), QLatin1String(status), now));
+    execNative(
+        db, QStringLiteral("INSERT INTO BILLING.tbCashAssessment (Refnum, IDNum, HospNum, PatientName, "
+                           "RevenueID, ItemID, Description, Quantity, Amount, TransDate, UserID, StationID) "
+                           "VALUES ('C1000Q', 'CASH', 'CASH', 'VILLANUEVA, ROSA', 'SU', 'SU01', "
+                           "'NEBULIZATION (WARD)', 1, 250, datetime('%1', '-2 hours'), 'N0101', "
+                           "'TLM')")
+                .arg(now));
 }
 
 }  // namespace localdb::demo

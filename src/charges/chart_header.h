@@ -1,7 +1,7 @@
 // The chart's sixteen patient header boxes, by the chart's names, as the
 // windows the chart opens for its admission carry them (post charges, the
 // cash and the clinical assessment): locked but the status, five to a row
-// beside their labels.
+// beside their labels, the diagnosis on a row of its own.
 #pragma once
 
 class QGridLayout;
