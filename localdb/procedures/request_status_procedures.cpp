@@ -1,5 +1,5 @@
 // What the chart's request-status tab asks of the log book: the revoke of a
-// pending request, and the clinical assessments entered for an admission.
+// pending request (the clinical assessments it lists are the assessment slips' procedures).
 #include "procedure_helpers.h"
 #include "procedures.h"
 
@@ -46,21 +46,6 @@ db::ResultSet revokeRequest(db::ProcContext& context) {
     });
 }
 
-// One line per assessment line, its eleven fields in the positions the
-// assessment lists read them: 1 the line, 3 the department, 5 the amount, 6
-// the slip number, 9 when, 11 the cashier's status. The second argument
-// narrows the list to slips whose number starts with it.
-const QString kAssessmentStatus = QStringLiteral(
-    "SELECT A.TransNum AS [LINE], isnull(left(U.FirstName, 1) + '. ' + U.LastName, A.UserID) AS [ENTERED "
-    "BY], "
-    "A.RevenueID AS [DEPT], A.ItemID AS [CODE], A.Amount AS [AMOUNT], A.Refnum AS [ASSESSMENT #], "
-    "A.Quantity AS [QTY], A.Description AS [DESCRIPTION], A.TransDate AS [DATE/TIME], '' AS [OR #], "
-    "CASE isnull(A.RecordStatus, '') WHEN 'R' THEN 'REVOKED' WHEN 'P' THEN 'Given' ELSE 'Pending' END AS "
-    "[STATUS] "
-    "FROM BILLING..tbCashAssessment A "
-    "LEFT OUTER JOIN STATION..tbNurseUsers U ON U.EmployeeID = A.UserID "
-    "WHERE A.IDNum = %1 AND isnull(A.Refnum, '') LIKE %2 + '%' ORDER BY A.TransDate DESC, A.TransNum DESC");
-
 }  // namespace
 
 void registerRequestStatusProcedures() {
@@ -69,14 +54,6 @@ void registerRequestStatusProcedures() {
                   QStringLiteral("sp_Nurse_Revoke_Request"),
                   {textParam("@RequestNum", 15), textParam("@UserID", 10)},
                   revokeRequest});
-    std::vector<db::ProcParam> assessment{textParam("@IdNum", 15), textParam("@RefPrefix", 15)};
-    assessment.back().defaultValue = db::Value(QString());
-    registry.add({kStation, QStringLiteral("sp_Nurse_Clinical_AssessmentStatus"), assessment,
-                  [](db::ProcContext& context) {
-                      return context.query(kAssessmentStatus.arg(
-                          db::quote(context.text(QStringLiteral("@IdNum")).trimmed()),
-                          db::quote(context.text(QStringLiteral("@RefPrefix")).trimmed())));
-                  }});
 }
 
 }  // namespace localdb

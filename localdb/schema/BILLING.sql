@@ -46,7 +46,12 @@ CREATE TABLE tbCashAssessment (
     TransDate datetime NULL,
     UserID varchar(10) NULL,
     StationID varchar(10) NULL,
-    RecordStatus varchar(1) NULL
+    RecordStatus varchar(1) NULL,
+    PatientName varchar(100) NULL,
+    DoctorCode varchar(10) NULL,
+    DoctorName varchar(100) NULL,
+    Remarks varchar(500) NULL,
+    SpecimenCode varchar(10) NULL
 );
 CREATE INDEX IX_tbCashAssessment_Refnum ON tbCashAssessment (Refnum);
 CREATE INDEX IX_tbCashAssessment_IDNum ON tbCashAssessment (IDNum);

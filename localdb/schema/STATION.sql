@@ -513,3 +513,31 @@ CREATE TABLE tbNurseDischargeInstructions (
     TransDate datetime NULL
 );
 CREATE INDEX IX_tbNurseDischargeInstructions_IDNum ON tbNurseDischargeInstructions (IDNum);
+
+-- The lines of the assessment slip being printed, by assessment number; the
+-- walk-in slips have their own table and their own counter row.
+CREATE TABLE tbRUVAssessPrint (
+    Refnum varchar(15) NULL,
+    RevenueID varchar(2) NULL,
+    ItemID varchar(15) NULL,
+    Description varchar(100) NULL,
+    Quantity decimal(12,2) NULL,
+    Amount money NULL,
+    Remarks varchar(500) NULL
+);
+CREATE INDEX IX_tbRUVAssessPrint_Refnum ON tbRUVAssessPrint (Refnum);
+
+CREATE TABLE tbICUChargeSlip (
+    ChargeSlip int NULL
+);
+
+CREATE TABLE tbICUAssessPrint (
+    Refnum varchar(15) NULL,
+    RevenueID varchar(2) NULL,
+    ItemID varchar(15) NULL,
+    Description varchar(100) NULL,
+    Quantity decimal(12,2) NULL,
+    Amount money NULL,
+    Remarks varchar(500) NULL
+);
+CREATE INDEX IX_tbICUAssessPrint_Refnum ON tbICUAssessPrint (Refnum);

@@ -48,13 +48,13 @@ void emptyPrintTable() {
 }  // namespace ChargeSlipQueries
 
 std::optional<qint64> ChargeSlipCounterRow::read(const QString& column) {
-    return counterValue(QStringLiteral("Select * from STATION..tbRUVChargeSlip"), column);
+    return counterValue(QStringLiteral("Select * from ") + table_, column);
 }
 
 bool ChargeSlipCounterRow::advance(const QString& column, qint64 from) {
     // The column is one of the series' fixed names, never typed text.
-    const QString sql = QStringLiteral("Update STATION..tbRUVChargeSlip Set %1 = %2 Where %1 = %3")
-                            .arg(column, QString::number(from + 1), QString::number(from));
+    const QString sql = QStringLiteral("Update %1 Set %2 = %3 Where %2 = %4")
+                            .arg(table_, column, QString::number(from + 1), QString::number(from));
     return connection().execute(sql).result().rowsAffected == 1;
 }
 

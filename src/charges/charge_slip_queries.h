@@ -24,11 +24,18 @@ void emptyPrintTable();
 
 }  // namespace ChargeSlipQueries
 
-// The counter row in the station's database. The advance is a compare-and-set
-// on the value read, so two stations never leave with the same number.
+// The counter row in the station's database (the charge slips' by default;
+// the walk-in assessment slips keep their own). The advance is a
+// compare-and-set on the value read, so two stations never leave with the
+// same number.
 class ChargeSlipCounterRow : public ChargeSlipCounter {
 public:
+    explicit ChargeSlipCounterRow(QString table = QStringLiteral("STATION..tbRUVChargeSlip"))
+        : table_(std::move(table)) {}
     std::optional<qint64> read(const QString& column) override;
     bool advance(const QString& column, qint64 from) override;
     bool used(const QString& number) override;
+
+private:
+    QString table_;
 };

@@ -38,13 +38,6 @@ const QString kListFormat =
     QStringLiteral("  |<Dept. |<Item. #|< Item   Description    |<QTY|<Amount |<ChargeSlip #");
 constexpr int kListWidthTwips = 11715;
 
-QLineEdit* headerBox(QWidget* parent, const char* name) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QLatin1String(name));
-    box->setReadOnly(true);
-    return box;
-}
-
 }  // namespace
 
 frmCharge::frmCharge(QWidget* parent) : ui::Form(parent) {
@@ -115,45 +108,7 @@ ui::EntryGridConfig frmCharge::gridConfig() {
 }
 
 void frmCharge::layOut() {
-    auto* header = new QGridLayout;
-    const std::pair<const char*, const char*> boxes[] = {{"Patient Name", "txtPatient"},
-                                                         {"Admission#", "txtId"},
-                                                         {"Birthdate", "txtDob"},
-                                                         {"Age", "txtAge"},
-                                                         {"Status", "txtStatus"},
-                                                         {"Admitting Dr.:", "txtDoctor1"},
-                                                         {"Hospital#", "txtPno"},
-                                                         {"Room #", "txtRoom"},
-                                                         {"Sex", "txtSex"},
-                                                         {"Diet", "txtAdiet"},
-                                                         {"Attending Dr.:", "txtDoctor2"},
-                                                         {"ADM. Date", "txtDateAdmitted"},
-                                                         {"DCR. Date", "txtDateDischarged"},
-                                                         {"B.T.", "txtBloodType"},
-                                                         {"Diag.", "txtDiagnosis"},
-                                                         {"Attending Dr.:", "txtDoctor3"}};
-    QVector<QLineEdit*> made;
-    constexpr int kDiagnosisBox = 14;
-    for (int i = 0; i < int(std::size(boxes)); ++i) {
-        auto* box = headerBox(this, boxes[i].second);
-        made << box;
-        if (i == kDiagnosisBox) continue;
-        const int at = i < kDiagnosisBox ? i : i - 1;
-        const int row = at / 5, col = (at % 5) * 2;
-        header->addWidget(new QLabel(QLatin1String(boxes[i].first), this), row, col);
-        header->addWidget(box, row, col + 1);
-    }
-    // The diagnosis is the longest text of the header: it takes a row of its own.
-    header->addWidget(new QLabel(QLatin1String(boxes[kDiagnosisBox].first), this), 3, 0);
-    header->addWidget(made[kDiagnosisBox], 3, 1, 1, 9);
-    // Names (patient, doctors) get the room; ages and blood types need little.
-    for (const auto& [col, stretch] : {std::pair{1, 4}, {3, 2}, {5, 2}, {7, 1}, {9, 2}})
-        header->setColumnStretch(col, stretch);
-    txtPatient = made[0], txtId = made[1], txtDob = made[2], txtAge = made[3], txtStatus = made[4];
-    txtDoctor1 = made[5], txtPno = made[6], txtRoom = made[7], txtSex = made[8], txtAdiet = made[9];
-    txtDoctor2 = made[10], txtDateAdmitted = made[11], txtDateDischarged = made[12], txtBloodType = made[13];
-    txtDiagnosis = made[14], txtDoctor3 = made[15];
-    txtStatus->setReadOnly(false);
+    QGridLayout* header = layOutHeader(this);
 
     entryView = new ui::EntryGridView(gridConfig(), this);
     mshflexEntry = entryView->mshflexEntry;

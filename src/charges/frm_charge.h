@@ -7,6 +7,7 @@
 #include "charge_cancel_queries.h"
 #include "charge_queries.h"
 #include "charge_slip_print.h"
+#include "chart_header.h"
 
 #include "platform/db/decimal.h"
 #include "platform/ui/entry_grid/entry_grid_config.h"
@@ -35,7 +36,7 @@ namespace inhouse {
 class clsDrug;
 }
 
-class frmCharge : public ui::Form {
+class frmCharge : public ui::Form, public charges::ChartHeader {
     Q_OBJECT
 public:
     explicit frmCharge(QWidget* parent = nullptr);
@@ -61,9 +62,6 @@ public:
         kColumns
     };
 
-    // The patient header, by the chart's names.
-    QLineEdit *txtPatient, *txtDoctor1, *txtDoctor2, *txtDoctor3, *txtId, *txtPno, *txtDateAdmitted, *txtDob,
-        *txtRoom, *txtDateDischarged, *txtAge, *txtSex, *txtBloodType, *txtStatus, *txtAdiet, *txtDiagnosis;
     ui::EntryGridView* entryView;
     ui::FlexGrid* mshflexEntry;
     QLineEdit* txtEntry;

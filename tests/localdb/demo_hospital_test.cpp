@@ -37,7 +37,15 @@ TEST_F(DemoHospital, RequestsArePendingProcessedAndRevoked) {
               0);
     EXPECT_GT(count("STATION.tbNurseLogBook", "RecordStatus = 'R' AND RevokeDate > RequestDate"), 0);
     EXPECT_EQ(count("STATION.tbNurseLogBook", "RequestNum IS NULL"), 0);
-    EXPECT_EQ(count("BILLING.tbCashAssessment"), 1);
+    EXPECT_EQ(count("BILLING.tbCashAssessment", "Refnum = 'SU000001'"), 1);
+}
+
+// The cash-basis patients in house have a slip the cashier took and one pending; a walk-in has one.
+TEST_F(DemoHospital, AssessmentSlipsShowEveryStatus) {
+    EXPECT_GT(count("BILLING.tbCashAssessment", "RecordStatus = 'P'"), 0);
+    EXPECT_GT(count("BILLING.tbCashAssessment", "RecordStatus IS NULL AND Refnum LIKE 'SU%'"), 0);
+    EXPECT_EQ(count("BILLING.tbCashAssessment", "IDNum = 'CASH'"), 1);
+    EXPECT_EQ(count("STATION.tbICUChargeSlip"), 1);
 }
 
 // The patients in house were issued medicines, on a slip, and given doses of them.

@@ -66,6 +66,7 @@ private:
 // The stock side of the current item.
 struct DrugInventory {
     db::Decimal SellingPriceIn;
+    db::Decimal SellingPriceOut;  // this hospital sells at one price to in- and out-patients
     double StockOnHand = 0;
 };
 

@@ -1,0 +1,365 @@
+// The chart's cash assessment: lines of every kind priced, saved under one
+// "SU" number in one transaction, the slip printed and re-printed, lines
+// revoked; the refusals of the line entry and of the save.
+#include "assessment_fixture.h"
+
+#include "assessment/frm_cash_assessment.h"
+#include "platform/db/error.h"
+#include "shared/charge_entry_answers.h"
+
+#include <QTreeWidget>
+
+using assessment::AssessmentForm;
+
+namespace {
+
+const QString kHeader = QStringLiteral("'H0001','A0001','DELA CRUZ, JUAN','12/12/2026 09:30:00 AM',");
+
+}  // namespace
+
+class CashAssessmentTest : public AssessmentTest {
+protected:
+    void SetUp() override {
+        AssessmentTest::SetUp();
+        Membership = QStringLiteral("PHILHEALTH MEMBER");
+        ADMType = QStringLiteral("REGULAR");
+        window = ui::forms().get<frmCashAssessment>();
+        form = window;
+        window->openFromChart(chartHandOver());
+        connection().clearStatementLog();
+    }
+
+    // One line: department, item, quantity; with amounts shown the amount is kept as priced.
+    void typeLine(const QString& department, const QString& item, const QString& quantity) {
+        enter(department);
+        enter(item);
+        enter(quantity);
+        if (col() == AssessmentForm::kAmount) enter(cell(row(), AssessmentForm::kAmount));
+    }
+    static ui::Script::Entry confirmation(int answer = ui::vbYes) {
+        return {
+            "Please verify that the item(s) entered are true and correct. Especially the Department Code and "
+            "the Item Code of the Procedure/Item.\n\rDo you want to proceed in saving this charge(s)?",
+            ui::vbYesNo + ui::vbInformation, "Important Message", answer};
+    }
+    void save(std::initializer_list<ui::Script::Entry> after = {}) {
+        ui::Script boxes{confirmation(), validatedAs("N0200")};
+        for (const auto& entry : after) boxes.expect(entry);
+        window->Command1_Click(0);
+        EXPECT_TRUE(boxes.allShown());
+    }
+    int listRowOf(const char* item) {
+        for (int r = 1; r < window->mshflexList->Rows(); ++r)
+            if (window->mshflexList->TextMatrix(r, 4) == QLatin1String(item)) return r;
+        return -1;
+    }
+
+    frmCashAssessment* window = nullptr;
+};
+
+TEST_F(CashAssessmentTest, ASlipOfEveryKindIsPricedSavedPrintedReprintedAndRevoked) {
+    // The patient list moves on to another patient: the slip stays the window's admission's.
+    Membership = QStringLiteral("OTHER PATIENT'S MEMBERSHIP");
+    typeLine("PH", "1001", "3");
+    EXPECT_EQ(cell(1, AssessmentForm::kUnitPrice), "5");
+    EXPECT_EQ(cell(1, AssessmentForm::kLocation), "PH1");
+    typeLine("NU", "NU01", "2");
+    EXPECT_EQ(cell(2, AssessmentForm::kUnitPrice), "150");  // room 301 is class B
+    {
+        ui::Script boxes{pickFirstFee()};
+        typeLine("MD", "D01", "1");
+        EXPECT_TRUE(boxes.allShown());
+    }
+    EXPECT_EQ(cell(3, AssessmentForm::kDescription), "REYES ,ANA");
+    EXPECT_EQ(cell(3, AssessmentForm::kAmount), "1500");
+    {
+        enter("OX");
+        enter("OX03");
+        ui::Script boxes{psiQuestion(ui::vbYes), readings("7", "2000", "1750")};
+        enter("1");
+        EXPECT_TRUE(boxes.allShown());
+    }
+    EXPECT_EQ(cell(4, AssessmentForm::kQuantity), " 250");
+    EXPECT_EQ(cell(4, AssessmentForm::kAmount), "200");  // 80 for each hundred PSI
+    EXPECT_EQ(cell(4, AssessmentForm::kPsiFlag), "1");
+
+    save({viewer.entry()});
+    const QStringList& log = connection().statementLog();
+    for (const QString& call :
+         {QStringLiteral("STATION..sp_RUV_AssessmentEntry ") + kHeader +
+              "'1001','3','SU7','15','N0200','PH','',''",
+          QStringLiteral("STATION..sp_RUV_AssessmentEntry ") + kHeader +
+              "'NU01','2','SU7','300','N0200','NU','',''",
+          QStringLiteral("STATION..sp_RUV_AssessmentEntry ") + kHeader +
+              "'D01','1','SU7','1500','N0200','MD','',''",
+          QStringLiteral("STATION..sp_RUV_AssessmentEntry ") + kHeader +
+              "'OX03',' 250','SU7','200','N0200','OX','',''",
+          QStringLiteral("STATION..sp_Save_Oxygen_Monitoring "
+                         "'A0001','SU7','OX03',2000,1750,'250','200','7','N0200','TLM'"),
+          QStringLiteral("Delete STATION..tbRUVAssessPrint"),
+          QStringLiteral("STATION..sp_RUV_PrintAssessment 'SU7'")})
+        EXPECT_TRUE(log.contains(call)) << call.toStdString() << "\n" << log.join('\n').toStdString();
+    EXPECT_EQ(lines("Refnum = 'SU7'"), 4);
+    EXPECT_EQ(hospital.count("STATION..tbNurseOxygenMonitoring", "RefNum = 'SU7' AND TankNumber = '7'"), 1);
+    EXPECT_EQ(counter(), "8");
+    EXPECT_EQ(viewer.caption, "Print Assessment Slip");
+    for (const char* text : {"ASSESSMENT SLIP", "SU7", "DELA CRUZ, JUAN", "45 / M", "PHILHEALTH MEMBER",
+                             "REGULAR", "PARACETAMOL 500MG", "NEBULIZATION", "REYES, ANA", "OXYGEN BY PSI",
+                             "2,015.00", "(N0200) SANTOS, MARIA", "ORIGINAL COPY", "12/12/2026 09:30:00 AM"})
+        EXPECT_TRUE(viewer.printed.contains(QLatin1String(text))) << text << "\n"
+                                                                  << viewer.printed.toStdString();
+    // The grid is empty for the next slip; the list shows the four lines.
+    EXPECT_EQ(window->mshflexEntry->Rows(), 2);
+    EXPECT_EQ(window->mshflexList->Rows(), 5);
+    EXPECT_EQ(window->mshflexList->TextMatrix(1, AssessmentForm::kListNumber), "SU7");
+
+    // Re-printed in the name of whoever validates, dated as the assessment was made.
+    connection().execute("UPDATE BILLING..tbCashAssessment SET TransDate = '2026-12-01 14:05:09'");
+    window->Load_EntryList();
+    window->mshflexList->setRow(2);
+    window->mshflexList_Click();
+    ASSERT_TRUE(window->cmdOption[0]->isEnabled());
+    connection().clearStatementLog();
+    {
+        ui::Script boxes{validatedAs("N0300", "CRUZ, ANA"), viewer.entry()};
+        window->cmdOption_Click(0);
+        EXPECT_TRUE(boxes.allShown());
+    }
+    EXPECT_TRUE(connection().statementLog().contains("STATION..sp_RUV_PrintAssessment  'SU7'"));
+    EXPECT_EQ(viewer.caption, "RE-Print Assessment Slip");
+    for (const char* text : {"REPRINTED COPY", "(N0300) CRUZ, ANA", "12/01/2026 02:05:09 PM", "2,015.00"})
+        EXPECT_TRUE(viewer.printed.contains(QLatin1String(text))) << text << "\n"
+                                                                  << viewer.printed.toStdString();
+
+    // A revoke asks nothing; the list shows the line revoked and the slip leaves it out.
+    const int oxygen = listRowOf("OX03");
+    window->mshflexList->setRow(oxygen);
+    const QString line = window->mshflexList->TextMatrix(oxygen, AssessmentForm::kListLine);
+    connection().clearStatementLog();
+    {
+        ui::Script none;
+        window->cmdOption_Click(1);
+        EXPECT_TRUE(none.shown().empty());
+    }
+    EXPECT_TRUE(
+        connection().statementLog().contains("STATION..sp_RUV_Revoke_Assessment 'A0001','" + line + "'"));
+    EXPECT_FALSE(window->cmdOption[1]->isEnabled());
+    EXPECT_EQ(window->mshflexList->TextMatrix(listRowOf("OX03"), AssessmentForm::kListStatus), "REVOKED");
+    EXPECT_EQ(lines("RecordStatus = 'R'"), 1);
+}
+
+// A line the cashier processed, or one revoked already, stays; any other status
+// (another case included) is still open.
+TEST_F(CashAssessmentTest, RevokeRefusesWhatTheCashierProcessedOrWasRevoked) {
+    typeLine("NU", "NU01", "1");
+    save({viewer.entry()});
+    struct Case {
+        const char* status;
+        const char* message;
+    };
+    for (const Case& c :
+         {Case{"P", "Can't Revoke this Assessment. It is already been PROCESSED BY the CASHIER."},
+          Case{"R", "Can't Revoke this Assessment. It is already been REVOKED."}}) {
+        SCOPED_TRACE(c.status);
+        connection().execute(
+            QStringLiteral("UPDATE BILLING..tbCashAssessment SET RecordStatus = '%1'").arg(c.status));
+        window->Load_EntryList();
+        connection().clearStatementLog();
+        ui::Script boxes{{c.message, ui::vbExclamation, "Message"}};
+        window->mshflexList_DblClick();
+        EXPECT_TRUE(boxes.allShown());
+        EXPECT_FALSE(connection().statementLog().join('\n').contains("Revoke"));
+    }
+}
+
+TEST_F(CashAssessmentTest, EachColumnsEnterRefusesWithItsWords) {
+    hospitalSettings(true, false);
+    window->Form_Load();
+    struct Case {
+        const char* department;
+        const char* item;
+        const char* quantity;
+        ui::Script::Entry refusal;
+    };
+    const Case cases[] = {
+        {"XX", nullptr, nullptr, {"Department code not exist.", ui::vbInformation, "Notification"}},
+        {"PH", "9999", nullptr, {"Code does not exist.", ui::vbInformation, "Notification"}},
+        {"PH", "1001", "0", {"Quantity should be greater than zero.", ui::vbInformation, "Notification"}},
+        {"NU", "NU01", "X", {"Quantity should be greater than zero.", ui::vbInformation, "Notification"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.department + std::string(" ") + (c.item ? c.item : ""));
+        window->Command1_Click(1);
+        ui::Script boxes;
+        if (!c.item) boxes.expect(c.refusal);
+        enter(c.department);
+        if (c.item) {
+            if (!c.quantity) boxes.expect(c.refusal);
+            enter(c.item);
+        }
+        if (c.quantity) {
+            boxes.expect(c.refusal);
+            enter(c.quantity);
+        }
+        EXPECT_TRUE(boxes.allShown());
+    }
+    // The same item twice under one department, and a zero price while prices are hidden.
+    window->Command1_Click(1);
+    enter("PH");
+    enter("1001");
+    enter("1");
+    {
+        ui::Script boxes{{"Can't charge the same Medicine/Supply.", ui::vbInformation, "Notification"}};
+        enter("PH");
+        enter("1001");
+        EXPECT_TRUE(boxes.allShown());
+        EXPECT_EQ(cell(2, AssessmentForm::kDescription), "");
+    }
+    connection().execute("UPDATE BUILD_FILE..tbCoOtherRevenue SET RateB = 0 WHERE OtherRevenueID = 'NU01'");
+    window->Command1_Click(1);
+    {
+        ui::Script boxes{
+            {"Record(s) indicate that the amount of the item is zero! \r\nPlease contact EDP for "
+             "further assistance.",
+             ui::vbCritical, "Message"}};
+        enter("NU");
+        enter("NU01");
+        EXPECT_TRUE(boxes.allShown());
+        EXPECT_EQ(cell(1, AssessmentForm::kDepartment), "");
+    }
+}
+
+TEST_F(CashAssessmentTest, TypedPricesAndTotalsFollowTheirRules) {
+    typeLine("NU", "NU01", "3");
+    window->mshflexEntry->setRow(1);
+    grid().setCol(AssessmentForm::kAmount);
+    struct Case {
+        const char* typed;
+        const char* refusal;  // nullptr: accepted
+        const char* amount;
+    };
+    for (const Case& c :
+         {Case{"0", "Amount should be greater than Zero.", "450"},
+          Case{"449.99", "Total Amount should be greater than or equal to QTY * Unit Price.", "450"},
+          Case{"500", nullptr, "500"}}) {
+        SCOPED_TRACE(c.typed);
+        grid().setCol(AssessmentForm::kAmount);
+        window->mshflexEntry->setRow(1);
+        ui::Script boxes;
+        if (c.refusal)
+            boxes.expect(c.typed == std::string("0")
+                             ? ui::Script::Entry{c.refusal, ui::vbOKOnly, ""}
+                             : ui::Script::Entry{c.refusal, ui::vbInformation, "Notification"});
+        enter(c.typed);
+        EXPECT_TRUE(boxes.allShown());
+        EXPECT_EQ(cell(1, AssessmentForm::kAmount), c.amount);
+    }
+}
+
+// Stat carries 30 % on the line; on a PSI line it goes on the amount the
+// readings priced, not on the pressure taken as a quantity.
+TEST_F(CashAssessmentTest, TheStatSurchargeGoesOnTheLinesAmount) {
+    hospitalSettings(true, true, 0, true);
+    {
+        enter("NU");
+        enter("NU01");
+        ui::Script boxes{statQuestion(ui::vbYes)};
+        enter("2");
+        EXPECT_TRUE(boxes.allShown());
+    }
+    EXPECT_EQ(cell(1, AssessmentForm::kAmount), "390");
+    EXPECT_EQ(StatHolidayAnswer, "Y");
+    EXPECT_EQ(cell(1, AssessmentForm::kUnitPrice), "150");
+    window->Command1_Click(1);
+    {
+        enter("OX");
+        enter("OX03");
+        ui::Script boxes{psiQuestion(ui::vbYes), readings("7", "2000", "1750"), statQuestion(ui::vbYes)};
+        enter("1");
+        EXPECT_TRUE(boxes.allShown());
+    }
+    EXPECT_EQ(cell(1, AssessmentForm::kAmount), "260");
+}
+
+// Every statement of the save up to its commit, the number's included,
+// failing in turn: nothing stays, the nurse is told, the lines stay, and
+// saving again saves once.
+TEST_F(CashAssessmentTest, ASaveFailingAtAnyStatementLeavesNothingAndARetrySavesOnce) {
+    // After the settings (read leniently: a failure there only prints no slip),
+    // the server's time, the number, the print table, two lines, the oxygen
+    // readings and the slip's print rows.
+    constexpr int kSettings = 3;
+    constexpr int kStatementsOfTheSave = 13;
+    typeLine("PH", "1001", "3");
+    {
+        enter("OX");
+        enter("OX03");
+        ui::Script boxes{psiQuestion(ui::vbYes), readings("7", "2000", "1750")};
+        enter("1");
+    }
+    connection().clearStatementLog();
+    for (int k = kSettings + 1; k <= kStatementsOfTheSave + 1; ++k) {
+        SCOPED_TRACE(k);
+        const bool fails = k <= kStatementsOfTheSave;
+        if (fails) connection().failStatement(k, db::Error(QStringLiteral("Disk is full.")));
+        ui::Script boxes{confirmation(), validatedAs("N0200")};
+        if (fails)
+            boxes.expect(standardError("Disk is full."));
+        else
+            boxes.expect(viewer.entry());
+        window->Command1_Click(0);
+        EXPECT_TRUE(boxes.allShown());
+        if (!fails) break;
+        EXPECT_EQ(lines(), 0);
+        EXPECT_EQ(hospital.count("STATION..tbNurseOxygenMonitoring"), 0);
+        EXPECT_EQ(hospital.count("STATION..tbRUVAssessPrint"), 0);
+        EXPECT_EQ(counter(), "7");
+        EXPECT_EQ(window->mshflexEntry->Rows(), 4);
+    }
+    EXPECT_EQ(lines("Refnum = 'SU7'"), 2);
+    EXPECT_EQ(counter(), "8");
+}
+
+// Two stations saving at once: the one that read the counter second takes the next number.
+TEST_F(CashAssessmentTest, TwoStationsNeverShareANumber) {
+    // Another station took SU7 between this station's read and its write.
+    hospital.insert("BILLING..tbCashAssessment", {{"Refnum", "SU7"}, {"IDNum", "A0009"}});
+    typeLine("NU", "NU01", "1");
+    save({viewer.entry()});
+    EXPECT_EQ(lines("Refnum = 'SU8' AND IDNum = 'A0001'"), 1);
+    EXPECT_EQ(counter(), "9");
+}
+
+TEST_F(CashAssessmentTest, NothingIsSavedOrPrintedWithoutACompleteLineOrACounter) {
+    {
+        ui::Script boxes{{"Can't Save a Blank Charge!! Enter a Charge first.....", ui::vbExclamation, ""}};
+        enter("NU");
+        window->Command1_Click(0);
+        EXPECT_TRUE(boxes.allShown());
+    }
+    window->Command1_Click(1);
+    connection().execute("DELETE FROM STATION..tbRUVChargeSlip");
+    typeLine("NU", "NU01", "1");
+    save({standardError(assessment::NoAssessmentCounterMessage)});
+    EXPECT_EQ(lines(), 0);
+    EXPECT_EQ(window->mshflexEntry->Rows(), 3);
+}
+
+// The window opened for another admission starts afresh, its departments listed
+// once; the slip is of the window's own admission, its name quoted whole.
+TEST_F(CashAssessmentTest, AnotherAdmissionStartsAfreshAndItsNameIsQuotedWhole) {
+    typeLine("NU", "NU01", "1");
+    window->openFromChart(chartHandOver());
+    EXPECT_EQ(window->mshflexEntry->Rows(), 3) << "the same admission keeps its lines";
+    window->openFromChart(chartHandOver("A0002", "O'BRIEN, MARY"));
+    EXPECT_EQ(window->mshflexEntry->Rows(), 2);
+    EXPECT_EQ(window->lvwDepartments->topLevelItemCount(), 5);
+    typeLine("NU", "NU01", "1");
+    connection().clearStatementLog();
+    save({viewer.entry()});
+    EXPECT_TRUE(
+        connection().statementLog().contains("STATION..sp_RUV_AssessmentEntry 'H0001','A0002','O''BRIEN, "
+                                             "MARY','12/12/2026 09:30:00 AM','NU01','1','SU7',"
+                                             "'150','N0200','NU','',''"));
+    EXPECT_EQ(lines("PatientName = 'O''BRIEN, MARY'"), 1);
+}

@@ -1,0 +1,256 @@
+// The clinical departments' assessment: examinations, services, doctors and
+// oxygen priced by the admission's rate class, each department line with its
+// remarks and specimen, saved as one "SU" slip, printed with the remarks,
+// re-printed with every line's remarks and revoked line by line.
+#include "assessment_fixture.h"
+
+#include "assessment/assessment_rules.h"
+#include "assessment/frm_assessment_clinical.h"
+#include "assessment/frm_clinical_assessment_remarks.h"
+#include "platform/db/error.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+
+using assessment::AssessmentForm;
+
+namespace {
+
+const QString kHeader = QStringLiteral("'H0001','A0001','DELA CRUZ, JUAN','12/12/2026 09:30:00 AM',");
+
+// The remarks dialog answered with the remarks typed, then Ok.
+ui::Script::Entry remarks(const char* typed) {
+    return ui::Script::dialog("frmClinicalAssessmentRemarks", [typed](QDialog& shown) {
+        auto& dialog = static_cast<frmClinicalAssessmentRemarks&>(shown);
+        dialog.txtRemarks->setPlainText(QString::fromUtf8(typed));
+        dialog.cmdOption_Click();
+        return int(QDialog::Accepted);
+    });
+}
+
+}  // namespace
+
+class ClinicalAssessmentTest : public AssessmentTest {
+protected:
+    void SetUp() override {
+        AssessmentTest::SetUp();
+        EntryEditMode = true;  // as the main window sets it at start-up
+        hospital.insert(
+            "BUILD_FILE..tbCoLabExam",
+            {{"LabexamID", "L001"}, {"Description", "COMPLETE BLOOD COUNT"}, {"RateA", 300}, {"RateB", 350}});
+        hospital.insert("BUILD_FILE..tbCoLabExamSpecimen",
+                        {{"LabexamID", "L001"}, {"Code", "S1"}, {"Description", "WHOLE BLOOD"}});
+        hospital.insert("BUILD_FILE..tbCoXrayExam",
+                        {{"XrayexamID", "X001"}, {"Description", "CHEST PA"}, {"RateB", 400}});
+        window = ui::forms().get<frmAssessmentClinical>();
+        form = window;
+        chart::WindowHandOver handOver = chartHandOver();
+        handOver.departments.append(QPair<QString, QString>("XR", "X-RAY"));
+        window->openFromChart(handOver);
+        connection().clearStatementLog();
+    }
+    // A department line through its remarks dialog, then its quantity.
+    void typeLine(const char* department, const char* item, const char* quantity, const char* typedRemarks,
+                  std::initializer_list<ui::Script::Entry> more = {}) {
+        ui::Script boxes;
+        for (const auto& entry : more) boxes.expect(entry);
+        boxes.expect(remarks(typedRemarks));
+        enter(department);
+        enter(item);
+        enter(quantity);
+        EXPECT_TRUE(boxes.allShown());
+        if (col() == AssessmentForm::kUnitPrice) enter(cell(row(), AssessmentForm::kUnitPrice));
+    }
+
+    frmAssessmentClinical* window = nullptr;
+};
+
+TEST_F(ClinicalAssessmentTest, ASlipWithRemarksIsSavedPrintedReprintedAndALineRevoked) {
+    typeLine("LB", "L001", "1", "FASTING 'AM'");
+    EXPECT_EQ(cell(1, AssessmentForm::kUnitPrice), "350");
+    EXPECT_EQ(cell(1, AssessmentForm::kSpecimen), "S1");
+    EXPECT_EQ(cell(1, AssessmentForm::kRemarks), "FASTING `AM`");
+    typeLine("XR", "X001", "1", "",
+             {{"Use Portable Machine?", ui::vbYesNo + ui::vbInformation, "Message", ui::vbYes}});
+    EXPECT_EQ(cell(2, AssessmentForm::kUnitPrice), "500");
+    typeLine("NU", "NU01", "2", "");
+    EXPECT_EQ(cell(3, AssessmentForm::kAmount), "300");
+
+    // An earlier slip's requesting doctor is not this slip's.
+    RequestingDoctorCode = QStringLiteral("D99");
+    {
+        ui::Script boxes{validatedAs("N0200"), viewer.entry()};
+        window->Command1_Click(0);
+        EXPECT_TRUE(boxes.allShown());
+    }
+    const QStringList& log = connection().statementLog();
+    for (const QString& call : {QStringLiteral("STATION..sp_RUV_AssessmentEntry ") + kHeader +
+                                    "'L001','1','SU7','350','N0200','LB','','','FASTING `AM`','S1'",
+                                QStringLiteral("STATION..sp_RUV_AssessmentEntry ") + kHeader +
+                                    "'X001','1','SU7','500','N0200','XR','','','',''",
+                                QStringLiteral("STATION..sp_RUV_AssessmentEntry ") + kHeader +
+                                    "'NU01','2','SU7','300','N0200','NU','','','',''",
+                                QStringLiteral("STATION..sp_RUV_PrintAssessment 'SU7'")})
+        EXPECT_TRUE(log.contains(call)) << call.toStdString() << "\n" << log.join('\n').toStdString();
+    for (const char* text : {"SU7", "COMPLETE BLOOD COUNT", "CHEST PA", "NEBULIZATION", "1,150.00",
+                             "ORIGINAL COPY", "FOR LB: FASTING `AM`, FOR XR: , FOR NU:"})
+        EXPECT_TRUE(viewer.printed.contains(QLatin1String(text))) << text << "\n"
+                                                                  << viewer.printed.toStdString();
+    EXPECT_EQ(counter(), "8");
+
+    // The re-print sums up every line of the slip, whichever line is current.
+    window->mshflexList->setRow(2);
+    window->mshflexList_Click();
+    connection().clearStatementLog();
+    {
+        ui::Script boxes{validatedAs("N0300", "CRUZ, ANA"), viewer.entry()};
+        window->cmdOption_Click(0);
+        EXPECT_TRUE(boxes.allShown());
+    }
+    EXPECT_TRUE(connection().statementLog().contains("STATION..sp_RUV_PrintAssessment  'SU7'"));
+    for (const char* text : {"REPRINTED COPY", "(N0300) CRUZ, ANA", "FOR LB: FASTING `AM`"})
+        EXPECT_TRUE(viewer.printed.contains(QLatin1String(text))) << text << "\n"
+                                                                  << viewer.printed.toStdString();
+
+    window->mshflexList->setRow(1);
+    const QString line = window->mshflexList->TextMatrix(1, AssessmentForm::kListLine);
+    window->mshflexList_DblClick();
+    EXPECT_TRUE(
+        connection().statementLog().contains("STATION..sp_Nurse_Revoke_Assessment 'A0001','" + line + "'"));
+    EXPECT_EQ(lines("RecordStatus = 'R'"), 1);
+    {
+        ui::Script boxes{
+            {"Can't Revoke this Assessment! It is already been REVOKED..", ui::vbExclamation, "Message"}};
+        window->mshflexList->setRow(1);
+        window->mshflexList_DblClick();
+        EXPECT_TRUE(boxes.allShown());
+    }
+}
+
+// Quantities, the stat surcharge, PSI oxygen and a doctor's fee.
+TEST_F(ClinicalAssessmentTest, QuantitiesSurchargesOxygenAndDoctorsArePriced) {
+    {
+        ui::Script boxes{remarks(""), {"Quantity should be > 0 and <=  1.", ui::vbOKOnly, ""}};
+        enter("LB");
+        enter("L001");
+        enter("2");
+        EXPECT_TRUE(boxes.allShown());
+    }
+    window->Command1_Click(1);
+    hospitalSettings(true, true, 1, true);
+    {
+        ui::Script boxes{remarks(""), statQuestion(ui::vbYes)};
+        enter("NU");
+        enter("NU01");
+        enter("2");
+        EXPECT_TRUE(boxes.allShown());
+    }
+    EXPECT_EQ(cell(1, AssessmentForm::kAmount), "345");  // 30 % of one unit price
+    window->Command1_Click(1);
+    {
+        // By the hundred PSI whatever the hospital's computation, then 30 % on that amount.
+        ui::Script boxes{remarks(""), psiQuestion(ui::vbYes), readings("7", "2000", "1750"),
+                         statQuestion(ui::vbYes)};
+        enter("OX");
+        enter("OX03");
+        enter("1");
+        EXPECT_TRUE(boxes.allShown());
+    }
+    EXPECT_EQ(cell(1, AssessmentForm::kQuantity), " 250");
+    EXPECT_EQ(cell(1, AssessmentForm::kAmount), "260");
+    {
+        // The PSI line's pricing is its own: the next line's typed price counts.
+        enter(cell(1, AssessmentForm::kUnitPrice));
+        ui::Script boxes{remarks(""), statQuestion(ui::vbNo)};
+        enter("NU");
+        enter("NU01");
+        enter("2");
+        EXPECT_TRUE(boxes.allShown());
+    }
+    ASSERT_EQ(col(), AssessmentForm::kUnitPrice);
+    enter("120");
+    EXPECT_EQ(cell(2, AssessmentForm::kAmount), "240");
+    window->Command1_Click(1);
+    hospitalSettings(true, true);
+    {
+        ui::Script boxes{pickFirstFee()};
+        enter("MD");
+        enter("D01");
+        EXPECT_TRUE(boxes.allShown());
+    }
+    EXPECT_EQ(cell(1, AssessmentForm::kUnitPrice), "1500");
+    EXPECT_EQ(cell(1, AssessmentForm::kAmount), "1500");
+}
+
+TEST_F(ClinicalAssessmentTest, EachColumnsEnterRefusesWithItsWords) {
+    {
+        ui::Script boxes{{"Department Code Not Exist.", ui::vbOKOnly, ""}};
+        enter("ZZ");
+        EXPECT_TRUE(boxes.allShown());
+        EXPECT_EQ(cell(1, AssessmentForm::kDepartment), "");
+    }
+    {
+        ui::Script boxes{{"Code Not Exists.", ui::vbOKOnly, ""}};
+        enter("PH");
+        enter("9999");
+        EXPECT_TRUE(boxes.allShown());
+    }
+    window->Command1_Click(1);
+    {
+        ui::Script boxes{remarks(""), {"Quantity should be greater than Zero.", ui::vbOKOnly, ""}};
+        enter("NU");
+        enter("NU01");
+        enter("0");
+        EXPECT_TRUE(boxes.allShown());
+    }
+    {
+        ui::Script boxes{{"Quantity should be greater than Zero.", ui::vbOKOnly, ""}};
+        grid().setCol(AssessmentForm::kUnitPrice);
+        enter("0");
+        EXPECT_TRUE(boxes.allShown());
+    }
+    window->Command1_Click(1);
+    connection().execute("UPDATE BUILD_FILE..tbCoXrayExam SET RateB = 0");
+    {
+        ui::Script boxes{
+            {"Use Portable Machine?", ui::vbYesNo + ui::vbInformation, "Message", ui::vbNo},
+            remarks(""),
+            {"Record(s) indicate that the amount of the item is zero! \r\nPlease contact EDP for "
+             "further assistance.",
+             ui::vbCritical, "Message"}};
+        enter("XR");
+        enter("X001");
+        EXPECT_TRUE(boxes.allShown());
+        EXPECT_EQ(cell(1, AssessmentForm::kDepartment), "");
+    }
+}
+
+// A laboratory exam leaves only with a specimen; remarks come back on one line.
+TEST_F(ClinicalAssessmentTest, TheRemarksDialogAsksALaboratorysSpecimen) {
+    hospital.insert("BUILD_FILE..tbCoLabExamSpecimen",
+                    {{"LabexamID", "L001"}, {"Code", "S2"}, {"Description", "SERUM"}});
+    frmClinicalAssessmentRemarks::ExamID = QStringLiteral("L001");
+    frmClinicalAssessmentRemarks::DeptID = QStringLiteral("LB");
+    auto* dialog = ui::forms().get<frmClinicalAssessmentRemarks>();
+    EXPECT_EQ(dialog->lblSpecimen[1]->text(), "");
+    EXPECT_EQ(dialog->mshflexSpecimen->Rows(), 3);
+    {
+        ui::Script boxes{{"Please select specimen.", ui::vbExclamation, "Notification"}};
+        dialog->cmdOption_Click();
+        EXPECT_TRUE(boxes.allShown());
+    }
+    dialog->mshflexSpecimen->setRow(2);
+    dialog->mshflexSpecimen_Click();
+    dialog->txtRemarks->setPlainText(QStringLiteral("LINE ONE\r\nLINE TWO"));
+    dialog->cmdOption_Click();
+    EXPECT_EQ(ClinicalSpecimenCode, "S2");
+    EXPECT_EQ(ClinicalRemarks, "LINE ONE  LINE TWO");
+    EXPECT_FALSE(ui::isLoaded<frmClinicalAssessmentRemarks>());
+
+    struct Case {
+        const char* typed;
+        const char* clean;
+    };
+    for (const Case& c : {Case{"   ", ""}, Case{"O'NEIL", "O`NEIL"}, Case{" A\nB ", "A  B"}})
+        EXPECT_EQ(assessment::cleanRemarks(QString::fromUtf8(c.typed)), c.clean) << c.typed;
+}
