@@ -155,7 +155,8 @@ TEST_F(DcrInstructionsTest, SavesUnderTheValidatedUserAndPrintsTheSheet) {
     EXPECT_TRUE(viewer.printed.contains("CEFUROXIME 500MG TAB twice a day"));
     EXPECT_TRUE(viewer.printed.contains("With: DR. REYES"));
     EXPECT_TRUE(viewer.printed.contains("COMMUNITY ACQUIRED PNEUMONIA"));
-    EXPECT_EQ(viewer.caption, "");
+    // Given no caption, the viewer shows the sheet's own title.
+    EXPECT_EQ(viewer.caption, "Discharge Instructions and Medication Sheet");
     // Back on the list, read again.
     EXPECT_EQ(window.tabDcr->currentIndex(), 0);
     EXPECT_FALSE(window.tabDcr->isTabEnabled(1));
