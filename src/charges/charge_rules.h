@@ -32,8 +32,10 @@ struct Refusal {
 
 // Quantity typed on an ordinary (not oxygen) line. The stock compared is the
 // line's own item's; stockOnHand is unset for a line that is not from stock.
-std::optional<Refusal> quantityRefusal(const QString& typed, bool allowZeroOnHand,
-                                       std::optional<db::Decimal> stockOnHand);
+// The late-charge window words the zero quantity's refusal its own way (zeroText).
+std::optional<Refusal> quantityRefusal(
+    const QString& typed, bool allowZeroOnHand, std::optional<db::Decimal> stockOnHand,
+    const QString& zeroText = QStringLiteral("Quantity should be greater than zero(0)."));
 // A stock refusal empties the quantity cell; a zero quantity leaves it.
 bool refusalEmptiesQuantity(const Refusal& refusal);
 

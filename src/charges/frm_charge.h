@@ -5,6 +5,7 @@
 #pragma once
 
 #include "charge_cancel_queries.h"
+#include "charge_entry_layout.h"
 #include "charge_queries.h"
 #include "charge_slip_print.h"
 
@@ -35,7 +36,8 @@ namespace inhouse {
 class clsDrug;
 }
 
-class frmCharge : public ui::Form {
+// The patient header's boxes (txtPatient, txtId...) are members by the chart's names.
+class frmCharge : public ui::Form, public charges::PatientHeaderBoxes {
     Q_OBJECT
 public:
     explicit frmCharge(QWidget* parent = nullptr);
@@ -61,9 +63,6 @@ public:
         kColumns
     };
 
-    // The patient header, by the chart's names.
-    QLineEdit *txtPatient, *txtDoctor1, *txtDoctor2, *txtDoctor3, *txtId, *txtPno, *txtDateAdmitted, *txtDob,
-        *txtRoom, *txtDateDischarged, *txtAge, *txtSex, *txtBloodType, *txtStatus, *txtAdiet, *txtDiagnosis;
     ui::EntryGridView* entryView;
     ui::FlexGrid* mshflexEntry;
     QLineEdit* txtEntry;

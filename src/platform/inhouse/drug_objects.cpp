@@ -36,6 +36,7 @@ bool clsDrug::keepCurrentItem(db::Recordset& item) {
     Description = item[QStringLiteral("Description")].toString();
     Status = item[QStringLiteral("Inactive")].toBool();
     Invent.SellingPriceIn = item[QStringLiteral("UnitPrice")].toDecimal();
+    Invent.SellingPriceOut = Invent.SellingPriceIn;
     Invent.StockOnHand = item[QStringLiteral("OnHand")].toDouble();
     return true;
 }

@@ -66,6 +66,7 @@ private:
 // The stock side of the current item.
 struct DrugInventory {
     db::Decimal SellingPriceIn;
+    db::Decimal SellingPriceOut;  // out-patients' price; this hospital sells at one price
     double StockOnHand = 0;
 };
 

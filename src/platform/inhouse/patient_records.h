@@ -77,6 +77,7 @@ struct RoomRecord {
     QString RoomID;
     QString RoomClassID;
     db::Decimal RoomRate;
+    DescriptionRecord Station;  // the nursing station the room belongs to
     // What the room reads as text: its id.
     QString text() const { return RoomID; }
 };

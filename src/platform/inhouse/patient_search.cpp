@@ -146,7 +146,8 @@ bool clsAdmission::load(db::Connection& connection, const QString& idNum) {
     const db::Recordset rs = connection.execute(
         QStringLiteral(
             "SELECT P.IDNum, P.HospNum, P.AccountNum, P.Company, P.AdmDate, P.DischDate, P.BillingDate, "
-            "P.RoomID, R.RoomClassID, isnull(R.RoomRate, C.RoomRate) AS RoomRate, %1, %2, %3, %5, %6, "
+            "P.RoomID, R.RoomClassID, isnull(R.RoomRate, C.RoomRate) AS RoomRate, S.Station AS RoomStation, "
+            "%1, %2, %3, %5, %6, "
             "H.ADMDiagnosis, H.ChiefComplaint, H.FinalDiagnosis, P2.OkeyPH, "
             "H.AdmittingImpression, H.Height, H.Weight, HA.Description AS HowAdmitted, P2.OkeyLab, "
             "P2.OkeyXray, P2.OkeyUltra, P2.OkeyCS, P2.OkeyCT, P2.OkeyPT, P2.OkeyHS, P2.OkeyRTS, P2.OkeyNU, "
@@ -157,6 +158,7 @@ bool clsAdmission::load(db::Connection& connection, const QString& idNum) {
             "LEFT OUTER JOIN PATIENT_DATA..tbPatientHistory H ON H.IDNum = P.IDNum "
             "LEFT OUTER JOIN BUILD_FILE..tbCoRoom R ON R.RoomID = P.RoomID "
             "LEFT OUTER JOIN BUILD_FILE..tbCoRoomClass C ON C.RoomClassID = R.RoomClassID "
+            "LEFT OUTER JOIN BUILD_FILE..tbCoStation S ON S.StationID = R.StationID "
             "LEFT OUTER JOIN BUILD_FILE..tbCoDoctor A ON A.DoctorID = P.AttendingDr1 "
             "LEFT OUTER JOIN BUILD_FILE..tbCoDoctor D ON D.DoctorID = P.AdmittingDr "
             "LEFT OUTER JOIN BUILD_FILE..tbCoDoctor B ON B.DoctorID = P.AttendingDr2 "
@@ -176,6 +178,7 @@ bool clsAdmission::load(db::Connection& connection, const QString& idNum) {
     Room.RoomID = rs["RoomID"].toString().trimmed();
     Room.RoomClassID = rs["RoomClassID"].toString().trimmed();
     Room.RoomRate = rs["RoomRate"].isNull() ? db::Decimal() : rs["RoomRate"].toDecimal();
+    Room.Station.Description = rs["RoomStation"].toString().trimmed();
     const QString account = rs["AccountNum"].toString().trimmed();
     const QString company = rs["Company"].toString().trimmed();
     Account.AccountNumber = account.isEmpty() ? HospitalNumber : account;
@@ -222,7 +225,7 @@ bool clsAdmission::loadOutPatient(db::Connection& connection, const QString& idN
     AdmissionDate = registration.AdmissionDate;
     DischargeDate = registration.DischargeDate;
     BillingDate = QDateTime();
-    Room = RoomRecord{QStringLiteral("OPD"), QStringLiteral("A"), db::Decimal()};
+    Room = RoomRecord{QStringLiteral("OPD"), QStringLiteral("A"), db::Decimal(), {}};
     Account = AccountRecord{HospitalNumber, QStringLiteral("PERSONAL")};
     Patient = registration.Patient;
     AttendingDoctor1 = registration.Doctor1;
@@ -259,9 +262,16 @@ bool clsOutPatient::OpenOutPatient(const QString& idNum, const QString& hospNum)
     Patient = patient(rs);
     Patient.Age = ageAt(Patient.BirthDate, AdmissionDate);
     Doctor1 = doctor(rs, QStringLiteral("D"));
+    Doctor2 = Doctor3 = DoctorRecord();
+    Account = AccountRecord{HospitalNumber, QStringLiteral("PERSONAL")};
     OPDHistory.ChiefComplaint = rs["ChiefComplaint"].toString().trimmed();
     OPDHistory.Diagnosis1.Description = rs["Diagnosis"].toString().trimmed();
     return true;
+}
+
+void clsOutPatient::Refresh() {
+    if (connection_ == nullptr || IDNumber.isEmpty()) return;
+    OpenOutPatient(IDNumber, HospitalNumber);
 }
 
 }  // namespace inhouse

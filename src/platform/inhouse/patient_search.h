@@ -53,13 +53,20 @@ private:
 class clsOutPatient {
 public:
     bool OpenOutPatient(const QString& idNum, const QString& hospNum);
+    // Re-reads the registration the object stands on.
+    void Refresh();
 
     QDateTime AdmissionDate;
     QDateTime DischargeDate;
     QString IDNumber;
     QString HospitalNumber;
     PatientRecord Patient;
+    // A registration pays on the patient's own account.
+    AccountRecord Account;
     DoctorRecord Doctor1;
+    // A registration records one doctor; the other two are always empty.
+    DoctorRecord Doctor2;
+    DoctorRecord Doctor3;
     OPDHistoryRecord OPDHistory;
 
 private:
