@@ -187,9 +187,8 @@ void frmRecievable::Form_Load() {
     ClearReceivableChoice();
     IsPSIOxygen = false;
     initialiseEntry();
-    mshflexList->setEnabled(false);
-    cmdOption[0]->setEnabled(false);
-    cmdOption[1]->setEnabled(false);
+    resetPostedList();
+    charges::SetPostedListWidths(*mshflexList, kListWidthTwips, 2000);
     Load_DepartmentCodes();
 }
 

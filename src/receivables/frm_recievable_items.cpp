@@ -122,6 +122,10 @@ bool frmRecievable::takeDosage(int row, const QString& itemName, double stockOnH
     if (CodeSearch->SearchListing(QString(), 16)) {
         setCell(row, kDosage, CodeSearch->DosageRecord.ResultCode);
         setCell(row, kQuantity, CodeSearch->DosageRecord.Frequency);
+        // The line is charged for the doses it now holds, also when it is saved at once.
+        setCell(row, kAmount,
+                plainNumber(charges::lineAmount(leadingNumber(cell(row, kQuantity)),
+                                                leadingNumber(cell(row, kUnitPrice)))));
         if (Get_LocationID(cell(row, kDepartment).trimmed()) && AllowZeroOnHand &&
             stockOnHand < leadingNumber(cell(row, kQuantity)).toDouble())
             return charges::RefuseNoStock(entry(), row, itemName);

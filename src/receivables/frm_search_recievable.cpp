@@ -123,7 +123,9 @@ void frmSearchRecievable::layOut() {
     auto* whole = new QHBoxLayout(this);
     whole->addWidget(panel);
     whole->addWidget(searching, 1);
-    resize(ui::twipsToPixels(kListWidthTwips) + 240, 420);
+    // Wide enough for the seven columns of a search without scrolling sideways.
+    const int w = int(std::lround(kListWidthTwips / 13.0 + 350));
+    resize(180 + ui::twipsToPixels(300 + 6 * w + 3 * 1050) + 80, 460);
 }
 
 void frmSearchRecievable::layOutList() {

@@ -20,6 +20,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QMenu>
+#include <QPointer>
 
 using shell::PrintStationReport;
 
@@ -127,10 +128,11 @@ void mdiOrMenu::mnuRecvbles_Click() {
         mnuRS->setEnabled(false);
         // A choice in the receivable list lets the ledger and request status print
         // its patient; closing the list takes the three items away again.
-        frmSearchRecievable::SwitchPatientMenus = [this](bool chosen) {
-            if (!chosen) mnuInfo->setEnabled(false);
-            mnuLedger->setEnabled(chosen);
-            mnuRS->setEnabled(chosen);
+        frmSearchRecievable::SwitchPatientMenus = [menu = QPointer<mdiOrMenu>(this)](bool chosen) {
+            if (menu == nullptr) return;
+            if (!chosen) menu->mnuInfo->setEnabled(false);
+            menu->mnuLedger->setEnabled(chosen);
+            menu->mnuRS->setEnabled(chosen);
         };
         ui::forms().get<frmRecievable>()->showFromMenu();
     });
