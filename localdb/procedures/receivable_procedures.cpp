@@ -20,15 +20,18 @@ const QString kStation = QStringLiteral("STATION");
 db::ResultSet receivablePatients(db::ProcContext& c) {
     if (c.text(QStringLiteral("@Kind")).trimmed() != QLatin1String("A")) return {};
     QStringList where{QStringLiteral("P.BillingDate IS NOT NULL")};
+    // The name's range first, so the names' index finds the few that begin so.
     if (const QString last = c.text(QStringLiteral("@LastName")); !last.isEmpty())
-        where << QStringLiteral("M.LastName LIKE ") + db::quote(last + QLatin1Char('%'));
+        where << QStringLiteral("M.LastName >= ") + db::quote(last) + QStringLiteral(" AND M.LastName < ") +
+                     db::quote(last + QChar(0xFFFF)) + QStringLiteral(" AND M.LastName LIKE ") +
+                     db::quote(last + QLatin1Char('%'));
     if (const QString hospNum = c.text(QStringLiteral("@HospNum")); !hospNum.isEmpty())
         where << QStringLiteral("P.HospNum = ") + db::quote(hospNum);
     if (const QString idNum = c.text(QStringLiteral("@IdNum")); !idNum.isEmpty())
         where << QStringLiteral("P.IDNum = ") + db::quote(idNum);
     return c.query(
         QStringLiteral(
-            "SELECT P.HospNum AS [Hospital #], P.IDNum AS [Admission #], "
+            "SELECT TOP 32767 P.HospNum AS [Hospital #], P.IDNum AS [Admission #], "
             "isnull(M.LastName, '') + ', ' + isnull(M.FirstName, '') + ' ' + isnull(M.MiddleName, '') "
             "AS [Patient Name], P.AdmDate AS [Admission Date], P.DischDate AS [Discharged Date], "
             "P.BillingDate AS [Billing Date] FROM PATIENT_DATA..tbPatient P "

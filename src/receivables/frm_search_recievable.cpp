@@ -7,6 +7,7 @@
 #include "platform/inhouse/helper_objects.h"
 #include "platform/inhouse/patient_search.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/flex_grid_model.h"
 #include "platform/ui/key_filters.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/units.h"
@@ -229,6 +230,8 @@ void frmSearchRecievable::Load_ReceivableList() {
     int fields[6];
     for (int i = 0; i < 6; ++i) fields[i] = found.fieldIndex(QLatin1String(kFields[i]));
     qint16 counter = 0;
+    // The rows and their colours reach the list as one change when the fill ends.
+    ui::FlexGridModel::Batch batch(mshflexList->grid());
     mshflexList->setRows(qMax(2, int(qMin(found.recordCount(), 32767)) + 1));
     for (int row = 1; !found.eof() && counter < 32767; found.moveNext(), ++row) {
         for (int i = 0; i < 6; ++i) mshflexList->setTextMatrix(row, i + 1, found[fields[i]].toString());
