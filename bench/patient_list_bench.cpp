@@ -62,10 +62,13 @@ private:
 void FillList(benchmark::State& state, bool allPatients) {
     Station station;
     station.list->optSearchType[allPatients ? 1 : 0]->setChecked(true);
-    bench::timeWaits(state, station.hospital(), [&] {
-        station.list->Command2_Click();
-        QCoreApplication::processEvents();  // the list painted
-    });
+    bench::timeWaitsOf(
+        state, allPatients ? "all patients" : "station's patients", station.hospital(),
+        [&] {
+            station.list->Command2_Click();
+            QCoreApplication::processEvents();  // the list painted
+        },
+        [] {});
     state.counters["patients"] = double(station.list->mshflexList->Rows() - 1);
 }
 

@@ -9,6 +9,7 @@
 #include "shell/mdi_or_menu.h"
 
 #include "support/sized_hospital.h"
+#include "support/waits.h"
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
@@ -74,7 +75,7 @@ void StartUpOn(benchmark::State& state, const QString& folder) {
         }
         const double seconds = double(sinceOk.nsecsElapsed()) / 1e9;
         state.SetIterationTime(seconds);
-        if (first) state.counters["cold_ms"] = seconds * 1000;
+        bench::reportCold(state, folder.toStdString(), first, seconds);
         first = false;
         statements = CurrentUser->sqlConnection().statementLog().size();
         window->MDIForm_Unload();

@@ -4,6 +4,7 @@
 
 #include "chart/frm_final.h"
 #include "chart/frm_remarks.h"
+#include "platform/db/sql_text.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/inhouse/patient_search.h"
 #include "platform/inhouse/search_objects.h"
@@ -52,6 +53,20 @@ struct OpenChart {
     inhouse::clsCodeSearch codes;
     frmFinal* chart = nullptr;
 
+private:
+    static void setRights(db::Connection& hospital, const QString& rights) {
+        hospital.execute(QStringLiteral("DELETE STATION..tbNurseUserRights WHERE EmployeeID = 'N0102'"));
+        hospital.execute(QStringLiteral("INSERT INTO STATION..tbNurseUserRights (EmployeeID, EmployeeRights) "
+                                        "VALUES ('N0102', %1)")
+                             .arg(db::quote(rights)));
+    }
+    QString idNum;
+    db::Value okeyXray;
+    bool hadRights = false;
+    QString savedRights;
+
+public:
+
     explicit OpenChart(int admission) {
         db::Connection& hospital = sizedHospital();
         ensureExams(hospital);
@@ -69,13 +84,19 @@ struct OpenChart {
                 .arg(admission));
         for (int i = 1; i < admission && !row.eof(); ++i) row.moveNext();
         if (row.eof()) return;
-        // The x-ray department may charge this account.
-        hospital.execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient2 SET OkeyXray = 1 WHERE IDNum = '%1'")
-                             .arg(row["IDNum"].toString()));
-        hospital.execute(QStringLiteral("DELETE STATION..tbNurseUserRights Where EmployeeID = 'N0102'"));
-        hospital.execute(
-            QStringLiteral("INSERT INTO STATION..tbNurseUserRights (EmployeeID, EmployeeRights) "
-                           "VALUES ('N0102', '|1|2|')"));
+        // The x-ray department may charge this account, and the nurse holds
+        // the rights of the orders; both put back when the chart closes, so
+        // the data set opens in the program as it was generated.
+        idNum = row["IDNum"].toString();
+        okeyXray = hospital.execute(QStringLiteral("SELECT OkeyXray FROM PATIENT_DATA..tbPatient2 WHERE IDNum = %1")
+                                        .arg(db::quote(idNum)))[0];
+        db::Recordset rights = hospital.execute(
+            QStringLiteral("SELECT EmployeeRights FROM STATION..tbNurseUserRights WHERE EmployeeID = 'N0102'"));
+        if (!rights.eof()) savedRights = rights[0].toString();
+        hadRights = !rights.eof();
+        hospital.execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient2 SET OkeyXray = 1 WHERE IDNum = %1")
+                             .arg(db::quote(idNum)));
+        setRights(hospital, QStringLiteral("|1|2|"));
         SelectedPatient.PatientIdNum = row["IDNum"].toString();
         SelectedPatient.PatientHospNum = row["HospNum"].toString();
         RequestChartReload(true);
@@ -83,6 +104,15 @@ struct OpenChart {
     }
     ~OpenChart() {
         closeChartWindow(chart);
+        if (!idNum.isEmpty()) {
+            db::Connection& hospital = sizedHospital();
+            hospital.execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient2 SET OkeyXray = %1 WHERE IDNum = %2")
+                                 .arg(db::sqlLiteral(okeyXray), db::quote(idNum)));
+            if (hadRights)
+                setRights(hospital, savedRights);
+            else
+                hospital.execute(QStringLiteral("DELETE STATION..tbNurseUserRights WHERE EmployeeID = 'N0102'"));
+        }
         CurrentUser = nullptr;
         PatientSearch = nullptr;
         CodeSearch = nullptr;

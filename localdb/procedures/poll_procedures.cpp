@@ -18,19 +18,27 @@ const QString kStationAdmission = QStringLiteral("P.StationID IN (%S)");
 // isnull(C.status, '') <> 'P', spelled so that the index on the status finds
 // the few slips not printed among years of printed ones.
 const QString kNotPrinted = QStringLiteral("(C.status IS NULL OR C.status < 'P' OR C.status > 'P')");
+// The same three ranges one by one: behind the station's own slips an OR
+// would leave the index on station and status only its station part, and
+// the poll would read every slip the station ever printed.
+const QStringList kNotPrintedRanges = {QStringLiteral("C.status IS NULL"), QStringLiteral("C.status < 'P'"),
+                                       QStringLiteral("C.status > 'P'")};
 
 }  // namespace
 
 void registerPollProcedures() {
     // Read-only despite its name: the answer is only whether a notice waits.
-    addQueryProcedure(
-        kStation, QStringLiteral("sp_Nurse_Process_Pending_NotificationOfRoomTransfer"),
-        {QStringLiteral("@StationID")},
-        QStringLiteral("SELECT T.TransNum, T.IDNum, T.HospNum, T.OriginalRoomID, T.DestinationRoomID, "
-                       "T.OriginalStationID, T.RequestDate, T.RequestBy "
-                       "FROM PATIENT_DATA..tbRoom_Transfer_Communication T "
-                       "WHERE isnull(T.RecordStatus, '') = '' AND T.DestinationStationID = %1 "
-                       "AND isnull(T.OriginalStationID, '') <> %1 ORDER BY T.RequestDate"));
+    // Unanswered is a status NULL or blank: two halves, each found through
+    // the index on station and status, not the station's years of answers.
+    const QString transfers = QStringLiteral(
+        "SELECT T.TransNum, T.IDNum, T.HospNum, T.OriginalRoomID, T.DestinationRoomID, "
+        "T.OriginalStationID, T.RequestDate, T.RequestBy "
+        "FROM PATIENT_DATA..tbRoom_Transfer_Communication T "
+        "WHERE T.DestinationStationID = %1 AND isnull(T.OriginalStationID, '') <> %1 AND ");
+    addQueryProcedure(kStation, QStringLiteral("sp_Nurse_Process_Pending_NotificationOfRoomTransfer"),
+                      {QStringLiteral("@StationID")},
+                      transfers + QStringLiteral("T.RecordStatus IS NULL UNION ALL ") + transfers +
+                          QStringLiteral("T.RecordStatus = '' ORDER BY 7, 1"));
 
     // Billing has printed the processing sheet (notice "P") and the patient is still in;
     // the longest waiting first, since the poll reads the first row's "Good Up To".
@@ -56,12 +64,15 @@ void registerPollProcedures() {
     // keeps SQLite from starting at years of the station's admissions).
     const QString slipColumns = QStringLiteral("SELECT C.TransNum, C.IDNum, C.HospNum, ") + kPatientName +
                                 QStringLiteral(" AS [Patient Name], C.SlipDate AS [Slip Date] ");
+    QStringList ownSlips;
+    for (const QString& range : kNotPrintedRanges)
+        ownSlips << slipColumns +
+                        QStringLiteral("FROM BILLING..tbBillClaimSlip C "
+                                       "LEFT JOIN PATIENT_DATA..tbMaster M ON M.HospNum = C.HospNum "
+                                       "WHERE C.StationID = %1 AND ") +
+                        range;
     addStationProcedure(QStringLiteral("sp_Nurse_Get_Patient_ClaimSlip"), QStringLiteral("@StationID"),
-                        slipColumns +
-                            QStringLiteral("FROM BILLING..tbBillClaimSlip C "
-                                           "LEFT JOIN PATIENT_DATA..tbMaster M ON M.HospNum = C.HospNum "
-                                           "WHERE C.StationID = %1 AND ") +
-                            kNotPrinted + QStringLiteral(" UNION ALL ") + slipColumns +
+                        ownSlips.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" UNION ALL ") + slipColumns +
                             QStringLiteral("FROM BILLING..tbBillClaimSlip C "
                                            "CROSS JOIN PATIENT_DATA..tbPatient P "
                                            "LEFT JOIN PATIENT_DATA..tbMaster M ON M.HospNum = C.HospNum "

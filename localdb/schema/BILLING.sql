@@ -15,6 +15,8 @@ CREATE TABLE tbBillDailyBill (
 );
 CREATE INDEX IX_tbBillDailyBill_Refnum ON tbBillDailyBill (Refnum);
 CREATE INDEX IX_tbBillDailyBill_IDNum ON tbBillDailyBill (IDNum);
+-- The station's billing reports ask for a station's charges of a period.
+CREATE INDEX IX_tbBillDailyBill_StationID_TransDate ON tbBillDailyBill (StationID, TransDate);
 
 CREATE TABLE tbBillOPDailyOut (
     TransNum int IDENTITY(1,1) PRIMARY KEY,
@@ -60,7 +62,9 @@ CREATE TABLE tbBillClaimSlip (
 );
 CREATE INDEX IX_tbBillClaimSlip_IDNum ON tbBillClaimSlip (IDNum);
 CREATE INDEX IX_tbBillClaimSlip_StationID ON tbBillClaimSlip (StationID, status);
-CREATE INDEX IX_tbBillClaimSlip_status ON tbBillClaimSlip (status);
+-- The few slips not printed among years of printed ones, with what the
+-- claim-slip poll asks of them, so that it reads no slip row.
+CREATE INDEX IX_tbBillClaimSlip_status_IDNum ON tbBillClaimSlip (status, IDNum, StationID);
 
 -- Notes on charges that Billing reads with the account: among them the
 -- supervisor's by-pass of cash basis for a STAT request.

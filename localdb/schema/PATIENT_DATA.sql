@@ -116,6 +116,8 @@ CREATE TABLE tbPatient (
     Company varchar(100) NULL
 );
 CREATE INDEX IX_tbPatient_HospNum ON tbPatient (HospNum);
+-- An admission's station without its row: the claim-slip poll asks it of every slip not printed.
+CREATE INDEX IX_tbPatient_IDNum_StationID ON tbPatient (IDNum, StationID);
 -- The rooms of a station and who is in them now.
 CREATE INDEX IX_tbPatient_RoomID_DischDate ON tbPatient (RoomID, DischDate);
 -- Who is in house (DischDate IS NULL), on a station or in the whole hospital,
@@ -220,3 +222,5 @@ CREATE TABLE tbCensusByStation (
     AdmDate datetime NULL,
     Diagnosis varchar(500) NULL
 );
+-- The census keeps every printed day; the report and the procedure ask for one.
+CREATE INDEX IX_tbCensusByStation_CensusDate ON tbCensusByStation (CensusDate, StationID);

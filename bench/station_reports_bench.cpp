@@ -1,0 +1,125 @@
+// The station's billing reports and the census must show their first page
+// under 300 ms on a hospital-sized database with years of daily bills and a
+// year of census prints: each reads the period or the day it prints, not the
+// history beside it. Templates are read from the program's Reports folder.
+#include "platform/db/connection.h"
+#include "platform/db/sql_text.h"
+#include "platform/report/renderer.h"
+#include "platform/report/report.h"
+
+#include "support/sized_hospital.h"
+#include "support/waits.h"
+
+#include <benchmark/benchmark.h>
+#include <QCoreApplication>
+#include <QDate>
+#include <QImage>
+#include <QPainter>
+
+namespace {
+
+using bench::sizedHospital;
+
+const QString kStation = QStringLiteral("TLM");
+
+// The month before this one, as the nurse asks for it.
+QDate monthStart() {
+    const QDate today = QDate::currentDate();
+    return QDate(today.year(), today.month(), 1).addMonths(-1);
+}
+
+report::Report station(const QString& name, const QVector<db::Value>& parameters) {
+    report::Report::setReportsFolder(QCoreApplication::applicationDirPath() + QStringLiteral("/../Reports"));
+    report::Report r = report::Report::load(name);
+    r.setGlobal(QStringLiteral("Company"), QStringLiteral("San Lorenzo Ruiz Medical Center"));
+    r.setGlobal(QStringLiteral("Address"), QStringLiteral("Manila"));
+    r.setGlobal(QStringLiteral("StationID"), kStation);
+    r.setParameters(parameters);
+    return r;
+}
+
+void paintFirstPage(const report::Document& doc) {
+    QImage image(816, 1056, QImage::Format_ARGB32_Premultiplied);  // a letter page at 96 dpi
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    report::beginTwips(painter, 96, 96);
+    if (!doc.pages.empty()) report::paintPage(painter, doc.pages.front());
+}
+
+void firstPage(benchmark::State& state, const report::Report& r) {
+    int pages = 0;
+    bench::timeWaitsOf(
+        state, r.name().toStdString(), sizedHospital(),
+        [&] {
+            const report::Document doc = r.run(sizedHospital());
+            paintFirstPage(doc);
+            pages = doc.pageCount();
+        },
+        [] {});
+    state.counters["pages"] = pages;
+}
+
+QVector<db::Value> month() {
+    return {db::Value(monthStart().startOfDay()), db::Value(monthStart().addMonths(1).addDays(-1).startOfDay())};
+}
+
+void BM_IncomeDetailed(benchmark::State& state) {
+    QVector<db::Value> p = month();
+    p << db::Value(kStation) << db::Value(1);
+    firstPage(state, station(QStringLiteral("Nurse_Station_Income_Detailed.RPT"), p));
+}
+BENCHMARK(BM_IncomeDetailed)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_IncomeSummary(benchmark::State& state) {
+    QVector<db::Value> p = month();
+    p << db::Value(kStation) << db::Value(1);
+    firstPage(state, station(QStringLiteral("Nurse_Station_Income_Summary.RPT"), p));
+}
+BENCHMARK(BM_IncomeSummary)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_Audit(benchmark::State& state) {
+    QVector<db::Value> p = month();
+    p << db::Value(QStringLiteral("San Lorenzo Ruiz Medical Center")) << db::Value(QStringLiteral("Manila"))
+      << db::Value(QStringLiteral("RUV AUDIT REPORT"));
+    firstPage(state, station(QStringLiteral("Audit_report.RPT"), p));
+}
+BENCHMARK(BM_Audit)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_Monthly(benchmark::State& state) {
+    QVector<db::Value> p = {db::Value(QStringLiteral("San Lorenzo Ruiz Medical Center")),
+                            db::Value(QStringLiteral("Manila")), db::Value(QStringLiteral("MONTHLY REPORT"))};
+    p << month();
+    firstPage(state, station(QStringLiteral("Monthly_Report.RPT"), p));
+}
+BENCHMARK(BM_Monthly)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A year of daily census prints by every station, kept in the snapshot
+// table, then today's census printed as the menu does. The year is added
+// inside a transaction the benchmark rolls back, so the data set stays as
+// generated.
+void BM_CensusAfterAYear(benchmark::State& state) {
+    db::Connection& hospital = sizedHospital();
+    hospital.BeginTrans();
+    const QDate today = QDate::currentDate();
+    for (int back = 1; back <= 365; ++back)
+        hospital.execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbCensusByStation (CensusDate, StationID, "
+                                        "RoomID, IDNum, HospNum, PatientName, Sex, AdmDate, Diagnosis) "
+                                        "SELECT %1, StationID, RoomID, IDNum, HospNum, 'PATIENT', 'F', AdmDate, '' "
+                                        "FROM PATIENT_DATA..tbPatient WHERE DischDate IS NULL")
+                             .arg(db::sqlDateTime(today.addDays(-back).startOfDay())));
+    const QString day = db::quote(today.toString(QStringLiteral("yyyy/MM/dd")));
+    const report::Report census =
+        station(QStringLiteral("CensusByStation_DUR.rpt"), {db::Value(today.startOfDay())});
+    int pages = 0;
+    bench::timeWaits(state, hospital, [&] {
+        hospital.execute(QStringLiteral("PATIENT_DATA..sp_Adm_CensusByStation %1,'TLM'").arg(day));
+        const report::Document doc = census.run(hospital);
+        paintFirstPage(doc);
+        pages = doc.pageCount();
+    });
+    hospital.RollbackTrans();
+    state.counters["pages"] = pages;
+}
+BENCHMARK(BM_CensusAfterAYear)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
