@@ -1,5 +1,7 @@
 #include "charge_entry_layout.h"
 
+#include "charge_slip_print.h"
+
 #include "platform/ui/entry_grid/entry_grid.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/flex_grid_model.h"
@@ -24,6 +26,22 @@
 #include <iterator>
 
 namespace charges {
+
+ChargeSlipPatient SlipPatientOf(const PatientHeaderBoxes& header, const QString& membership,
+                                const QString& company, const QString& admType) {
+    ChargeSlipPatient patient;
+    patient.name = header.txtPatient->text();
+    patient.hospNum = header.txtPno->text();
+    patient.age = header.txtAge->text();
+    patient.sex = header.txtSex->text();
+    patient.membership = membership;
+    patient.company = company;
+    patient.room = header.txtRoom->text();
+    patient.idNum = header.txtId->text();
+    patient.doctor = header.txtDoctor2->text();
+    patient.admType = admType;
+    return patient;
+}
 
 PatientHeaderBoxes MakePatientHeader(QWidget* window, QGridLayout* header) {
     const std::pair<const char*, const char*> boxes[] = {{"Patient Name", "txtPatient"},

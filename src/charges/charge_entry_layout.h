@@ -33,6 +33,12 @@ struct PatientHeaderBoxes {
         *txtRoom, *txtDateDischarged, *txtAge, *txtSex, *txtBloodType, *txtStatus, *txtAdiet, *txtDiagnosis;
 };
 
+// The patient of a charge slip as the header shows it, with the admission's
+// membership, company and type of admission.
+struct ChargeSlipPatient;
+ChargeSlipPatient SlipPatientOf(const PatientHeaderBoxes& header, const QString& membership,
+                                const QString& company, const QString& admType);
+
 // The boxes made on the window and placed in the layout; all read-only but the status box.
 PatientHeaderBoxes MakePatientHeader(QWidget* window, QGridLayout* layout);
 

@@ -51,18 +51,7 @@ bool inPatientOption() {
 }  // namespace
 
 charges::ChargeSlipPatient frmRecievable::slipPatient() const {
-    charges::ChargeSlipPatient patient;
-    patient.name = txtPatient->text();
-    patient.hospNum = txtPno->text();
-    patient.age = txtAge->text();
-    patient.sex = txtSex->text();
-    patient.membership = ReceivableMembership;
-    patient.company = ReceivableCompany;
-    patient.room = txtRoom->text();
-    patient.idNum = txtId->text();
-    patient.doctor = txtDoctor2->text();
-    patient.admType = ReceivableADMType;
-    return patient;
+    return charges::SlipPatientOf(*this, ReceivableMembership, ReceivableCompany, ReceivableADMType);
 }
 
 // The first print of a slip is always on the hospital's pre-printed form.

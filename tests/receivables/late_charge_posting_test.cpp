@@ -279,3 +279,19 @@ TEST_F(LateChargePostingTest, ASingleCompleteLineIsPostedForALoadedAdmission) {
     EXPECT_TRUE(boxes.allShown());
     EXPECT_EQ(posted(), 1);
 }
+
+// A service whose name holds an apostrophe is posted whole: every value goes
+// into the statement through the quoting helper.
+TEST_F(LateChargePostingTest, AnApostropheInANameIsPostedAsTyped) {
+    connection().execute(
+        "UPDATE BUILD_FILE..tbCoOtherRevenue SET OtherRevenue = 'NURSE''S ROUND' "
+        "WHERE OtherRevenueID = 'SU01'");
+    choose("A0001");
+    typeService("1");
+    ui::Script boxes{confirmation(), validatedAs("N0200")};
+    window->Command1_Click(0);
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_TRUE(connection().statementLog().join('\n').contains("'NURSE''S ROUND'"));
+    EXPECT_EQ(hospital.value("BILLING..tbBillDailyBill", "Description", "Refnum = 'C500B'").toString(),
+              "NURSE'S ROUND");
+}
