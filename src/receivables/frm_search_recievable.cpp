@@ -126,7 +126,7 @@ void frmSearchRecievable::layOut() {
     whole->addWidget(searching, 1);
     // Wide enough for the seven columns of a search without scrolling sideways.
     const int w = int(std::lround(kListWidthTwips / 13.0 + 350));
-    resize(180 + ui::twipsToPixels(300 + 6 * w + 3 * 1050) + 80, 460);
+    resize(180 + ui::twipsToPixels(300 + 9 * w + 3 * 1050) + 100, 460);
 }
 
 void frmSearchRecievable::layOutList() {
