@@ -2,6 +2,7 @@
 
 #include "schema_ddl.h"
 
+#include "platform/db/datetime_steps.h"
 #include "platform/db/error.h"
 
 #include <sqlite3.h>
@@ -74,7 +75,8 @@ void bindValue(sqlite3_stmt* stmt, int index, const db::Value& value) {
             sqlite3_bind_double(stmt, index, value.toDouble());
             break;
         case db::Kind::DateTime: {
-            const QByteArray text = db::canonicalDateTimeText(value.toDateTime()).toUtf8();
+            const QByteArray text =
+                db::canonicalDateTimeText(db::serverDateTime(value.toDateTime())).toUtf8();
             sqlite3_bind_text(stmt, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
             break;
         }

@@ -58,7 +58,8 @@ void inSavepoint(sqlite3* db, const QString& name, Body&& body) {
     execNative(db, QStringLiteral("RELEASE %1").arg(name));
 }
 
-// A value as SQLite stores it here: datetimes as canonical text, money as its number, bit as 0/1.
+// A value as SQLite stores it here: datetimes as canonical text in the server's
+// steps, money as its number, bit as 0/1.
 void bindValue(sqlite3_stmt* stmt, int index, const db::Value& value);
 
 }  // namespace localdb

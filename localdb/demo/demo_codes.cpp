@@ -8,6 +8,11 @@ db::Value peso(int amount) {
     return db::Decimal(amount);
 }
 
+// RateA to RateH: each room class below A pays five percent of A less.
+void appendClassRates(std::vector<db::Value>& row, int rateA) {
+    for (int step = 0; step < 8; ++step) row.push_back(peso(rateA - step * rateA / 20));
+}
+
 void seedRevenueCodes(sqlite3* db) {
     insertRows(
         db, QStringLiteral("BUILD_FILE.tbCoRevenueCode"),
@@ -23,6 +28,8 @@ void seedRevenueCodes(sqlite3* db) {
          {"PA", "PULMONARY", "", true, false, ""},
          {"NE", "NEUROLOGY", "", true, false, ""},
          {"AU", "AUDIOLOGY", "", true, false, ""},
+         {"MI", "MRI", "", true, false, ""},
+         {"WC", "WOMEN'S CENTER", "", true, false, ""},
          {"PH", "PHARMACY", "PH", false, false, "PH"},
          {"CS", "CENTRAL SUPPLY", "CS", false, false, "CS"},
          {"DT", "DIETARY", "", false, false, ""},
@@ -56,7 +63,7 @@ void seedExams(sqlite3* db) {
                  peso(1000), peso(900), peso(800)},
                 {"L008", "LIPID PROFILE", "CHE", false, false, 1, "N", "A", "Y", peso(900), peso(820),
                  peso(780), peso(700), peso(620)},
-                {"L009", "PLATELET COUNT", "HEM", false, true, 5, "Y", "A", "Y", peso(200), peso(180),
+                {"L009", "PLATELET COUNT", "HEM", true, true, 5, "Y", "A", "Y", peso(200), peso(180),
                  peso(170), peso(150), peso(140)},
                 {"L010", "BLOOD TYPING", "BB", false, false, 1, "Y", "A", "N", peso(180), peso(160),
                  peso(150), peso(140), peso(120)}});
@@ -94,21 +101,26 @@ void seedExams(sqlite3* db) {
              {"U003", "PELVIC (OB)", false, false, 1, "A", "Y", peso(1200), peso(1100), peso(1000), peso(900),
               peso(800)}});
     // The exams of the departments the chart reaches through their pickers.
+    const auto otherExam = [](const char* dept, const char* code, const char* name, const char* status,
+                              int rateA) {
+        std::vector<db::Value> row{dept, code, name, status};
+        appendClassRates(row, rateA);
+        return row;
+    };
     insertRows(
         db, QStringLiteral("BUILD_FILE.tbCoOtherExam"),
         {QStringLiteral("RevenueID"), QStringLiteral("ExamID"), QStringLiteral("Description"),
-         QStringLiteral("Status"), QStringLiteral("RateA"), QStringLiteral("RateB"), QStringLiteral("RateC")},
-        {{"CT", "C001", "CT SCAN BRAIN PLAIN", "A", peso(5500), peso(5200), peso(5000)},
-         {"CT", "C002", "CT SCAN CHEST WITH CONTRAST", "A", peso(9500), peso(9000), peso(8800)},
-         {"HS", "H001", "ECG 12 LEADS", "A", peso(450), peso(400), peso(380)},
-         {"HS", "H002", "2D ECHO", "A", peso(3500), peso(3200), peso(3000)},
-         {"PT", "P001", "CHEST PHYSIOTHERAPY", "A", peso(600), peso(550), peso(500)},
-         {"PA", "R001", "NEBULIZATION", "A", peso(250), peso(230), peso(200)},
-         {"PA", "R002", "SPIROMETRY", "A", peso(1200), peso(1100), peso(1000)},
-         {"AU", "A001", "PURE TONE AUDIOMETRY", "A", peso(900), peso(850), peso(800)},
-         {"NU", "N001", "THYROID SCAN", "A", peso(4500), peso(4200), peso(4000)},
-         {"NE", "E001", "EEG", "A", peso(2500), peso(2300), peso(2200)},
-         {"NE", "E002", "EMG NCV", "I", peso(3800), peso(3600), peso(3500)}});
+         QStringLiteral("Status"), QStringLiteral("RateA"), QStringLiteral("RateB"), QStringLiteral("RateC"),
+         QStringLiteral("RateD"), QStringLiteral("RateE"), QStringLiteral("RateF"), QStringLiteral("RateG"),
+         QStringLiteral("RateH")},
+        {otherExam("CT", "C001", "CT SCAN BRAIN PLAIN", "A", 5500),
+         otherExam("CT", "C002", "CT SCAN CHEST WITH CONTRAST", "A", 9500),
+         otherExam("HS", "H001", "ECG 12 LEADS", "A", 450), otherExam("HS", "H002", "2D ECHO", "A", 3500),
+         otherExam("PT", "P001", "CHEST PHYSIOTHERAPY", "A", 600),
+         otherExam("PA", "R001", "NEBULIZATION", "A", 250), otherExam("PA", "R002", "SPIROMETRY", "A", 1200),
+         otherExam("AU", "A001", "PURE TONE AUDIOMETRY", "A", 900),
+         otherExam("NU", "N001", "THYROID SCAN", "A", 4500), otherExam("NE", "E001", "EEG", "A", 2500),
+         otherExam("NE", "E002", "EMG NCV", "I", 3800)});
 }
 
 // What the code search lists beside the exams: other revenues of the
@@ -116,7 +128,7 @@ void seedExams(sqlite3* db) {
 void seedOtherRevenuesAndDosages(sqlite3* db) {
     const auto rated = [](const char* code, const char* dept, const char* name, int rateA) {
         std::vector<db::Value> row{code, dept, name, "A"};
-        for (int step = 0; step < 8; ++step) row.push_back(peso(rateA - step * rateA / 20));
+        appendClassRates(row, rateA);
         return row;
     };
     insertRows(
@@ -170,6 +182,10 @@ void seedPackagesAndItems(sqlite3* db) {
                 {"PH0003", "INSULIN REGULAR 100IU/ML", "G003", "", peso(650), true, true, true, "20", 40},
                 {"PH0004", "TRAMADOL 50MG CAP", "G004", "REG", peso(18), true, false, false, "20", 300},
                 {"PH0005", "D5LR 1L", "G005", "", peso(95), true, false, false, "20", 0},
+                // Codes a nurse types at the keyboard.
+                {"1001", "AMOXICILLIN 500MG CAP", "G006", "", peso(12), true, false, false, "20", 800},
+                {"1002", "OMEPRAZOLE 40MG CAP", "G007", "", peso(25), true, false, false, "20", 600},
+                {"1003", "METFORMIN 500MG TAB", "G008", "", peso(6), true, false, false, "20", 1200},
                 {"CS0001", "IV CANNULA G18", "", "", peso(75), false, false, false, "21", 500},
                 {"CS0002", "SYRINGE 5CC", "", "", peso(12), false, false, false, "21", 1000}});
     insertRows(
@@ -179,7 +195,10 @@ void seedPackagesAndItems(sqlite3* db) {
          {"G002", "CEFUROXIME", "ANTIBIOTIC"},
          {"G003", "INSULIN HUMAN REGULAR", "ANTIDIABETIC"},
          {"G004", "TRAMADOL", "ANALGESIC"},
-         {"G005", "LACTATED RINGER'S IN D5W", "IV FLUID"}});
+         {"G005", "LACTATED RINGER'S IN D5W", "IV FLUID"},
+         {"G006", "AMOXICILLIN", "ANTIBIOTIC"},
+         {"G007", "OMEPRAZOLE", "PROTON PUMP INHIBITOR"},
+         {"G008", "METFORMIN", "ANTIDIABETIC"}});
     insertRows(db, QStringLiteral("INVENTORY.tbInvLocation"),
                {QStringLiteral("LocationID"), QStringLiteral("Location"), QStringLiteral("InventoryType")},
                {{"PH", "MAIN PHARMACY", "D"}, {"CS", "CENTRAL SUPPLY", "C"}});
@@ -191,6 +210,9 @@ void seedPackagesAndItems(sqlite3* db) {
                 {"PH0003", "PH", 40},
                 {"PH0004", "PH", 300},
                 {"PH0005", "PH", 0},
+                {"1001", "PH", 800},
+                {"1002", "PH", 600},
+                {"1003", "PH", 1200},
                 {"CS0001", "CS", 500},
                 {"CS0002", "CS", 1000}});
     insertRows(db, QStringLiteral("SCHEDULE.tbORRoom"),

@@ -27,6 +27,10 @@ struct Admitted {
 };
 std::vector<Admitted> admittedPatients(sqlite3* db, int count = 0);
 
+// A laboratory value's flag against its normal range "low - high": "H" above,
+// "L" below, "" within (or without a range).
+QString labFlag(const QString& value, const QString& normal);
+
 void seedHospitalSettings(sqlite3* db);
 void seedWard(sqlite3* db);     // stations, room classes, rooms, doctors, diets
 void seedCodes(sqlite3* db);    // revenue codes, exams, packages, OR rooms
@@ -45,8 +49,8 @@ void seedResults(sqlite3* db, const QDateTime& today);             // laboratory
 void seedFurtherResults(sqlite3* db,
                         const QDateTime& today);  // rehabilitation, nuclear, pulmonary, neurology
 void seedTranscriptionNotes(sqlite3* db, const QDateTime& today);  // the assessment counter, one note
-void seedDischarge(sqlite3* db, const QDateTime& today);    // discharge orders, transfer notices, instructions
-void seedAssessment(sqlite3* db, const QDateTime& today);   // what the assessment slips need
+void seedDischarge(sqlite3* db, const QDateTime& today);   // discharge orders, transfer notices, instructions
+void seedAssessment(sqlite3* db, const QDateTime& today);  // what the assessment slips need
 void seedReceivables(sqlite3* db, const QDateTime& today);  // billed accounts for late charges
 void seedReturns(sqlite3* db, const QDateTime& today);      // posted items to return
 

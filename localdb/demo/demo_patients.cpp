@@ -149,11 +149,12 @@ private:
         logBook_.push_back({cbc, idNum, hospNum, "L001", "LB", "COMPLETE BLOOD COUNT", "HEM", db::Decimal(1),
                             db::Decimal(350), later(admitted, 1800), nurse, kStationID, "X",
                             later(admitted, 5400)});
-        labResults_.push_back({idNum, hospNum, cbc, "L001", "HEMOGLOBIN", "HEM",
-                               QString::number(110 + i % 40), "g/L", "120 - 160",
-                               (110 + i % 40) < 120 ? "L" : "", later(admitted, 3 * 3600), "V"});
-        labResults_.push_back({idNum, hospNum, cbc, "L001", "WBC COUNT", "HEM", QString::number(5 + i % 10),
-                               "x10^9/L", "5 - 10", "", later(admitted, 3 * 3600), "V"});
+        const QString hemoglobin = QString::number(110 + i % 40), wbc = QString::number(5 + i % 10);
+        labResults_.push_back({idNum, hospNum, cbc, "L001", "HEMOGLOBIN", "HEM", hemoglobin, "g/L",
+                               "120 - 160", labFlag(hemoglobin, QStringLiteral("120 - 160")),
+                               later(admitted, 3 * 3600), "V"});
+        labResults_.push_back({idNum, hospNum, cbc, "L001", "WBC COUNT", "HEM", wbc, "x10^9/L", "5 - 10",
+                               labFlag(wbc, QStringLiteral("5 - 10")), later(admitted, 3 * 3600), "V"});
         if (i % 4 == 2)
             logBook_.push_back({QStringLiteral("R%1").arg(500002 + i * 2), idNum, hospNum, "X001", "XR",
                                 "CHEST PA", "", db::Decimal(1), db::Decimal(450), today_.addSecs(-3600),

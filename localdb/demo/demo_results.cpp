@@ -179,9 +179,35 @@ public:
                                   "D.FirstName || ' ' || D.LastName FROM PATIENT_DATA.tbPatient P JOIN "
                                   "BUILD_FILE.tbCoDoctor D ON D.DoctorID = P.AttendingDr1 WHERE P.IDNum = "
                                   "RADIOLOGY.tbHSResult.IDNum)"));
+        markMostPrinted();
     }
 
 private:
+    // The ward printed what came before: a few of its patients' latest results
+    // still wait (three laboratory requests, one reading a department).
+    void markMostPrinted() {
+        const QString inHouse = QStringLiteral(
+                                    "JOIN PATIENT_DATA.tbPatient P ON P.IDNum = R.IDNum "
+                                    "WHERE P.StationID = '%1' AND P.DischDate IS NULL")
+                                    .arg(kStationID);
+        execNative(db_, QStringLiteral("INSERT INTO STATION.tbNurseResultPrinted (RequestNum, DepartmentID, "
+                                       "PrintDate) SELECT RequestNum, 'LB', max(ResultDate) FROM "
+                                       "LABORATORY.tbLabResult WHERE Status = 'V' AND RequestNum NOT IN "
+                                       "(SELECT R.RequestNum FROM LABORATORY.tbLabResult R %1 AND R.Status = "
+                                       "'V' GROUP BY R.RequestNum ORDER BY max(R.ResultDate) DESC, "
+                                       "R.RequestNum LIMIT 3) GROUP BY RequestNum")
+                            .arg(inHouse));
+        const std::pair<const char*, const char*> readings[] = {
+            {"RADIOLOGY.tbXRResult", "XR"}, {"RADIOLOGY.tbUlResult", "US"}, {"RADIOLOGY.tbCTResult", "CT"}};
+        for (const auto& [table, department] : readings)
+            execNative(db_, QStringLiteral("INSERT INTO STATION.tbNurseResultPrinted (RequestNum, "
+                                           "DepartmentID, PrintDate) SELECT Requestnum, '%2', ResultDate "
+                                           "FROM %1 WHERE ResultDate IS NOT NULL AND Requestnum NOT IN "
+                                           "(SELECT R.Requestnum FROM %1 R %3 AND R.ResultDate IS NOT NULL "
+                                           "ORDER BY R.ResultDate DESC, R.Requestnum LIMIT 1)")
+                                .arg(QLatin1String(table), QLatin1String(department), inHouse));
+    }
+
     // Nothing happens after the moment of seeding.
     QDateTime notAfterNow(const QDateTime& when) const { return std::min(when, today_.addSecs(-60)); }
 
@@ -194,16 +220,6 @@ private:
         const double step = ((patient * 7 + day * 3) % 11) / 10.0;
         const double value = line.low + (line.high - line.low) * step;
         return QString::number(value, 'f', line.high < 1 ? 2 : (line.high < 20 ? 1 : 0));
-    }
-
-    // "H" above the normal range "low - high", "L" below it.
-    static QString flagOf(const QString& value, const char* normal) {
-        const QStringList range = QString::fromLatin1(normal).split(QStringLiteral(" - "));
-        if (range.size() != 2) return {};
-        const double v = value.toDouble();
-        return v > range[1].toDouble()   ? QStringLiteral("H")
-               : v < range[0].toDouble() ? QStringLiteral("L")
-                                         : QString();
     }
 
     void addLaboratory(int i, const Admitted& patient) {
@@ -222,7 +238,8 @@ private:
                 for (const LabLine& line : request.lines) {
                     const QString value = valueIn(line, i, day);
                     lab_.push_back({patient.idNum, patient.hospNum, requestNum, slip, line.examID, line.name,
-                                    line.section, value, line.unit, line.normal, flagOf(value, line.normal),
+                                    line.section, value, line.unit, line.normal,
+                                    labFlag(value, QString::fromLatin1(line.normal)),
                                     notAfterNow(drawn.addSecs(2 * 3600)), "V"});
                 }
             }
@@ -281,6 +298,15 @@ private:
 };
 
 }  // namespace
+
+QString labFlag(const QString& value, const QString& normal) {
+    const QStringList range = normal.split(QStringLiteral(" - "));
+    if (range.size() != 2) return {};
+    const double v = value.toDouble();
+    return v > range[1].toDouble()   ? QStringLiteral("H")
+           : v < range[0].toDouble() ? QStringLiteral("L")
+                                     : QString();
+}
 
 void seedResults(sqlite3* db, const QDateTime& today) {
     ResultSeeder(db, today).run();

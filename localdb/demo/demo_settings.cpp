@@ -61,7 +61,7 @@ void seedHospitalSettings(sqlite3* db) {
                 {"TOLMUsePHCreditLimit", "0", "1"},
                 {"PHCreditLimit", "50000", "1"},
                 {"RadioPortableAmount", "150", "1"},
-                {"DefaultDosage", "1 TAB", "1"},
+                {"DefaultDosage", "OD", "1"},
                 {"RegulatedDrugsClassID", "S2", "1"},
                 {"CF4RequireStart", "2026-01-01", "1"},
                 {"TOLMShowDosagePostMedicines", "1", "1"},

@@ -4,6 +4,7 @@
 #include "procedure_helpers.h"
 #include "procedures.h"
 
+#include "platform/db/room_class_rates.h"
 #include "platform/db/sql_text.h"
 
 namespace localdb {
@@ -21,22 +22,25 @@ constexpr PricedTable kPricedTables[] = {{"LB", "BUILD_FILE..tbCoLabExam", "Labe
                                          {"XR", "BUILD_FILE..tbCoXrayExam", "XrayexamID"},
                                          {"US", "BUILD_FILE..tbCoUltraExam", "UltraexamID"}};
 
-// Suites, private deluxe rooms and intensive care pay rate A; private and
-// semi-private rooms rate B; the wards rate C.
-const QString kRateByClass = QStringLiteral(
-    "CASE WHEN %1 IN ('A', 'B', 'H') THEN RateA WHEN %1 IN ('C', 'D') THEN RateB ELSE RateC END AS Amount");
-
+// The rate column of the patient's room class, as every screen prices; no
+// row for a class the department's table keeps no rate for.
 db::ResultSet examAmount(db::ProcContext& context) {
     const QString dept = context.text(QStringLiteral("@RevenueID")).trimmed();
-    const QString rate = kRateByClass.arg(db::quote(context.text(QStringLiteral("@RoomClassID")).trimmed()));
+    const QString letter =
+        db::roomClassRateLetter(context.text(QStringLiteral("@RoomClassID")), db::lastRatedRoomClass(dept));
+    // An empty result, not a closed one, for a class without a rate.
+    const QString rate =
+        QStringLiteral("Rate%1 AS Amount").arg(letter.isEmpty() ? QStringLiteral("A") : letter);
+    const QString priced = letter.isEmpty() ? QStringLiteral(" AND 1 = 0") : QString();
     const QString exam = db::quote(context.text(QStringLiteral("@ExamID")).trimmed());
     for (const PricedTable& t : kPricedTables)
         if (dept.compare(QLatin1String(t.dept), Qt::CaseInsensitive) == 0)
-            return context.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = %4")
-                                     .arg(rate, QLatin1String(t.table), QLatin1String(t.idColumn), exam));
+            return context.query(
+                QStringLiteral("SELECT %1 FROM %2 WHERE %3 = %4%5")
+                    .arg(rate, QLatin1String(t.table), QLatin1String(t.idColumn), exam, priced));
     return context.query(QStringLiteral("SELECT %1 FROM BUILD_FILE..tbCoOtherExam WHERE RevenueID = %2 "
-                                        "AND ExamID = %3")
-                             .arg(rate, db::quote(dept), exam));
+                                        "AND ExamID = %3%4")
+                             .arg(rate, db::quote(dept), exam, priced));
 }
 
 void addOtherExams(const char* name, const char* dept) {

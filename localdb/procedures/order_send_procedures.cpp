@@ -10,6 +10,7 @@
 #include "platform/db/sql_text.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 
 namespace localdb {
 
@@ -36,10 +37,13 @@ QString stampOf(const QString& wardText) {
     return db::sqlDateTime(when);
 }
 
-// An amount or quantity as sent; an empty one is NULL (unpriced), never an error.
+// An amount or quantity as sent; an empty one is NULL (unpriced), never an
+// error. A quantity typed as a fraction ("1/2", where decimal quantities are
+// allowed) counts its leading number, as the screens priced it.
 QString numberOrNull(const QString& value) {
     if (value.trimmed().isEmpty()) return QStringLiteral("NULL");
-    const std::optional<db::Decimal> number = db::Decimal::parse(value);
+    static const QRegularExpression leading(QStringLiteral("^\\s*[-+]?(\\d+\\.?\\d*|\\.\\d+)"));
+    const std::optional<db::Decimal> number = db::Decimal::parse(leading.match(value).captured(0).trimmed());
     if (!number) throw db::Error(QStringLiteral("Error converting data type varchar to numeric."));
     return number->toString(4);
 }
@@ -119,11 +123,6 @@ db::ResultSet saveStatRequest(db::ProcContext& context) {
     return {};
 }
 
-// The laboratory's requests of the admission not yet on a charge slip.
-const QString kUnchargedLaboratory = QStringLiteral(
-    "FROM STATION..tbNurseLogBook WHERE IdNum = %1 AND RevenueID = 'LB' AND isnull(RecordStatus, '') = '' "
-    "AND isnull(ReferenceNum, '') = ''");
-
 // @Mark '': the user's last laboratory request of the admission; 'X': the
 // charge slip (reference number) that request went on.
 db::ResultSet requestAndReference(db::ProcContext& context) {
@@ -197,12 +196,22 @@ db::ResultSet byPassNote(db::ProcContext& context) {
     return {};
 }
 
-// The laboratory requests a form is printed for: those of the slip, or the
-// uncharged ones when the send put them on none.
+// The laboratory requests a form is printed for: those of the slip, or, when
+// the send put them on none, the uncharged ones of the last send, so a request
+// sent before is not printed again. A send first empties its sender's STAT
+// list and then lists each of its laboratory rows there under the send's one
+// time stamp: the sender's list holds that send only.
 db::ResultSet labStatRequests(db::ProcContext& context) {
     const QString idNum = quoted(context, "@IdNum");
     const QString reference = text(context, "@ReferenceNum");
-    const QString rows = reference.isEmpty() ? kUnchargedLaboratory.arg(idNum)
+    const QString lastSend = QStringLiteral(
+        "FROM STATION..tbNurseLogBook L WHERE L.IdNum = %1 AND L.RevenueID = 'LB' "
+        "AND isnull(L.RecordStatus, '') = '' AND isnull(L.ReferenceNum, '') = '' "
+        "AND EXISTS (SELECT 1 FROM STATION..tbNurse_StatRequest S WHERE S.UserID = L.RequestBy "
+        "AND S.ExamID = L.ItemID AND S.RequestDate = L.RequestDate) "
+        "AND L.RequestDate = (SELECT max(M.RequestDate) FROM STATION..tbNurseLogBook M WHERE M.IdNum = %1 "
+        "AND M.RevenueID = 'LB' AND isnull(M.RecordStatus, '') = '' AND isnull(M.ReferenceNum, '') = '')");
+    const QString rows = reference.isEmpty() ? lastSend.arg(idNum)
                                              : QStringLiteral(
                                                    "FROM STATION..tbNurseLogBook WHERE IdNum = %1 AND "
                                                    "RevenueID = 'LB' AND ReferenceNum = %2")

@@ -148,6 +148,11 @@ CREATE TABLE tbCoOtherExam (
     RateA money NULL,
     RateB money NULL,
     RateC money NULL,
+    RateD money NULL,
+    RateE money NULL,
+    RateF money NULL,
+    RateG money NULL,
+    RateH money NULL,
     PRIMARY KEY (RevenueID, ExamID)
 );
 

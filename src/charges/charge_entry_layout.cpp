@@ -61,15 +61,24 @@ PatientHeaderBoxes MakePatientHeader(QWidget* window, QGridLayout* header) {
                                                          {"Diag.", "txtDiagnosis"},
                                                          {"Attending Dr.:", "txtDoctor3"}};
     QVector<QLineEdit*> made;
+    constexpr int kDiagnosisBox = 14;
     for (int i = 0; i < int(std::size(boxes)); ++i) {
         auto* box = new QLineEdit(window);
         box->setObjectName(QLatin1String(boxes[i].second));
         box->setReadOnly(true);
         made << box;
-        const int row = i / 5, col = (i % 5) * 2;
+        if (i == kDiagnosisBox) continue;
+        const int at = i < kDiagnosisBox ? i : i - 1;
+        const int row = at / 5, col = (at % 5) * 2;
         header->addWidget(new QLabel(QLatin1String(boxes[i].first), window), row, col);
         header->addWidget(box, row, col + 1);
     }
+    // The diagnosis is the longest text of the header: it takes a row of its own.
+    header->addWidget(new QLabel(QLatin1String(boxes[kDiagnosisBox].first), window), 3, 0);
+    header->addWidget(made[kDiagnosisBox], 3, 1, 1, 9);
+    // Names (patient, doctors) get the room; ages and blood types need little.
+    for (const auto& [col, stretch] : {std::pair{1, 4}, {3, 2}, {5, 2}, {7, 1}, {9, 2}})
+        header->setColumnStretch(col, stretch);
     PatientHeaderBoxes h;
     h.txtPatient = made[0], h.txtId = made[1], h.txtDob = made[2], h.txtAge = made[3], h.txtStatus = made[4];
     h.txtDoctor1 = made[5], h.txtPno = made[6], h.txtRoom = made[7], h.txtSex = made[8], h.txtAdiet = made[9];

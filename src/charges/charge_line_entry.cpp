@@ -61,7 +61,7 @@ bool AcceptLinePrice(ui::EntryGrid& entry, int row) {
 }
 
 bool StartDoctorLine(ui::EntryGrid& entry, int row) {
-    if (!CodeSearch->SearchListing(entry.box().text, 1)) return false;
+    if (!CodeSearch->SearchListing(entry.box().text, 1, inhouse::WhenNothingBegins::OpenWindow)) return false;
     const inhouse::CodeSearchDoctor doctor = CodeSearch->DoctorRecord;
     entry.setBoxText(doctor.ResultCode);
     ui::FlexGridModel& grid = entry.grid();

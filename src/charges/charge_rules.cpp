@@ -2,6 +2,7 @@
 
 #include "oxygen_rules.h"
 
+#include "platform/db/room_class_rates.h"
 #include "platform/inhouse/code_search_records.h"
 #include "platform/ui/msgbox.h"
 #include "platform/vb/vb.h"
@@ -84,9 +85,8 @@ QString serviceRoomClass(const QString& room, const QString& roomClassOfRoom) {
 
 std::optional<db::Decimal> servicePrice(const inhouse::CodeRates& rates, const QString& roomClass,
                                         bool international) {
-    const QString letter = roomClass.trimmed();
-    if (letter.size() != 1 || letter[0] < QLatin1Char('A') || letter[0] > QLatin1Char('H'))
-        return std::nullopt;
+    const QString letter = db::roomClassRateLetter(roomClass);
+    if (letter.isEmpty()) return std::nullopt;
     const db::Decimal rate = leadingNumber(rates.rateOf(letter));
     if (!international) return rate;
     return rate * db::Decimal::fromUnits(11000);  // 1.1, not rounded further than money

@@ -80,6 +80,8 @@ ui::EntryGridConfig frmCharge::gridConfig() {
     config.enterAddRowBelow = 8;
     config.endLimit = kColumns - 1;
     config.codeColumn = kItem;
+    config.itemColumn = kDescription;
+    config.openWithoutItem = {kDepartment, kItem};
     config.sameAsCurrent = {kDepartment};
     config.reloadAfterEveryKey = false;
     config.boxHeightFollowsCell = true;

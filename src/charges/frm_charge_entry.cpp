@@ -12,6 +12,7 @@
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
 #include "platform/vb/vb.h"
+#include "shared/charge_entry_answers.h"
 #include "shared/charge_lookups.h"
 #include "shared/dialogs/frm_supervisor_access_code.h"
 #include "shared/globals.h"
@@ -75,7 +76,8 @@ bool frmCharge::enterItem(int row) {
 bool frmCharge::lookUpService(int row) {
     const QString department = cell(row, kDepartment).trimmed();
     CodeSearch->OtherSectionID = department;
-    if (!CodeSearch->SearchListing(entry().box().text.trimmed(), 21)) return false;
+    if (!CodeSearch->SearchListing(entry().box().text.trimmed(), 21, inhouse::WhenNothingBegins::OpenWindow))
+        return false;
     const inhouse::CodeSearchOtherRevenue record = CodeSearch->OtherRevenueRecord;
     entry().setBoxText(record.ResultCode);
     if (Check_ItemPostedToday(txtId->text(), record.ResultCode, department)) return false;
@@ -140,6 +142,7 @@ void frmCharge::askStat(int row, std::optional<db::Decimal> amount) {
     if (!isStat) return;
     const bool stat =
         ui::MsgBox(QStringLiteral("Is it Stat/Holiday?"), ui::vbYesNo + ui::vbQuestion) == ui::vbYes;
+    StatHolidayAnswer = stat ? QStringLiteral("Y") : QStringLiteral("N");
     if (amount) {
         // A PSI line is not quantity times price: the surcharge goes on its own amount.
         setCell(row, kAmount, plainNumber(stat ? charges::statAmount(1, *amount) : *amount));

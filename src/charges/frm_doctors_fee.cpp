@@ -4,6 +4,7 @@
 
 #include "platform/ui/flex_grid.h"
 #include "platform/vb/vb.h"
+#include "platform/vb/vb_decimal.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -81,8 +82,7 @@ void frmDoctorsFee::Load_DoctorFees() {
 void frmDoctorsFee::pick() {
     // An empty list has no fee to pick.
     if (!mshFlexDoctorsFee->isEnabled()) return;
-    SelectedDoctorFee =
-        db::Decimal::fromDouble(ui::Val(mshFlexDoctorsFee->TextMatrix(mshFlexDoctorsFee->Row(), 2)));
+    SelectedDoctorFee = ui::DecimalVal(mshFlexDoctorsFee->TextMatrix(mshFlexDoctorsFee->Row(), 2));
     FeePicked = true;
     done(QDialog::Accepted);
     ui::Unload(this);

@@ -230,6 +230,17 @@ void frmRemarks::Form_Load() {
             picker->setDateTime(today);
         }
     }
+    keepStatUnderByPass();
+}
+
+// A request a supervisor let through the cash basis goes as STAT, whatever
+// the exam's own flag, the hour or a morning pick-up would choose.
+void frmRemarks::keepStatUnderByPass() {
+    if (!IsStatByPass) return;
+    Option1[1]->setEnabled(true);
+    Option1[1]->setChecked(true);
+    Option1[0]->setEnabled(false);
+    chkAMPickUp->setEnabled(false);
 }
 
 void frmRemarks::Form_Activate() {

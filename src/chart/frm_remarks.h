@@ -86,6 +86,7 @@ protected:
 
 private:
     void buildSpecimenList();
+    void keepStatUnderByPass();
     void resetSpecimenGrid();
     void layOut();
     bool searchPhysiatrist(const QString& text);

@@ -2,6 +2,7 @@
 
 #include "platform/db/decimal.h"
 #include "platform/vb/vb.h"
+#include "platform/vb/vb_decimal.h"
 
 namespace medication {
 
@@ -11,9 +12,6 @@ ChainMessage info(const QString& text) {
     return {text, ui::vbInformation};
 }
 
-db::Decimal leadingDecimal(const QString& text) {
-    return db::Decimal::fromDouble(ui::Val(text));
-}
 }  // namespace
 
 bool IsGenericRoad(ItemRoad road) {
@@ -112,7 +110,7 @@ std::optional<ChainMessage> StatRefusal(const QString& text) {
 }
 
 QString AmountText(const QString& quantity, const QString& unitPrice) {
-    return ui::Format(leadingDecimal(quantity) * leadingDecimal(unitPrice), QStringLiteral("General Number"));
+    return ui::Format(ui::DecimalVal(quantity) * ui::DecimalVal(unitPrice), QStringLiteral("General Number"));
 }
 
 }  // namespace medication

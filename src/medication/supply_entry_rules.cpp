@@ -2,6 +2,7 @@
 
 #include "platform/ui/msgbox.h"
 #include "platform/vb/vb.h"
+#include "platform/vb/vb_decimal.h"
 
 namespace medication::supply {
 
@@ -70,9 +71,7 @@ QString PlainNumber(db::Decimal value) {
 }
 
 QString AmountOf(const QString& quantity, const QString& unitPrice) {
-    const db::Decimal count = db::Decimal::parse(quantity).value_or(db::Decimal());
-    const db::Decimal price = db::Decimal::parse(unitPrice).value_or(db::Decimal());
-    return PlainNumber(count * price);
+    return PlainNumber(ui::DecimalVal(quantity) * ui::DecimalVal(unitPrice));
 }
 
 std::optional<ListRefusal> SupplyListRefusal(const QVector<SupplyRow>& rows) {

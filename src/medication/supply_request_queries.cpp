@@ -2,6 +2,7 @@
 
 #include "platform/db/sql_text.h"
 #include "platform/vb/vb.h"
+#include "platform/vb/vb_decimal.h"
 
 namespace medication::supply {
 
@@ -11,9 +12,9 @@ QString quoted(const QString& value) {
     return db::quote(value);
 }
 
-// The numeric value of a cell, written into the text without quotes.
+// The leading number of a cell, written into the text without quotes.
 QString bareNumber(const QString& cell) {
-    return PlainNumber(db::Decimal::parse(ui::Trim(cell)).value_or(db::Decimal()));
+    return PlainNumber(ui::DecimalVal(cell));
 }
 
 }  // namespace

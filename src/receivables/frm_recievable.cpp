@@ -100,6 +100,9 @@ ui::EntryGridConfig frmRecievable::gridConfig() {
     config.endLimit = kAmount;
     config.codeColumn = kItem;
     config.sameAsCurrent = {kDepartment};
+    // Nothing is typed against an item the line does not hold yet.
+    config.itemColumn = kDescription;
+    config.openWithoutItem = {kDepartment, kItem};
     config.reloadAfterEveryKey = false;
     config.boxHeightFollowsCell = true;
     config.focusAfterDelete = true;

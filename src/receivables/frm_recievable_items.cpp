@@ -68,7 +68,8 @@ bool frmRecievable::lookUpDoctorFee(int row) {
 bool frmRecievable::lookUpService(int row) {
     const QString department = cell(row, kDepartment).trimmed();
     CodeSearch->OtherSectionID = department;
-    if (!CodeSearch->SearchListing(entry().box().text.trimmed(), 21)) return false;
+    if (!CodeSearch->SearchListing(entry().box().text.trimmed(), 21, inhouse::WhenNothingBegins::OpenWindow))
+        return false;
     const inhouse::CodeSearchOtherRevenue record = CodeSearch->OtherRevenueRecord;
     entry().setBoxText(record.ResultCode);
     if (entry().Check_Code(record.ResultCode)) {

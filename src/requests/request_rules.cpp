@@ -1,8 +1,10 @@
 #include "request_rules.h"
 
 #include "platform/db/decimal.h"
+#include "platform/db/room_class_rates.h"
 #include "platform/inhouse/code_search_records.h"
 #include "platform/vb/vb.h"
+#include "platform/vb/vb_decimal.h"
 
 #include <optional>
 
@@ -24,16 +26,16 @@ QString plainNumber(db::Decimal value) {
 
 RequestDepartment DepartmentOf(const QString& code) {
     const QString dept = ui::Trim(code);
-    if (dept == QLatin1String("LB")) return {dept, kLabListing, QLatin1Char('E'), true, true, dept};
-    if (dept == QLatin1String("XR")) return {dept, kXrayListing, QLatin1Char('E'), false, true, dept};
-    if (dept == QLatin1String("US")) return {dept, kUltrasoundListing, QLatin1Char('E'), false, true, dept};
-    return {dept, kOtherRevenueListing, QLatin1Char('H'), false, false, QString()};
+    const QChar last = db::lastRatedRoomClass(dept);
+    if (dept == QLatin1String("LB")) return {dept, kLabListing, last, true, true, dept};
+    if (dept == QLatin1String("XR")) return {dept, kXrayListing, last, false, true, dept};
+    if (dept == QLatin1String("US")) return {dept, kUltrasoundListing, last, false, true, dept};
+    return {dept, kOtherRevenueListing, last, false, false, QString()};
 }
 
 QString RoomClassRate(const inhouse::CodeRates& rates, const QString& roomClass, QChar lastLetter) {
-    const QString letter = ui::Trim(roomClass);
-    if (letter.size() != 1 || letter[0] < QLatin1Char('A') || letter[0] > lastLetter) return {};
-    return rates.rateOf(letter);
+    const QString letter = db::roomClassRateLetter(roomClass, lastLetter);
+    return letter.isEmpty() ? QString() : rates.rateOf(letter);
 }
 
 void ActivationExemptions(QVector<int>& exempt, const QString& department) {
@@ -68,7 +70,7 @@ QString QuantityRefusal(double quantity, double limit) {
 }
 
 QString LineAmount(const QString& quantity, const QString& unitRate) {
-    const db::Decimal count = db::Decimal::fromDouble(ui::Val(quantity));
+    const db::Decimal count = ui::DecimalVal(quantity);
     const std::optional<db::Decimal> rate = db::Decimal::parse(unitRate);
     return plainNumber(count * rate.value_or(db::Decimal{}));
 }

@@ -1,5 +1,6 @@
 #include "shared_state.h"
 
+#include "charge_entry_answers.h"
 #include "exam_order_results.h"
 #include "parameters.h"
 #include "patient_selection.h"
@@ -13,6 +14,7 @@ void ResetSharedState() {
     Station = {};
     Validation = {};
     ChartAdmission = {};
+    ChargeEntry = {};
     ExamOrder = {};
     SelectedPatient = {};
     PatientSelection::instance().reset();

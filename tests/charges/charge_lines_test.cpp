@@ -5,6 +5,7 @@
 
 #include "charges/frm_doctors_fee.h"
 #include "platform/inhouse/code_search_window.h"
+#include "shared/charge_entry_answers.h"
 #include "shared/parameters.h"
 #include "shared/selected_patient.h"
 #include "shared/settings.h"
@@ -110,6 +111,10 @@ TEST_F(ChargeLinesTest, WithoutAFeeTheDoctorsLineIsCleared) {
         EXPECT_TRUE(lineIsEmpty(1));
         EXPECT_EQ(grid().box().text, "");
         EXPECT_EQ(window->mshflexEntry->Col(), frmCharge::kDepartment);
+        // The box stands where the grid's current cell is: the next code is the department.
+        EXPECT_EQ(grid().box().col, window->mshflexEntry->Col());
+        EXPECT_EQ(grid().box().row, window->mshflexEntry->Row());
+        EXPECT_TRUE(grid().box().visible);
         EXPECT_FALSE(ui::isLoaded<frmDoctorsFee>());
     }
 }
@@ -198,6 +203,27 @@ TEST_F(ChargeLinesTest, ATotalTypedOverTheAmount) {
         EXPECT_TRUE(boxes.allShown());
         EXPECT_EQ(cell(1, frmCharge::kAmount), c.amount);
         EXPECT_EQ(cell(1, frmCharge::kUnitPrice), c.unitPriceAfter);
+    }
+}
+
+// With the stat question on, its answer is kept for the posting beside the
+// surcharge it made (quantity 2 at 150: 390 with it, 300 without).
+TEST_F(ChargeLinesTest, TheStatHolidayAnswerIsKept) {
+    hospital.insert("PATIENT_DATA..tbHospitalInfo", {{"isStat", 1}});
+    for (const auto& [answer, kept, amount] : {std::tuple{ui::vbYes, "Y", "390"}, {ui::vbNo, "N", "300"}}) {
+        SCOPED_TRACE(kept);
+        window->cmdIgnore_Click();
+        isStat = true;
+        StatHolidayAnswer.clear();
+        grid().setRow(1);
+        grid().setCol(frmCharge::kDepartment);
+        enter("NU");
+        enter("NU01");
+        ui::Script boxes{{"Is it Stat/Holiday?", ui::vbYesNo + ui::vbQuestion, QString(), answer}};
+        enter("2");
+        EXPECT_TRUE(boxes.allShown());
+        EXPECT_EQ(cell(1, frmCharge::kAmount), amount);
+        EXPECT_EQ(StatHolidayAnswer, kept);
     }
 }
 
@@ -337,6 +363,8 @@ TEST_F(ChargeLinesTest, TheHintOfEachCell) {
                  {frmCharge::kAmount, "Type the total amount to charge", false},
                  {frmCharge::kUnitPrice, "Type the total amount to charge", true},
                  {frmCharge::kQuantity, "Type how many quantity to charge", true}};
+    // A line with its item: the box opens past the codes only on such a line.
+    window->mshflexEntry->setTextMatrix(1, frmCharge::kDescription, "NEBULIZATION");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.col);
         grid().setCol(c.col);

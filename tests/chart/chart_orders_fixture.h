@@ -52,13 +52,14 @@ protected:
                             {{"LabexamID", "L004"}, {"Code", code}, {"Description", name}});
         const auto xray = [&](const char* id, const char* name, const char* common,
                               std::optional<int> rateA) {
-            hospital.insert("BUILD_FILE..tbCoXrayExam", {{"XrayexamID", id},
-                                                         {"Description", name},
-                                                         {"Status", "A"},
-                                                         {"Common", common},
-                                                         {"RateA", rateA ? db::Value(*rateA) : db::Value()},
-                                                         {"RateB", 400},
-                                                         {"RateC", 380}});
+            hospital.insert("BUILD_FILE..tbCoXrayExam",
+                            {{"XrayexamID", id},
+                             {"Description", name},
+                             {"Status", "A"},
+                             {"Common", common},
+                             {"RateA", rateA ? db::Value(*rateA) : db::Value()},
+                             {"RateB", rateA ? db::Value(*rateA - 50) : db::Value()},
+                             {"RateC", 380}});
         };
         xray("X001", "CHEST PA", "Y", 450);
         xray("X2", "SKULL APLAT", "Y", std::nullopt);  // a two-letter code, and no price for class B

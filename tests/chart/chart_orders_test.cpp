@@ -72,7 +72,7 @@ TEST_F(ChartOrdersTest, XrayTickRunsItsChecksAndAddsOnePricedRow) {
     EXPECT_TRUE(portableShown) << "the portable machine is offered for an x-ray";
     const int line = lineOf(chart->lstListXray, "X001");
     EXPECT_EQ(row(chart, 1),
-              QStringList({"XR", "X001", "Chest pa", "1", " 450", "", "Y", "R/O PNEUMONIA", "lstListXray",
+              QStringList({"XR", "X001", "Chest pa", "1", " 400", "", "Y", "R/O PNEUMONIA", "lstListXray",
                            chart->lstListXray->List(line), QString::number(line), "0", "0", "0", "0", "1"}));
     EXPECT_TRUE(ticked(chart->lstListXray, "X001"));
     const QStringList log = connection().statementLog();
@@ -168,7 +168,7 @@ TEST_F(ChartOrdersTest, InternationalRateRaisesOnlyAPrice) {
         click(chart->lstListXray, "X2");
         EXPECT_TRUE(boxes.allShown());
     }
-    EXPECT_EQ(chart->mshflexOrders->TextMatrix(1, OrdersPage::kAmount), "495");
+    EXPECT_EQ(chart->mshflexOrders->TextMatrix(1, OrdersPage::kAmount), "440") << "class B: RateB 400";
     EXPECT_EQ(chart->mshflexOrders->TextMatrix(2, OrdersPage::kAmount), "")
         << "an unpriced exam stays unpriced";
 }
@@ -182,7 +182,7 @@ TEST_F(ChartOrdersTest, PickingForThisChartPricesAndChecksThisChartsAdmission) {
         EXPECT_TRUE(boxes.allShown())
             << "no cash-basis refusal: the chart's own admission charges its account";
     }
-    EXPECT_EQ(chart->mshflexOrders->TextMatrix(1, OrdersPage::kAmount), " 350");
+    EXPECT_EQ(chart->mshflexOrders->TextMatrix(1, OrdersPage::kAmount), " 300") << "class B: RateB";
     EXPECT_EQ(chart->mshflexOrders->TextMatrix(1, OrdersPage::kSpecimen), "WB");
     EXPECT_EQ(chart->mshflexOrders->TextMatrix(1, OrdersPage::kSection), "HEM");
 }

@@ -85,12 +85,12 @@ TEST_F(ChartSendTest, ASendWritesItsRowsChargesAndPrintsTheLaboratoryForm) {
         "STATION..Nurse_CheckPatientRoom 'A0001','H0001','301'",
         "DELETE STATION..tbNurse_StatRequest Where UserID = 'N0101'",
         "DELETE STATION..tbNurse_DepartmentCharging Where UserID = 'N0101'",
-        "STATION..Nurse_AppendNurseLogBook 'H0001','A0001','I','X001','450','1',' ','','" + stamp +
+        "STATION..Nurse_AppendNurseLogBook 'H0001','A0001','I','X001','400','1',' ','','" + stamp +
             "','XR','D01',' ','N0101','','Chest pa','TLM','N','0','0','0','0',0,'REYES, ANA',1",
-        "STATION..Nurse_AppendNurseLogBook 'H0001','A0001','I','L001','350','1',' ','HEM','" + stamp +
+        "STATION..Nurse_AppendNurseLogBook 'H0001','A0001','I','L001','300','1',' ','HEM','" + stamp +
             "','LB','D01',' ','N0101','','Complete blood count','TLM','Y','0','WB','0','0',0,'REYES, ANA',0",
         "STATION..sp_Nurse_SaveStatRequest 'L001','WB','HEM','N0101','Y','TLM','" + stamp + "'",
-        "STATION..Nurse_AppendNurseLogBook 'H0001','A0001','I','L003','200','1',' ','CM','" + stamp +
+        "STATION..Nurse_AppendNurseLogBook 'H0001','A0001','I','L003','150','1',' ','CM','" + stamp +
             "','LB','D01',' ','N0101','','Fasting blood sugar','TLM','N','0','0','0','0',0,'REYES, ANA',0",
         "STATION..sp_Nurse_SaveStatRequest 'L003','0','CM','N0101','N','TLM','" + stamp + "'",
         "STATION..sp_Nurse_Get_RequestNum_ReferenceNum 'A0001','N0101','',''",
@@ -169,6 +169,39 @@ TEST_F(ChartSendTest, WithoutLaboratoryRowsNoStatRequestsChargingOrForm) {
         connection().statementLog().contains("DELETE STATION..tbNurse_StatRequest Where UserID = 'N0101'"));
     EXPECT_EQ(LastReferenceNum, "") << "no earlier send's number stays for a form";
     EXPECT_EQ(hospital.count("STATION..tbNurseLogBook", "ItemID = 'U001'"), 1);
+}
+
+// With direct laboratory charging off the requests stay uncharged, and each
+// send's form holds the exams of that send only: what went before is not sent
+// to the laboratory again.
+TEST_F(ChartSendTest, EachFormHoldsTheExamsOfItsOwnSendOnly) {
+    directCharging(false);
+    const auto send = [&](const char* exam) {
+        {
+            ui::Script boxes{remarks()};
+            click(chart_->lstListLaboratory, exam);
+            EXPECT_TRUE(boxes.allShown());
+        }
+        QString form;
+        ui::Script boxes{validation("N0101"), doctor(),
+                         ui::Script::dialog(QStringLiteral("frmReportViewer"), [&](QDialog&) {
+                             form = reportText();
+                             return int(QDialog::Rejected);
+                         })};
+        chart_->cmdSave_Click();
+        EXPECT_TRUE(boxes.allShown());
+        return form;
+    };
+    send("L001");
+    // The fixed clock gives both sends one time stamp: the form still knows them apart.
+    const QString second = send("L003");
+    EXPECT_EQ(hospital.count("STATION..tbNurseLogBook", "RevenueID = 'LB' AND ReferenceNum IS NULL"), 2)
+        << "both uncharged";
+    EXPECT_EQ(hospital.count("LABORATORY..tbLabRequestForm", "UserID = 'N0101'"), 1);
+    EXPECT_EQ(hospital.value("LABORATORY..tbLabRequestForm", "ExamID", "UserID = 'N0101'"),
+              db::Value("L003"));
+    EXPECT_TRUE(second.contains(QLatin1String("FASTING BLOOD SUGAR"))) << second.toStdString();
+    EXPECT_FALSE(second.contains(QLatin1String("COMPLETE BLOOD COUNT"))) << second.toStdString();
 }
 
 // Every statement of the send fails in turn: nothing stays, the nurse is told,

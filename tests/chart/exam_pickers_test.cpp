@@ -41,7 +41,7 @@ protected:
                                                           {"ExamID", "E7"},
                                                           {"Description", "PATIENT'S STUDY"},
                                                           {"Status", "A"},
-                                                          {"RateA", 850}});
+                                                          {"RateB", 850}});
         }
         connection().execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient2 SET OkeyAU = 1"));
     }

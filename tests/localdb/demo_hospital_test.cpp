@@ -174,8 +174,6 @@ TEST_F(DemoHospital, FurtherDepartmentsHaveResultsToo) {
     EXPECT_EQ(count("RADIOLOGY.tbNeuroResult", "TransDate > '2026-12-12 09:30:00'"), 0);
 }
 
-}  // namespace
-
 TEST_F(DemoHospital, PatientsHaveResultsToReadOnTheirCharts) {
     const char* const admitted =
         "IDNum IN (SELECT IDNum FROM PATIENT_DATA.tbPatient WHERE DischDate IS NULL)";
@@ -196,3 +194,68 @@ TEST_F(DemoHospital, PatientsHaveResultsToReadOnTheirCharts) {
                     "HAVING count(DISTINCT date(ResultDate)) >= 3)"),
               0);
 }
+
+// What a nurse needs to try the windows by hand: a default dosage the
+// medicine window knows, flags on abnormal laboratory values, MRI and the
+// women's centre among the departments, a laboratory exam of more than one,
+// medicines typed by number with a price, and only a few results to print.
+TEST_F(DemoHospital, EveryWindowCanBeTriedByHand) {
+    EXPECT_EQ(count("STATION.tbNurseSetup",
+                    "Field = 'DefaultDosage' AND value IN (SELECT DosageID FROM "
+                    "BUILD_FILE.tbCoDosage)"),
+              1);
+    const QString outside = QStringLiteral(
+        "instr(NormalValues, ' - ') > 0 AND Result GLOB '[0-9]*' AND (CAST(Result AS REAL) > "
+        "CAST(substr(NormalValues, instr(NormalValues, ' - ') + 3) AS REAL) OR CAST(Result AS REAL) < "
+        "CAST(substr(NormalValues, 1, instr(NormalValues, ' - ') - 1) AS REAL))");
+    EXPECT_GT(count("LABORATORY.tbLabResult",
+                    "ExamName = 'WBC COUNT' AND CAST(Result AS REAL) > 10 AND "
+                    "Flag = 'H'"),
+              0);
+    EXPECT_EQ(hospital.count("LABORATORY.tbLabResult", outside + " AND coalesce(Flag, '') = ''"), 0);
+    EXPECT_EQ(count("BUILD_FILE.tbCoRevenueCode", "RevenueID IN ('MI', 'WC') AND IsClinical = 1"), 2);
+    EXPECT_GT(count("BUILD_FILE.tbCoLabExam", "Isprocedure = 1 AND Openquantity = 1 AND MaxQty > 1"), 0);
+    EXPECT_GE(count("INVENTORY.tbInvMaster M",
+                    "ItemID NOT GLOB '*[^0-9]*' AND SectionID = '20' AND "
+                    "UnitPrice > 0 AND EXISTS (SELECT 1 FROM INVENTORY.tbInvOnHand O "
+                    "WHERE O.ItemID = M.ItemID AND O.OnHand > 0)"),
+              3);
+    const qint64 labWaiting = count(
+        "(SELECT DISTINCT L.RequestNum FROM LABORATORY.tbLabResult L JOIN PATIENT_DATA.tbPatient P ON "
+        "P.IDNum = L.IDNum WHERE P.StationID = 'TLM' AND P.DischDate IS NULL AND L.Status = 'V' AND NOT "
+        "EXISTS (SELECT 1 FROM STATION.tbNurseResultPrinted X WHERE X.RequestNum = L.RequestNum AND "
+        "X.DepartmentID = 'LB'))");
+    EXPECT_GE(labWaiting, 1);
+    EXPECT_LE(labWaiting, 3);
+    for (const auto& [table, department] : {std::pair{"RADIOLOGY.tbXRResult", "XR"},
+                                            {"RADIOLOGY.tbUlResult", "US"},
+                                            {"RADIOLOGY.tbCTResult", "CT"}})
+        EXPECT_LE(hospital.count(QLatin1String(table) + " R",
+                                 QStringLiteral("R.ResultDate IS NOT NULL AND NOT EXISTS (SELECT 1 FROM "
+                                                "STATION.tbNurseResultPrinted X WHERE X.RequestNum = "
+                                                "R.Requestnum AND X.DepartmentID = '%1')")
+                                     .arg(QLatin1String(department))),
+                  1)
+            << table;
+}
+
+// Seeded from a clock with any milliseconds, every time is kept at the
+// server's 1/300-second steps (a last digit of 0, 3 or 7), as SQL text would store it.
+TEST(DemoHospitalClock, TimesAreKeptAtTheServersSteps) {
+    RawHospital seeded;
+    localdb::applyHospitalSchema(seeded.db());
+    localdb::seedDemoHospital(seeded.db(), QDateTime(QDate(2026, 12, 12), QTime(9, 30, 15, 124)));
+    const char* const columns[][2] = {{"PATIENT_DATA.tbPatient", "AdmDate"},
+                                      {"STATION.tbNurseLogBook", "RequestDate"},
+                                      {"STATION.tbNurseLogBook", "ProcessDate"},
+                                      {"LABORATORY.tbLabResult", "ResultDate"},
+                                      {"STATION.tbNurseAdministeredMeds", "AdministeredDate"}};
+    for (const auto& [table, column] : columns) {
+        EXPECT_GT(seeded.count(table, QStringLiteral("%1 IS NOT NULL").arg(column)), 0) << table;
+        EXPECT_EQ(seeded.count(table, QStringLiteral("substr(%1, 23, 1) NOT IN ('0', '3', '7')").arg(column)),
+                  0)
+            << table << "." << column;
+    }
+}
+
+}  // namespace

@@ -2,6 +2,8 @@
 
 #include "platform/db/error.h"
 
+#include <optional>
+
 namespace {
 
 const QString kStamp = QStringLiteral("'12/12/2026 09:30:00 AM'");
@@ -74,20 +76,40 @@ TEST_F(OrderSendProcedureTest, ChargingPutsTheDepartmentsPendingRequestsOnOneSli
         << "charged, the request still waits for the department";
 }
 
-TEST_F(OrderSendProcedureTest, ExamPriceFollowsTheRoomClass) {
-    hospital.insert("BUILD_FILE..tbCoXrayExam",
-                    {{"XrayexamID", "X001"}, {"RateA", 450}, {"RateB", 400}, {"RateC", 380}});
-    hospital.insert(
-        "BUILD_FILE..tbCoOtherExam",
-        {{"RevenueID", "CT"}, {"ExamID", "C01"}, {"RateA", 5000}, {"RateB", 4500}, {"RateC", 4000}});
-    for (const auto& [dept, roomClass, exam, amount] : {std::tuple{"XR", "B", "X001", 450},
-                                                        {"XR", "D", "X001", 400},
-                                                        {"XR", "F", "X001", 380},
-                                                        {"CT", "H", "C01", 5000}}) {
+// Class A pays RateA, B RateB and so on; the laboratory's, x-ray's and
+// ultrasound's tables stop at E, the other departments' at H.
+TEST_F(OrderSendProcedureTest, ExamPriceIsTheRateOfTheRoomsClass) {
+    hospital.insert("BUILD_FILE..tbCoXrayExam", {{"XrayexamID", "X001"},
+                                                 {"RateA", 450},
+                                                 {"RateB", 400},
+                                                 {"RateC", 380},
+                                                 {"RateD", 340},
+                                                 {"RateE", 300}});
+    hospital.insert("BUILD_FILE..tbCoLabExam", {{"LabexamID", "L001"}, {"RateA", 350}, {"RateB", 300}});
+    hospital.insert("BUILD_FILE..tbCoOtherExam", {{"RevenueID", "CT"},
+                                                  {"ExamID", "C01"},
+                                                  {"RateA", 5000},
+                                                  {"RateB", 4500},
+                                                  {"RateC", 4000},
+                                                  {"RateG", 3000},
+                                                  {"RateH", 6000}});
+    const struct {
+        const char *dept, *roomClass, *exam;
+        std::optional<int> amount;
+    } cases[] = {{"XR", "A", "X001", 450}, {"XR", "B", "X001", 400}, {"XR", "C", "X001", 380},
+                 {"XR", "D", "X001", 340}, {"XR", "E", "X001", 300}, {"XR", "F", "X001", {}},
+                 {"XR", "H", "X001", {}},  {"XR", "", "X001", {}},   {"XR", "AB", "X001", {}},
+                 {"LB", "B", "L001", 300}, {"lb", "A", "L001", 350}, {"CT", "A", "C01", 5000},
+                 {"CT", "B", "C01", 4500}, {"CT", "G", "C01", 3000}, {"CT", "H", "C01", 6000},
+                 {"CT", "I", "C01", {}},   {"XR", "B", "NONE", {}}};
+    for (const auto& c : cases) {
         db::Recordset price = connection().execute(
-            QStringLiteral("STATION..Nurse_GetExamAmount '%1','%2','%3'").arg(dept, roomClass, exam));
-        ASSERT_FALSE(price.eof());
-        EXPECT_EQ(price["Amount"].toDecimal(), db::Decimal(amount)) << dept << roomClass;
+            QStringLiteral("STATION..Nurse_GetExamAmount '%1','%2','%3'").arg(c.dept, c.roomClass, c.exam));
+        if (!c.amount) {
+            EXPECT_TRUE(price.eof()) << c.dept << c.roomClass;
+            continue;
+        }
+        ASSERT_FALSE(price.eof()) << c.dept << c.roomClass;
+        EXPECT_EQ(price["Amount"].toDecimal(), db::Decimal(*c.amount)) << c.dept << c.roomClass;
     }
-    EXPECT_TRUE(connection().execute("STATION..Nurse_GetExamAmount 'XR','B','NONE'").eof());
 }

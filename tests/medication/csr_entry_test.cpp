@@ -14,6 +14,8 @@
 #include "shared/exam_order_results.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QTest>
 
 namespace {
 
@@ -208,6 +210,36 @@ TEST_F(CsrEntryTest, SaveWritesEveryCompleteRowWithOneDateAndCloses) {
     EXPECT_EQ(sent[0].section(',', 8, 8), sent[1].section(',', 8, 8));
 }
 
+// Where decimal quantities are allowed, "1/2" counts its leading number, as
+// the medicine window reads it: the amount, the saved request and the
+// supervisor's by-pass note all take one.
+TEST_F(CsrEntryTest, AQuantityOfOneHalfCountsItsLeadingNumber) {
+    hospital.insert("STATION..tbNurseSetup",
+                    {{"Field", "NurseAllowDecimalQty"}, {"value", "1"}, {"status", "1"}});
+    withEntry([](frmCSREntry& w) {
+        IsStatByPass = true;
+        SupervisorID = QStringLiteral("S0001");
+        type(w, "CS0002");
+        type(w, "1/2");
+        EXPECT_EQ(row(w, 1)[3], "1/2");
+        EXPECT_EQ(row(w, 1)[4], "12.5");
+        ui::Script boxes{doctor(), validation("N0101")};
+        w.cmdMedOption_Click(frmCSREntry::kSave);
+        EXPECT_TRUE(boxes.allShown());
+    });
+    IsStatByPass = false;
+    EXPECT_FALSE(ui::isLoaded<frmCSREntry>());
+    EXPECT_EQ(hospital.count("STATION..tbNurseLogBook",
+                             "RevenueID = 'CS' AND ItemID = 'CS0002' AND Quantity = 1 AND Amount = 12.5"),
+              1);
+    const QStringList notes = connection().statementLog().filter("sp_Nurse_Append_tbBillAdjustInfo");
+    ASSERT_EQ(notes.size(), 1);
+    EXPECT_TRUE(
+        notes[0].startsWith("STATION..sp_Nurse_Append_tbBillAdjustInfo 'A0001','CS','CS0002',12.5,"
+                            "'S0001',1,"))
+        << notes[0].toStdString();
+}
+
 TEST_F(CsrEntryTest, TheSaveRefusesAnEmptyListAndAMissingQuantity) {
     withEntry([](frmCSREntry& w) {
         {
@@ -279,6 +311,24 @@ TEST_F(CsrEntryTest, ASaveFailingAtAnyStatementLeavesNothingAndARetryPostsOnce) 
     EXPECT_EQ(requests(), 2);
     EXPECT_EQ(hospital.count("BILLING..tbBillAdjustInfo", "UserID = 'S0001'"), 2);
     IsStatByPass = false;
+}
+
+// The window has no close box: Escape and the title bar leave the typed list
+// where it is, and only Close or a save end it.
+TEST_F(CsrEntryTest, EscapeKeepsTheWindowAndItsTypedList) {
+    withEntry([](frmCSREntry& w) {
+        EXPECT_TRUE(w.windowFlags() & Qt::CustomizeWindowHint);
+        EXPECT_FALSE(w.windowFlags() & Qt::WindowCloseButtonHint);
+        w.show();
+        type(w, "CS0002");
+        QTest::keyClick(w.txtEntry, Qt::Key_Escape);
+        QTest::keyClick(&w, Qt::Key_Escape);
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_TRUE(ui::isLoaded<frmCSREntry>());
+        EXPECT_EQ(row(w, 1)[1], "SYRINGE 5CC");
+        w.cmdMedOption_Click(frmCSREntry::kClose);
+        EXPECT_FALSE(ui::isLoaded<frmCSREntry>());
+    });
 }
 
 }  // namespace

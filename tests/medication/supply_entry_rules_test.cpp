@@ -83,6 +83,9 @@ TEST(SupplyEntryRules, StatTakesYOrNAndAmountsArePlainNumbers) {
     EXPECT_EQ(AmountOf("3", "12.5"), "37.5");
     EXPECT_EQ(AmountOf("2", "75"), "150");
     EXPECT_EQ(AmountOf("3", "0.1"), "0.3");
+    EXPECT_EQ(AmountOf("1/2", "12.5"), "12.5") << "the leading number, as the medicine window reads it";
+    EXPECT_EQ(AmountOf(".5", "12"), "6");
+    EXPECT_EQ(AmountOf("", "12"), "0");
 }
 
 TEST(SupplyEntryRules, AListNeedsAFirstItemAndEveryItemItsQuantity) {

@@ -1,7 +1,14 @@
 #include "request_entry_fixture.h"
 
 #include "chart/tabs/order_rules.h"
+#include "platform/db/sql_text.h"
+#include "platform/inhouse/code_search_window.h"
+#include "platform/ui/flex_grid.h"
 #include "shared/exam_order_results.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
 
 using chart::OrdersPage;
 
@@ -122,6 +129,39 @@ TEST_F(RequestEntryTest, OtherDepartmentsPriceByTheirOwnRoomClassLetters) {
             << c.dept << ": an unpriced line is not complete";
         ++line;
         EXPECT_EQ(row(chart, line).mid(0, 5), QStringList({c.dept, c.code, c.name, "1", c.amount})) << c.dept;
+    }
+}
+
+// One exam, one price: typed in the entry or ticked on the chart's list, the
+// patient pays the rate of the room's class (class B pays RateB); a class past
+// the department's last rate has no price on either road.
+TEST_F(RequestEntryTest, AnExamCostsTheSameTypedOrTicked) {
+    for (const auto& [roomClass, price] :
+         {std::pair{"A", "450"}, {"B", "400"}, {"C", "380"}, {"E", ""}, {"F", ""}}) {
+        SCOPED_TRACE(roomClass);
+        connection().execute(
+            QStringLiteral("UPDATE BUILD_FILE..tbCoRoom SET RoomClassID = %1").arg(db::quote(roomClass)));
+        frmFinal* chart = open("A0001", "H0001");
+        QString typed;
+        {
+            ui::Script boxes{entry([&](frmRequest& w) {
+                                 type(w, "X001");
+                                 typed = w.mshflexEntry->TextMatrix(1, requests::kAmount);
+                                 w.cmdOption_Click(frmRequest::kExit);
+                             }),
+                             remarks()};
+            chart->cmdXrayMore_Click();
+            EXPECT_TRUE(boxes.allShown());
+        }
+        {
+            ui::Script boxes{remarks()};
+            click(chart->lstListXray, "X001");
+            EXPECT_TRUE(boxes.allShown());
+        }
+        EXPECT_EQ(typed, price);
+        EXPECT_EQ(chart->mshflexOrders->TextMatrix(1, OrdersPage::kAmount).trimmed(), price);
+        click(chart->lstListXray, "X001");
+        ASSERT_TRUE(chart->ordersPage->holdsNoOrders()) << "the next class starts afresh";
     }
 }
 
@@ -266,13 +306,16 @@ TEST_F(RequestEntryTest, SearchButtonsRunTheListsGates) {
 }
 
 // A patient whose laboratory account is on cash basis: the button offers the
-// STAT by-pass; under it every line goes STAT and the nurse may not change that.
+// STAT by-pass; under it every line goes STAT and the nurse may not change
+// that, not even in the remarks dialog of an exam that is never STAT.
 TEST_F(RequestEntryTest, CashBasisLaboratoryOpensAsStatUnderASupervisor) {
     frmFinal* chart = open("A0002", "H0002");
     connection().execute(
         "UPDATE PATIENT_DATA..tbHospitalInfo SET IsAllowByPassClinicalDepartmentCashBasis = 1");
-    bool byPassInside = false;
+    ASSERT_EQ(hospital.value("BUILD_FILE..tbCoLabExam", "stat", "LabexamID = 'L003'"), db::Value("N"));
+    bool byPassInside = false, statChosen = false, routineOffered = true, pickUpOffered = true;
     int statExempt = 0;
+    QString statInEntry;
     {
         ui::Script boxes{
             {"The patient's account has been placed under cash basis for ( Laboratory Charges ) by the "
@@ -293,16 +336,104 @@ TEST_F(RequestEntryTest, CashBasisLaboratoryOpensAsStatUnderASupervisor) {
                 byPassInside = IsStatByPass;
                 statExempt = w.grid().ExcemptColumns[4];
                 type(w, "L003");
+                statInEntry = w.mshflexEntry->TextMatrix(1, 6);
                 w.cmdOption_Click(frmRequest::kAccept);
             }),
-            remarks()};
+            remarks([&](frmRemarks& r) {
+                statChosen = r.Option1[1]->isChecked() && r.Option1[1]->isEnabled();
+                routineOffered = r.Option1[0]->isEnabled();
+                pickUpOffered = r.chkAMPickUp->isEnabled();
+            })};
         chart->cmdLabMore_Click();
         EXPECT_TRUE(boxes.allShown());
     }
     EXPECT_TRUE(byPassInside);
     EXPECT_EQ(statExempt, 6);
+    EXPECT_TRUE(statChosen);
+    EXPECT_FALSE(routineOffered);
+    EXPECT_FALSE(pickUpOffered);
+    EXPECT_EQ(statInEntry, "Y");
+    EXPECT_EQ(chart->mshflexOrders->TextMatrix(1, OrdersPage::kStat), "Y");
     EXPECT_FALSE(IsStatByPass) << "spent as the entry closed";
     EXPECT_EQ(ValidatedUserID, "S01");
     EXPECT_EQ(SupervisorID, "S01") << "kept for the send's by-pass note";
     EXPECT_EQ(chart->mshflexOrders->TextMatrix(1, OrdersPage::kCode), "L003");
+}
+
+// A code that matches nothing opens the search on it and says so; left
+// without a pick, the box keeps the typed code on its cell. Once the text is
+// mended in the search, its exam is taken.
+TEST_F(RequestEntryTest, ACodeMatchingNothingOpensTheSearchOnItAndSaysSo) {
+    frmFinal* chart = open("A0001", "H0001");
+    QString note;
+    bool noteShown = false;
+    QStringList afterCancel;
+    int colAfterCancel = 0;
+    ui::Script boxes{entry([&](frmRequest& w) {
+                         w.show();
+                         QTest::keyClicks(w.txtEntry, "zq9");
+                         QTest::keyClick(w.txtEntry, Qt::Key_Return);
+                         afterCancel = {w.txtEntry->text(), w.mshflexEntry->TextMatrix(1, 2)};
+                         colAfterCancel = w.mshflexEntry->Col();
+                         QTest::keyClick(w.txtEntry, Qt::Key_Return);
+                         w.cmdOption_Click(frmRequest::kExit);
+                     }),
+                     ui::Script::dialog("XrayExamSearchWindow",
+                                        [&](QDialog& d) {
+                                            auto& search = static_cast<inhouse::CodeSearchWindow&>(d);
+                                            note = search.lblNothingFound->text();
+                                            noteShown = search.lblNothingFound->isVisibleTo(&search);
+                                            EXPECT_EQ(search.txtSearch->text(), "ZQ9");
+                                            EXPECT_FALSE(search.cmdSelect->isEnabled());
+                                            return int(QDialog::Rejected);
+                                        }),
+                     ui::Script::dialog("XrayExamSearchWindow",
+                                        [](QDialog& d) {
+                                            auto& search = static_cast<inhouse::CodeSearchWindow&>(d);
+                                            search.txtSearch->setText("CHEST");
+                                            QTest::keyClick(search.txtSearch, Qt::Key_Return);
+                                            EXPECT_FALSE(search.lblNothingFound->isVisibleTo(&search));
+                                            search.grdCodes->setRow(1);
+                                            search.cmdSelect->click();
+                                            return search.result();
+                                        }),
+                     remarks()};
+    chart->cmdXrayMore_Click();
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_EQ(note, "No code or name begins with \"ZQ9\".");
+    EXPECT_TRUE(noteShown);
+    EXPECT_EQ(afterCancel, QStringList({"ZQ9", ""}));
+    EXPECT_EQ(colAfterCancel, 1);
+}
+
+// F3 takes the row away and puts the box over the code of the last row; the
+// grid's current cell goes with it, so the next exam typed is that row's
+// code, not the STAT of the row deleted.
+TEST_F(RequestEntryTest, AfterF3TheNextCodeTypedIsTheExamOfTheRowTheBoxStandsOn) {
+    frmFinal* chart = open("A0001", "H0001");
+    QStringList first, second;
+    int row = 0, col = 0;
+    ui::Script boxes{entry([&](frmRequest& w) {
+                         w.show();
+                         w.activateWindow();
+                         (void)QTest::qWaitForWindowActive(&w);
+                         QTest::keyClicks(w.txtEntry, "X001");
+                         QTest::keyClick(w.txtEntry, Qt::Key_Return);
+                         ASSERT_EQ(w.mshflexEntry->Col(), 6);
+                         QTest::keyClick(w.txtEntry, Qt::Key_F3);
+                         row = w.mshflexEntry->Row();
+                         col = w.mshflexEntry->Col();
+                         QTest::keyClicks(w.txtEntry, "X001");
+                         QTest::keyClick(w.txtEntry, Qt::Key_Return);
+                         first = entryRow(w, 1);
+                         second = entryRow(w, 2);
+                         w.cmdOption_Click(frmRequest::kExit);
+                     }),
+                     remarks(), remarks()};
+    chart->cmdXrayMore_Click();
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_EQ(row, 2);
+    EXPECT_EQ(col, 1);
+    EXPECT_EQ(first, QStringList(12, QString())) << "the first row was emptied and stays so";
+    EXPECT_EQ(second.mid(0, 2), QStringList({"X001", "CHEST PA"}));
 }

@@ -3,6 +3,7 @@
 #include "results_windows_fixture.h"
 
 #include "platform/db/error.h"
+#include "platform/db/sqlite/sqlite_backend.h"
 #include "platform/ui/flex_grid.h"
 #include "results/auto_print_queries.h"
 #include "results/frm_auto_print.h"
@@ -192,9 +193,9 @@ TEST_F(AutoPrintTest, PrintAllPrintsEveryRowInOrderAndNamesEachThenReadsAllLists
     ui::Script boxes{kNothingToPrint};
     w.cmdPrintAllUltra->click();
     EXPECT_TRUE(boxes.allShown()) << "every result printed: nothing is left";
-    EXPECT_EQ(statusLines, QStringList({"Printing : DELA CRUZ ,JUAN PEREZ's KUB result. 1/3",
-                                        "Printing : SANTOS ,JUAN PEREZ's PELVIC result. 2/3",
-                                        "Printing : DELA CRUZ ,JUAN PEREZ's THYROID result. 3/3"}));
+    EXPECT_EQ(statusLines, QStringList({"Printing :  DELA CRUZ ,JUAN PEREZ's KUB result. 1/3",
+                                        "Printing :  SANTOS ,JUAN PEREZ's PELVIC result. 2/3",
+                                        "Printing :  DELA CRUZ ,JUAN PEREZ's THYROID result. 3/3"}));
     EXPECT_EQ(sent("STATION..sp_Comm_UpdateMasterFile"),
               QStringList({"STATION..sp_Comm_UpdateMasterFile 'US1','US'",
                            "STATION..sp_Comm_UpdateMasterFile 'US2','US'",
@@ -222,6 +223,30 @@ TEST_F(AutoPrintTest, AReadingGoneSinceTheListPrintsNothingButStillLeavesTheList
     EXPECT_EQ(hospital.count("RADIOLOGY..tbRadioResult"), 0);
     EXPECT_EQ(hospital.count("STATION..tbNurseResultPrinted", "RequestNum = 'XR1' AND DepartmentID = 'XR'"),
               1);
+}
+
+// The station's print trims the reading's first number, telephone, remarks
+// and second to fourth radiologists; the interpretation, the number's second
+// time and the control number go as the department wrote them.
+TEST_F(AutoPrintTest, TheReadingsFieldsGoTrimmedWhereThePrintTrimsThem) {
+    reading("XR", "XR1", "CHEST PA", "2026-12-11 08:00:00", QStringLiteral("  Clear lungs.  "));
+    connection().execute(
+        "UPDATE RADIOLOGY..tbXRResult SET XrayNum = ' F-1 ', TelNum = ' 321-7788 ', ControlNum = ' C-1 ', "
+        "Radiologist2 = ' BARTOLOME ', Remarks = ' SEEN ', RadCode = ' D21 ', Radiologist3 = ' YAP ', "
+        "Radiologist4 = ' ONG '");
+    frmAutoPrint& w = window();
+    click(w.mshflexRadiology[0], 1);
+    connection().clearStatementLog();
+    ui::Script boxes{kNothingToPrint};
+    w.cmdPrintTag->click();
+    const QStringList calls = sent("RADIOLOGY..SPRADIO_ResultPrint");
+    ASSERT_EQ(calls.size(), 1);
+    const QString& call = calls.front();
+    EXPECT_TRUE(call.contains("'A0001','F-1','")) << call.toStdString();
+    EXPECT_TRUE(call.contains(",'  Clear lungs.  ',")) << call.toStdString();
+    EXPECT_TRUE(
+        call.contains(",'321-7788',' F-1 ',' C-1 ','N0101','BARTOLOME','SEEN', '', 'D21','YAP','ONG'"))
+        << call.toStdString();
 }
 
 TEST_F(AutoPrintTest, NullFieldsOfTheReadingPrintAsEmpty) {
@@ -321,6 +346,33 @@ TEST_F(AutoPrintTest, PrintAllStopsAtTheFirstFailureAndLeavesTheRestListed) {
     EXPECT_TRUE(boxes.allShown()) << "one box and no more";
     EXPECT_EQ(w.mshflexRadiology[0]->Rows(), 4);
     EXPECT_EQ(hospital.count("STATION..tbNurseResultPrinted"), 0);
+}
+
+// One result that fails on its own is passed over and named at the end; the
+// others print, and the one left over stays listed for another try.
+TEST_F(AutoPrintTest, PrintAllPassesOverAResultThatFailsAloneAndNamesIt) {
+    reading("XR", "XR1", "CHEST PA", "2026-12-11 08:00:00");
+    reading("XR", "XR2", "SKULL APL", "2026-12-11 09:00:00");
+    reading("XR", "XR3", "KNEE AP", "2026-12-11 10:00:00");
+    static_cast<db::SqliteBackend&>(connection().backend())
+        .executeNative(QStringLiteral(
+            "CREATE TRIGGER RADIOLOGY.damaged_reading BEFORE INSERT ON tbRadioResult "
+            "WHEN NEW.Examination = 'SKULL APL' BEGIN SELECT RAISE(ABORT, 'The reading is damaged.'); END"));
+    frmAutoPrint& w = window();
+    ui::Script boxes{
+        standardError("These results could not be printed and stay on the list:\n"
+                      "DELA CRUZ ,JUAN PEREZ's SKULL APL result: The reading is damaged.")};
+    w.cmdXrayPrintAll->click();
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_EQ(prints(), 2);
+    const QStringList sheets = papers();
+    ASSERT_EQ(sheets.size(), 2);
+    EXPECT_TRUE(sheets[0].contains("CHEST PA"));
+    EXPECT_TRUE(sheets[1].contains("KNEE AP"));
+    EXPECT_EQ(hospital.count("STATION..tbNurseResultPrinted", "RequestNum = 'XR2'"), 0);
+    ASSERT_TRUE(ui::isLoaded<frmAutoPrint>());
+    EXPECT_EQ(w.mshflexRadiology[0]->Rows(), 2);
+    EXPECT_EQ(w.mshflexRadiology[0]->TextMatrix(1, 5), "XR2");
 }
 
 TEST(AutoPrintDates, AListDateIsWrittenWholeAndATextCutToItsSeconds) {

@@ -17,7 +17,8 @@ bool PrintRadiologyResult(const QString& requestNumber, const RadiologyPrintPati
     const QString employee = CurrentUser->EmployeeCode;
     RadiologyResultsQueries::StorePrintRow(
         connection, employee, patient.admissionId,
-        RadiologyResultsQueries::printRowValues(patient, RadiologyPrintFields::from(found), employee));
+        RadiologyResultsQueries::printRowValues(patient, RadiologyPrintFields::from(found), employee,
+                                                report.trimsReading));
     found.close();
     ReportParams = {report.sectionTitle, patient.hospNum.trimmed(), Address1.trimmed(), employee.trimmed(),
                     patient.admissionId.trimmed()};

@@ -13,6 +13,9 @@ struct RadiologyReport {
     QString sectionTitle;  // the form's heading
     QString caption;       // the viewer's
     bool directPrint;      // to the printer without a viewer
+    // The station's printing of verified results trims the reading's numbers,
+    // names and remarks; the chart's View passes them as the department wrote them.
+    bool trimsReading = false;
 };
 
 // Looks the reading of the request up and, when the department has one,

@@ -272,8 +272,9 @@ void RadiologyResultsPage::printCurrentResult() {
                                             grid->TextMatrix(row, 6) + QLatin1Char(' ') +
                                             grid->TextMatrix(row, 7),
                                         HeaderAddress};
-    PrintRadiologyResult(grid->TextMatrix(row, 1), printed,
-                         {department_.printKind, department_.sectionTitle, department_.viewerCaption, false});
+    PrintRadiologyResult(
+        grid->TextMatrix(row, 1), printed,
+        {department_.printKind, department_.sectionTitle, department_.viewerCaption, false, false});
     buttons[2]->setEnabled(false);
 }
 

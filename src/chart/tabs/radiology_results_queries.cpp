@@ -31,7 +31,8 @@ QString RadiologyResultsQueries::deletePrintRows(const QString& employeeCode, co
 
 QStringList RadiologyResultsQueries::printRowValues(const RadiologyPrintPatient& patient,
                                                     const RadiologyPrintFields& fields,
-                                                    const QString& employeeCode) {
+                                                    const QString& employeeCode, bool trimsReading) {
+    const auto t = [trimsReading](const QString& value) { return trimsReading ? value.trimmed() : value; };
     return {patient.patientName,
             patient.hospNum,
             patient.attendingDoctor,
@@ -40,22 +41,22 @@ QStringList RadiologyResultsQueries::printRowValues(const RadiologyPrintPatient&
             patient.age,
             patient.sex,
             patient.admissionId,
-            fields.xrayNum,
+            t(fields.xrayNum),
             patient.room,
             patient.transDate,
             fields.interpretation,
             patient.readingDoctor,
             patient.address,
-            fields.telNum,
+            t(fields.telNum),
             fields.xrayNum,
             fields.controlNum,
             employeeCode,
-            fields.radiologist2,
-            fields.remarks,
+            t(fields.radiologist2),
+            t(fields.remarks),
             QString(),
             fields.radCode.trimmed(),
-            fields.radiologist3,
-            fields.radiologist4};
+            t(fields.radiologist3),
+            t(fields.radiologist4)};
 }
 
 QString RadiologyResultsQueries::storePrintRow(const QStringList& values) {

@@ -33,9 +33,12 @@ public:
     // Kinds of the print road: 1 x-ray, 2 CT, 3 ultrasound.
     static QString printFields(const QString& transactionNumber, int kind);
     static QString deletePrintRows(const QString& employeeCode, const QString& admissionId);
-    // The 24 values of the print row in the order the procedure takes them.
+    // The 24 values of the print row in the order the procedure takes them;
+    // trimsReading: the result's number (its first time), telephone, second to
+    // fourth radiologists and remarks without their blanks.
     static QStringList printRowValues(const RadiologyPrintPatient& patient,
-                                      const RadiologyPrintFields& fields, const QString& employeeCode);
+                                      const RadiologyPrintFields& fields, const QString& employeeCode,
+                                      bool trimsReading = false);
     static QString storePrintRow(const QStringList& values);
 
     // The user's earlier print rows of the admission go and this one comes, in

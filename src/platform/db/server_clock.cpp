@@ -1,5 +1,7 @@
 #include "server_clock.h"
 
+#include "datetime_steps.h"
+
 #include <QSysInfo>
 
 namespace db {
@@ -17,7 +19,8 @@ QString& hostOverride() {
 
 QDateTime ServerClock::now() {
     const QDateTime& fixed = fixedNow();
-    return fixed.isValid() ? fixed : QDateTime::currentDateTime();
+    // The server's own getdate() is a datetime, kept in its steps.
+    return serverDateTime(fixed.isValid() ? fixed : QDateTime::currentDateTime());
 }
 
 void ServerClock::setFixed(const QDateTime& when) {

@@ -1,5 +1,6 @@
 // Str, Val, the string functions and the numeric conversions.
 #include "vb.h"
+#include "vb_decimal.h"
 #include "vb_digits.h"
 
 #include <QRegularExpression>
@@ -91,6 +92,10 @@ double Val(const QString& text) {
     QString number = match.captured(0);
     number.replace(QLatin1Char('d'), QLatin1Char('e')).replace(QLatin1Char('D'), QLatin1Char('e'));
     return number.toDouble();
+}
+
+db::Decimal DecimalVal(const QString& text) {
+    return db::Decimal::fromDouble(Val(text));
 }
 
 QString LTrim(const QString& text) {

@@ -1,5 +1,7 @@
 #include "datetime_parts.h"
 
+#include "../datetime_steps.h"
+
 namespace db::dates {
 
 namespace {
@@ -115,10 +117,7 @@ std::int64_t weekIndex(std::int64_t dayNo) {
 }
 
 std::int64_t roundToDatetimeTicks(std::int64_t serial) {
-    const std::int64_t day = floorDiv(serial, kMsPerDay);
-    const std::int64_t ms = serial - day * kMsPerDay;
-    const std::int64_t ticks = (ms * 3 + 5) / 10;
-    return day * kMsPerDay + (ticks * 10 + 1) / 3;
+    return roundToDatetimeSteps(serial);
 }
 
 std::int64_t roundToMinute(std::int64_t serial) {

@@ -1,6 +1,7 @@
 // Calls of the embedded database's stored procedures: arguments matched to
 // parameters as the server matches them, then the C++ body runs in the
 // procedure's own database.
+#include "../datetime_steps.h"
 #include "../error.h"
 #include "procedures.h"
 #include "sqlite_backend.h"
@@ -30,7 +31,7 @@ Value convertArgument(const Value& value, const ProcParam& param, const QString&
             case ParamType::Bit:
                 return Value(value.toBool());
             case ParamType::DateTime:
-                return Value(value.toDateTime());
+                return Value(serverDateTime(value.toDateTime()));
         }
     } catch (const Error&) {
         throw Error(QStringLiteral("Error converting data type varchar to %1 for parameter %2 of %3.")

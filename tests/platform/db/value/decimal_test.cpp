@@ -1,4 +1,5 @@
 #include "platform/db/decimal.h"
+#include "platform/db/datetime_steps.h"
 #include "platform/db/error.h"
 #include "platform/db/sql_text.h"
 #include "platform/db/value.h"
@@ -107,4 +108,29 @@ TEST(SqlText, QuotesEveryValueSafely) {
     EXPECT_EQ(db::sqlDateTime(QDateTime(QDate(2026, 12, 1), QTime(7, 5))),
               QStringLiteral("'2026-12-01T07:05:00.000'"));
     EXPECT_EQ(db::sqlDate(QDate(2026, 12, 1)), QStringLiteral("'20261201'"));
+}
+
+// The server keeps 300 steps a second: each millisecond ending lands on the
+// nearer step, and .999 carries into the next second (and day).
+TEST(Value, ServerDateTimeKeepsTheServersSteps) {
+    const struct {
+        int ms;
+        QTime kept;
+    } cases[] = {{0, QTime(10, 0, 0, 0)},     {1, QTime(10, 0, 0, 0)},     {2, QTime(10, 0, 0, 3)},
+                 {3, QTime(10, 0, 0, 3)},     {4, QTime(10, 0, 0, 3)},     {5, QTime(10, 0, 0, 7)},
+                 {6, QTime(10, 0, 0, 7)},     {8, QTime(10, 0, 0, 7)},     {9, QTime(10, 0, 0, 10)},
+                 {123, QTime(10, 0, 0, 123)}, {124, QTime(10, 0, 0, 123)}, {500, QTime(10, 0, 0, 500)},
+                 {995, QTime(10, 0, 0, 997)}, {998, QTime(10, 0, 0, 997)}, {999, QTime(10, 0, 1, 0)}};
+    for (const auto& c : cases)
+        EXPECT_EQ(db::serverDateTime(QDateTime(QDate(2026, 12, 12), QTime(10, 0, 0, c.ms))),
+                  QDateTime(QDate(2026, 12, 12), c.kept))
+            << c.ms;
+    EXPECT_EQ(db::serverDateTime(QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59, 999))),
+              QDateTime(QDate(2027, 1, 1), QTime(0, 0)));
+    EXPECT_FALSE(db::serverDateTime(QDateTime()).isValid());
+    // Rounding twice keeps the step.
+    for (int ms = 0; ms < 1000; ++ms) {
+        const QDateTime once = db::serverDateTime(QDateTime(QDate(2026, 1, 1), QTime(8, 0, 0, ms)));
+        EXPECT_EQ(db::serverDateTime(once), once) << ms;
+    }
 }
