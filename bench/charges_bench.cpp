@@ -16,6 +16,7 @@
 #include "shared/globals.h"
 #include "shared/settings.h"
 
+#include "support/charge_posting.h"
 #include "support/sized_hospital.h"
 
 #include <benchmark/benchmark.h>
@@ -153,30 +154,9 @@ void BM_TenLinePosting_HospitalSized(benchmark::State& state) {
     ui::FlexGrid& grid = *open.window->mshflexEntry;
     qint64 statements = 0;
     for (auto _ : state) {
-        grid.setRows(12);
-        for (int row = 1; row <= 10; ++row) {
-            const bool stock = row % 2 == 1;
-            const QStringList line{QString::number(row),
-                                   stock ? "PH" : "SU",
-                                   stock ? "GI00001" : "GS0001",
-                                   stock ? "MEDICINE ITEM 1" : "NURSING SERVICE 1",
-                                   "2",
-                                   "50",
-                                   "100",
-                                   stock ? "PH" : "",
-                                   "",
-                                   "50"};
-            for (int col = 0; col < line.size(); ++col) grid.setTextMatrix(row, col, line[col]);
-        }
-        ui::Script boxes{
-            {QStringLiteral("Please verify that the item(s) entered are true and correct. Especially "
-                            "the Department Code and the Item Code of the Procedure/Item.\n\rDo you "
-                            "want to proceed in saving this charge(s)?"),
-             ui::vbYesNo + ui::vbInformation, QStringLiteral("Important Message"), ui::vbYes},
-            ui::Script::dialog(QStringLiteral("frmTransaction_UserValidation"), [](QDialog&) {
-                ValidatedUserID = QStringLiteral("N0102");
-                return int(QDialog::Accepted);
-            })};
+        bench::FillTenChargeLines(grid);
+        ui::Script boxes;
+        bench::AnswerSave(boxes, QStringLiteral("N0102"));
         sizedHospital().clearStatementLog();
         QElapsedTimer clock;
         clock.start();

@@ -71,6 +71,13 @@ db::ResultSet appendStockCard(db::ProcContext& c) {
 
 }  // namespace
 
+// The late charges' posting leaves the requesting doctor's name out.
+static db::ProcParam optionalDoctorName() {
+    db::ProcParam param = textParam("@DoctorName", 100);
+    param.defaultValue = db::Value(QString());
+    return param;
+}
+
 void registerChargePostingProcedures() {
     auto& registry = db::ProcedureRegistry::instance();
     registry.add(
@@ -81,8 +88,7 @@ void registerChargePostingProcedures() {
           typedParam("@TransDate", db::ParamType::DateTime), textParam("@RevenueID", 2),
           textParam("@Status", 1), textParam("@UserID"), textParam("@Description", 100),
           textParam("@Kind", 1), textParam("@Type", 1), textParam("@RoomID"), textParam("@StationID"),
-          textParam("@DoctorCode"), textParam("@RefNum", 15), textParam("@ARCode", 15),
-          textParam("@DoctorName", 100)},
+          textParam("@DoctorCode"), textParam("@RefNum", 15), textParam("@ARCode", 15), optionalDoctorName()},
          appendCharging});
     // The drug object's stock card entry: 26 arguments, those it leaves out NULL.
     const auto optional = [](const char* name) {
@@ -144,6 +150,7 @@ void registerChargePostingProcedures() {
                        "SupervisorID, RefNum, Remarks, OldValue, NewValue) "
                        "VALUES (%1, %2, %3, %4, %5, %6, %7, %8)"),
         50);
+    // The station's charges and the late charges ("SU") of the admission.
     // Columns 1 to 9 of the window's list: department, item, description,
     // quantity, amount, slip, date, marker ("AUTO" for the pipe-in oxygen the
     // closing of a tank charged), stock location.
@@ -158,7 +165,7 @@ void registerChargePostingProcedures() {
                        "WHERE S.Refnum = D.Refnum AND S.ItemID = D.ItemID AND S.IdNum = D.IDNum), '') "
                        "AS LocationID "
                        "FROM BILLING..tbBillDailyBill D "
-                       "WHERE D.IDNum = %2 AND D.StationID = %3 ORDER BY D.TransNum"));
+                       "WHERE D.IDNum = %2 AND D.StationID IN (%3, 'SU') ORDER BY D.TransNum"));
     // What a location holds of an item, and its selling price.
     addQueryProcedure(
         kInventory, QStringLiteral("sp_Nurse_StockItem"),

@@ -36,10 +36,12 @@ void registerPatientCheckProcedures() {
                                      "WHERE IDNum = %1 AND datediff(minute, AdmDate, getdate()) >= 1440"));
 
     // A billed account is the one that takes late charges.
-    addQueryProcedure(QStringLiteral("PATIENT_DATA"), QStringLiteral("sp_Check_Patient_For_ReceivableUpdate"),
-                      kIdNum,
-                      QStringLiteral("SELECT IDNum, CASE WHEN BillingDate IS NULL THEN 0 ELSE 1 END "
-                                     "AS IsReceivableUpdate FROM PATIENT_DATA..tbPatient WHERE IDNum = %1"));
+    addQueryProcedure(
+        QStringLiteral("PATIENT_DATA"), QStringLiteral("sp_Check_Patient_For_ReceivableUpdate"), kIdNum,
+        // Billed and not yet invoiced: the station may still post late charges.
+        QStringLiteral("SELECT P.IDNum, CASE WHEN P.BillingDate IS NULL OR EXISTS (SELECT 1 FROM "
+                       "BILLING..tbBillInvoice I WHERE I.IDNum = P.IDNum) THEN 0 ELSE 1 END "
+                       "AS IsReceivableUpdate FROM PATIENT_DATA..tbPatient P WHERE P.IDNum = %1"));
 
     // Always one row, so an unknown admission is simply "not an HMO account".
     addQueryProcedure(QStringLiteral("RADIOLOGY"), QStringLiteral("Radiology_CheckIfHMO"), kIdNum,

@@ -1,8 +1,59 @@
-// The procedures of the late charges on billed accounts.
+// The procedures of the late charges on billed accounts: the receivable
+// patients and the cash-basis check of the receivable list. The posting and
+// the cancel go through the station's charging procedures, which take the
+// late charges' marker "SU" in place of a station.
+#include "platform/db/sql_text.h"
+#include "procedure_helpers.h"
 #include "procedures.h"
+
+#include <QStringList>
 
 namespace localdb {
 
-void registerReceivableProcedures() {}
+namespace {
+
+const QString kStation = QStringLiteral("STATION");
+
+// In-patient admissions whose account has a billing date, narrowed by the one
+// criterion the nurse typed (a last name's beginning, a hospital number, an
+// admission number); the list asks by each on its own, so each uses its index.
+db::ResultSet receivablePatients(db::ProcContext& c) {
+    if (c.text(QStringLiteral("@Kind")).trimmed() != QLatin1String("A")) return {};
+    QStringList where{QStringLiteral("P.BillingDate IS NOT NULL")};
+    // The name's range first, so the names' index finds the few that begin so.
+    if (const QString last = c.text(QStringLiteral("@LastName")); !last.isEmpty())
+        where << QStringLiteral("M.LastName >= ") + db::quote(last) + QStringLiteral(" AND M.LastName < ") +
+                     db::quote(last + QChar(0xFFFF)) + QStringLiteral(" AND M.LastName LIKE ") +
+                     db::quote(last + QLatin1Char('%'));
+    if (const QString hospNum = c.text(QStringLiteral("@HospNum")); !hospNum.isEmpty())
+        where << QStringLiteral("P.HospNum = ") + db::quote(hospNum);
+    if (const QString idNum = c.text(QStringLiteral("@IdNum")); !idNum.isEmpty())
+        where << QStringLiteral("P.IDNum = ") + db::quote(idNum);
+    return c.query(
+        QStringLiteral(
+            "SELECT TOP 32767 P.HospNum AS [Hospital #], P.IDNum AS [Admission #], "
+            "isnull(M.LastName, '') + ', ' + isnull(M.FirstName, '') + ' ' + isnull(M.MiddleName, '') "
+            "AS [Patient Name], P.AdmDate AS [Admission Date], P.DischDate AS [Discharged Date], "
+            "P.BillingDate AS [Billing Date] FROM PATIENT_DATA..tbPatient P "
+            "INNER JOIN PATIENT_DATA..tbMaster M ON M.HospNum = P.HospNum WHERE ") +
+        where.join(QStringLiteral(" AND ")) + QStringLiteral(" ORDER BY M.LastName, M.FirstName, P.AdmDate"));
+}
+
+}  // namespace
+
+void registerReceivableProcedures() {
+    db::ProcedureRegistry::instance().add({kStation,
+                                           QStringLiteral("sp_Get_Recievable_NIRAPatient"),
+                                           {textParam("@Kind", 1), textParam("@LastName", 50),
+                                            textParam("@HospNum", 10), textParam("@IdNum", 15)},
+                                           receivablePatients});
+    // Any row: a department of the admission is on cash basis.
+    addQueryProcedure(
+        kStation, QStringLiteral("sp_Nurse_Check_Patient_If_CashBasis"),
+        {QStringLiteral("@IdNum"), QStringLiteral("@PatientType")},
+        QStringLiteral("SELECT TOP 1 1 AS CashBasis FROM PATIENT_DATA..tbPatient2 WHERE IDNum = %1 "
+                       "AND (OkeyPH = 0 OR OkeyLab = 0 OR OkeyXray = 0 OR OkeyUltra = 0 OR "
+                       "OkeyCS = 0 OR OkeyCT = 0 OR OkeyPT = 0 OR OkeyHS = 0)"));
+}
 
 }  // namespace localdb

@@ -119,3 +119,11 @@ CREATE TABLE tbBillDepartmentCashBasis (
     CashBasis bit NULL,
     PRIMARY KEY (IDNum, RevenueID)
 );
+
+-- Billed accounts the receivable section has invoiced: their late charges
+-- go to the invoice, so the station posts none to them.
+CREATE TABLE tbBillInvoice (
+    IDNum varchar(15) NOT NULL PRIMARY KEY,
+    InvoiceNum varchar(15) NULL,
+    InvoiceDate datetime NULL
+);

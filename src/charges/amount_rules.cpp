@@ -17,7 +17,7 @@ db::Decimal strictNumber(const QString& text) {
 }  // namespace
 
 std::variant<TypedAmount, AmountRefusal> typedAmount(const QString& typed, const QString& quantity,
-                                                     const QString& unitPrice) {
+                                                     const QString& unitPrice, const QString& belowText) {
     const db::Decimal total = leadingNumber(typed);
     if (total <= 0)
         return AmountRefusal{
@@ -27,10 +27,8 @@ std::variant<TypedAmount, AmountRefusal> typedAmount(const QString& typed, const
     const db::Decimal toCents = total.rounded(2);
     const db::Decimal least = price == 0 ? toCents : lineAmount(count, price).rounded(2);
     if (toCents <= 0 || toCents < least)
-        return AmountRefusal{
-            {QStringLiteral("Total Amount should be greater than or equal to QTY * Unit Price."),
-             ui::vbInformation, kNotification},
-            plainNumber(lineAmount(count, price))};
+        return AmountRefusal{{belowText, ui::vbInformation, kNotification},
+                             plainNumber(lineAmount(count, price))};
     TypedAmount accepted{plainNumber(total), std::nullopt};
     // With no quantity there is no unit price to work out; the price stays.
     if (strictNumber(unitPrice) == 0 && count != 0) accepted.unitPrice = plainNumber(total / count);

@@ -21,7 +21,10 @@ struct AmountRefusal {
 
 // The line's quantity and unit price cells as they stand. A unit price that is
 // not a number fails (throws), as any strict read of a cell does.
-std::variant<TypedAmount, AmountRefusal> typedAmount(const QString& typed, const QString& quantity,
-                                                     const QString& unitPrice);
+// The late-charge window words the minimum's refusal its own way (belowText).
+std::variant<TypedAmount, AmountRefusal> typedAmount(
+    const QString& typed, const QString& quantity, const QString& unitPrice,
+    const QString& belowText =
+        QStringLiteral("Total Amount should be greater than or equal to QTY * Unit Price."));
 
 }  // namespace charges

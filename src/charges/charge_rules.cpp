@@ -83,11 +83,9 @@ const QString kNoStock = QStringLiteral("Stock is not enough for the quantity en
 }  // namespace
 
 std::optional<Refusal> quantityRefusal(const QString& typed, bool allowZeroOnHand,
-                                       std::optional<db::Decimal> stockOnHand) {
+                                       std::optional<db::Decimal> stockOnHand, const QString& zeroText) {
     const db::Decimal quantity = leadingNumber(typed);
-    if (quantity <= 0)
-        return Refusal{QStringLiteral("Quantity should be greater than zero(0)."), ui::vbInformation,
-                       kNotification};
+    if (quantity <= 0) return Refusal{zeroText, ui::vbInformation, kNotification};
     if (allowZeroOnHand && stockOnHand && quantity > *stockOnHand)
         return Refusal{kNoStock + plainNumber(*stockOnHand), ui::vbInformation, kNotification};
     return std::nullopt;

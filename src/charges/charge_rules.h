@@ -42,8 +42,10 @@ void tell(const Refusal& refusal);
 
 // Quantity typed on an ordinary (not oxygen) line. The stock compared is the
 // line's own item's; stockOnHand is unset for a line that is not from stock.
-std::optional<Refusal> quantityRefusal(const QString& typed, bool allowZeroOnHand,
-                                       std::optional<db::Decimal> stockOnHand);
+// The late-charge window words the zero quantity's refusal its own way (zeroText).
+std::optional<Refusal> quantityRefusal(
+    const QString& typed, bool allowZeroOnHand, std::optional<db::Decimal> stockOnHand,
+    const QString& zeroText = QStringLiteral("Quantity should be greater than zero(0)."));
 // A quantity that is not one number the bill can hold, or whose amount at the
 // line's unit price money cannot hold: the entry and the save refuse it alike.
 std::optional<Refusal> quantityFormRefusal(const QString& typed, const QString& unitPrice);

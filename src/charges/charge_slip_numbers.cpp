@@ -54,9 +54,13 @@ void Forget_ChargeSlipNumber() {
 
 QString Take_ChargeSlipNumber(const QString& idNum) {
     if (IsSlipNumberTaken) return heldNumber;
+    return Take_ChargeSlipNumber(ChargeSlipSeriesFor(ChargeSlipPictures::fromParameters(), idNum));
+}
+
+QString Take_ChargeSlipNumber(const ChargeSlipSeries& series) {
+    if (IsSlipNumberTaken) return heldNumber;
     ChargeSlipCounterRow counter;
-    const std::optional<QString> number =
-        TakeFreeSlipNumber(counter, ChargeSlipSeriesFor(ChargeSlipPictures::fromParameters(), idNum));
+    const std::optional<QString> number = TakeFreeSlipNumber(counter, series);
     if (!number) throw db::Error(QString::fromLatin1(NoChargeSlipCounterMessage));
     ChargeSlipQueries::emptyPrintTable();
     heldNumber = *number;

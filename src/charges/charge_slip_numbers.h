@@ -56,3 +56,5 @@ void Forget_ChargeSlipNumber();
 // advanced and the slip's print table emptied), the same one for its later
 // lines. Throws when the station has no counter row.
 QString Take_ChargeSlipNumber(const QString& idNum);
+// The same from a series the caller chooses (the late charges keep to "C…B").
+QString Take_ChargeSlipNumber(const ChargeSlipSeries& series);

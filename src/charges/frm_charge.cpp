@@ -1,5 +1,6 @@
 #include "frm_charge.h"
 
+#include "charge_entry_layout.h"
 #include "charge_rules.h"
 #include "charge_slip_numbers.h"
 
@@ -120,36 +121,16 @@ void frmCharge::layOut() {
         new QPushButton(QStringLiteral("&Delete"), this)};
     lblDeptCode = new QLabel(this);
     lblDeptCode->hide();
-    fraMessage = new QGroupBox(QStringLiteral("Message"), this);
-    lblMessage = new QLabel(fraMessage);
-    lblMessage->setWordWrap(true);
-    lblMessage->setFrameShape(QFrame::Box);
-    lblMessage->setFont(QFont(QStringLiteral("Arial"), 8));
-    (new QVBoxLayout(fraMessage))->addWidget(lblMessage);
-    entryView->setMessageLabel(lblMessage);
     cmdCDF = new QPushButton(QStringLiteral("CDF"), this);
     cmdCDF->setEnabled(false);
-    // The column keeps its width whatever the hint says, so the grid beside it never jumps.
-    auto* buttonColumn = new QWidget(this);
-    buttonColumn->setFixedWidth(ui::twipsToPixels(2055));
-    auto* buttons = new QVBoxLayout(buttonColumn);
-    buttons->setContentsMargins(0, 0, 0, 0);
-    for (int i : {4, 0, 1, 2}) buttons->addWidget(Command1[i]);
-    buttons->addWidget(fraMessage);
-    buttons->addWidget(cmdCDF);
-    buttons->addStretch();
-
-    fraList = new QGroupBox(QStringLiteral("List of Charges Entered"), this);
-    mshflexList = new ui::FlexGrid(fraList);
-    mshflexList->setObjectName(QStringLiteral("mshflexList"));
-    mshflexList->setSelectionByRow(true);
-    txtMessage = new QLabel(QStringLiteral("No Charges Entered"), fraList);
-    txtMessage->setFont(QFont(QStringLiteral("Arial"), 14, QFont::Bold));
-    txtMessage->setAlignment(Qt::AlignCenter);
-    txtMessage->hide();
-    auto* listBox = new QGridLayout(fraList);
-    listBox->addWidget(mshflexList, 0, 0);
-    listBox->addWidget(txtMessage, 0, 0);
+    const charges::ChargeWindowParts parts = charges::MakeChargeWindowParts(
+        this, entryView, {Command1[4], Command1[0], Command1[1], Command1[2]}, cmdCDF);
+    fraMessage = parts.fraMessage;
+    lblMessage = parts.lblMessage;
+    fraList = parts.fraList;
+    mshflexList = parts.mshflexList;
+    txtMessage = parts.txtMessage;
+    lvwDepartments = parts.lvwDepartments;
 
     frOxLegend = new QGroupBox(QStringLiteral("Oxygen Tank  Status"), this);
     auto* legend = new QHBoxLayout(frOxLegend);
@@ -176,27 +157,7 @@ void frmCharge::layOut() {
     bottom->addWidget(cmdOption[0]);
     bottom->addWidget(cmdOption[1]);
 
-    lvwDepartments = new QTreeWidget(this);
-    lvwDepartments->setObjectName(QStringLiteral("lvwDepartments"));
-    lvwDepartments->setHeaderLabels({QStringLiteral("Code"), QStringLiteral("Department")});
-    lvwDepartments->setRootIsDecorated(false);
-    // The codes are two or three letters: the department's name gets the room.
-    lvwDepartments->setColumnWidth(0, ui::twipsToPixels(600));
-    auto* departments = new QGroupBox(QStringLiteral("Department Codes"), this);
-    (new QVBoxLayout(departments))->addWidget(lvwDepartments);
-    departments->setFixedWidth(ui::twipsToPixels(3255));
-
-    auto* entryRow = new QHBoxLayout;
-    entryRow->addWidget(entryView, 1);
-    entryRow->addWidget(buttonColumn);
-    auto* left = new QVBoxLayout;
-    left->addLayout(header);
-    left->addLayout(entryRow, 3);
-    left->addWidget(fraList, 3);
-    left->addLayout(bottom);
-    auto* whole = new QHBoxLayout(this);
-    whole->addLayout(left, 1);
-    whole->addWidget(departments);
+    charges::ArrangeChargeWindow(this, header, entryView, parts, bottom);
 }
 
 QString frmCharge::cell(int row, int col) const {
@@ -232,21 +193,7 @@ void frmCharge::Form_Load() {
 }
 
 void frmCharge::setColumnWidths() {
-    const int quantityWidth = 1000;
-    const int labelWidth = mshflexEntry->ColWidth(kDescription) / 3 + 50;
-    mshflexEntry->setColWidth(kQuantity, quantityWidth);
-    mshflexEntry->setColWidth(kLabel, labelWidth);
-    mshflexEntry->setColWidth(kDepartment, labelWidth * 2 - 300);
-    mshflexEntry->setColWidth(kItem, labelWidth * 2 - 300);
-    mshflexEntry->setColWidth(kDescription, quantityWidth * 4);
-    mshflexEntry->setColWidth(kUnitPrice, IsShowAmount ? 1000 : 0);
-    mshflexEntry->setColWidth(kAmount, IsShowAmount ? 1000 : 0);
-    for (int col = kLocation; col <= kReferencePrice; ++col) mshflexEntry->setColWidth(col, 1);
-    for (int col = kApprovedBy; col < kColumns; ++col) mshflexEntry->setColWidth(col, 0);
-    if (clsParameters::instance().ShowDosagePostMedicines()) {
-        mshflexEntry->setColWidth(kDosage, 1000);
-        mshflexEntry->setColWidth(kDescription, mshflexEntry->ColWidth(kDescription) - 1000);
-    }
+    charges::SetEntryColumnWidths(*mshflexEntry);
 }
 
 bool frmCharge::event(QEvent* event) {
@@ -293,26 +240,12 @@ void frmCharge::Load_EntryList() {
         mshflexList->bindRecordset(posted);
         // The bound rows keep every column the list's readers use (the marker,
         // the location, the dosage); only the captions are the list's own.
-        // The columns past the slip number have no caption of their own.
-        const QStringList captions = kListFormat.split(QLatin1Char('|'));
-        for (int col = 0; col < mshflexList->Cols(); ++col) {
-            const QString caption = captions.value(col);
-            mshflexList->setTextMatrix(0, col,
-                                       caption.startsWith(QLatin1Char('<')) ? caption.mid(1) : caption);
-        }
+        charges::CaptionPostedList(*mshflexList, kListFormat);
         txtMessage->hide();
         mshflexList->setEnabled(true);
     }
-    const int unit = kListWidthTwips / 15;
-    mshflexList->setColWidth(0, 1);
-    mshflexList->setColWidth(1, unit);
-    mshflexList->setColWidth(2, kListWidthTwips / 13);
-    mshflexList->setColWidth(3, int(std::lrint(unit * 7.5)));
-    mshflexList->setColWidth(4, kListWidthTwips / 20);
-    mshflexList->setColWidth(5, IsShowAmount ? unit * 2 + 60 : 0);
-    mshflexList->setColWidth(6, unit * 2 + 160);
     // Wide enough for a posting time with its seconds ("12/11/2026 11:14:27 PM").
-    mshflexList->setColWidth(7, 2400);
+    charges::SetPostedListWidths(*mshflexList, kListWidthTwips, 2400);
     for (int col = 8; col < mshflexList->Cols(); ++col) mshflexList->setColWidth(col, 0);
     mshflexList->setRedraw(true);
     Paint_NegativeRows();
@@ -320,11 +253,7 @@ void frmCharge::Load_EntryList() {
 }
 
 bool frmCharge::Check_DeptCode(const QString& code) const {
-    const QString wanted = code.trimmed();
-    if (wanted.isEmpty()) return false;
-    for (int i = 0; i < lvwDepartments->topLevelItemCount(); ++i)
-        if (lvwDepartments->topLevelItem(i)->text(0).trimmed() == wanted) return true;
-    return false;
+    return charges::DepartmentListed(*lvwDepartments, code);
 }
 
 std::optional<QString> frmCharge::Get_LocationID(const QString& chargeCode) const {

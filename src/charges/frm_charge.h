@@ -5,6 +5,7 @@
 #pragma once
 
 #include "charge_cancel_queries.h"
+#include "charge_entry_layout.h"
 #include "charge_queries.h"
 #include "charge_slip_print.h"
 #include "chart_header.h"

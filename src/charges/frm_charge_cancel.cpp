@@ -2,6 +2,7 @@
 // or the Revoke button: checked, confirmed, validated with its reason, under
 // the cancel right and, where the hospital asks for it, a supervisor's code.
 // Its reversal is posted whole or not at all.
+#include "cancel_validation.h"
 #include "charge_cancel_queries.h"
 #include "charge_rules.h"
 #include "frm_charge.h"
@@ -32,14 +33,8 @@ using charges::ChargeCancelQueries;
 using charges::PostedCharge;
 
 const QString kNothingLeft = QStringLiteral("Can't Cancel this Charges. The Total Amount is already Zero.");
-const QString kNotCancelled = QStringLiteral(
-    "Selected charge(s) will not be cancelled! \r\nAre you sure you want to Cancel this Charge(s)?");
-
 std::optional<db::Decimal> verifiedAmount(const QString& idNum, const PostedCharge& line) {
-    const db::Recordset left = hospital_query::Ask(ChargeCancelQueries::verifyQuery(idNum, line));
-    if (left.eof()) return std::nullopt;
-    const db::Value& amount = left[QStringLiteral("Amount")];
-    return amount.isNull() ? db::Decimal() : amount.toDecimal();
+    return charges::VerifiedChargeAmount(idNum, line);
 }
 
 }  // namespace
@@ -49,18 +44,7 @@ void frmCharge::mshflexList_DblClick() {
 }
 
 PostedCharge frmCharge::postedChargeOf(int row) const {
-    const auto at = [&](int col) {
-        return col < mshflexList->Cols() ? mshflexList->TextMatrix(row, col) : QString();
-    };
-    PostedCharge line;
-    line.department = at(1);
-    line.item = at(2);
-    line.quantity = at(4);
-    line.amount = at(5);
-    line.slipNumber = at(6);
-    line.location = at(9);
-    line.dosageID = mshflexList->Cols() > 11 ? at(11) : QString();
-    return line;
+    return charges::PostedChargeOf(*mshflexList, row);
 }
 
 void frmCharge::cancelPostedCharge() {
@@ -116,26 +100,6 @@ void frmCharge::cancelPostedCharge() {
               [this] { Load_EntryList(); });
 }
 
-// The validated user with the reason, the cancel right of that user, and a
-// supervisor when the hospital asks for one; false when the nurse gives up.
 bool frmCharge::validateCancel() {
-    if (!ValidateUserUntilGivenUp(kNotCancelled, 1)) return false;
-    if (!Check_UserRight(rights::CancelCharges, ValidatedUserID)) {
-        ui::MsgBox(QStringLiteral("Sorry you don't have access right to Cancel Charge(s)."),
-                   ui::vbInformation, QStringLiteral("Message"));
-        return false;
-    }
-    for (;;) {
-        // Unread, the supervisor's code would not be asked for.
-        Load_GatingSettings();
-        if (!IsAllowSupervisorCodeForCancellationOfCharges) {
-            SupervisorID.clear();
-            return true;
-        }
-        ui::showModal(*ui::forms().get<frmSupervisorAccessCode>());
-        if (!SupervisorID.trimmed().isEmpty()) return true;
-        if (ui::MsgBox(kNotCancelled, ui::vbInformation + ui::vbYesNo, QStringLiteral("Message")) !=
-            ui::vbYes)
-            return false;
-    }
+    return charges::ValidateChargeCancel();
 }

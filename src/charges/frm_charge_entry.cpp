@@ -1,5 +1,6 @@
 // The work behind the entry box of frmCharge: what Enter does on each column
 // of a charge line, the item look-up and the line's price.
+#include "charge_line_entry.h"
 #include "charge_rules.h"
 #include "frm_charge.h"
 
@@ -99,23 +100,12 @@ bool frmCharge::lookUpService(int row) {
     return acceptPrice(row);
 }
 
-// A line with no price is refused while prices are hidden: the nurse could not
-// see that she charges nothing.
 bool frmCharge::acceptPrice(int row) {
-    if (leadingNumber(cell(row, kUnitPrice)) > 0 || IsShowAmount) return true;
-    ui::MsgBox(
-        QStringLiteral("Record(s) indicate that the amount of the item is zero! \r\nPlease contact EDP for "
-                       "further assistance."),
-        ui::vbCritical, QStringLiteral("Message"));
-    clearLine(row);
-    return false;
+    return charges::AcceptLinePrice(entry(), row);
 }
 
 void frmCharge::clearLine(int row) {
-    clearCells(row, kDepartment, kTankNumber);
-    entry().setBoxText(QString());
-    entry().setCol(kDepartment);
-    entry().mshflexEntry_EnterCell();
+    charges::ClearEntryLine(entry(), row);
 }
 
 bool frmCharge::enterQuantity(int row) {

@@ -1,6 +1,7 @@
 // The oxygen work of frmCharge: a PSI line's readings and price, the tank a
 // posted tank line opens, the tank checks, the Close Tank button, and the
 // colours of the posted-charge list.
+#include "charge_line_entry.h"
 #include "charge_rules.h"
 #include "frm_charge.h"
 #include "frm_psi_reading.h"
@@ -60,23 +61,9 @@ bool frmCharge::enterOxygenQuantity(int row, const QString& typed) {
         askStat(row);
         return true;
     }
-    ConsumedPSI = 0;
-    setCell(row, kApprovedBy, QStringLiteral("1"));
-    frmPSIReading::Code = cell(row, kItem);
-    frmPSIReading::Description = cell(row, kDescription);
-    frmPSIReading::Grid = mshflexEntry;
-    frmPSIReading::SelectedRow = qint16(row);
-    ui::showModal(*ui::forms().get<frmPSIReading>());
-
-    Load_HospitalSettings();
-    const charges::PsiLinePrice price =
-        charges::psiLinePrice(PSIOxygenComputationType, ConsumedPSI, cell(row, kUnitPrice));
-    setCell(row, kQuantity, price.quantity);
-    setCell(row, kAmount, price.amount);
+    const charges::PsiLinePrice price = charges::TakePsiReadings(mshflexEntry, row);
     if (!price.readings) {
         // No reading was saved: the line is one unit and posts no readings.
-        setCell(row, kApprovedBy, QStringLiteral("0"));
-        clearCells(row, kInitialPsi, kTankNumber);
         askStat(row);
         return true;
     }

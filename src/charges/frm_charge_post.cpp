@@ -1,5 +1,7 @@
 // The buttons of frmCharge: Save posts the typed lines under one charge slip
 // number, all of them or none; Ignore, Delete, Refresh and Exit.
+#include "cancel_validation.h"
+#include "charge_entry_layout.h"
 #include "charge_rules.h"
 #include "charge_slip_numbers.h"
 #include "frm_charge.h"
@@ -58,13 +60,7 @@ void frmCharge::Command1_Click(int index) {
 }
 
 bool frmCharge::confirmSave() {
-    if (ui::MsgBox(
-            QStringLiteral("Please verify that the item(s) entered are true and correct. Especially the "
-                           "Department Code and the Item Code of the Procedure/Item.\n\rDo you want to "
-                           "proceed in saving this charge(s)?"),
-            ui::vbYesNo + ui::vbInformation, QStringLiteral("Important Message")) != ui::vbYes)
-        return false;
-    return ValidateUserUntilGivenUp(QStringLiteral(
+    return charges::ConfirmChargeSave(QStringLiteral(
         "Selected charge(s) will not be saved. \r\nAre you sure you want to save this Charge(s)?"));
 }
 
@@ -125,22 +121,7 @@ void frmCharge::cmdSave_Click() {
 }
 
 charges::PostingLine frmCharge::lineOf(int row) const {
-    charges::PostingLine line;
-    line.department = cell(row, kDepartment);
-    line.item = cell(row, kItem);
-    line.description = cell(row, kDescription);
-    line.quantity = cell(row, kQuantity);
-    line.unitPrice = cell(row, kUnitPrice);
-    line.amount = cell(row, kAmount);
-    line.location = cell(row, kLocation);
-    line.arCode = cell(row, kARCode);
-    line.listPrice = cell(row, kListPrice);
-    line.approvedBy = cell(row, kApprovedBy);
-    line.initialPsi = cell(row, kInitialPsi);
-    line.lastPsi = cell(row, kLastPsi);
-    line.tankNumber = cell(row, kTankNumber);
-    line.dosageID = cell(row, kDosage);
-    return line;
+    return charges::PostingLineOf(mshflexEntry->grid(), row);
 }
 
 QString frmCharge::postLines(const QVector<int>& rows) {
@@ -192,22 +173,5 @@ void frmCharge::cmdIgnore_Click() {
 }
 
 void frmCharge::cmdDelete_Click() {
-    const int row = mshflexEntry->Row();
-    if (!entry().QualifiedRow(row)) {
-        ui::MsgBox(QStringLiteral("Row cannot be deleted because there are no entries yet."),
-                   ui::vbInformation, QStringLiteral("MESSAGE"));
-        return;
-    }
-    if (ui::MsgBox(QStringLiteral("Are you sure to delete the request?"), ui::vbYesNo + ui::vbQuestion,
-                   QStringLiteral("MESSAGE")) != ui::vbYes)
-        return;
-    if (mshflexEntry->Rows() > 2) {
-        mshflexEntry->grid().RemoveItem(row);
-        entry().RowCounter = qint16(entry().RowCounter - 1);
-        entry().setBoxText(cell(mshflexEntry->Row(), mshflexEntry->Col()));
-    } else {
-        clearCells(row, kDepartment, kColumns - 1);
-        entry().setBoxText(QString());
-    }
-    for (int r = 1; r < mshflexEntry->Rows(); ++r) setCell(r, kLabel, QString::number(r));
+    charges::DeleteCurrentLine(entry());
 }

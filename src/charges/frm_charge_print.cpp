@@ -1,5 +1,6 @@
 // The charge slip of frmCharge: printed after a save, printed again for a
 // posted line (Reprint), and the Revoke button beside it.
+#include "charge_entry_layout.h"
 #include "charge_slip_print.h"
 #include "frm_charge.h"
 
@@ -31,18 +32,8 @@ void frmCharge::cmdOption_Click(int index) {
 // The chart's admission, as the header shows it; the company is that
 // admission's, whoever is chosen in the patient list meanwhile.
 charges::ChargeSlipPatient frmCharge::slipPatient() const {
-    charges::ChargeSlipPatient patient;
-    patient.name = txtPatient->text();
-    patient.hospNum = txtPno->text();
-    patient.age = txtAge->text();
-    patient.sex = txtSex->text();
-    patient.membership = Membership;
-    patient.company = charges::AdmissionAccountCompany(txtId->text());
-    patient.room = txtRoom->text();
-    patient.idNum = txtId->text();
-    patient.doctor = txtDoctor2->text();
-    patient.admType = ADMType;
-    return patient;
+    return charges::SlipPatientOf(*this, Membership, charges::AdmissionAccountCompany(txtId->text()),
+                                  ADMType);
 }
 
 void frmCharge::Print_ChargeSlip(const QString& slipNumber) {

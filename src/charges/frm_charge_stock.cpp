@@ -1,6 +1,7 @@
 // The stock item of a charge line: found through the drug object in the
 // department's stock location, refused when it cannot be charged, and priced
 // at its selling price.
+#include "charge_line_entry.h"
 #include "charge_rules.h"
 #include "frm_charge.h"
 
@@ -25,36 +26,12 @@ namespace {
 
 const QString kNotification = QStringLiteral("Notification");
 
-// A typed number is a code; letters open the location's item list. "" when
-// the nurse left the list without a choice.
-QString itemCodeOf(const QString& typed, const inhouse::StockLocation& location) {
-    if (leadingNumber(typed) > 0) return typed;
-    // The item list is connected at start-up only for hospitals that list by
-    // generic name; the charge screen needs it in every hospital.
-    ChargeItemList->InitConnection(CurrentUser->sqlConnection().ConnectionString());
-    return ChargeItemList->ShowList(typed, false, location);
-}
-
 }  // namespace
 
 bool frmCharge::lookUpStockItem(int row, const QString& location) {
-    const inhouse::StockLocation stock{location};
     const QString department = cell(row, kDepartment).trimmed();
-    const QString code = itemCodeOf(entry().box().text, stock);
-    entry().setBoxText(code);
-    if (code.isEmpty()) return false;
+    if (!charges::FindStockItem(entry(), row, location)) return false;
     inhouse::clsDrug& drug = *DrugClass;
-    if (!drug.SearchDrug(code, stock)) {
-        ui::MsgBox(QStringLiteral("Code does not exist."), ui::vbInformation, kNotification);
-        return false;
-    }
-    if (drug.Status) {
-        ui::MsgBox(QStringLiteral("Record is inactive. Please check build file of items."), ui::vbExclamation,
-                   QStringLiteral("Message"));
-        return false;
-    }
-    if (AllowZeroOnHand && drug.Invent.StockOnHand <= 0) return refuseNoStock(row, drug.DrugName);
-    entry().setBoxText(drug.DrugCode);
     if (Check_ItemPostedToday(txtId->text(), drug.DrugCode, department)) return false;
     if (entry().Check_Code(drug.DrugCode)) {
         ui::MsgBox(QStringLiteral("Can't charge the same Medicine/Supply."), ui::vbInformation,
@@ -76,29 +53,11 @@ bool frmCharge::lookUpStockItem(int row, const QString& location) {
 }
 
 bool frmCharge::refuseNoStock(int row, const QString& itemName) {
-    ui::MsgBox(QStringLiteral("There is no stock left for ") + itemName +
-                   QStringLiteral(". The system can't process the specified item."),
-               ui::vbCritical, kNotification);
-    clearCells(row, kItem, kColumns - 1);
-    entry().setBoxText(QString());
-    entry().setCol(kItem);
-    return false;
+    return charges::RefuseNoStock(entry(), row, itemName);
 }
 
-// Medicines outside the formulary are asked about (or refused) for patients
-// whose claim needs form 4; central supply's items never are.
 bool frmCharge::passesFormulary(const QString& code, const QString& location) {
-    const auto& params = clsParameters::instance();
-    if (!params.CheckPNF() || code.isEmpty()) return true;
-    if (Get_InventoryType(location) == QLatin1String("C") || Check_PNFItem(code) ||
-        !Check_CF4Required(txtId->text()))
-        return true;
-    if (params.NoPNFByPass()) {
-        ui::MsgBox(QStringLiteral("Item is not under PNF list."), ui::vbInformation, kNotification);
-        return false;
-    }
-    return ui::MsgBox(QStringLiteral("Item is not under PNF list. Would you like to continue?"),
-                      ui::vbYesNo + ui::vbQuestion, QStringLiteral("Confirmation")) == ui::vbYes;
+    return charges::PassesFormulary(code, location, txtId->text());
 }
 
 // A medicine charged with its dosage takes the dosage's doses a day as its quantity.

@@ -2,13 +2,17 @@
 #include "menus_fixture.h"
 
 #include "platform/inhouse/pelmar_classes.h"
+#include "receivables/frm_recievable.h"
+#include "receivables/frm_search_recievable.h"
 #include "shared/dialogs/transaction_validation.h"
 #include "shared/selected_patient.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPushButton>
 #include <QToolButton>
 
 namespace {
@@ -141,6 +145,18 @@ TEST_F(MenusTest, ReceivableUpdateDisablesThePatientItemsOnlyWhenGranted) {
     ui::Script none;
     window->mnuRecvbles_Click();
     for (QAction* item : {window->mnuInfo, window->mnuLedger, window->mnuRS}) EXPECT_FALSE(item->isEnabled());
+    // The late-charge window opens without a patient; a second click brings the same one forward.
+    ASSERT_TRUE(ui::isLoaded<frmRecievable>());
+    frmRecievable* opened = ui::forms().get<frmRecievable>();
+    window->mnuRecvbles_Click();
+    EXPECT_EQ(ui::forms().get<frmRecievable>(), opened);
+    EXPECT_FALSE(opened->Command1[0]->isEnabled());
+    // A choice in the receivable list lets the ledger and request status print it.
+    frmSearchRecievable::SwitchPatientMenus(true);
+    EXPECT_TRUE(window->mnuLedger->isEnabled());
+    EXPECT_TRUE(window->mnuRS->isEnabled());
+    ui::Unload(opened);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(MenusTest, WindowMenuListsTheOpenChildWindows) {

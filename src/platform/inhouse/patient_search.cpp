@@ -267,9 +267,16 @@ bool clsOutPatient::OpenOutPatient(const QString& idNum, const QString& hospNum)
     Patient = patient(rs);
     Patient.Age = ageAt(Patient.BirthDate, AdmissionDate);
     Doctor1 = doctor(rs, QStringLiteral("D"));
+    Doctor2 = Doctor3 = DoctorRecord();
+    Account = AccountRecord{HospitalNumber, QStringLiteral("PERSONAL")};
     OPDHistory.ChiefComplaint = rs["ChiefComplaint"].toString().trimmed();
     OPDHistory.Diagnosis1.Description = rs["Diagnosis"].toString().trimmed();
     return true;
+}
+
+void clsOutPatient::Refresh() {
+    if (connection_ == nullptr || IDNumber.isEmpty()) return;
+    OpenOutPatient(IDNumber, HospitalNumber);
 }
 
 }  // namespace inhouse

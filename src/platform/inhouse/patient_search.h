@@ -71,7 +71,12 @@ public:
     QString IDNumber;
     QString HospitalNumber;
     PatientRecord Patient;
+    // A registration pays on the patient's own account.
+    AccountRecord Account;
     DoctorRecord Doctor1;
+    // A registration records one doctor; the other two are always empty.
+    DoctorRecord Doctor2;
+    DoctorRecord Doctor3;
     OPDHistoryRecord OPDHistory;
 
 private:

@@ -5,6 +5,8 @@
 #include "platform/inhouse/current_user.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
+#include "receivables/frm_recievable.h"
+#include "receivables/frm_search_recievable.h"
 #include "shared/dialogs/frm_user_rights.h"
 #include "shared/dialogs/transaction_validation.h"
 #include "shared/globals.h"
@@ -19,6 +21,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QMenu>
+#include <QPointer>
 
 using shell::PrintStationReport;
 
@@ -124,7 +127,15 @@ void mdiOrMenu::mnuRecvbles_Click() {
         mnuInfo->setEnabled(false);
         mnuLedger->setEnabled(false);
         mnuRS->setEnabled(false);
-        // The receivable entry (frmRecievable) comes with the receivables; until then nothing opens.
+        // A choice in the receivable list lets the ledger and request status print
+        // its patient; closing the list takes the three items away again.
+        frmSearchRecievable::SwitchPatientMenus = [menu = QPointer<mdiOrMenu>(this)](bool chosen) {
+            if (menu == nullptr) return;
+            if (!chosen) menu->mnuInfo->setEnabled(false);
+            menu->mnuLedger->setEnabled(chosen);
+            menu->mnuRS->setEnabled(chosen);
+        };
+        ui::forms().get<frmRecievable>()->showFromMenu();
     });
 }
 

@@ -1,0 +1,69 @@
+#include "cancel_validation.h"
+
+#include "platform/inhouse/user_right_numbers.h"
+#include "platform/ui/flex_grid.h"
+#include "platform/ui/form.h"
+#include "platform/ui/modal.h"
+#include "platform/ui/msgbox.h"
+#include "shared/dialogs/frm_supervisor_access_code.h"
+#include "shared/dialogs/transaction_validation.h"
+#include "shared/globals.h"
+#include "shared/hospital_query.h"
+#include "shared/settings.h"
+#include "shared/user_rights.h"
+
+namespace charges {
+
+bool ConfirmChargeSave(const QString& retryQuestion) {
+    if (ui::MsgBox(
+            QStringLiteral("Please verify that the item(s) entered are true and correct. Especially the "
+                           "Department Code and the Item Code of the Procedure/Item.\n\rDo you want to "
+                           "proceed in saving this charge(s)?"),
+            ui::vbYesNo + ui::vbInformation, QStringLiteral("Important Message")) != ui::vbYes)
+        return false;
+    return ValidateUserUntilGivenUp(retryQuestion);
+}
+
+PostedCharge PostedChargeOf(const ui::FlexGrid& list, int row) {
+    const auto at = [&](int col) { return col < list.Cols() ? list.TextMatrix(row, col) : QString(); };
+    PostedCharge line;
+    line.department = at(1);
+    line.item = at(2);
+    line.quantity = at(4);
+    line.amount = at(5);
+    line.slipNumber = at(6);
+    line.location = at(9);
+    line.dosageID = list.Cols() > 11 ? at(11) : QString();
+    return line;
+}
+
+bool ValidateChargeCancel() {
+    if (!ValidateUserUntilGivenUp(kChargesNotCancelled, 1)) return false;
+    if (!Check_UserRight(rights::CancelCharges, ValidatedUserID)) {
+        ui::MsgBox(QStringLiteral("Sorry you don't have access right to Cancel Charge(s)."),
+                   ui::vbInformation, QStringLiteral("Message"));
+        return false;
+    }
+    for (;;) {
+        // Unread, the supervisor's code would not be asked for.
+        Load_GatingSettings();
+        if (!IsAllowSupervisorCodeForCancellationOfCharges) {
+            SupervisorID.clear();
+            return true;
+        }
+        ui::showModal(*ui::forms().get<frmSupervisorAccessCode>());
+        if (!SupervisorID.trimmed().isEmpty()) return true;
+        if (ui::MsgBox(kChargesNotCancelled, ui::vbInformation + ui::vbYesNo, QStringLiteral("Message")) !=
+            ui::vbYes)
+            return false;
+    }
+}
+
+std::optional<db::Decimal> VerifiedChargeAmount(const QString& idNum, const PostedCharge& line) {
+    const db::Recordset left = hospital_query::Ask(ChargeCancelQueries::verifyQuery(idNum, line));
+    if (left.eof()) return std::nullopt;
+    const db::Value& amount = left[QStringLiteral("Amount")];
+    return amount.isNull() ? db::Decimal() : amount.toDecimal();
+}
+
+}  // namespace charges

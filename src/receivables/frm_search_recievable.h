@@ -1,0 +1,65 @@
+// frmSearchRecievable, "Search Patient": the receivable patient list. The
+// nurse finds a patient whose account is billed by last name, hospital number
+// or admission number; a choice refuses an invoiced account, points the
+// shared patient object at the admission and leaves it in the receivable
+// variables for the late-charge window, which shows this list modally.
+#pragma once
+
+#include "platform/ui/form.h"
+
+#include <QVector>
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+
+namespace ui {
+class FlexGrid;
+}
+
+class frmSearchRecievable : public ui::DialogForm {
+    Q_OBJECT
+public:
+    explicit frmSearchRecievable(QWidget* parent = nullptr);
+
+    QVector<QLineEdit*> txtSearch;          // (0) last name, (1) hospital number, (2) admission number
+    QPushButton* Command1;                  // "&Search"
+    QPushButton* Command2;                  // "&Close"
+    QVector<QRadioButton*> optPatientType;  // (0) "In Patient", (1) "Out Patient" (never offered)
+    ui::FlexGrid* mshflexList;
+    QProgressBar* ProgressBar1;
+    QLabel* lblMessage;  // "Loading..."
+
+    void txtSearch_Change(int index);
+    void txtSearch_GotFocus(int index);
+    void txtSearch_KeyPress(int index, int keyAscii);
+    void Command1_Click();
+    void Command2_Click();
+    void optPatientType_Click(int index);
+    void mshflexList_DblClick();
+    void mshflexList_KeyPress(int keyAscii);
+    void Form_Unload(int& cancel) override;
+
+    void Load_ReceivableList();
+    void Clear_ReceivableList();
+    void Color_ReceivableList();
+    // The choice of the list's current row; true when the window was hidden with it.
+    bool chooseCurrentRow();
+
+    // Enables the main window's "Patient's Ledger" and "Request Status" (true),
+    // or disables them with "Personal Info" (false); set by the main window.
+    static inline std::function<void(bool)> SwitchPatientMenus;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void layOut();
+    void layOutList();
+    bool inPatient() const;
+    void writeInPatient();
+    bool writeOutPatient();
+};

@@ -1,0 +1,90 @@
+// The late-charge window itself: its grid's layout by the station's
+// settings, the header of each patient chosen, and what closing it gives back.
+#include "receivable_fixture.h"
+
+#include "chart/chart_header_values.h"
+#include "platform/inhouse/patient_search.h"
+#include "shared/selected_patient.h"
+
+#include <QPushButton>
+
+using RecievableWindowTest = ReceivableTest;
+
+TEST_F(RecievableWindowTest, TheGridIsLaidOutByTheStationsSettings) {
+    struct Case {
+        bool showAmount;
+        const char* dosages;
+        int amountWidth, descriptionWidth, dosageWidth;
+    };
+    for (const Case& c : {Case{true, "0", 1000, 4000, -1}, Case{false, "0", 0, 4000, -1},
+                          Case{true, "1", 1000, 3000, 1000}}) {
+        settings(c.showAmount, false);
+        connection().execute("DELETE FROM STATION..tbNurseSetup");
+        setParameter("TOLMShowDosagePostMedicines", c.dosages);
+        ui::Unload(window);
+        window = ui::forms().get<frmRecievable>();
+        EXPECT_EQ(window->mshflexEntry->Cols(), 19);
+        EXPECT_EQ(window->mshflexEntry->ColWidth(frmRecievable::kUnitPrice), c.amountWidth);
+        EXPECT_EQ(window->mshflexEntry->ColWidth(frmRecievable::kAmount), c.amountWidth);
+        EXPECT_EQ(window->mshflexEntry->ColWidth(frmRecievable::kDescription), c.descriptionWidth);
+        if (c.dosageWidth >= 0)
+            EXPECT_EQ(window->mshflexEntry->ColWidth(frmRecievable::kDosage), c.dosageWidth);
+        EXPECT_EQ(window->mshflexEntry->TextMatrix(1, 0), " 1");
+        EXPECT_FALSE(window->Command1[0]->isEnabled());
+        EXPECT_FALSE(window->cmdOption[1]->isEnabled());
+    }
+}
+
+// Each patient gets a header of its own: the diet of the one before never stays.
+TEST_F(RecievableWindowTest, TheHeaderIsThePatientChosen) {
+    choose("A0001");
+    EXPECT_EQ(window->txtAdiet->text(), "SOFT DIET");
+    EXPECT_EQ(window->txtDateAdmitted->text(), "11/20/2026 08:15:00 AM");
+    EXPECT_EQ(window->txtDateDischarged->text(), "11/25/2026 10:00:00 AM");
+    EXPECT_EQ(receivables::ReceivableCompany, "PERSONAL");
+    choose("A0002");
+    EXPECT_EQ(window->txtPatient->text(), "SANTOS ,MARIA SANTOS");
+    EXPECT_EQ(window->txtAdiet->text(), "");
+    EXPECT_EQ(receivables::ReceivableCompany, "PHILAM LIFE");
+    // The header takes the account number the patient record gives.
+    EXPECT_EQ(SelectedPatient.AccountNumber, "H0002");
+    EXPECT_EQ(DaysAdmitted, 22);  // 20 Nov to the server's 12 Dec
+    EXPECT_TRUE(window->Command1[0]->isEnabled());
+}
+
+// Closing gives the other screens back the main list's patient: the shared
+// values the choice rewrote and the patient object's admission.
+TEST_F(RecievableWindowTest, ClosingGivesBackTheMainListsPatient) {
+    ui::Unload(window);
+    SelectedPatient.PatientHospNum = QStringLiteral("H0002");
+    SelectedPatient.PatientIdNum = QStringLiteral("A0002");
+    SelectedPatient.PatientFullName = QStringLiteral("SANTOS, MARIA");
+    SelectedPatient.AccountNumber = QStringLiteral("C-77");
+    SelectedPatient.RoomClassID = QStringLiteral("B");
+    window = ui::forms().get<frmRecievable>();
+    choose("A0001");
+    EXPECT_EQ(SelectedPatient.PatientFullName, "DELA CRUZ ,JUAN SANTOS");
+    EXPECT_EQ(PatientSearch->Admission.IDNumber, "A0001");
+    ui::Unload(window);
+    EXPECT_EQ(SelectedPatient.PatientFullName, "SANTOS, MARIA");
+    EXPECT_EQ(SelectedPatient.AccountNumber, "C-77");
+    EXPECT_EQ(PatientSearch->Admission.IDNumber, "A0002");
+    EXPECT_FALSE(ui::isLoaded<frmSearchRecievable>());
+}
+
+TEST_F(RecievableWindowTest, IgnoreAndDeleteEmptyTheGrid) {
+    choose("A0001");
+    for (const char* typed : {"SU", "SU01", "1", "150", "SU"}) enter(QString::fromLatin1(typed));
+    ASSERT_EQ(window->mshflexEntry->Rows(), 3);
+    {
+        ui::Script boxes{
+            {"Are you sure to delete the request?", ui::vbYesNo + ui::vbQuestion, "MESSAGE", ui::vbNo}};
+        window->Command1_Click(4);
+        EXPECT_TRUE(boxes.allShown());
+    }
+    EXPECT_EQ(window->mshflexEntry->Rows(), 3);
+    window->Command1_Click(1);
+    EXPECT_EQ(window->mshflexEntry->Rows(), 2);
+    EXPECT_EQ(window->mshflexEntry->TextMatrix(1, frmRecievable::kDepartment), "");
+    EXPECT_EQ(window->entry().RowCounter, 1);
+}

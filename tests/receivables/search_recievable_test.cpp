@@ -1,0 +1,138 @@
+// The receivable patient list: the search by one criterion with its exact
+// call, the rows and their colours, and the choice with its refusals.
+#include "receivable_fixture.h"
+
+#include "receivables/receivable_rules.h"
+#include "receivables/receivable_state.h"
+#include "shared/selected_patient.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace receivables;
+
+class SearchRecievableTest : public ReceivableTest {
+protected:
+    void SetUp() override {
+        ReceivableTest::SetUp();
+        list = ui::forms().get<frmSearchRecievable>();
+        frmSearchRecievable::SwitchPatientMenus = [this](bool chosen) { menus.push_back(chosen); };
+    }
+    frmSearchRecievable* list = nullptr;
+    std::vector<bool> menus;
+};
+
+// Each box searches on its own: entering one empties the others, and Enter
+// sends the three boxes as they stand.
+TEST_F(SearchRecievableTest, EachCriterionIsSentAloneAndListsTheBilledAccounts) {
+    struct Case {
+        int box;
+        const char* text;
+        const char* call;
+        int rows;  // data rows listed
+    };
+    for (const Case& c :
+         {Case{0, "DELA", "STATION.. sp_Get_Recievable_NIRAPatient  'A','DELA','',''", 2},
+          Case{1, "H0002", "STATION.. sp_Get_Recievable_NIRAPatient  'A','','H0002',''", 1},
+          Case{2, "A0001", "STATION.. sp_Get_Recievable_NIRAPatient  'A','','','A0001'", 1},
+          Case{2, "", "STATION.. sp_Get_Recievable_NIRAPatient  'A','','',''", 3},
+          Case{0, "NOBODY", "STATION.. sp_Get_Recievable_NIRAPatient  'A','NOBODY','',''", 0}}) {
+        SCOPED_TRACE(c.call);
+        for (QLineEdit* box : list->txtSearch) box->setText(QStringLiteral("X"));
+        list->txtSearch_GotFocus(c.box);
+        list->txtSearch[c.box]->setText(QString::fromLatin1(c.text));
+        connection().clearStatementLog();
+        list->txtSearch_KeyPress(c.box, 13);
+        EXPECT_EQ(connection().statementLog().value(0), QString::fromLatin1(c.call));
+        EXPECT_EQ(list->mshflexList->isEnabled(), c.rows > 0);
+        EXPECT_EQ(list->mshflexList->Rows(), qMax(2, c.rows + 1));
+        EXPECT_EQ(SelectedPatient.PatientType, "I");
+    }
+    EXPECT_EQ(list->mshflexList->TextMatrix(0, 6).trimmed(), "Billing Date");
+}
+
+TEST_F(SearchRecievableTest, SearchIsEnabledByTheBoxTypedIn) {
+    list->txtSearch[1]->setText(QStringLiteral("H"));
+    EXPECT_TRUE(list->Command1->isEnabled());
+    list->txtSearch_GotFocus(0);  // the hospital number goes, and with it the button
+    EXPECT_EQ(list->txtSearch[1]->text(), "");
+    EXPECT_FALSE(list->Command1->isEnabled());
+}
+
+TEST_F(SearchRecievableTest, RowsAreColouredByTheirBillingDateAndCashBasis) {
+    struct Case {
+        const char* billingDate;
+        bool cashBasis;
+        RowColour colour;
+    };
+    for (const Case& c :
+         {Case{"11/25/2026", false, RowColour::Billed}, Case{"11/25/2026", true, RowColour::Billed},
+          Case{"  ", true, RowColour::CashBasis}, Case{"", false, RowColour::WindowText}})
+        EXPECT_EQ(ReceivableRowColour(QString::fromLatin1(c.billingDate), c.cashBasis), c.colour)
+            << c.billingDate;
+    list->txtSearch[0]->setText(QStringLiteral("DELA"));
+    list->Command1_Click();
+    for (int row = 1; row <= 2; ++row)
+        for (int col = 1; col <= 6; ++col)
+            EXPECT_EQ(list->mshflexList->CellForeColor(row, col), QColor(0, 0, 255));
+}
+
+TEST_F(SearchRecievableTest, AChoiceLeavesThePatientForTheEntryWindow) {
+    SelectedPatient.PatientHospNum = QStringLiteral("H0009");
+    SelectedPatient.PatientIdNum = QStringLiteral("A0009");
+    for (const auto& [idNum, company, account] :
+         {std::tuple{"A0001", "PERSONAL", "H0001"}, std::tuple{"A0002", "PHILAM LIFE", "C-77"}}) {
+        SCOPED_TRACE(idNum);
+        list->txtSearch[2]->setText(QString::fromLatin1(idNum));
+        list->Load_ReceivableList();
+        list->mshflexList->setRow(1);
+        EXPECT_TRUE(list->chooseCurrentRow());
+        EXPECT_EQ(ReceivableIdNum, idNum);
+        EXPECT_EQ(ReceivableCompany, company);
+        EXPECT_EQ(SelectedPatient.AccountNumber, account);
+        EXPECT_EQ(ReceivableMembership, "");  // the header load fills it
+        EXPECT_EQ(SelectedPatient.RoomID, "301");
+        EXPECT_EQ(SelectedPatient.RoomClassID, "B");
+        EXPECT_EQ(SelectedPatient.DischargeDate.isEmpty(), false);
+        EXPECT_EQ(PatientSearch->Admission.IDNumber, idNum);
+    }
+    EXPECT_EQ(SelectedPatient.PatientFullName, "SANTOS ,MARIA SANTOS");
+    // The main list's selection is the receivable screens' to read, never to write.
+    EXPECT_EQ(SelectedPatient.PatientIdNum, "A0009");
+    EXPECT_EQ(menus, (std::vector<bool>{true, true}));
+}
+
+// An invoiced account, and a choice on an empty list, are refused; the window stays.
+TEST_F(SearchRecievableTest, AnInvoicedAccountIsRefused) {
+    const ui::Script::Entry refusal{
+        "Record indicates that the Patient's Account was already been invoiced ! \r\n Please contact "
+        "Accounts "
+        "Receivable Section.",
+        ui::vbInformation, "Notification"};
+    for (const char* idNum : {"A0003", ""}) {
+        SCOPED_TRACE(idNum);
+        list->Clear_ReceivableList();
+        if (*idNum != '\0') {
+            list->txtSearch[2]->setText(QString::fromLatin1(idNum));
+            list->Load_ReceivableList();
+        }
+        list->mshflexList->setRow(1);
+        ui::Script boxes{refusal};
+        EXPECT_FALSE(list->chooseCurrentRow());
+        EXPECT_TRUE(boxes.allShown());
+        EXPECT_EQ(ReceivableHospNum, "");
+        EXPECT_EQ(ReceivableIdNum, "");
+    }
+    EXPECT_TRUE(menus.empty());
+}
+
+TEST_F(SearchRecievableTest, TheOptionEmptiesTheListAndUnloadingTakesTheMenusAway) {
+    list->txtSearch[0]->setText(QStringLiteral("DELA"));
+    list->Load_ReceivableList();
+    list->optPatientType_Click(0);
+    EXPECT_FALSE(list->mshflexList->isEnabled());
+    EXPECT_EQ(list->mshflexList->TextMatrix(1, 1), "");
+    EXPECT_FALSE(list->optPatientType[1]->isVisibleTo(list));
+    ui::Unload(list);
+    EXPECT_EQ(menus, (std::vector<bool>{false}));
+}
