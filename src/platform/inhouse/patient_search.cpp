@@ -274,9 +274,4 @@ bool clsOutPatient::OpenOutPatient(const QString& idNum, const QString& hospNum)
     return true;
 }
 
-void clsOutPatient::Refresh() {
-    if (connection_ == nullptr || IDNumber.isEmpty()) return;
-    OpenOutPatient(IDNumber, HospitalNumber);
-}
-
 }  // namespace inhouse
