@@ -24,7 +24,9 @@
 #include <QLayout>
 #include <QStyle>
 #include <QTimer>
+
 #include <QToolButton>
+#include <initializer_list>
 
 using namespace shell::polls;
 
@@ -38,6 +40,15 @@ const QString kGenie = QStringLiteral("genie");
 // window's timers do.
 void SwitchOn(QTimer* timer) {
     if (!timer->isActive()) timer->start();
+}
+
+// The 50 ms blinkers beat together: started apart, each would repaint and
+// send the window to the display on its own, three times as often.
+void SwitchOnBlinker(QTimer* timer, std::initializer_list<QTimer*> blinkers) {
+    if (timer->isActive()) return;
+    for (QTimer* other : blinkers)
+        if (other->isActive()) other->start();
+    timer->start();
 }
 
 db::Connection& Database() {
@@ -127,7 +138,7 @@ void mdiOrMenu::Check_RoomTransferNotice() {
         // The poll keeps asking while nothing waits, so a notice sent later still shows.
         if (waiting) {
             SwitchOn(tmrRoomTransfer);
-            SwitchOn(tmrButton);
+            SwitchOnBlinker(tmrButton, {tmrButton, tmrDischarge, tmrClaimSlip});
         } else if (cmdCommunication->isHidden()) {
             tmrButton->stop();  // the blinker both buttons share
         }
@@ -149,7 +160,7 @@ void mdiOrMenu::tmrChkDischarge_Timer() {
             return;
         }
         cmdDischarge->show();
-        SwitchOn(tmrDischarge);
+        SwitchOnBlinker(tmrDischarge, {tmrButton, tmrDischarge, tmrClaimSlip});
         Get_ServerDate();
         if (genie && IsAnnouncementDue(answer.goodUpTo, ServerDate)) Announce(*genie, WorkAreaWidthTwips());
     });
@@ -160,7 +171,7 @@ void mdiOrMenu::tmrChkClaimSlip_Timer() {
         const bool waiting = AskPoll(Database(), ClaimSlipPollSql(CurrentStationID)).hasRow;
         cmdClaimSlip->setVisible(waiting);
         if (waiting)
-            SwitchOn(tmrClaimSlip);
+            SwitchOnBlinker(tmrClaimSlip, {tmrButton, tmrDischarge, tmrClaimSlip});
         else
             tmrClaimSlip->stop();
     });
@@ -184,7 +195,7 @@ void mdiOrMenu::tmrComm_Timer() {
             AskPoll(Database(), results::AutoPrintQueries::anyWaiting(CurrentStationID)).hasRow;
         cmdCommunication->setVisible(waiting);
         if (waiting)
-            SwitchOn(tmrButton);
+            SwitchOnBlinker(tmrButton, {tmrButton, tmrDischarge, tmrClaimSlip});
         else if (cmdRoomTransferNotification->isHidden())
             tmrButton->stop();
     });
@@ -266,7 +277,8 @@ void mdiOrMenu::cmdCommunication_Click() {
     // Asked again at once and from then on as before, so results verified later still show.
     tmrComm_Timer();
     tmrComm->start();
-    if (!cmdRoomTransferNotification->isHidden()) SwitchOn(tmrButton);
+    if (!cmdRoomTransferNotification->isHidden())
+        SwitchOnBlinker(tmrButton, {tmrButton, tmrDischarge, tmrClaimSlip});
 }
 
 void mdiOrMenu::Agent1_DblClick(const QString& characterID) {

@@ -107,7 +107,7 @@ public:
     mutable std::vector<QPalette> drawnWith;
 };
 
-TEST(NoticeButton, DrawsEachColourWithOnePaletteSoTheStylesPictureCacheDoesNotGrowAtEveryTick) {
+TEST(NoticeButton, StyleDrawsEachFaceOnceWithOnePaletteAndLaterTicksCopyIt) {
     PaletteRecorder style;
     NoticeButton button;
     button.setStyle(&style);
@@ -115,16 +115,25 @@ TEST(NoticeButton, DrawsEachColourWithOnePaletteSoTheStylesPictureCacheDoesNotGr
     const QColor red(255, 0, 0), darkRed(128, 0, 0);
     for (const QColor& colour : {red, darkRed, red, darkRed, red}) {
         button.setBackColor(colour);
+        EXPECT_TRUE(button.testAttribute(Qt::WA_OpaquePaintEvent));
         button.grab();
     }
-    ASSERT_EQ(style.drawnWith.size(), 5u);
+    ASSERT_EQ(style.drawnWith.size(), 2u);
     EXPECT_EQ(style.drawnWith[0].color(QPalette::Button), red);
     EXPECT_EQ(style.drawnWith[1].color(QPalette::Button), darkRed);
-    // The style keys its cached pictures by the palette's cache key.
-    EXPECT_EQ(style.drawnWith[2].cacheKey(), style.drawnWith[0].cacheKey());
-    EXPECT_EQ(style.drawnWith[4].cacheKey(), style.drawnWith[0].cacheKey());
-    EXPECT_EQ(style.drawnWith[3].cacheKey(), style.drawnWith[1].cacheKey());
-    EXPECT_NE(style.drawnWith[1].cacheKey(), style.drawnWith[0].cacheKey());
+
+    // Another look (disabled, another size) is drawn afresh.
+    button.setEnabled(false);
+    button.grab();
+    button.setEnabled(true);
+    button.resize(44, 34);
+    button.grab();
+    ASSERT_EQ(style.drawnWith.size(), 4u);
+    EXPECT_EQ(style.drawnWith[3].color(QPalette::Button), red);
+
+    // Without a colour the button is the style's own and lets its toolbar show through.
+    button.setBackColor(QColor());
+    EXPECT_FALSE(button.testAttribute(Qt::WA_OpaquePaintEvent));
 }
 
 }  // namespace

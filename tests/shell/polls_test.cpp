@@ -7,6 +7,7 @@
 #include "shell/polls/blink_cycle.h"
 #include "ui_script_gtest.h"
 
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -79,6 +80,19 @@ TEST_F(PollsTest, ClaimSlipPollShowsItsButtonOnlyForSlipsNotYetPrinted) {
     window->tmrChkClaimSlip_Timer();
     EXPECT_FALSE(window->cmdClaimSlip->isHidden());
     EXPECT_TRUE(window->tmrClaimSlip->isActive());
+}
+
+TEST_F(PollsTest, ABlinkerSwitchedOnLaterBeatsWithTheOnesAlreadyBlinking) {
+    admit("A0001", "H0001");
+    readyForDischarge("A0001", MinutesBeforeServerTime(1));
+    window->tmrChkDischarge_Timer();
+    QTest::qWait(30);
+    claimSlip("A0001");
+    window->tmrChkClaimSlip_Timer();
+    ASSERT_TRUE(window->tmrDischarge->isActive());
+    ASSERT_TRUE(window->tmrClaimSlip->isActive());
+    // Both count down from the same moment, so one repaint serves both buttons.
+    EXPECT_NEAR(window->tmrDischarge->remainingTime(), window->tmrClaimSlip->remainingTime(), 5);
 }
 
 TEST_F(PollsTest, InstructionsPollShowsAndEnablesItsButtonWhileAPatientIsOnHisWayOut) {

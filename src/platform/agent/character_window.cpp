@@ -12,6 +12,12 @@ namespace agent {
 
 namespace {
 constexpr int kFrameMs = 80;
+constexpr double kPhaseStep = 0.35;  // radians a frame
+// Frames a whole turn takes: idle bobs at half the pace, the wave twice.
+constexpr int kAnnounceRise = 6;
+constexpr int kAnnounceCycle = 18;
+constexpr int kIdleCycle = 36;
+constexpr int kWaveCycle = 9;
 constexpr Qt::WindowFlags kFloating = Qt::FramelessWindowHint | Qt::Tool;
 constexpr int kBalloonWidth = 220;
 constexpr int kBalloonPadding = 10;
@@ -33,6 +39,16 @@ CharacterWindow::CharacterWindow(const CharacterLook& look) : QWidget(nullptr, k
     });
 }
 
+int CharacterWindow::cycledFrame(const QString& animation, int frame) {
+    // Each movement comes round again after a whole turn of its phase; the
+    // figure's outline (and so its mask) is then the same as a turn before.
+    if (animation == QLatin1String("announce"))
+        return frame < kAnnounceRise ? frame : kAnnounceRise + (frame - kAnnounceRise) % kAnnounceCycle;
+    if (animation.startsWith(QLatin1String("idle"))) return frame % kIdleCycle;
+    if (animation == QLatin1String("wave")) return frame % kWaveCycle;
+    return 0;
+}
+
 void CharacterWindow::setAnimation(const QString& animation) {
     animation_ = animation;
     frame_ = 0;
@@ -45,12 +61,20 @@ void CharacterWindow::setAnimation(const QString& animation) {
 }
 
 void CharacterWindow::refreshMask() {
-    QImage image(size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    paintFrame(painter);
-    painter.end();
-    setMask(QBitmap::fromImage(image.createAlphaMask()));
+    // Drawing the figure off screen and tracing its outline cost more than
+    // painting it: an outline is traced once for each frame of a cycle, and the
+    // window's shape is sent to the display only when it changes.
+    const MaskKey key{animation_, cycledFrame(animation_, frame_)};
+    auto found = masks_.constFind(key);
+    if (found == masks_.constEnd()) {
+        QImage image(size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        paintFrame(painter);
+        painter.end();
+        found = masks_.insert(key, QRegion(QBitmap::fromImage(image.createAlphaMask())));
+    }
+    if (mask() != *found) setMask(*found);
 }
 
 void CharacterWindow::paintEvent(QPaintEvent*) {
@@ -60,13 +84,14 @@ void CharacterWindow::paintEvent(QPaintEvent*) {
 
 void CharacterWindow::paintFrame(QPainter& painter) {
     painter.setRenderHint(QPainter::Antialiasing);
-    const double phase = frame_ * 0.35;
+    const int frame = cycledFrame(animation_, frame_);
+    const double phase = frame * kPhaseStep;
     double lift = 0;
     double armRaise = 0;
     bool eyesOpen = true;
     if (animation_ == QLatin1String("announce")) {
         // Arms go up and stay up while a little sparkle turns.
-        armRaise = qMin(1.0, frame_ / 6.0);
+        armRaise = qMin(1.0, double(frame) / kAnnounceRise);
         lift = 3 * qSin(phase);
     } else if (animation_.startsWith(QLatin1String("idle"))) {
         lift = 4 * qSin(phase / 2);

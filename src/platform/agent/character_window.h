@@ -5,6 +5,8 @@
 
 #include "platform/agent/character_file.h"
 
+#include <QHash>
+#include <QRegion>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -20,6 +22,8 @@ public:
     void setAnimation(const QString& animation);
     const QString& animation() const { return animation_; }
     int frame() const { return frame_; }
+    // The frame whose outline the given one repeats (the same pose a whole turn on).
+    static int cycledFrame(const QString& animation, int frame);
 
 Q_SIGNALS:
     void doubleClicked();
@@ -39,9 +43,12 @@ private:
     // the figure paints: the mask follows each frame.
     void refreshMask();
 
+    using MaskKey = std::pair<QString, int>;  // animation, cycled frame
+
     CharacterLook look_;
     QString animation_;
     int frame_ = 0;
+    QHash<MaskKey, QRegion> masks_;
     QTimer frames_;
     QPoint dragOffset_;
 };

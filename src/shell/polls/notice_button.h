@@ -5,7 +5,11 @@
 #include <QColor>
 #include <QHash>
 #include <QPalette>
+#include <QPixmap>
+#include <QSize>
 #include <QToolButton>
+
+#include <utility>
 
 namespace shell::polls {
 
@@ -31,6 +35,9 @@ private:
     // picture cache, which then kept a new picture of the button at every
     // tick: the program grew by a megabyte a minute while a notice blinked.
     QHash<QRgb, QPalette> palettes_;
+    // The button's face as the style drew it, for each colour, state and size.
+    using FaceKey = std::pair<quint64, quint64>;  // colour and state, width and height
+    QHash<FaceKey, QPixmap> faces_;
 };
 
 }  // namespace shell::polls

@@ -207,4 +207,17 @@ TEST(CharacterFile, AMissingFileLeavesTheDrawnCharacter) {
     EXPECT_TRUE(look.animations.contains("announce"));
 }
 
+TEST(CharacterWindow, EachMovementComesRoundToTheSameFrameAfterAWholeTurn) {
+    struct Case {
+        const char* animation;
+        int frame;
+        int same;
+    };
+    for (const Case& c : {Case{"announce", 5, 5}, Case{"announce", 6, 6}, Case{"announce", 24, 6},
+                          Case{"announce", 25, 7}, Case{"idle1_1", 35, 35}, Case{"idle1_1", 36, 0},
+                          Case{"idle2_3", 80, 8}, Case{"wave", 9, 0}, Case{"wave", 13, 4}, Case{"", 7, 0}})
+        EXPECT_EQ(agent::CharacterWindow::cycledFrame(QString::fromLatin1(c.animation), c.frame), c.same)
+            << c.animation << " frame " << c.frame;
+}
+
 }  // namespace

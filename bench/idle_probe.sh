@@ -1,0 +1,63 @@
+#!/bin/sh
+# The program signed in and left alone at the patient list, on the given
+# display: CPU it spends in a given number of seconds (utime + stime from
+# /proc), and the longest gaps between two waits of its event loop (strace's
+# view of poll; strace slows the program, so the gaps are an upper bound).
+# Usage: bench/idle_probe.sh DISPLAY DATA_FOLDER [SECONDS] [USER PASSWORD]
+# (WARDSTATION_BIN names another build of the program to compare with.)
+set -eu
+display=$1
+data=$2
+seconds=${3:-20}
+user=${4:-N0101}
+password=${5:-SUPERVISOR}
+here=$(cd "$(dirname "$0")/.." && pwd)
+run=$(mktemp -d)
+trap 'kill "$pid" 2>/dev/null; rm -rf "$run"' EXIT
+
+DISPLAY=$display WARDSTATION_DATA=$data XDG_RUNTIME_DIR=$run XDG_CONFIG_HOME=$run \
+    "${WARDSTATION_BIN:-$here/build/wardstation}" >"$run/out" 2>&1 &
+pid=$!
+login=""
+for _ in $(seq 100); do
+    login=$(DISPLAY=$display xdotool search --pid "$pid" --onlyvisible --name . 2>/dev/null | head -1) || true
+    [ -n "$login" ] && break
+    sleep 0.2
+done
+[ -n "$login" ] || { echo "no login window" >&2; exit 1; }
+sleep 1
+DISPLAY=$display xdotool windowactivate --sync "$login" 2>/dev/null || true
+DISPLAY=$display xdotool type --delay 20 "$user"
+DISPLAY=$display xdotool key Tab
+DISPLAY=$display xdotool type --delay 20 "$password"
+DISPLAY=$display xdotool key Return
+sleep 4
+main=$(DISPLAY=$display xdotool search --pid "$pid" --onlyvisible --name "Patient List" 2>/dev/null | head -1) || true
+[ -n "$main" ] || { echo "not signed in" >&2; exit 1; }
+# The first polls come 10 s after sign-in; the genie's announcement and its
+# first turns of idling follow.
+sleep 30
+
+ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
+hz=$(getconf CLK_TCK)
+before=$(ticks)
+sleep "$seconds"
+after=$(ticks)
+echo "idle CPU: $(( (after - before) * 1000 / hz / seconds )) ms a second over $seconds s"
+# Then the main thread's waits: a gap runs from a poll's return to the next poll.
+strace -q -tt -T -e trace=poll,ppoll -p "$pid" -o "$run/trace" &
+tracer=$!
+sleep "$seconds"
+kill "$tracer"
+wait "$tracer" 2>/dev/null || true
+awk '
+    function secs(t,  p) { split(t, p, ":"); return p[1] * 3600 + p[2] * 60 + p[3] }
+    !/poll\(/ { next }
+    {
+        start = secs($1)
+        took = $NF; gsub(/[<>]/, "", took)
+        if (end) { gap = (start - end) * 1000; if (gap > worst) worst = gap; if (gap > 10) over++ }
+        end = start + took
+    }
+    END { printf "longest event-loop gap (under strace): %.1f ms; gaps over 10 ms: %d\n", worst, over }
+' "$run/trace"
