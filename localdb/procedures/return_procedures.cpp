@@ -44,8 +44,8 @@ db::ResultSet appendReturnStockCard(db::ProcContext& c) {
                             .arg(c.text(QStringLiteral("@ItemID")).trimmed(),
                                  c.text(QStringLiteral("@RefNum")).trimmed()));
     const QString issue =
-        QStringLiteral("(SELECT %4 FROM INVENTORY..tbInvStockCard WHERE IdNum = %1 AND Refnum = %2 AND "
-                       "ItemID = %3 AND Quantity > 0 ORDER BY TransNum LIMIT 1)")
+        QStringLiteral("(SELECT TOP 1 %4 FROM INVENTORY..tbInvStockCard WHERE IdNum = %1 AND Refnum = %2 AND "
+                       "ItemID = %3 AND Quantity > 0 ORDER BY TransNum)")
             .arg(idNum, slip, item);
     const QString location = issue.arg(QStringLiteral("LocationID"));
     c.exec(QStringLiteral("INSERT INTO INVENTORY..tbInvStockCard (Refnum, CreditMemoNum, IdNum, ItemID, "
@@ -181,16 +181,15 @@ void registerReturnLists() {
             "ORDER BY MIN(S.TransNum)"));
     addQueryProcedure(kInventory, QStringLiteral("Pharma_GetActualAmount"),
                       {QStringLiteral("@ChargeSlip"), QStringLiteral("@ItemID")},
-                      QStringLiteral("SELECT Amount / Quantity AS Amount FROM INVENTORY..tbInvStockCard "
-                                     "WHERE Refnum = %1 AND ItemID = %2 AND Quantity > 0 ORDER BY TransNum "
-                                     "LIMIT 1"));
+                      QStringLiteral("SELECT TOP 1 Amount / Quantity AS Amount FROM INVENTORY..tbInvStockCard "
+                                     "WHERE Refnum = %1 AND ItemID = %2 AND Quantity > 0 ORDER BY TransNum"));
     addQueryProcedure(
         kInventory, QStringLiteral("Pharma_GetCMPrint"), {QStringLiteral("@IdNum"), QStringLiteral("@RefNum")},
         QStringLiteral(
             "SELECT S.ItemID, convert(float, S.Quantity) AS Quantity, -S.Amount AS Amount, S.Refnum AS REFNUM, "
-            "isnull((SELECT D.LastName + ', ' + D.FirstName FROM INVENTORY..tbInvStockCard O INNER JOIN "
+            "isnull((SELECT TOP 1 D.LastName + ', ' + D.FirstName FROM INVENTORY..tbInvStockCard O INNER JOIN "
             "STATION..tbNurseUsers D ON D.EmployeeID = O.UserID WHERE O.IdNum = S.IdNum AND O.Refnum = "
-            "S.Refnum AND O.ItemID = S.ItemID AND O.Quantity > 0 LIMIT 1), '') AS DispenserName, "
+            "S.Refnum AND O.ItemID = S.ItemID AND O.Quantity > 0 ORDER BY O.TransNum), '') AS DispenserName, "
             "isnull(U.LastName + ', ' + U.FirstName, S.UserID) AS Encoder FROM INVENTORY..tbInvStockCard S "
             "LEFT OUTER JOIN STATION..tbNurseUsers U ON U.EmployeeID = S.UserID "
             "WHERE S.IdNum = %1 AND S.CreditMemoNum = %2 ORDER BY S.TransNum"));

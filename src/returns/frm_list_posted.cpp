@@ -138,6 +138,8 @@ void frmListPosted::Set_PostedListLayout() {
                                    "|<Quantity |<Encoder")
                   : QStringLiteral("<Trans. Date |<Ref. # |<Issued by |<Drug Name |<Drug Code |<Transaction "
                                    "|<Quantity |<Encoder"));
+    flexMSHList->setCols(14);
+    flexMSHList->setRows(2);
     const int w = qRound(ui::pixelsToTwips(qMax(flexMSHList->width(), ui::twipsToPixels(13500))) / 11.0);
     const int widths[] = {w + 200, w + 100, 3 * w - 100, 3 * w - 100, w, w + 100, w, w, w,
                           3 * w - 100, 3 * w - 100, w, 0, 0};

@@ -172,6 +172,9 @@ void frmReturn::Form_Load() {
     flexMSEntry->setCols(kReturnColumns);
     flexMSEntry->setRows(kReturnLines + 1);
     flexMSEntry->setFormatString(kEntryFormat);
+    // The format names eight columns; the four hidden ones come after it.
+    flexMSEntry->setCols(kReturnColumns);
+    flexMSEntry->setRows(kReturnLines + 1);
     const int u = qRound(ui::pixelsToTwips(qMax(flexMSEntry->width(), ui::twipsToPixels(10155))) / 16.0);
     const int widths[] = {2 * u - 150, u + 400, 5 * u, 2 * u - 150, 2 * u + 100, 2 * u - 500, 2 * u, 4 * u + 1700};
     for (int column = 0; column < kReturnColumns; ++column)

@@ -64,6 +64,8 @@ protected:
     void TearDown() override {
         connection().execute(QStringLiteral("DELETE FROM STATION..tbNurseSetup"));
         clsParameters::instance().LoadParameters();
+        // Lines left complete would ask before the window goes.
+        if (ui::isLoaded<frmReturn>()) ui::forms().get<frmReturn>()->ClearLines();
         for (ui::FormBase* form : ui::forms().loaded()) ui::Unload(form);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         DrugClass = nullptr;

@@ -14,7 +14,7 @@ namespace {
 QString counterValue(db::Connection& connection, const QString& column) {
     db::Recordset counter =
         connection.execute(QStringLiteral("SELECT %1 FROM INVENTORY..tbInvCMNumber").arg(column));
-    if (counter.eof()) return {};
+    if (counter.eof() || counter[column].isNull()) return {};
     return counter[column].toString().trimmed();
 }
 

@@ -27,6 +27,7 @@ IssuedItemsWindow::IssuedItemsWindow(const QString& title, QWidget* parent) : QD
     resize(ui::twipsToPixels(8400), ui::twipsToPixels(4200));
     grdIssued = new ui::FlexGrid(this);
     grdIssued->setSelectionByRow(true);
+    grdIssued->setFixedCols(0);
     cmdSelect = new QPushButton(QStringLiteral("&Select"), this);
     cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
     auto* buttons = new QHBoxLayout;
@@ -89,8 +90,8 @@ QString clsIssuedMedicines::choose(const QString& idNum, const QString& chargeSl
 bool Patient::LoadInfo(const QString& idNum) {
     db::Recordset rs = connection().execute(
         QStringLiteral(
-            "SELECT P.IDNum, P.HospNum, isnull(M.LastName, '') + ', ' + isnull(M.FirstName, '') + ' ' + "
-            "isnull(M.MiddleName, '') AS PatientName, M.Sex, M.BirthDate, isnull(P.RoomID, '') AS RoomID, "
+            "SELECT P.IDNum, isnull(P.HospNum, '') AS HospNum, isnull(M.LastName, '') + ', ' + isnull(M.FirstName, '') + ' ' + "
+            "isnull(M.MiddleName, '') AS PatientName, isnull(M.Sex, '') AS Sex, M.BirthDate, isnull(P.RoomID, '') AS RoomID, "
             "isnull(R.Description, '') AS Room, isnull(R.StationID, '') AS StationID, isnull(S.Station, '') "
             "AS Station, isnull(D.LastName + ', ' + D.FirstName, '') AS Doctor FROM PATIENT_DATA..tbPatient P "
             "LEFT OUTER JOIN PATIENT_DATA..tbMaster M ON M.HospNum = P.HospNum "
@@ -108,7 +109,7 @@ bool Patient::LoadInfo(const QString& idNum) {
     StationID = rs["StationID"].toString().trimmed();
     Station = rs["Station"].toString().trimmed();
     Doctor = rs["Doctor"].toString().trimmed();
-    const QDate born = rs["BirthDate"].toDateTime().date();
+    const QDate born = rs["BirthDate"].isNull() ? QDate() : rs["BirthDate"].toDateTime().date();
     Age.clear();
     if (born.isValid()) {
         const QDate today = QDate::currentDate();
