@@ -155,8 +155,8 @@ QString postedList(const QString& nameHeader, const QString& codeHeader, const Q
     return QStringLiteral(
                "SELECT convert(varchar(10), S.TransDate, 101) + ' ' + ltrim(right(convert(varchar(20), "
                "S.TransDate, 100), 7)) AS [Trans. Date], isnull(S.CreditMemoNum, S.Refnum) AS [Ref. #], "
-               "isnull(U.LastName + ', ' + U.FirstName, S.UserID) AS [Issued by], I.ItemName AS [%1], "
-               "S.ItemID AS [%2], CASE WHEN S.Quantity >= 0 THEN 'ISSUED' WHEN S.CreditMemoNum IS NULL THEN "
+               "isnull(U.LastName + ', ' + U.FirstName, S.UserID) AS [Issued by], I.ItemName AS [{name}], "
+               "S.ItemID AS [{code}], CASE WHEN S.Quantity >= 0 THEN 'ISSUED' WHEN S.CreditMemoNum IS NULL THEN "
                "'ADJUSTED' ELSE 'Returned' END AS [Transaction], convert(float, abs(S.Quantity)) AS Quantity, "
                "abs(S.Amount) AS Amount, isnull(S.UserID, '') AS Encoder, S.Refnum AS [Charge Slip], "
                "isnull(S.LocationID, '') AS Location, isnull(S.RevenueID, '') AS Revenue, S.TransNum, "
@@ -164,8 +164,10 @@ QString postedList(const QString& nameHeader, const QString& codeHeader, const Q
                "THEN '' ELSE ' - ' + S.Remarks END AS Details FROM INVENTORY..tbInvStockCard S "
                "INNER JOIN INVENTORY..tbInvMaster I ON I.ItemID = S.ItemID "
                "LEFT OUTER JOIN STATION..tbNurseUsers U ON U.EmployeeID = S.UserID "
-               "WHERE S.IdNum = %1 AND isnull(I.SectionID, '') IN ('', '%3') ORDER BY S.TransDate, S.TransNum")
-        .arg(nameHeader, codeHeader, section);
+               "WHERE S.IdNum = %1 AND isnull(I.SectionID, '') IN ('', '{section}') ORDER BY S.TransDate, S.TransNum")
+        .replace(QStringLiteral("{name}"), nameHeader)
+        .replace(QStringLiteral("{code}"), codeHeader)
+        .replace(QStringLiteral("{section}"), section);
 }
 
 void registerReturnLists() {

@@ -194,7 +194,8 @@ void frmListPosted::cmdFind_Click() {
     }
     db::Recordset senior = CurrentUser->sqlConnection().execute(
         returns::ReturnQueries::SeniorDiscounted(PatientInfo->AdmissionNumber));
-    chkSenior->setChecked(!senior.eof() && senior[QStringLiteral("PharmaSeniorDiscounted")].toBool());
+    chkSenior->setChecked(!senior.eof() && !senior[QStringLiteral("PharmaSeniorDiscounted")].isNull() &&
+                          senior[QStringLiteral("PharmaSeniorDiscounted")].toBool());
     flexMSHList->setRedraw(true);
     flexMSHList->setRow(1);
     flexMSHList->setCol(0);

@@ -67,11 +67,11 @@ bool supervisorApproves() {
 }
 
 // The number the post takes: the counter's, once this station holds the
-// counter row, past every number a stock card already carries.
-QString confirmedNumber(const QString& shown) {
+// counter row (another station may have taken the one shown meanwhile), past
+// every number a stock card already carries. No counter row, no number.
+QString confirmedNumber() {
     DrugClass->ChargeSlip.HoldCreditMemo();
     QString number = DrugClass->ChargeSlip.CurrentCreditMemo();
-    if (number.isEmpty() && !shown.isEmpty()) number = shown;
     while (!number.isEmpty() && Check_CreditMemoUsed(number)) {
         DrugClass->ChargeSlip.UpdateCreditMemo();
         number = DrugClass->ChargeSlip.CurrentCreditMemo();
@@ -133,7 +133,7 @@ void frmReturn::Save_ReturnedItems() {
     db::atomically(CurrentUser->sqlConnection(), [&] {
         if (posting_) EraseCreditMemo(ValidatedUserID, id, number);
         for (int row = 1; row < mshflexReturnDrugs->Rows(); ++row) {
-            if (row == 1) number = confirmedNumber(number);
+            if (row == 1) number = confirmedNumber();
             saveLine(row, number, row == 1);
         }
     });

@@ -80,7 +80,7 @@ QString ReturnQueries::PendingList(const QString& idNum) {
 QString ReturnQueries::Revoke(const QString& idNum, const QString& chargeSlip, const QString& code,
                               const QString& creditMemo) {
     return QStringLiteral("UPDATE INVENTORY..TBPHARMACOMMUNICATION SET RecordStatus = 'R' WHERE IDNum = %1 and "
-                          "ChargeSlip = %2 and ItemID = %3 and CreditMemo = %4")
+                          "ChargeSlip = %2 and ItemID = %3 and CreditMemo = %4 and isnull(RecordStatus,'') = ''")
         .arg(q(idNum), q(chargeSlip), q(code), q(creditMemo));
 }
 

@@ -40,6 +40,7 @@ public:
 
     // The pending returns and their revoke.
     static QString PendingList(const QString& idNum);
+    // Only a request still pending: one the pharmacy took in meanwhile stays taken in.
     static QString Revoke(const QString& idNum, const QString& chargeSlip, const QString& code,
                           const QString& creditMemo);
 };

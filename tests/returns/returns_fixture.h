@@ -4,12 +4,14 @@
 #pragma once
 
 #include "hospital/hospital_fixture.h"
+#include "program_folder.h"
 #include "rendered_viewer.h"
 #include "signed_in_station.h"
 #include "ui_script_gtest.h"
 
 #include "platform/inhouse/drug_objects.h"
 #include "platform/inhouse/patient_lists.h"
+#include "platform/report/report.h"
 #include "platform/ui/flex_grid.h"
 #include "returns/frm_return.h"
 #include "shared/globals.h"
@@ -58,6 +60,7 @@ protected:
         issue("PS0001", "1001", 6, 30, "PH");
         issue("CS0001", "CS01", 4, 300, "CS");
         hospital.insert("INVENTORY..tbInvCMNumber", {{"CreditMemo", 500}, {"AdjustmentSlip", 700}});
+        report::Report::setReportsFolder(ProgramReportsFolder());
         window = ui::forms().get<frmReturn>();
     }
 
@@ -68,6 +71,7 @@ protected:
         if (ui::isLoaded<frmReturn>()) ui::forms().get<frmReturn>()->ClearLines();
         for (ui::FormBase* form : ui::forms().loaded()) ui::Unload(form);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        report::Report::setReportsFolder({});
         DrugClass = nullptr;
         IssuedMeds = nullptr;
         PatientInfo = nullptr;
