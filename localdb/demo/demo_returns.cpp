@@ -14,28 +14,32 @@ void seedReturns(sqlite3* db, const QDateTime& today) {
                                   "VALUES (500001, 700001)"));
     const QString firstPatient = QStringLiteral(
         "(SELECT IDNum FROM PATIENT_DATA.tbPatient WHERE DischDate IS NULL ORDER BY IDNum LIMIT 1)");
-    execNative(db, QStringLiteral("INSERT INTO INVENTORY.tbInvStockCard (Refnum, IdNum, ItemID, RevenueID, "
-                                  "LocationID, Quantity, Amount, TransDate, UserID) "
-                                  "SELECT 'CS900001', %1, ItemID, 'CS', 'CS', q, UnitPrice * q, '%2', 'N0103' "
-                                  "FROM INVENTORY.tbInvMaster, (SELECT 'CS0001' AS i, 4 AS q UNION ALL "
-                                  "SELECT 'CS0002', 10) WHERE ItemID = i ORDER BY ItemID")
-                       .arg(firstPatient, issued));
-    execNative(db, QStringLiteral("INSERT INTO BILLING.tbBillDailyBill (Refnum, IDNum, RevenueID, ItemID, "
-                                  "Description, Quantity, Amount, TransDate, UserID) SELECT S.Refnum, S.IdNum, "
-                                  "'CS', S.ItemID, I.ItemName, S.Quantity, S.Amount, S.TransDate, S.UserID "
-                                  "FROM INVENTORY.tbInvStockCard S JOIN INVENTORY.tbInvMaster I ON "
-                                  "I.ItemID = S.ItemID WHERE S.Refnum = 'CS900001' ORDER BY S.TransNum"));
+    execNative(db,
+               QStringLiteral("INSERT INTO INVENTORY.tbInvStockCard (Refnum, IdNum, ItemID, RevenueID, "
+                              "LocationID, Quantity, Amount, TransDate, UserID) "
+                              "SELECT 'CS900001', %1, ItemID, 'CS', 'CS', q, UnitPrice * q, '%2', 'N0103' "
+                              "FROM INVENTORY.tbInvMaster, (SELECT 'CS0001' AS i, 4 AS q UNION ALL "
+                              "SELECT 'CS0002', 10) WHERE ItemID = i ORDER BY ItemID")
+                   .arg(firstPatient, issued));
+    execNative(db,
+               QStringLiteral("INSERT INTO BILLING.tbBillDailyBill (Refnum, IDNum, RevenueID, ItemID, "
+                              "Description, Quantity, Amount, TransDate, UserID) SELECT S.Refnum, S.IdNum, "
+                              "'CS', S.ItemID, I.ItemName, S.Quantity, S.Amount, S.TransDate, S.UserID "
+                              "FROM INVENTORY.tbInvStockCard S JOIN INVENTORY.tbInvMaster I ON "
+                              "I.ItemID = S.ItemID WHERE S.Refnum = 'CS900001' ORDER BY S.TransNum"));
     // Two syringes sent back an hour ago under credit memo 500000.
-    execNative(db, QStringLiteral("INSERT INTO INVENTORY.tbInvStockCard (Refnum, CreditMemoNum, IdNum, ItemID, "
-                                  "RevenueID, LocationID, Quantity, Amount, TransDate, UserID) "
-                                  "SELECT 'CS900001', '500000', %1, 'CS0002', 'CC', 'CS', -2, -24, '%2', 'N0101'")
-                       .arg(firstPatient, returned));
-    execNative(db, QStringLiteral("INSERT INTO INVENTORY.TBPHARMACOMMUNICATION (IDNum, HospNum, RevenueID, "
-                                  "ItemID, QtyIssued, Quantity, Amount, ChargeSlip, CreditMemo, UserID, "
-                                  "StationID, Remarks, RequestDate) SELECT IDNum, HospNum, 'CC', 'CS0002', 10, "
-                                  "2, 24, 'CS900001', '500000', 'N0101', 'TLM', 'UNUSED', '%1' "
-                                  "FROM PATIENT_DATA.tbPatient WHERE IDNum = %2")
-                       .arg(returned, firstPatient));
+    execNative(db,
+               QStringLiteral("INSERT INTO INVENTORY.tbInvStockCard (Refnum, CreditMemoNum, IdNum, ItemID, "
+                              "RevenueID, LocationID, Quantity, Amount, TransDate, UserID) "
+                              "SELECT 'CS900001', '500000', %1, 'CS0002', 'CC', 'CS', -2, -24, '%2', 'N0101'")
+                   .arg(firstPatient, returned));
+    execNative(db,
+               QStringLiteral("INSERT INTO INVENTORY.TBPHARMACOMMUNICATION (IDNum, HospNum, RevenueID, "
+                              "ItemID, QtyIssued, Quantity, Amount, ChargeSlip, CreditMemo, UserID, "
+                              "StationID, Remarks, RequestDate) SELECT IDNum, HospNum, 'CC', 'CS0002', 10, "
+                              "2, 24, 'CS900001', '500000', 'N0101', 'TLM', 'UNUSED', '%1' "
+                              "FROM PATIENT_DATA.tbPatient WHERE IDNum = %2")
+                   .arg(returned, firstPatient));
 }
 
 }  // namespace localdb::demo

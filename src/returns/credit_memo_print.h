@@ -16,8 +16,8 @@ struct CreditMemoPeople {
 
 // Empties the buffer of the user, admission and number and fills it with the
 // lines posted under the number; false when nothing was posted under it.
-bool FillCreditMemoLines(const QString& bufferUser, const QString& idNum, const QString& refNum, bool supplies,
-                         CreditMemoPeople* people = nullptr);
+bool FillCreditMemoLines(const QString& bufferUser, const QString& idNum, const QString& refNum,
+                         bool supplies, CreditMemoPeople* people = nullptr);
 
 // Shows "CMSlip.rpt" with its eleven values.
 void ShowCreditMemo(const ReportParamArray& params);

@@ -52,11 +52,12 @@ frmListPosted::frmListPosted(QWidget* parent) : ui::DialogForm(parent) {
     const struct {
         const char* caption;
         int index, row, column;
-    } places[] = {{"&Admission No.", 7, 0, 0}, {"Hospital No.", 0, 1, 0}, {"Room No.", 4, 2, 0},
-                  {"Name", 1, 0, 2},           {"Doctor", 2, 1, 2},       {"Station", 3, 2, 2},
-                  {"Age", 5, 0, 4},            {"Sex", 6, 1, 4}};
+    } places[] = {
+        {"&Admission No.", 7, 0, 0}, {"Hospital No.", 0, 1, 0}, {"Room No.", 4, 2, 0}, {"Name", 1, 0, 2},
+        {"Doctor", 2, 1, 2},         {"Station", 3, 2, 2},      {"Age", 5, 0, 4},      {"Sex", 6, 1, 4}};
     for (const auto& place : places) {
-        header->addWidget(new QLabel(QString::fromLatin1(place.caption), fraPatInfo), place.row, place.column);
+        header->addWidget(new QLabel(QString::fromLatin1(place.caption), fraPatInfo), place.row,
+                          place.column);
         header->addWidget(lblPatInfo[place.index], place.row, place.column + 1);
     }
     header->setColumnStretch(1, 2);
@@ -113,8 +114,10 @@ frmListPosted::frmListPosted(QWidget* parent) : ui::DialogForm(parent) {
     connect(cmdPrint, &QPushButton::clicked, this, [this] { Trapped([&] { cmdPrint_Click(); }); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { Trapped([&] { cmdClose_Click(); }); });
     connect(cmdFind, &QPushButton::clicked, this, [this] { Trapped([&] { cmdFind_Click(); }); });
-    connect(cdmPrintPosted, &QPushButton::clicked, this, [this] { Trapped([&] { cdmPrintPosted_Click(); }); });
-    connect(cmdDrugProfile, &QPushButton::clicked, this, [this] { Trapped([&] { cmdDrugProfile_Click(); }); });
+    connect(cdmPrintPosted, &QPushButton::clicked, this,
+            [this] { Trapped([&] { cdmPrintPosted_Click(); }); });
+    connect(cmdDrugProfile, &QPushButton::clicked, this,
+            [this] { Trapped([&] { cmdDrugProfile_Click(); }); });
     connect(flexMSHList, &ui::FlexGrid::Click, this, [this] { Trapped([&] { flexMSHList_Click(); }); });
     connect(flexMSHList, &ui::FlexGrid::EnterCell, this, [this] { Set_ListHighlight(true); });
     connect(flexMSHList, &ui::FlexGrid::LeaveCell, this, [this] { Set_ListHighlight(false); });
@@ -134,15 +137,16 @@ void frmListPosted::Set_PostedListLayout() {
     flexMSHList->setCols(14);
     flexMSHList->setRows(2);
     flexMSHList->setFormatString(
-        isCSRMode ? QStringLiteral("<Trans. Date |<Ref. # |<Issued by |<Supply Name |<Item Code |<Transaction "
-                                   "|<Quantity |<Encoder")
-                  : QStringLiteral("<Trans. Date |<Ref. # |<Issued by |<Drug Name |<Drug Code |<Transaction "
-                                   "|<Quantity |<Encoder"));
+        isCSRMode
+            ? QStringLiteral("<Trans. Date |<Ref. # |<Issued by |<Supply Name |<Item Code |<Transaction "
+                             "|<Quantity |<Encoder")
+            : QStringLiteral("<Trans. Date |<Ref. # |<Issued by |<Drug Name |<Drug Code |<Transaction "
+                             "|<Quantity |<Encoder"));
     flexMSHList->setCols(14);
     flexMSHList->setRows(2);
     const int w = qRound(ui::pixelsToTwips(qMax(flexMSHList->width(), ui::twipsToPixels(13500))) / 11.0);
-    const int widths[] = {w + 200, w + 100, 3 * w - 100, 3 * w - 100, w, w + 100, w, w, w,
-                          3 * w - 100, 3 * w - 100, w, 0, 0};
+    const int widths[] = {w + 200, w + 100, 3 * w - 100, 3 * w - 100, w, w + 100, w,
+                          w,       w,       3 * w - 100, 3 * w - 100, w, 0,       0};
     for (int column = 0; column < 14; ++column) flexMSHList->setColWidth(column, widths[column]);
 }
 
@@ -165,7 +169,8 @@ void frmListPosted::Clear_PatientInfo() {
 void frmListPosted::cmdFind_Click() {
     if (txtFind->text().isEmpty()) return;
     if (!PatientInfo->LoadInfo(ui::Trim(txtFind->text()))) {
-        ui::MsgBox(QStringLiteral("Patient number not found."), ui::vbInformation, QStringLiteral("Notification"));
+        ui::MsgBox(QStringLiteral("Patient number not found."), ui::vbInformation,
+                   QStringLiteral("Notification"));
         if (txtFind->isVisible() && txtFind->isEnabled()) txtFind->setFocus();
         return;
     }
@@ -226,7 +231,8 @@ void frmListPosted::Set_ListHighlight(bool focused) {
     if (flexMSHList->Rows() < 1) return;
     const QPalette look = palette();
     QPalette grid = flexMSHList->palette();
-    grid.setColor(QPalette::Highlight, focused ? look.color(QPalette::ToolTipBase) : look.color(QPalette::Base));
+    grid.setColor(QPalette::Highlight,
+                  focused ? look.color(QPalette::ToolTipBase) : look.color(QPalette::Base));
     grid.setColor(QPalette::HighlightedText, look.color(QPalette::Text));
     flexMSHList->setPalette(grid);
 }
@@ -248,7 +254,8 @@ void frmListPosted::cmdPrint_Click() {
 }
 
 void frmListPosted::GetChargeRecords(const QString& idNum, const QString& refNum, qint16 kind) {
-    db::Recordset remarks = CurrentUser->sqlConnection().execute(returns::ReturnQueries::AdjustRemarks(refNum));
+    db::Recordset remarks =
+        CurrentUser->sqlConnection().execute(returns::ReturnQueries::AdjustRemarks(refNum));
     const QString remark = remarks.eof() ? QString() : remarks[QStringLiteral("Remarks")].toString();
     returns::CreditMemoPeople people;
     const QString user = CurrentUser->EmployeeCode;
@@ -275,8 +282,12 @@ void frmListPosted::GetChargeRecords(const QString& idNum, const QString& refNum
 
 void frmListPosted::cdmPrintPosted_Click() {
     const auto number = [](QLabel* label) { return ui::Val(label->text().remove(QLatin1Char(','))); };
-    ReportParams = {ui::Trim(txtFind->text()), number(lblTotalPosted), number(lblTotalReturn),
-                    number(lblDiscount),       number(lblAdjusted),    SelectedPatient.PatientHospNum,
+    ReportParams = {ui::Trim(txtFind->text()),
+                    number(lblTotalPosted),
+                    number(lblTotalReturn),
+                    number(lblDiscount),
+                    number(lblAdjusted),
+                    SelectedPatient.PatientHospNum,
                     Address1};
     Load_Report(ProgramReportPath(QStringLiteral("PostedByIndividual.rpt")), ReportParams);
     Show_Report(false, QStringLiteral("List of Posted Medicines"), false, true);

@@ -43,11 +43,12 @@ frmPendingReturnedItems::frmPendingReturnedItems(QWidget* parent) : ui::DialogFo
     const struct {
         const char* caption;
         int index, row, column;
-    } places[] = {{"&Admission No.", 9, 0, 0}, {"Hospital No.", 0, 1, 0}, {"Room No.", 4, 2, 0},
-                  {"Station", 1, 3, 0},        {"Name", 2, 0, 2},         {"Doctor", 3, 1, 2},
-                  {"Age", 7, 2, 2},            {"Sex", 8, 3, 2}};
+    } places[] = {
+        {"&Admission No.", 9, 0, 0}, {"Hospital No.", 0, 1, 0}, {"Room No.", 4, 2, 0}, {"Station", 1, 3, 0},
+        {"Name", 2, 0, 2},           {"Doctor", 3, 1, 2},       {"Age", 7, 2, 2},      {"Sex", 8, 3, 2}};
     for (const auto& place : places) {
-        header->addWidget(new QLabel(QString::fromLatin1(place.caption), fraPatInfo), place.row, place.column);
+        header->addWidget(new QLabel(QString::fromLatin1(place.caption), fraPatInfo), place.row,
+                          place.column);
         header->addWidget(lblPatInfo[place.index], place.row, place.column + 1);
     }
     header->setColumnStretch(1, 1);
@@ -133,8 +134,8 @@ void frmPendingReturnedItems::cmdRevoke_Click() {
         return;
     }
     if (ui::UCase(grdPending->TextMatrix(row, kStatus)) != QLatin1String("PENDING")) {
-        ui::MsgBox(QStringLiteral("Sorry, you can't revoke this item. It's no longer pending."), ui::vbInformation,
-                   kNotification);
+        ui::MsgBox(QStringLiteral("Sorry, you can't revoke this item. It's no longer pending."),
+                   ui::vbInformation, kNotification);
         return;
     }
     // Nothing of an earlier posting or revoke is carried into this one.

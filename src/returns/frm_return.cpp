@@ -28,7 +28,8 @@ namespace {
 
 const QString kConfirmation = QStringLiteral("Confirmation");
 const QString kEntryFormat = QStringLiteral(
-    "<Charge Slip |<Code |<Product Description |<Qty. Issued |<Qty. Returned|<Stock |<Amount |<Remarks/Reason");
+    "<Charge Slip |<Code |<Product Description |<Qty. Issued |<Qty. Returned|<Stock |<Amount "
+    "|<Remarks/Reason");
 const QString kStagingFormat = QStringLiteral(
     "<Charge Slip |<Code |<Product Description |<Qty. Issued |<Qty. Returned|<Stock#|<Amount ");
 
@@ -55,12 +56,19 @@ frmReturn::frmReturn(QWidget* parent) : ui::DialogForm(parent) {
     const struct {
         const char* caption;
         int index, row, column;
-    } places[] = {{"&Admission No.", 9, 0, 0}, {"Hospital No.", 0, 1, 0}, {"Credit Memo", 5, 2, 0},
-                  {"Total Charges", 6, 3, 0},  {"Name", 2, 0, 2},         {"Doctor", 3, 1, 2},
-                  {"Room No.", 4, 2, 2},       {"Station", 1, 3, 2},      {"Age", 7, 0, 4},
+    } places[] = {{"&Admission No.", 9, 0, 0},
+                  {"Hospital No.", 0, 1, 0},
+                  {"Credit Memo", 5, 2, 0},
+                  {"Total Charges", 6, 3, 0},
+                  {"Name", 2, 0, 2},
+                  {"Doctor", 3, 1, 2},
+                  {"Room No.", 4, 2, 2},
+                  {"Station", 1, 3, 2},
+                  {"Age", 7, 0, 4},
                   {"Sex", 8, 1, 4}};
     for (const auto& place : places) {
-        header->addWidget(new QLabel(QString::fromLatin1(place.caption), fraPatInfo), place.row, place.column);
+        header->addWidget(new QLabel(QString::fromLatin1(place.caption), fraPatInfo), place.row,
+                          place.column);
         header->addWidget(lblPatInfo[place.index], place.row, place.column + 1);
     }
     header->setColumnStretch(1, 2);
@@ -125,7 +133,8 @@ frmReturn::frmReturn(QWidget* parent) : ui::DialogForm(parent) {
     connect(UpDownUp, &QToolButton::clicked, this, [this] { Trapped([&] { UpDown_UpClick(); }); });
     connect(UpDownDown, &QToolButton::clicked, this, [this] { Trapped([&] { UpDown_DownClick(); }); });
     connect(flexMSEntry, &ui::FlexGrid::Click, this, [this] { Trapped([&] { flexMSEntry_Click(); }); });
-    connect(flexMSEntry, &ui::FlexGrid::EnterCell, this, [this] { Trapped([&] { flexMSEntry_EnterCell(); }); });
+    connect(flexMSEntry, &ui::FlexGrid::EnterCell, this,
+            [this] { Trapped([&] { flexMSEntry_EnterCell(); }); });
     connect(flexMSEntry, &ui::FlexGrid::KeyDown, this,
             [this](int key, Qt::KeyboardModifiers) { Trapped([&] { flexMSEntry_KeyDown(key); }); });
     connect(flexMSEntry, &ui::FlexGrid::Scroll, this, [this] { Trapped([&] { flexMSEntry_Scroll(); }); });
@@ -176,7 +185,8 @@ void frmReturn::Form_Load() {
     flexMSEntry->setCols(kReturnColumns);
     flexMSEntry->setRows(kReturnLines + 1);
     const int u = qRound(ui::pixelsToTwips(qMax(flexMSEntry->width(), ui::twipsToPixels(10155))) / 16.0);
-    const int widths[] = {2 * u - 150, u + 400, 5 * u, 2 * u - 150, 2 * u + 100, 2 * u - 500, 2 * u, 4 * u + 1700};
+    const int widths[] = {2 * u - 150, u + 400,     5 * u, 2 * u - 150,
+                          2 * u + 100, 2 * u - 500, 2 * u, 4 * u + 1700};
     for (int column = 0; column < kReturnColumns; ++column)
         flexMSEntry->setColWidth(column, column < 8 ? widths[column] : 0);
     flexMSEntry->setEnabled(false);
@@ -436,9 +446,8 @@ void frmReturn::cmdClose_Click() {
 }
 
 void frmReturn::Form_Unload(int& cancel) {
-    if (AnyCompleteLine() &&
-        ui::MsgBox(QStringLiteral("You have unsaved entry.  Do you wish to exit?"), ui::vbQuestion + ui::vbYesNo,
-                   kConfirmation) != ui::vbYes)
+    if (AnyCompleteLine() && ui::MsgBox(QStringLiteral("You have unsaved entry.  Do you wish to exit?"),
+                                        ui::vbQuestion + ui::vbYesNo, kConfirmation) != ui::vbYes)
         cancel = 1;
 }
 
@@ -459,7 +468,8 @@ bool frmReturn::eventFilter(QObject* watched, QEvent* event) {
         Trapped([&] { flexMSEntry_GotFocus(); });
         return false;
     }
-    if (event->type() != QEvent::KeyPress || watched != txtEntry) return ui::DialogForm::eventFilter(watched, event);
+    if (event->type() != QEvent::KeyPress || watched != txtEntry)
+        return ui::DialogForm::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     switch (key->key()) {
         case Qt::Key_Escape:

@@ -28,7 +28,8 @@ const QString kNotification = QStringLiteral("Notification");
 
 int frmReturn::Find_ReturnLine(const QString& code, const QString& chargeSlip) const {
     for (int line = 1; line <= kReturnLines; ++line)
-        if (ui::Trim(cell(line, kChargeSlip)) == ui::Trim(chargeSlip) && ui::Trim(cell(line, kCode)) == ui::Trim(code))
+        if (ui::Trim(cell(line, kChargeSlip)) == ui::Trim(chargeSlip) &&
+            ui::Trim(cell(line, kCode)) == ui::Trim(code))
             return line;
     return 0;
 }
@@ -36,7 +37,8 @@ int frmReturn::Find_ReturnLine(const QString& code, const QString& chargeSlip) c
 QString frmReturn::Get_ActualAmount(const QString& chargeSlip, const QString& code) {
     QString result = QStringLiteral("0");
     Trapped([&] {
-        db::Recordset amount = CurrentUser->sqlConnection().execute(ReturnQueries::ActualAmount(chargeSlip, code));
+        db::Recordset amount =
+            CurrentUser->sqlConnection().execute(ReturnQueries::ActualAmount(chargeSlip, code));
         if (!amount.eof()) result = UnitAmountText(amount[QStringLiteral("Amount")].toDouble());
     });
     return result;
@@ -45,7 +47,9 @@ QString frmReturn::Get_ActualAmount(const QString& chargeSlip, const QString& co
 bool frmReturn::Check_PendingReturn(const QString& idNum, const QString& chargeSlip, const QString& itemID) {
     bool pending = false;
     Trapped([&] {
-        pending = !CurrentUser->sqlConnection().execute(ReturnQueries::PendingReturn(idNum, chargeSlip, itemID)).eof();
+        pending = !CurrentUser->sqlConnection()
+                       .execute(ReturnQueries::PendingReturn(idNum, chargeSlip, itemID))
+                       .eof();
     });
     return pending;
 }
@@ -77,8 +81,9 @@ void frmReturn::cmdEntry_Click() {
                        kNotification);
         if (ui::Trim(cell(line, kChargeSlip)).isEmpty()) {
             IssuedMeds->DrugsOrCSR = !isCSRMode;
-            txtEntry->setText(IssuedMeds->ListIssuedbyDrugs(
-                id, isCSRMode ? QStringLiteral("List of Issued Supplies") : QStringLiteral("List of Issued Medicines")));
+            txtEntry->setText(
+                IssuedMeds->ListIssuedbyDrugs(id, isCSRMode ? QStringLiteral("List of Issued Supplies")
+                                                            : QStringLiteral("List of Issued Medicines")));
             chargeSlip = IssuedMeds->ChargeSlip;
         } else {
             IssuedMeds->DrugsOrCSR = !isCSRMode;
@@ -137,8 +142,8 @@ void frmReturn::txtEntry_DblClick() {
     switch (flexMSEntry->Col()) {
         case kQtyReturned:
             if (!QuantityAllowed(cell(line, kQtyIssued), txtEntry->text())) {
-                ui::MsgBox(QStringLiteral("Quantity returned is greater than quantity issued."), ui::vbExclamation,
-                           kNotification);
+                ui::MsgBox(QStringLiteral("Quantity returned is greater than quantity issued."),
+                           ui::vbExclamation, kNotification);
                 txtEntry->setFocus();
                 return;
             }

@@ -44,9 +44,10 @@ bool validated() {
         dialog.setPostOrCancel(1);
         ui::showModal(dialog);
         if (!ValidatedUserID.isEmpty()) return true;
-        if (ui::MsgBox(QStringLiteral("Selected transaction(s) will not be saved. \r\nAre you sure you want to "
-                                      "return this medicine(s)?"),
-                       ui::vbQuestion + ui::vbYesNo, kConfirmation) != ui::vbYes)
+        if (ui::MsgBox(
+                QStringLiteral("Selected transaction(s) will not be saved. \r\nAre you sure you want to "
+                               "return this medicine(s)?"),
+                ui::vbQuestion + ui::vbYesNo, kConfirmation) != ui::vbYes)
             return false;
     }
 }
@@ -59,9 +60,10 @@ bool supervisorApproves() {
     for (;;) {
         ui::showModal(*ui::forms().get<frmSupervisorAccessCode>());
         if (!ui::Trim(SupervisorID).isEmpty()) return true;
-        if (ui::MsgBox(QStringLiteral("Selected transaction(s) will not be saved. \r\nAre you sure you want to "
-                                      "save/continue this transaction(s)?"),
-                       ui::vbQuestion + ui::vbYesNo, kConfirmation) != ui::vbYes)
+        if (ui::MsgBox(
+                QStringLiteral("Selected transaction(s) will not be saved. \r\nAre you sure you want to "
+                               "save/continue this transaction(s)?"),
+                ui::vbQuestion + ui::vbYesNo, kConfirmation) != ui::vbYes)
             return false;
     }
 }
@@ -100,10 +102,11 @@ void frmReturn::cmdPrintSave_Click() {
         const bool filled = !cell(line, kQtyIssued).isEmpty() && !cell(line, kDescription).isEmpty() &&
                             !cell(line, kCode).isEmpty() && !cell(line, kChargeSlip).isEmpty();
         if (!filled || CompleteLine(line)) continue;
-        if (ui::MsgBox(QStringLiteral("Row ") + QString::number(line) +
-                           QStringLiteral(" can't be saved. Please enter the quantity to be returned. Do you want "
-                                          "to enter the quantity now?"),
-                       ui::vbCritical + ui::vbYesNo, kConfirmation) == ui::vbYes) {
+        if (ui::MsgBox(
+                QStringLiteral("Row ") + QString::number(line) +
+                    QStringLiteral(" can't be saved. Please enter the quantity to be returned. Do you want "
+                                   "to enter the quantity now?"),
+                ui::vbCritical + ui::vbYesNo, kConfirmation) == ui::vbYes) {
             flexMSEntry->setFocus();
             return;
         }
@@ -180,8 +183,8 @@ void frmReturn::saveLine(int row, const QString& number, bool firstRow) {
         run(ReturnQueries::LogBookUpdate(line));
     }
     const bool withRemarks =
-        Get_ProcParamCount(QStringLiteral("STATION"), QStringLiteral("sp_Nurse_Save_CreditMemo_CommunicationFile")) >
-        12;
+        Get_ProcParamCount(QStringLiteral("STATION"),
+                           QStringLiteral("sp_Nurse_Save_CreditMemo_CommunicationFile")) > 12;
     run(ReturnQueries::CommunicationFile(line, withRemarks));
     if (direct) {
         run(ReturnQueries::BillAdjustment(line));

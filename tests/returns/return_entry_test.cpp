@@ -79,15 +79,15 @@ TEST_F(ReturnsTest, PickingAnIssueFillsTheLineAndTheQuantityMakesItComplete) {
 
 // What the entry refuses, and what the nurse is told.
 TEST_F(ReturnsTest, TheEntryRefusals) {
-    hospital.insert("INVENTORY..TBPHARMACOMMUNICATION", {{"IDNum", "A0001"},
-                                                         {"ChargeSlip", "CS0001"},
-                                                         {"ItemID", "CS01"},
-                                                         {"CreditMemo", "499"}});
+    hospital.insert(
+        "INVENTORY..TBPHARMACOMMUNICATION",
+        {{"IDNum", "A0001"}, {"ChargeSlip", "CS0001"}, {"ItemID", "CS01"}, {"CreditMemo", "499"}});
     open(false);
     pickOn(1, "1001");
     // More than issued: refused, the box keeps the typed quantity.
     {
-        ui::Script boxes{{"Quantity returned is greater than quantity issued.", ui::vbExclamation, kNotification}};
+        ui::Script boxes{
+            {"Quantity returned is greater than quantity issued.", ui::vbExclamation, kNotification}};
         returnQuantity(1, "7");
         EXPECT_TRUE(boxes.allShown());
         EXPECT_EQ(cell(1, 4), "");
@@ -98,7 +98,8 @@ TEST_F(ReturnsTest, TheEntryRefusals) {
         window->flexMSEntry->setRow(4);
         window->flexMSEntry->setCol(1);
         window->flexMSEntry_EnterCell();
-        ui::Script boxes{pickIssued("1001"), {"Drug code is already in line  1.", ui::vbInformation, kNotification}};
+        ui::Script boxes{pickIssued("1001"),
+                         {"Drug code is already in line  1.", ui::vbInformation, kNotification}};
         window->txtEntry_KeyPress(13);
         EXPECT_TRUE(boxes.allShown());
         EXPECT_EQ(cell(4, 2), "");
@@ -119,7 +120,8 @@ TEST_F(ReturnsTest, TheEntryRefusals) {
     }
     // A list closed without a choice: nothing said, nothing filled.
     {
-        ui::Script boxes{ui::Script::dialog("IssuedItemsWindow", [](QDialog&) { return int(QDialog::Rejected); })};
+        ui::Script boxes{
+            ui::Script::dialog("IssuedItemsWindow", [](QDialog&) { return int(QDialog::Rejected); })};
         window->flexMSEntry->setRow(2);
         window->flexMSEntry->setCol(1);
         window->flexMSEntry_EnterCell();
@@ -135,13 +137,15 @@ TEST_F(ReturnsTest, DeleteRowAsksAndBlanksTheLineInPlace) {
     returnQuantity(1, "2");
     window->flexMSEntry->setRow(1);
     {
-        ui::Script boxes{{"Are you sure to delete the item?", ui::vbQuestion + ui::vbYesNo, "Confirmation", ui::vbNo}};
+        ui::Script boxes{
+            {"Are you sure to delete the item?", ui::vbQuestion + ui::vbYesNo, "Confirmation", ui::vbNo}};
         window->cmdClearRow_Click();
         EXPECT_TRUE(boxes.allShown());
         EXPECT_EQ(cell(1, 1), "1001");
     }
     {
-        ui::Script boxes{{"Are you sure to delete the item?", ui::vbQuestion + ui::vbYesNo, "Confirmation", ui::vbYes}};
+        ui::Script boxes{
+            {"Are you sure to delete the item?", ui::vbQuestion + ui::vbYesNo, "Confirmation", ui::vbYes}};
         window->cmdClearRow_Click();
         EXPECT_TRUE(boxes.allShown());
     }
@@ -157,9 +161,10 @@ TEST_F(ReturnsTest, ClosingWithACompleteLineAsksTwice) {
     open(false);
     pickOn(1, "1001");
     returnQuantity(1, "2");
-    ui::Script boxes{{"Are you sure to leave this window?", ui::vbQuestion + ui::vbYesNo, "Confirmation", ui::vbYes},
-                     {"You have unsaved entry.  Do you wish to exit?", ui::vbQuestion + ui::vbYesNo, "Confirmation",
-                      ui::vbNo}};
+    ui::Script boxes{
+        {"Are you sure to leave this window?", ui::vbQuestion + ui::vbYesNo, "Confirmation", ui::vbYes},
+        {"You have unsaved entry.  Do you wish to exit?", ui::vbQuestion + ui::vbYesNo, "Confirmation",
+         ui::vbNo}};
     window->cmdClose_Click();
     EXPECT_TRUE(boxes.allShown());
     EXPECT_TRUE(ui::isLoaded<frmReturn>());

@@ -37,15 +37,20 @@ TEST_F(ReturnPostingTest, AMedicinePostsUnderOneCreditMemoAndItsMemoShowsTheLine
         EXPECT_TRUE(boxes.allShown());
     }
     const QStringList& log = connection().statementLog();
-    EXPECT_TRUE(log.contains(" Update STATION..tbNurseLogBook  Set StationID = 'TLM'  Where IDNum = 'A0001'  and "
-                             "RevenueID = 'PC' and ItemID = '1001'  and ReferenceNum = 'PS0001';"));
-    EXPECT_TRUE(log.contains("STATION..sp_Nurse_Save_CreditMemo_CommunicationFile 'H0001','A0001','PC','1001',6,2,"
-                             "10,'PS0001','500','','N0101','TLM','WRONG ITEM'"));
-    EXPECT_TRUE(log.contains("STATION..sp_Nurse_Append_tbBillAdjustInfo 'A0001','PC','1001',10,'',2,'500',"
-                             "'WRONG ITEM'"));
-    EXPECT_TRUE(log.contains("Update INVENTORY..tbInvStockcard  Set Remarks = 'WRONG ITEM'  Where CreditMemoNum = "
-                             "'500';"));
-    EXPECT_EQ(hospital.value("INVENTORY..tbInvStockCard", "Quantity", "CreditMemoNum = '500'").toDouble(), -2);
+    EXPECT_TRUE(
+        log.contains(" Update STATION..tbNurseLogBook  Set StationID = 'TLM'  Where IDNum = 'A0001'  and "
+                     "RevenueID = 'PC' and ItemID = '1001'  and ReferenceNum = 'PS0001';"));
+    EXPECT_TRUE(
+        log.contains("STATION..sp_Nurse_Save_CreditMemo_CommunicationFile 'H0001','A0001','PC','1001',6,2,"
+                     "10,'PS0001','500','','N0101','TLM','WRONG ITEM'"));
+    EXPECT_TRUE(
+        log.contains("STATION..sp_Nurse_Append_tbBillAdjustInfo 'A0001','PC','1001',10,'',2,'500',"
+                     "'WRONG ITEM'"));
+    EXPECT_TRUE(
+        log.contains("Update INVENTORY..tbInvStockcard  Set Remarks = 'WRONG ITEM'  Where CreditMemoNum = "
+                     "'500';"));
+    EXPECT_EQ(hospital.value("INVENTORY..tbInvStockCard", "Quantity", "CreditMemoNum = '500'").toDouble(),
+              -2);
     EXPECT_EQ(hospital.value("INVENTORY..tbInvOnHand", "OnHand", "ItemID = '1001'").toDouble(), 102);
     EXPECT_EQ(hospital.value("BILLING..tbBillDailyBill", "Amount", "Refnum = '500'").toDouble(), -10);
     EXPECT_EQ(hospital.count("INVENTORY..TBPHARMACOMMUNICATION", "CreditMemo = '500'"), 1);
@@ -75,7 +80,8 @@ TEST_F(ReturnPostingTest, ASupplyPostsAsCentralSupplyAndShowsInThePostedAndPendi
         window->cmdPrintSave_Click();
         EXPECT_TRUE(boxes.allShown());
     }
-    EXPECT_EQ(hospital.value("INVENTORY..tbInvStockCard", "RevenueID", "CreditMemoNum = '500'").toString(), "CC");
+    EXPECT_EQ(hospital.value("INVENTORY..tbInvStockCard", "RevenueID", "CreditMemoNum = '500'").toString(),
+              "CC");
     EXPECT_EQ(hospital.count("INVENTORY..tbInvStockCard", "Remarks IS NOT NULL"), 0);
     EXPECT_TRUE(viewer.printed.contains("IV CANNULA G18"));
     EXPECT_TRUE(viewer.printed.contains("75.00"));
@@ -116,15 +122,16 @@ TEST_F(ReturnPostingTest, ASupplyPostsAsCentralSupplyAndShowsInThePostedAndPendi
         EXPECT_EQ(list.grdPending->Rows(), 2);
         EXPECT_EQ(list.grdPending->TextMatrix(1, 7), "PENDING");
         EXPECT_EQ(list.grdPending->TextMatrix(1, 8), "500");
-        ui::Script revoke{validatedAs("N0101", "WRONG PATIENT"),
-                          {"You have successfully revoked IV CANNULA G18.", ui::vbInformation, "Notification"}};
+        ui::Script revoke{
+            validatedAs("N0101", "WRONG PATIENT"),
+            {"You have successfully revoked IV CANNULA G18.", ui::vbInformation, "Notification"}};
         list.cmdRevoke_Click();
         EXPECT_TRUE(revoke.allShown());
         EXPECT_EQ(list.grdPending->TextMatrix(1, 7), "REVOKED");
         EXPECT_EQ(hospital.value("STATION..tbStationLogs", "Remarks").toString(),
                   "REVOKED POST RETURN REQUEST:CS0001:CS01:500:WRONG PATIENT");
-        ui::Script again{
-            {"Sorry, you can't revoke this item. It's no longer pending.", ui::vbInformation, "Notification"}};
+        ui::Script again{{"Sorry, you can't revoke this item. It's no longer pending.", ui::vbInformation,
+                          "Notification"}};
         list.cmdRevoke_Click();
         EXPECT_TRUE(again.allShown());
         return int(QDialog::Rejected);
@@ -134,8 +141,9 @@ TEST_F(ReturnPostingTest, ASupplyPostsAsCentralSupplyAndShowsInThePostedAndPendi
 }
 
 TEST_F(ReturnPostingTest, ARevokeThatChangesNoRowSaysSo) {
-    hospital.insert("INVENTORY..TBPHARMACOMMUNICATION",
-                    {{"IDNum", "A0001"}, {"ChargeSlip", "CS0001"}, {"ItemID", "CS01"}, {"CreditMemo", "499"}});
+    hospital.insert(
+        "INVENTORY..TBPHARMACOMMUNICATION",
+        {{"IDNum", "A0001"}, {"ChargeSlip", "CS0001"}, {"ItemID", "CS01"}, {"CreditMemo", "499"}});
     frmPendingReturnedItems& list = *ui::forms().get<frmPendingReturnedItems>();
     list.setIdNum(" A00 01");
     list.Form_Show();
@@ -167,10 +175,11 @@ TEST_F(ReturnPostingTest, AUsedNumberIsSkippedAndNoCounterRowPostsNothing) {
     connection().execute("UPDATE INVENTORY..TBPHARMACOMMUNICATION SET RecordStatus = 'X'");
     pickOn(1, "1001");
     returnQuantity(1, "1");
-    ui::Script boxes{validatedAs("N0101"),
-                     {"The pharmacy keeps no credit memo number. Nothing was posted.\n\nPlease notify your IT "
-                      "department.",
-                      ui::vbInformation, "Notification"}};
+    ui::Script boxes{
+        validatedAs("N0101"),
+        {"The pharmacy keeps no credit memo number. Nothing was posted.\n\nPlease notify your IT "
+         "department.",
+         ui::vbInformation, "Notification"}};
     window->cmdPrintSave->click();
     EXPECT_TRUE(boxes.allShown());
     EXPECT_EQ(returnedRows(), 2);  // the number used elsewhere, and 501

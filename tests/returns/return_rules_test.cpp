@@ -22,13 +22,11 @@ TEST(ReturnRules, ALineIsCompleteWithSlipCodeQuantityAndAmount) {
     const struct {
         ReturnLine cells;
         bool complete;
-    } cases[] = {{line("PS1", "1001", "2", "10.00"), true},
-                 {line("PS1", "1001", "0", "10.00"), false},
-                 {line("PS1", "1001", "2", ".00"), false},
-                 {line(" ", "1001", "2", "10.00"), false},
-                 {line("PS1", "  ", "2", "10.00"), false},
-                 {line("PS1", "1001", "1.5abc", "7.5"), true}};
-    for (const auto& c : cases) EXPECT_EQ(CompleteLine(c.cells), c.complete) << c.cells.join('|').toStdString();
+    } cases[] = {{line("PS1", "1001", "2", "10.00"), true}, {line("PS1", "1001", "0", "10.00"), false},
+                 {line("PS1", "1001", "2", ".00"), false},  {line(" ", "1001", "2", "10.00"), false},
+                 {line("PS1", "  ", "2", "10.00"), false},  {line("PS1", "1001", "1.5abc", "7.5"), true}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CompleteLine(c.cells), c.complete) << c.cells.join('|').toStdString();
 }
 
 TEST(ReturnRules, EmptyLooksPastTheChargeSlip) {
@@ -68,8 +66,8 @@ TEST(ReturnRules, TheKeyFilterByColumn) {
         int column;
         char typed;
         int kept;
-    } keys[] = {{kCode, 'a', 0},          {kCode, 8, 0},           {kQtyReturned, '7', '7'}, {kQtyReturned, '.', '.'},
-                {kQtyReturned, 'x', 0},   {kQtyReturned, '-', 0},  {kQtyReturned, 8, 8},     {kRemarks, 'w', 'W'},
-                {kRemarks, '\'', '\''}};
+    } keys[] = {{kCode, 'a', 0},          {kCode, 8, 0},          {kQtyReturned, '7', '7'},
+                {kQtyReturned, '.', '.'}, {kQtyReturned, 'x', 0}, {kQtyReturned, '-', 0},
+                {kQtyReturned, 8, 8},     {kRemarks, 'w', 'W'},   {kRemarks, '\'', '\''}};
     for (const auto& k : keys) EXPECT_EQ(FilterKey(k.column, k.typed), k.kept) << k.column << " " << k.typed;
 }

@@ -35,14 +35,19 @@ protected:
         DrugClass = &drug_;
         IssuedMeds = &issued_;
         PatientInfo = &patient_;
-        hospital.insert("PATIENT_DATA..tbMaster",
-                        {{"HospNum", "H0001"}, {"LastName", "DELA CRUZ"}, {"FirstName", "JUAN"}, {"Sex", "M"}});
-        hospital.insert("PATIENT_DATA..tbPatient",
-                        {{"IDNum", "A0001"}, {"HospNum", "H0001"}, {"RoomID", "301"}, {"AttendingDr1", "D01"}});
-        hospital.insert("BUILD_FILE..tbCoDoctor", {{"DoctorID", "D01"}, {"LastName", "SANTOS"}, {"FirstName", "ANA"}});
-        hospital.insert("BUILD_FILE..tbCoRoom", {{"RoomID", "301"}, {"StationID", "TLM"}, {"RoomClassID", "B"}});
+        hospital.insert(
+            "PATIENT_DATA..tbMaster",
+            {{"HospNum", "H0001"}, {"LastName", "DELA CRUZ"}, {"FirstName", "JUAN"}, {"Sex", "M"}});
+        hospital.insert(
+            "PATIENT_DATA..tbPatient",
+            {{"IDNum", "A0001"}, {"HospNum", "H0001"}, {"RoomID", "301"}, {"AttendingDr1", "D01"}});
+        hospital.insert("BUILD_FILE..tbCoDoctor",
+                        {{"DoctorID", "D01"}, {"LastName", "SANTOS"}, {"FirstName", "ANA"}});
+        hospital.insert("BUILD_FILE..tbCoRoom",
+                        {{"RoomID", "301"}, {"StationID", "TLM"}, {"RoomClassID", "B"}});
         hospital.insert("BUILD_FILE..tbCoStation", {{"StationID", "TLM"}, {"Station", "THIRD FLOOR"}});
-        hospital.insert("STATION..tbNurseUsers", {{"EmployeeID", "N0103"}, {"LastName", "REYES"}, {"FirstName", "LIZA"}});
+        hospital.insert("STATION..tbNurseUsers",
+                        {{"EmployeeID", "N0103"}, {"LastName", "REYES"}, {"FirstName", "LIZA"}});
         hospital.insert("INVENTORY..tbInvMaster", {{"ItemID", "1001"},
                                                    {"ItemName", "PARACETAMOL"},
                                                    {"Description", "500MG TAB"},
@@ -55,7 +60,8 @@ protected:
                                                    {"UnitPrice", 75},
                                                    {"SectionID", "21"},
                                                    {"OnHand", 50}});
-        hospital.insert("INVENTORY..tbInvOnHand", {{"ItemID", "1001"}, {"LocationID", "PH"}, {"OnHand", 100}});
+        hospital.insert("INVENTORY..tbInvOnHand",
+                        {{"ItemID", "1001"}, {"LocationID", "PH"}, {"OnHand", 100}});
         hospital.insert("INVENTORY..tbInvOnHand", {{"ItemID", "CS01"}, {"LocationID", "CS"}, {"OnHand", 50}});
         issue("PS0001", "1001", 6, 30, "PH");
         issue("CS0001", "CS01", 4, 300, "CS");
@@ -79,7 +85,8 @@ protected:
         HospitalTest::TearDown();
     }
 
-    void issue(const QString& slip, const QString& item, double quantity, double amount, const QString& location) {
+    void issue(const QString& slip, const QString& item, double quantity, double amount,
+               const QString& location) {
         hospital.insert("INVENTORY..tbInvStockCard", {{"Refnum", slip},
                                                       {"IdNum", "A0001"},
                                                       {"ItemID", item},

@@ -52,21 +52,21 @@ struct StockCardEntry {
 // One entry of a returned item's stock card, in the order of the call's 28
 // arguments; the arguments a return leaves out (18, 20 to 23, 27) are left out.
 struct ReturnStockCardEntry {
-    QString hospNum;          // 1
-    QString idNum;            // 2
-    QString itemCode;         // 3
-    QString transDate;        // 4: "mm/dd/yyyy hh:mm:ss"
-    QString chargeSlip;       // 5: the slip the item was issued on
-    double quantity = 0;      // 6: returned
+    QString hospNum;            // 1
+    QString idNum;              // 2
+    QString itemCode;           // 3
+    QString transDate;          // 4: "mm/dd/yyyy hh:mm:ss"
+    QString chargeSlip;         // 5: the slip the item was issued on
+    double quantity = 0;        // 6: returned
     double issuedQuantity = 0;  // 7
-    double amount = 0;        // 8
-    QString userID;           // 9
-    QString doctor;           // 11
-    QString section;          // 12: "20" medicines, "21" supplies
-    QString room;             // 14
-    QString revenueID;        // 16 and 17: "PC" medicines, "CC" supplies
-    QString creditMemo;       // 25
-    QString encodedBy;        // 28
+    double amount = 0;          // 8
+    QString userID;             // 9
+    QString doctor;             // 11
+    QString section;            // 12: "20" medicines, "21" supplies
+    QString room;               // 14
+    QString revenueID;          // 16 and 17: "PC" medicines, "CC" supplies
+    QString creditMemo;         // 25
+    QString encodedBy;          // 28
 };
 
 class clsDrug;

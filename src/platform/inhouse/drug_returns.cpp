@@ -30,7 +30,8 @@ void DrugChargeSlip::UpdateCreditMemo() {
 }
 
 void DrugChargeSlip::HoldCreditMemo() {
-    owner_.connection().execute(QStringLiteral("UPDATE INVENTORY..tbInvCMNumber SET CreditMemo = CreditMemo"));
+    owner_.connection().execute(
+        QStringLiteral("UPDATE INVENTORY..tbInvCMNumber SET CreditMemo = CreditMemo"));
 }
 
 QString DrugChargeSlip::CurrentAdjustmentSlip() const {
@@ -90,9 +91,8 @@ db::Recordset clsDrug::ListPostedDrugs(const QString& idNum, int mode) {
 }
 
 db::Recordset clsDrug::ListPostedCSR(const QString& idNum, int mode) {
-    return connection().execute(QStringLiteral("INVENTORY..Pharma_ListPostedCSR %1,'%2'")
-                                    .arg(db::quote(idNum.trimmed()))
-                                    .arg(mode));
+    return connection().execute(
+        QStringLiteral("INVENTORY..Pharma_ListPostedCSR %1,'%2'").arg(db::quote(idNum.trimmed())).arg(mode));
 }
 
 }  // namespace inhouse

@@ -70,14 +70,15 @@ QString clsIssuedMedicines::ShowList(const QString& idNum, const QString& charge
 }
 
 QString clsIssuedMedicines::choose(const QString& idNum, const QString& chargeSlip, const QString& title) {
-    const db::Recordset issued = connection().execute(
-        QStringLiteral("INVENTORY..Pharma_ListIssued %1,%2,%3")
-            .arg(db::quote(idNum.trimmed()), db::quote(DrugsOrCSR ? QStringLiteral("20") : QStringLiteral("21")),
-                 db::quote(chargeSlip.trimmed())));
+    const db::Recordset issued =
+        connection().execute(QStringLiteral("INVENTORY..Pharma_ListIssued %1,%2,%3")
+                                 .arg(db::quote(idNum.trimmed()),
+                                      db::quote(DrugsOrCSR ? QStringLiteral("20") : QStringLiteral("21")),
+                                      db::quote(chargeSlip.trimmed())));
     IssuedItemsWindow window(title);
     window.grdIssued->bindRecordset(issued);
-    for (const auto& [column, twips] : {std::pair{kSlip, 1300}, {kCode, 1100}, {kDescription, 4400},
-                                        std::pair{kIssued, 900}})
+    for (const auto& [column, twips] :
+         {std::pair{kSlip, 1300}, {kCode, 1100}, {kDescription, 4400}, std::pair{kIssued, 900}})
         window.grdIssued->setColWidth(column, twips);
     window.grdIssued->setRow(1);
     if (ui::showModal(window) != QDialog::Accepted || window.chosenRow() == 0) return {};
@@ -90,10 +91,13 @@ QString clsIssuedMedicines::choose(const QString& idNum, const QString& chargeSl
 bool Patient::LoadInfo(const QString& idNum) {
     db::Recordset rs = connection().execute(
         QStringLiteral(
-            "SELECT P.IDNum, isnull(P.HospNum, '') AS HospNum, isnull(M.LastName, '') + ', ' + isnull(M.FirstName, '') + ' ' + "
-            "isnull(M.MiddleName, '') AS PatientName, isnull(M.Sex, '') AS Sex, M.BirthDate, isnull(P.RoomID, '') AS RoomID, "
+            "SELECT P.IDNum, isnull(P.HospNum, '') AS HospNum, isnull(M.LastName, '') + ', ' + "
+            "isnull(M.FirstName, '') + ' ' + "
+            "isnull(M.MiddleName, '') AS PatientName, isnull(M.Sex, '') AS Sex, M.BirthDate, "
+            "isnull(P.RoomID, '') AS RoomID, "
             "isnull(R.Description, '') AS Room, isnull(R.StationID, '') AS StationID, isnull(S.Station, '') "
-            "AS Station, isnull(D.LastName + ', ' + D.FirstName, '') AS Doctor FROM PATIENT_DATA..tbPatient P "
+            "AS Station, isnull(D.LastName + ', ' + D.FirstName, '') AS Doctor FROM PATIENT_DATA..tbPatient "
+            "P "
             "LEFT OUTER JOIN PATIENT_DATA..tbMaster M ON M.HospNum = P.HospNum "
             "LEFT OUTER JOIN BUILD_FILE..tbCoRoom R ON R.RoomID = P.RoomID "
             "LEFT OUTER JOIN BUILD_FILE..tbCoStation S ON S.StationID = R.StationID "
