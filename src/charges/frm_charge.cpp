@@ -86,6 +86,8 @@ ui::EntryGridConfig frmCharge::gridConfig() {
     config.enterAddRowBelow = 8;
     config.endLimit = kColumns - 1;
     config.codeColumn = kItem;
+    config.itemColumn = kDescription;
+    config.openWithoutItem = {kDepartment, kItem};
     config.sameAsCurrent = {kDepartment};
     config.reloadAfterEveryKey = false;
     config.boxHeightFollowsCell = true;
@@ -131,13 +133,22 @@ void frmCharge::layOut() {
                                                          {"Diag.", "txtDiagnosis"},
                                                          {"Attending Dr.:", "txtDoctor3"}};
     QVector<QLineEdit*> made;
+    constexpr int kDiagnosisBox = 14;
     for (int i = 0; i < int(std::size(boxes)); ++i) {
         auto* box = headerBox(this, boxes[i].second);
         made << box;
-        const int row = i / 5, col = (i % 5) * 2;
+        if (i == kDiagnosisBox) continue;
+        const int at = i < kDiagnosisBox ? i : i - 1;
+        const int row = at / 5, col = (at % 5) * 2;
         header->addWidget(new QLabel(QLatin1String(boxes[i].first), this), row, col);
         header->addWidget(box, row, col + 1);
     }
+    // The diagnosis is the longest text of the header: it takes a row of its own.
+    header->addWidget(new QLabel(QLatin1String(boxes[kDiagnosisBox].first), this), 3, 0);
+    header->addWidget(made[kDiagnosisBox], 3, 1, 1, 9);
+    // Names (patient, doctors) get the room; ages and blood types need little.
+    for (const auto& [col, stretch] : {std::pair{1, 4}, {3, 2}, {5, 2}, {7, 1}, {9, 2}})
+        header->setColumnStretch(col, stretch);
     txtPatient = made[0], txtId = made[1], txtDob = made[2], txtAge = made[3], txtStatus = made[4];
     txtDoctor1 = made[5], txtPno = made[6], txtRoom = made[7], txtSex = made[8], txtAdiet = made[9];
     txtDoctor2 = made[10], txtDateAdmitted = made[11], txtDateDischarged = made[12], txtBloodType = made[13];

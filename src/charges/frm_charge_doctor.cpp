@@ -22,7 +22,8 @@
 using charges::plainNumber;
 
 bool frmCharge::lookUpDoctorFee(int row) {
-    if (!CodeSearch->SearchListing(entry().box().text, 1)) return false;
+    if (!CodeSearch->SearchListing(entry().box().text, 1, inhouse::WhenNothingBegins::OpenWindow))
+        return false;
     const inhouse::CodeSearchDoctor doctor = CodeSearch->DoctorRecord;
     entry().setBoxText(doctor.ResultCode);
     setCell(row, kItem, doctor.ResultCode);

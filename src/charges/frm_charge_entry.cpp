@@ -75,7 +75,8 @@ bool frmCharge::enterItem(int row) {
 bool frmCharge::lookUpService(int row) {
     const QString department = cell(row, kDepartment).trimmed();
     CodeSearch->OtherSectionID = department;
-    if (!CodeSearch->SearchListing(entry().box().text.trimmed(), 21)) return false;
+    if (!CodeSearch->SearchListing(entry().box().text.trimmed(), 21, inhouse::WhenNothingBegins::OpenWindow))
+        return false;
     const inhouse::CodeSearchOtherRevenue record = CodeSearch->OtherRevenueRecord;
     entry().setBoxText(record.ResultCode);
     if (Check_ItemPostedToday(txtId->text(), record.ResultCode, department)) return false;

@@ -88,12 +88,17 @@ void frmFinal::Form_Unload(int& cancel) {
     Timer1->stop();
 }
 
-void frmFinal::OpenAdmission(const QString& hospNum, const QString& idNum, int tab) {
+bool frmFinal::OpenAdmission(const QString& hospNum, const QString& idNum, int tab) {
     const QString previousId = txtId->text();
-    txtPno->setText(hospNum);
-    txtId->setText(idNum);
     const bool anotherAdmission =
         !previousId.isEmpty() && ui::Trim(previousId).compare(ui::Trim(idNum), Qt::CaseInsensitive) != 0;
+    if (anotherAdmission && holdsUnsentOrders()) {
+        bool leaving = false;
+        Trapped([&] { leaving = confirmLeaving(); });
+        if (!leaving) return false;
+    }
+    txtPno->setText(hospNum);
+    txtId->setText(idNum);
     if (anotherAdmission) {
         // The orders and the caption of the patient before must not carry over to this one.
         Trapped([&] {
@@ -111,6 +116,7 @@ void frmFinal::OpenAdmission(const QString& hospNum, const QString& idNum, int t
     ui::showInWorkspace(this, ui::mainWorkspace(),
                         Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) frame->setWindowIcon(QIcon());
+    return true;
 }
 
 void frmFinal::setCaptionFromPackage(const QString& idNum) {

@@ -78,8 +78,11 @@ public:
     // Hands an admission to the chart: writes txtPno and txtId, selects the tab
     // (its load runs under its reload flag), switches Timer1 on so the header
     // of this admission loads at the next tick, and shows the chart modeless
-    // in front. Safe to call while the chart already shows another admission.
-    void OpenAdmission(const QString& hospNum, const QString& idNum, int tab);
+    // in front. Safe to call while the chart already shows another admission:
+    // orders picked for that one and not sent are asked about first, as on the
+    // way back to the list, and the chart stays on it when the nurse says No.
+    // False when the chart stayed.
+    bool OpenAdmission(const QString& hospNum, const QString& idNum, int tab);
 
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
@@ -321,6 +324,9 @@ private:
     void showStatementOfAccount();
     void presetDischargeMenu();
     bool holdsUnsentOrders();
+    // The unsent-orders prompt (and the send on YES), then whether to leave
+    // this patient; true on Yes.
+    bool confirmLeaving();
 
     QString baseCaption_;
     int previousTab_ = 0;

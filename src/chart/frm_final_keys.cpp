@@ -162,19 +162,27 @@ bool frmFinal::holdsUnsentOrders() {
     return chart_rules::HoldsUnsentOrders(mshflexOrders->Rows(), mshflexOrders->TextMatrix(1, 1));
 }
 
+bool frmFinal::confirmLeaving() {
+    QString question = QStringLiteral("Do you want to Exit?");
+    if (holdsUnsentOrders()) {
+        ui::showModal(*ui::forms().get<frmMessage>());
+        if (MessageAnswer) {
+            // The list may have pointed the patient object at another patient since;
+            // the orders go out under this chart's admission and account.
+            if (ui::Trim(PatientSearch->Admission.IDNumber)
+                    .compare(ui::Trim(txtId->text()), Qt::CaseInsensitive) != 0)
+                PointPatientSearchAtChart();
+            tabSSTab1->setCurrentIndex(kSendRequests);
+            cmdSave->click();  // as if the nurse pressed "&Save" on the orders tab
+        }
+        question = QStringLiteral("Do you want to exit?");
+    }
+    return ui::MsgBox(question, ui::vbYesNo + ui::vbQuestion, QStringLiteral("Message")) == ui::vbYes;
+}
+
 void frmFinal::cmdExit_Click() {
     Trapped([&] {
-        QString question = QStringLiteral("Do you want to Exit?");
-        if (holdsUnsentOrders()) {
-            ui::showModal(*ui::forms().get<frmMessage>());
-            if (MessageAnswer) {
-                tabSSTab1->setCurrentIndex(kSendRequests);
-                cmdSave->click();  // as if the nurse pressed "&Save" on the orders tab
-            }
-            question = QStringLiteral("Do you want to exit?");
-        }
-        if (ui::MsgBox(question, ui::vbYesNo + ui::vbQuestion, QStringLiteral("Message")) != ui::vbYes)
-            return;
+        if (!confirmLeaving()) return;
         for (ui::FormBase* form : ui::forms().loaded())
             if (kPickers.contains(form->widget()->objectName())) ui::Unload(form);
         ui::Unload(this);

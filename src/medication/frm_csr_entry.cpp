@@ -52,6 +52,8 @@ ui::EntryGridConfig supplyGrid() {
          QStringLiteral(
              "Type [Y]-YES if the medicine is STAT and [N]-NO if it is Routine and then Press <Enter>.")}};
     config.requiredColumns = {kCode, kQuantity, kAmount};
+    config.itemColumn = kDescription;
+    config.openWithoutItem = {kCode};
     config.lastColumn = kStat;
     config.leaveLimit = kUnitPrice;
     config.enterAddRowBelow = kStat + 1;
@@ -71,7 +73,8 @@ QString headerBox(QLineEdit* box) {
 frmCSREntry::frmCSREntry(QWidget* parent) : ui::DialogForm(parent) {
     setObjectName(QStringLiteral("frmCSREntry"));
     setWindowTitle(QStringLiteral("Central Supply Request Entry"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                   Qt::WindowTitleHint);
     setStyleSheet(QStringLiteral("frmCSREntry { background: white; }"));
     setFixedSize(ui::twipsToPixels(11730), ui::twipsToPixels(7065) - 30);
 

@@ -43,6 +43,10 @@ public:
     // The company price of the last company-priced item, kept while the program runs.
     static db::Decimal LastCompanyPrice;
 
+protected:
+    // No control box: Close or a save is the way out, so Escape loses no typed list.
+    void reject() override {}
+
 private:
     bool enterColumn(int row, int col);
     bool enterCode(int row);

@@ -46,6 +46,8 @@ ui::EntryGridConfig frmPHEntry::gridConfig() {
         {9, QStringLiteral("Type [Y]-YES if the medicine is STAT and [N]-NO if it is Routine and then Press "
                            "<Enter>.")}};
     config.requiredColumns = {1, 3, 4, 5};
+    config.itemColumn = 2;
+    config.openWithoutItem = {1, 2};
     config.lastColumn = 9;
     config.wrapColumn = [] { return clsParameters::instance().HidePHCSSTATCol() || IsStatByPass ? 6 : 9; };
     config.leaveLimit = 7;

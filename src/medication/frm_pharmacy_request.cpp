@@ -10,6 +10,7 @@
 #include "platform/inhouse/patient_search.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
+#include "platform/ui/units.h"
 #include "platform/vb/vb.h"
 #include "shared/dialogs/frm_supervisor_access_code.h"
 #include "shared/errors.h"
@@ -52,6 +53,7 @@ frmPharmacyRequest::frmPharmacyRequest(QWidget* parent) : ui::DialogForm(parent)
                   new QPushButton(QStringLiteral("Post Returned Medicines"), this)};
     cmdRequest[0]->setVisible(false);
     cmdRequest[0]->setEnabled(false);
+    setMinimumWidth(ui::twipsToPixels(3900));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblPharmacy);
     for (QPushButton* button : {cmdRequest[0], cmdRequest[1], cmdRequest[3], cmdRequest[2]})
@@ -67,6 +69,8 @@ void frmPharmacyRequest::Form_Show() {
         lblPharmacy->setText(QStringLiteral("Supplies Menu"));
         cmdRequest[3]->setText(QStringLiteral("Post Returned Supplies"));
     }
+    // The title bar names the menu, whole, rather than the program.
+    setWindowTitle(lblPharmacy->text());
     Form_Activate();
 }
 

@@ -49,6 +49,8 @@ ui::EntryGridConfig frmTranscription::gridConfig() {
         {4, QStringLiteral("Type Quantity to request then Press <Enter>.")},
         {6, QStringLiteral("Type Addition Remarks and then Press <Enter>.")}};
     config.requiredColumns = {1, 3, 4, 5};
+    config.itemColumn = 2;
+    config.openWithoutItem = {1, 2};
     config.lastColumn = 6;
     config.leaveLimit = 7;
     config.enterAddRowBelow = 7;

@@ -100,6 +100,8 @@ ui::EntryGridConfig frmRequest::entryConfig() {
                     {kStat, QStringLiteral("Type [Y]-YES if the Exam. is STAT and [N]-NO if it is Routine")},
                     {kRemarks, QStringLiteral("Type additional Remarks.....")}};
     config.requiredColumns = {kCode, kDescription, kQty, kAmount};
+    config.itemColumn = kDescription;
+    config.openWithoutItem = {kCode};
     config.enterWork = [this](ui::EntryGrid&, int row, int col) {
         bool moves = false;
         Trapped([&] { moves = enterWork(row, col); });

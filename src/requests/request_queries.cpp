@@ -10,7 +10,10 @@ std::optional<FoundExam> RequestQueries::findExam(const RequestDepartment& depar
     inhouse::clsCodeSearch& search = *CodeSearch;
     const QString dept = department.code;
     if (!department.limitsQuantity) search.OtherSectionID = dept;
-    if (!search.SearchListing(text, department.searchKind)) return std::nullopt;
+    // A code that matches nothing opens the search on it: the nurse is never left
+    // looking at her code with no word.
+    if (!search.SearchListing(text, department.searchKind, inhouse::WhenNothingBegins::OpenWindow))
+        return std::nullopt;
     if (dept == QLatin1String("LB")) {
         const auto& record = search.LabExamRecord;
         return FoundExam{record.ResultCode, record.LabExam, record.LabSectionID, record};

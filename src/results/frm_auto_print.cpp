@@ -5,6 +5,7 @@
 #include "platform/db/recordset.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/inhouse/lab_result_viewer.h"
+#include "platform/report/renderer.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
@@ -324,6 +325,7 @@ void frmAutoPrint::printAll(List list) {
     Tab& t = tab(list);
     const QString prefix =
         list == List::Laboratory ? QStringLiteral("  Printing : ") : QStringLiteral("Printing : ");
+    QStringList skipped;
     {
         BusyPointer busy;
         t.status->show();
@@ -332,18 +334,32 @@ void frmAutoPrint::printAll(List list) {
         t.progress->setValue(0);
         for (int row = 1; row < t.grid->Rows(); ++row) {
             t.grid->setRow(row);
-            t.status->setText(prefix + QLatin1Char(' ') + t.grid->TextMatrix(row, kPatientName) +
-                              QStringLiteral("'s ") + t.grid->TextMatrix(row, kExamination) +
-                              QStringLiteral(" result."));
+            t.status->setText(prefix + QLatin1Char(' ') + resultName(list, row) + QLatin1Char('.'));
             t.progress->setValue(t.progress->value() + 1);
-            // One box for a failure (no printer, a lost server), not one per result:
-            // what is left stays listed for another try.
-            if (!printRow(list)) break;
+            try {
+                printResult(list);
+            } catch (const report::PrinterError& error) {
+                // The printer fails every result alike: one box, and what is left stays listed.
+                Show_Error(error);
+                break;
+            } catch (const std::exception& error) {
+                // This result's own failure: the others still print.
+                skipped << resultName(list, row) + QStringLiteral(": ") + ErrorDescription(error);
+            }
         }
         t.status->hide();
         t.progress->hide();
     }
+    if (!skipped.isEmpty())
+        Show_Error(QStringLiteral("These results could not be printed and stay on the list:\n") +
+                   skipped.join(QLatin1Char('\n')));
     Load_AllLists();
+}
+
+QString frmAutoPrint::resultName(List list, int row) {
+    const ui::FlexGrid& grid = *tab(list).grid;
+    return grid.TextMatrix(row, kPatientName) + QStringLiteral("'s ") + grid.TextMatrix(row, kExamination) +
+           QStringLiteral(" result");
 }
 
 bool frmAutoPrint::printRow(List list) {
@@ -360,58 +376,64 @@ bool frmAutoPrint::printRow(List list) {
     return false;
 }
 
+void frmAutoPrint::printResult(List list) {
+    if (list == List::Laboratory)
+        printLaboratory();
+    else
+        printRadiology(list);
+}
+
 // ---- the prints -------------------------------------------------------------
 
 bool frmAutoPrint::Print_LabResult() {
-    return Trapped([this] {
-        const int row = grdResults->Row();
-        const auto cell = [&](int col) { return grdResults->TextMatrix(row, col); };
-        inhouse::Labresultviewer& viewer = chart::ResultViewer();
-        viewer.sqlConnection = &CurrentUser->sqlConnection();
-        viewer.RequestNum = cell(kRequestNumber).trimmed();
-        viewer.IDNumber = cell(kAdmission);
-        viewer.UserID = CurrentUser->EmployeeCode;
-        viewer.CSNumber = cell(kChargeSlip);
-        viewer.AutoPrint = true;
-        viewer.ViewMode = 1;
-        // The form heads with the patient it is given: the row's, not the chart's last.
-        viewer.PatientName = cell(kPatientName);
-        viewer.HospitalNumber = cell(kHospNum).trimmed();
-        viewer.RoomNumber = cell(kRoom).trimmed();
-        viewer.Sex = cell(kSex);
-        viewer.Age = cell(kAge);
-        viewer.Show_Results();
-        CurrentUser->sqlConnection().execute(
-            AutoPrintQueries::markPrinted(cell(kRequestNumber), QStringLiteral("LB")));
-    });
+    return Trapped([this] { printLaboratory(); });
+}
+
+void frmAutoPrint::printLaboratory() {
+    const int row = grdResults->Row();
+    const auto cell = [&](int col) { return grdResults->TextMatrix(row, col); };
+    inhouse::Labresultviewer& viewer = chart::ResultViewer();
+    viewer.sqlConnection = &CurrentUser->sqlConnection();
+    viewer.RequestNum = cell(kRequestNumber).trimmed();
+    viewer.IDNumber = cell(kAdmission);
+    viewer.UserID = CurrentUser->EmployeeCode;
+    viewer.CSNumber = cell(kChargeSlip);
+    viewer.AutoPrint = true;
+    viewer.ViewMode = 1;
+    // The form heads with the patient it is given: the row's, not the chart's last.
+    viewer.PatientName = cell(kPatientName);
+    viewer.HospitalNumber = cell(kHospNum).trimmed();
+    viewer.RoomNumber = cell(kRoom).trimmed();
+    viewer.Sex = cell(kSex);
+    viewer.Age = cell(kAge);
+    viewer.Show_Results();
+    CurrentUser->sqlConnection().execute(
+        AutoPrintQueries::markPrinted(cell(kRequestNumber), QStringLiteral("LB")));
 }
 
 bool frmAutoPrint::Print_XrayResult() {
-    return printRadiology(List::Xray);
+    return Trapped([this] { printRadiology(List::Xray); });
 }
 bool frmAutoPrint::Print_CTResult() {
-    return printRadiology(List::CTScan);
+    return Trapped([this] { printRadiology(List::CTScan); });
 }
 bool frmAutoPrint::Print_UltrasoundResult() {
-    return printRadiology(List::Ultrasound);
+    return Trapped([this] { printRadiology(List::Ultrasound); });
 }
 
-bool frmAutoPrint::printRadiology(List list) {
-    return Trapped([this, list] {
-        const ui::FlexGrid& grid = *tab(list).grid;
-        const int row = grid.Row();
-        const auto cell = [&](int col) { return grid.TextMatrix(row, col).trimmed(); };
-        const RadiologyDepartment& department = radiologyOf(list);
-        // The row's patient throughout, the form's hospital number included.
-        const chart::RadiologyPrintPatient patient{
-            cell(kPatientName), cell(kHospNum),     cell(kAttendingDoctor),
-            cell(kExamination), cell(kCivilStatus), cell(kAge),
-            cell(kSex),         cell(kAdmission),   cell(kRoom),
-            cell(kDate),        cell(kReadBy),      cell(kAddress)};
-        chart::PrintRadiologyResult(cell(kRequestNumber), patient,
-                                    {department.printKind, QString::fromLatin1(department.sectionTitle),
-                                     QString::fromLatin1(department.caption), true, true});
-        CurrentUser->sqlConnection().execute(
-            AutoPrintQueries::markPrinted(cell(kRequestNumber), QString::fromLatin1(department.code)));
-    });
+void frmAutoPrint::printRadiology(List list) {
+    const ui::FlexGrid& grid = *tab(list).grid;
+    const int row = grid.Row();
+    const auto cell = [&](int col) { return grid.TextMatrix(row, col).trimmed(); };
+    const RadiologyDepartment& department = radiologyOf(list);
+    // The row's patient throughout, the form's hospital number included.
+    const chart::RadiologyPrintPatient patient{cell(kPatientName), cell(kHospNum),     cell(kAttendingDoctor),
+                                               cell(kExamination), cell(kCivilStatus), cell(kAge),
+                                               cell(kSex),         cell(kAdmission),   cell(kRoom),
+                                               cell(kDate),        cell(kReadBy),      cell(kAddress)};
+    chart::PrintRadiologyResult(cell(kRequestNumber), patient,
+                                {department.printKind, QString::fromLatin1(department.sectionTitle),
+                                 QString::fromLatin1(department.caption), true, true});
+    CurrentUser->sqlConnection().execute(
+        AutoPrintQueries::markPrinted(cell(kRequestNumber), QString::fromLatin1(department.code)));
 }

@@ -106,7 +106,12 @@ private:
     void printTagged(List list);
     void printAll(List list);
     bool printRow(List list);
-    bool printRadiology(List list);
+    // The current row's print, failing with the failure's own error.
+    void printResult(List list);
+    void printLaboratory();
+    void printRadiology(List list);
+    // "NAME's EXAM result", as the status line names the row.
+    QString resultName(List list, int row);
 
     QVector<Tab> tabs_;
 };

@@ -91,6 +91,8 @@ void mdiOrMenu::buildBlinkers() {
     tmrClaimSlip = makeTimer(50, &mdiOrMenu::tmrClaimSlip_Timer);
     tmrDCRInsMeds = makeTimer(500, &mdiOrMenu::tmrDCRInsMeds_Timer);
     connect(&Agent1, &agent::Agent::DblClick, this, &mdiOrMenu::Agent1_DblClick);
+    // The genie stands over this window and under every dialog it opens.
+    Agent1.setOwner(this);
 }
 
 template <class Work>

@@ -1,12 +1,24 @@
 #include "charge_fixture.h"
 
 #include "charges/charge_windows.h"
+#include "platform/inhouse/code_search_window.h"
 #include "shared/settings.h"
 
 #include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 
-class ChargeEntryTest : public ChargeTest {};
+class ChargeEntryTest : public ChargeTest {
+protected:
+    bool lineIsBlank(int row) {
+        for (int col = frmCharge::kDepartment; col < frmCharge::kColumns; ++col)
+            if (!cell(row, col).isEmpty()) return false;
+        return true;
+    }
+};
 
 TEST_F(ChargeEntryTest, AFreshWindowWaitsOnTheFirstDepartmentCell) {
     EXPECT_EQ(window->windowTitle(), "POST CHARGES");
@@ -90,4 +102,84 @@ TEST_F(ChargeEntryTest, TheChartOpensTheWindowWithItsDepartmentsOnce) {
     EXPECT_EQ(ui::forms().get<frmCharge>(), window);
     EXPECT_EQ(window->lvwDepartments->topLevelItemCount(), 1);
     chart::setWindowOpener(chart::ChartWindow::Charge, {});
+}
+
+// After Ignore, and after F3, the box stands over the code cell of the last
+// line and so does the grid's current cell: the next code typed is the
+// line's department, and End moves on from there.
+TEST_F(ChargeEntryTest, AfterIgnoreOrF3TheNextCodeGoesWhereTheBoxStands) {
+    IsShowAmount = true;
+    EntryEditMode = true;
+    window->activateWindow();
+    (void)QTest::qWaitForWindowActive(window);
+    const auto typeCode = [&](const char* text) {
+        QTest::keyClicks(window->txtEntry, text);
+        QTest::keyClick(window->txtEntry, Qt::Key_Return);
+    };
+    const auto boxIsOnTheCurrentCell = [&] {
+        EXPECT_TRUE(window->txtEntry->isVisible());
+        EXPECT_EQ(grid().box().row, window->mshflexEntry->Row());
+        EXPECT_EQ(grid().box().col, window->mshflexEntry->Col());
+    };
+    typeCode("NU");
+    typeCode("NU01");
+    ASSERT_EQ(window->mshflexEntry->Col(), frmCharge::kQuantity);
+    typeCode("2");
+    ASSERT_EQ(window->mshflexEntry->Col(), frmCharge::kUnitPrice);
+    window->Command1[1]->click();  // Ignore
+    EXPECT_EQ(window->mshflexEntry->Row(), 1);
+    EXPECT_EQ(window->mshflexEntry->Col(), frmCharge::kDepartment);
+    boxIsOnTheCurrentCell();
+    typeCode("NU");
+    EXPECT_EQ(cell(1, frmCharge::kDepartment), "NU");
+    EXPECT_EQ(cell(1, frmCharge::kUnitPrice), "");
+    EXPECT_EQ(window->mshflexEntry->Col(), frmCharge::kItem);
+    typeCode("NU01");
+    ASSERT_EQ(window->mshflexEntry->Col(), frmCharge::kQuantity);
+
+    QTest::keyClick(window->txtEntry, Qt::Key_F3);
+    EXPECT_TRUE(lineIsBlank(1));
+    EXPECT_EQ(window->mshflexEntry->Col(), frmCharge::kDepartment);
+    boxIsOnTheCurrentCell();
+    QTest::keyClick(window->txtEntry, Qt::Key_End);
+    EXPECT_EQ(window->mshflexEntry->Col(), frmCharge::kItem) << "the item code: the line has none yet";
+    QTest::keyClick(window->txtEntry, Qt::Key_End);
+    EXPECT_EQ(window->mshflexEntry->Col(), frmCharge::kItem) << "nothing beyond it without an item";
+    boxIsOnTheCurrentCell();
+}
+
+// A service code that matches nothing opens the department's search on it,
+// which says nothing was found; left without a pick the typed code stays.
+TEST_F(ChargeEntryTest, AServiceCodeMatchingNothingOpensTheSearchOnIt) {
+    enter("NU");
+    QString note;
+    ui::Script boxes{ui::Script::dialog("OtherRevenueSearchWindow", [&](QDialog& d) {
+        auto& search = static_cast<inhouse::CodeSearchWindow&>(d);
+        note = search.lblNothingFound->isVisibleTo(&search) ? search.lblNothingFound->text() : QString();
+        EXPECT_EQ(search.txtSearch->text(), "ZQ9");
+        return int(QDialog::Rejected);
+    })};
+    enter("ZQ9");
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_EQ(note, "No code or name begins with \"ZQ9\".");
+    EXPECT_EQ(grid().box().text, "ZQ9");
+    EXPECT_EQ(window->mshflexEntry->Col(), frmCharge::kItem);
+    EXPECT_EQ(cell(1, frmCharge::kDescription), "");
+}
+
+// On a common laptop screen the header's names and the diagnosis read whole.
+TEST_F(ChargeEntryTest, TheHeadersNamesAndDiagnosisReadWhole) {
+    const std::pair<QLineEdit*, const char*> boxes[] = {
+        {window->txtPatient, "DELA CRUZ-SANTOS ,MARIA LUISA"},
+        {window->txtDoctor1, "Dr. MARIA TERESA C. VELOSO"},
+        {window->txtDoctor2, "Dr. ANTONIO B. DE LOS REYES"},
+        {window->txtDiagnosis, "ACUTE GASTROENTERITIS WITH MODERATE DEHYDRATION; HYPOKALEMIA"}};
+    for (const auto& [box, text] : boxes) box->setText(text);
+    window->resize(1366, 700);
+    window->layout()->activate();
+    for (const auto& [box, text] : boxes) {
+        const int room =
+            box->contentsRect().width() - box->textMargins().left() - box->textMargins().right() - 4;
+        EXPECT_LE(box->fontMetrics().horizontalAdvance(box->text()), room) << text;
+    }
 }

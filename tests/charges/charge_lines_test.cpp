@@ -111,6 +111,10 @@ TEST_F(ChargeLinesTest, WithoutAFeeTheDoctorsLineIsCleared) {
         EXPECT_TRUE(lineIsEmpty(1));
         EXPECT_EQ(grid().box().text, "");
         EXPECT_EQ(window->mshflexEntry->Col(), frmCharge::kDepartment);
+        // The box stands where the grid's current cell is: the next code is the department.
+        EXPECT_EQ(grid().box().col, window->mshflexEntry->Col());
+        EXPECT_EQ(grid().box().row, window->mshflexEntry->Row());
+        EXPECT_TRUE(grid().box().visible);
         EXPECT_FALSE(ui::isLoaded<frmDoctorsFee>());
     }
 }
@@ -359,6 +363,8 @@ TEST_F(ChargeLinesTest, TheHintOfEachCell) {
                  {frmCharge::kAmount, "Type the total amount to charge", false},
                  {frmCharge::kUnitPrice, "Type the total amount to charge", true},
                  {frmCharge::kQuantity, "Type how many quantity to charge", true}};
+    // A line with its item: the box opens past the codes only on such a line.
+    window->mshflexEntry->setTextMatrix(1, frmCharge::kDescription, "NEBULIZATION");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.col);
         grid().setCol(c.col);

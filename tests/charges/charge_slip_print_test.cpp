@@ -153,3 +153,36 @@ TEST_F(ChargeSlipPrintTest, NoSlipIsPrintedWithoutPrintingOrWithoutALine) {
     window->cmdOption_Click(0);
     EXPECT_TRUE(nothing.shown().empty());
 }
+
+// A line cancelled after the save is no longer on the slip printed again:
+// neither listed nor counted in the total.
+TEST_F(ChargeSlipPrintTest, AReprintAfterACancelCountsOnlyTheLinesThatStand) {
+    hospital.insert("STATION..tbNurseUserRights", {{"EmployeeID", "N0200"}, {"EmployeeRights", "|3|22"}});
+    postSlip();
+    ASSERT_TRUE(viewer.printed.contains("315.00"));
+    window->Load_EntryList();
+    window->mshflexList->setRow(1);
+    window->mshflexList_Click();
+    {
+        ui::Script boxes{
+            {"Are you sure you want to Cancel this Charge?", ui::vbYesNo + ui::vbQuestion, "", ui::vbYes},
+            ui::Script::dialog("frmTransaction_UserValidation", [](QDialog&) {
+                ValidatedUserID = QStringLiteral("N0200");
+                ValidationRemarks = QStringLiteral("WRONG PATIENT");
+                return int(QDialog::Accepted);
+            })};
+        window->mshflexList_DblClick();
+        ASSERT_TRUE(boxes.allShown());
+    }
+    window->mshflexList->setRow(2);
+    window->mshflexList_Click();
+    ui::Script boxes{paper("Re-print Charge Slip! [YES] Pre-printed Form [NO] Blank Paper", ui::vbYes),
+                     viewer.entry()};
+    window->cmdOption_Click(0);
+    EXPECT_TRUE(boxes.allShown());
+    const QString& slip = viewer.printed;
+    EXPECT_TRUE(slip.contains("PARACETAMOL 500MG")) << slip.toStdString();
+    EXPECT_TRUE(slip.contains("15.00"));
+    for (const char* gone : {"NEBULIZATION", "300.00", "315.00", "-2"})
+        EXPECT_FALSE(slip.contains(QLatin1String(gone))) << gone << "\n" << slip.toStdString();
+}

@@ -1,5 +1,6 @@
 // The chart's request-status tab: its three request lists and the
 // assessments, the revoke of a pending request, and the pending print.
+#include "grid_fit.h"
 #include "request_status_fixture.h"
 
 #include "chart/tabs/request_status_layout.h"
@@ -136,6 +137,8 @@ TEST_F(ListsTest, AssessmentsEnteredShowTheirVisibleColumnsAndHideTheNotice) {
             shown << list->TextMatrix(0, col) + "=" + list->TextMatrix(1, col);
     EXPECT_EQ(shown, QStringList({"DEPT=LB", "AMOUNT=350", "DESCRIPTION=COMPLETE BLOOD COUNT",
                                   "DATE/TIME=12/12/2026 8:00:00 AM", "STATUS=Pending"}));
+    // Every title and every value whole in its column.
+    EXPECT_EQ(CutCells(*list), QStringList());
 }
 
 // A failed read reaches the one who asked; the Refresh button reports it.

@@ -5,6 +5,7 @@
 #include "platform/db/error.h"
 
 #include <QCalendarWidget>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QTabWidget>
 #include <QTest>
@@ -265,4 +266,27 @@ TEST_F(ScheduleTabTest, AClickedBookingShowsItsDetailsUntilExit) {
     EXPECT_EQ(page.txtDuration[4]->toPlainText(), "HERNIORRHAPHY - DR. REYES");
     page.cmdSaveSchedule_Click(2);
     EXPECT_TRUE(page.pictSchedule->isHidden());
+}
+
+// A half-hour booking with a long text grows down over the free time below
+// it until the whole text shows, and stops at the room's next booking.
+TEST_F(ScheduleTabTest, AShortBookingGrowsToShowItsWholeTextUpToTheNextOne) {
+    book("OR 1", "2026-12-12 09:00:00", 30, "EXCISION OF LIPOMA, BACK - DR. SANTOS / DR. TIU", "MINOR");
+    book("OR 1", "2026-12-12 09:30:00", 30, "INCISION AND DRAINAGE, ABSCESS OF THE LEFT THIGH - DR. REYES",
+         "MINOR");
+    chart::SchedulePage& page = openSchedule();
+    page.Schedule1->resize(600, 500);
+    const QRect first = page.Schedule1->bookingRect(0);
+    const QRect second = page.Schedule1->bookingRect(1);
+    ASSERT_FALSE(first.isEmpty());
+    ASSERT_FALSE(second.isEmpty());
+    const int halfHour = second.top() - first.top();
+    EXPECT_LT(first.bottom(), second.top()) << "stops at the next booking of the room";
+    EXPECT_GT(second.height(), halfHour) << "grows over the free time below it";
+    const QFontMetrics metrics(page.Schedule1->font());
+    const int textHeight = metrics
+                               .boundingRect(QRect(0, 0, second.width() - 12, 10000), Qt::TextWordWrap,
+                                             page.Schedule1->bookings().at(1).text)
+                               .height();
+    EXPECT_GE(second.height(), textHeight + metrics.height()) << "its times and its whole text";
 }

@@ -167,8 +167,9 @@ TEST_F(StationReportsTest, EachReportPrintsItsTemplateWithItsParametersAndCaptio
          {"Zerith Pelmar -  VORNHALL", "VORNHALL GENERAL HOSPITAL", "12 Harbour Road, Vornhall"},
          "",
          "STATION..Nurse_dischargeList 'TLM','12/12/2026'"},
-        {"4", "", {"A0001", false}, "POSTED MEDICINES", nullptr},
-        {"5", "", {"A0001", false}, "POSTED SUPPLIES", nullptr},
+        // Given no caption, the viewer is named after its report.
+        {"4", "Posted Medicines", {"A0001", false}, "POSTED MEDICINES", nullptr},
+        {"5", "Posted Supplies", {"A0001", false}, "POSTED SUPPLIES", nullptr},
         {"6", "List of Processed Request", {"A0001", "TLM"}, "LIST OF PROCESSED REQUESTS", nullptr},
         {"7", "Patient Discharge Notice Status", {"TLM"}, "FINAL NOTICE", nullptr},
     };

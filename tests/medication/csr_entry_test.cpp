@@ -14,6 +14,8 @@
 #include "shared/exam_order_results.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QTest>
 
 namespace {
 
@@ -309,6 +311,24 @@ TEST_F(CsrEntryTest, ASaveFailingAtAnyStatementLeavesNothingAndARetryPostsOnce) 
     EXPECT_EQ(requests(), 2);
     EXPECT_EQ(hospital.count("BILLING..tbBillAdjustInfo", "UserID = 'S0001'"), 2);
     IsStatByPass = false;
+}
+
+// The window has no close box: Escape and the title bar leave the typed list
+// where it is, and only Close or a save end it.
+TEST_F(CsrEntryTest, EscapeKeepsTheWindowAndItsTypedList) {
+    withEntry([](frmCSREntry& w) {
+        EXPECT_TRUE(w.windowFlags() & Qt::CustomizeWindowHint);
+        EXPECT_FALSE(w.windowFlags() & Qt::WindowCloseButtonHint);
+        w.show();
+        type(w, "CS0002");
+        QTest::keyClick(w.txtEntry, Qt::Key_Escape);
+        QTest::keyClick(&w, Qt::Key_Escape);
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_TRUE(ui::isLoaded<frmCSREntry>());
+        EXPECT_EQ(row(w, 1)[1], "SYRINGE 5CC");
+        w.cmdMedOption_Click(frmCSREntry::kClose);
+        EXPECT_FALSE(ui::isLoaded<frmCSREntry>());
+    });
 }
 
 }  // namespace

@@ -10,8 +10,10 @@
 #include "shared/exam_checks.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 const QString kNotification = QStringLiteral("Notification");
@@ -285,4 +287,34 @@ TEST_F(PharmacyTest, HomeAndEndMoveOneEditableColumnAndEndStaysInRemarks) {
     entry.grid().setCol(6);
     entry.txtEntry_KeyDown(ui::kKeyEnd);
     EXPECT_EQ(entry.mshflexEntry->Col(), 6);
+}
+
+// A row with no item yet takes nothing but its item: End on the empty Code
+// cell leaves the box there (it never opens on Freq. or Quantity of that
+// row), so Enter cannot write a frequency or a quantity without a medicine.
+// Once the item is in, End goes to Freq. as before.
+TEST_F(PharmacyTest, TheBoxOpensOnARowWithoutItsItemOnlyOverTheItem) {
+    frmPHEntry& entry = entryWindow();
+    entry.show();
+    QTest::keyClick(entry.txtEntry, Qt::Key_End);
+    EXPECT_EQ(entry.mshflexEntry->Col(), 1);
+    EXPECT_TRUE(entry.txtEntry->isVisible());
+    EXPECT_EQ(entry.grid().box().col, 1);
+    // Down onto the blank row from a column of a complete row brings the box back to Code.
+    enter(entry, "1001");
+    ASSERT_EQ(entry.mshflexEntry->Col(), 3);
+    enter(entry, "BID");
+    ASSERT_EQ(entry.mshflexEntry->Col(), 4);
+    ASSERT_EQ(entry.mshflexEntry->Rows(), 3);
+    QTest::keyClick(entry.txtEntry, Qt::Key_Down);
+    EXPECT_EQ(entry.mshflexEntry->Row(), 2);
+    EXPECT_EQ(entry.mshflexEntry->Col(), 1);
+    EXPECT_TRUE(entry.txtEntry->isVisible());
+    QTest::keyClick(entry.txtEntry, Qt::Key_End);
+    EXPECT_EQ(entry.mshflexEntry->Col(), 1);
+    QTest::keyClick(entry.txtEntry, Qt::Key_Up);
+    EXPECT_EQ(entry.mshflexEntry->Row(), 1);
+    QTest::keyClick(entry.txtEntry, Qt::Key_End);
+    EXPECT_EQ(entry.mshflexEntry->Col(), 3) << "a row with its medicine opens on Freq.";
+    EXPECT_EQ(entry.grid().box().col, 3);
 }

@@ -4,6 +4,8 @@
 
 #include "chart/frm_final.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -51,6 +53,25 @@ TEST_F(PharmacyMenuTest, OnlyPHExactlyIsPharmacyMode) {
     EXPECT_EQ(m.cmdRequest[3]->text(), "Post Returned Medicines");
     EXPECT_TRUE(m.cmdRequest[3]->isEnabled());
     EXPECT_FALSE(m.cmdRequest[0]->isEnabled());
+}
+
+// The title bar names the menu, not the program, and the small window is
+// wide enough for its title and its longest button whole.
+TEST_F(PharmacyMenuTest, TheTitleBarNamesTheMenuWhole) {
+    for (const auto& [revenue, title] : {std::pair{"PH", "Pharmacy Menu"}, {"CS", "Supplies Menu"}}) {
+        frmPharmacyRequest& m = menu(revenue);
+        m.show();
+        EXPECT_EQ(m.windowTitle(), title);
+        const QFontMetrics metrics(QApplication::font("QMdiSubWindowTitleBar"));
+        // The title, and the room a title bar keeps for its icon and margins.
+        EXPECT_GE(m.width(), metrics.horizontalAdvance(title) + 120);
+        for (QPushButton* button : m.cmdRequest)
+            if (button->isVisibleTo(&m))
+                EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(button->text()))
+                    << button->text().toStdString();
+        ui::Unload(&m);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(PharmacyMenuTest, AClosedAccountIsRefusedBeforeCashBasis) {

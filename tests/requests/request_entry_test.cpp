@@ -2,7 +2,13 @@
 
 #include "chart/tabs/order_rules.h"
 #include "platform/db/sql_text.h"
+#include "platform/inhouse/code_search_window.h"
+#include "platform/ui/flex_grid.h"
 #include "shared/exam_order_results.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
 
 using chart::OrdersPage;
 
@@ -352,4 +358,82 @@ TEST_F(RequestEntryTest, CashBasisLaboratoryOpensAsStatUnderASupervisor) {
     EXPECT_EQ(ValidatedUserID, "S01");
     EXPECT_EQ(SupervisorID, "S01") << "kept for the send's by-pass note";
     EXPECT_EQ(chart->mshflexOrders->TextMatrix(1, OrdersPage::kCode), "L003");
+}
+
+// A code that matches nothing opens the search on it and says so; left
+// without a pick, the box keeps the typed code on its cell. Once the text is
+// mended in the search, its exam is taken.
+TEST_F(RequestEntryTest, ACodeMatchingNothingOpensTheSearchOnItAndSaysSo) {
+    frmFinal* chart = open("A0001", "H0001");
+    QString note;
+    bool noteShown = false;
+    QStringList afterCancel;
+    int colAfterCancel = 0;
+    ui::Script boxes{entry([&](frmRequest& w) {
+                         w.show();
+                         QTest::keyClicks(w.txtEntry, "zq9");
+                         QTest::keyClick(w.txtEntry, Qt::Key_Return);
+                         afterCancel = {w.txtEntry->text(), w.mshflexEntry->TextMatrix(1, 2)};
+                         colAfterCancel = w.mshflexEntry->Col();
+                         QTest::keyClick(w.txtEntry, Qt::Key_Return);
+                         w.cmdOption_Click(frmRequest::kExit);
+                     }),
+                     ui::Script::dialog("XrayExamSearchWindow",
+                                        [&](QDialog& d) {
+                                            auto& search = static_cast<inhouse::CodeSearchWindow&>(d);
+                                            note = search.lblNothingFound->text();
+                                            noteShown = search.lblNothingFound->isVisibleTo(&search);
+                                            EXPECT_EQ(search.txtSearch->text(), "ZQ9");
+                                            EXPECT_FALSE(search.cmdSelect->isEnabled());
+                                            return int(QDialog::Rejected);
+                                        }),
+                     ui::Script::dialog("XrayExamSearchWindow",
+                                        [](QDialog& d) {
+                                            auto& search = static_cast<inhouse::CodeSearchWindow&>(d);
+                                            search.txtSearch->setText("CHEST");
+                                            QTest::keyClick(search.txtSearch, Qt::Key_Return);
+                                            EXPECT_FALSE(search.lblNothingFound->isVisibleTo(&search));
+                                            search.grdCodes->setRow(1);
+                                            search.cmdSelect->click();
+                                            return search.result();
+                                        }),
+                     remarks()};
+    chart->cmdXrayMore_Click();
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_EQ(note, "No code or name begins with \"ZQ9\".");
+    EXPECT_TRUE(noteShown);
+    EXPECT_EQ(afterCancel, QStringList({"ZQ9", ""}));
+    EXPECT_EQ(colAfterCancel, 1);
+}
+
+// F3 takes the row away and puts the box over the code of the last row; the
+// grid's current cell goes with it, so the next exam typed is that row's
+// code, not the STAT of the row deleted.
+TEST_F(RequestEntryTest, AfterF3TheNextCodeTypedIsTheExamOfTheRowTheBoxStandsOn) {
+    frmFinal* chart = open("A0001", "H0001");
+    QStringList first, second;
+    int row = 0, col = 0;
+    ui::Script boxes{entry([&](frmRequest& w) {
+                         w.show();
+                         w.activateWindow();
+                         (void)QTest::qWaitForWindowActive(&w);
+                         QTest::keyClicks(w.txtEntry, "X001");
+                         QTest::keyClick(w.txtEntry, Qt::Key_Return);
+                         ASSERT_EQ(w.mshflexEntry->Col(), 6);
+                         QTest::keyClick(w.txtEntry, Qt::Key_F3);
+                         row = w.mshflexEntry->Row();
+                         col = w.mshflexEntry->Col();
+                         QTest::keyClicks(w.txtEntry, "X001");
+                         QTest::keyClick(w.txtEntry, Qt::Key_Return);
+                         first = entryRow(w, 1);
+                         second = entryRow(w, 2);
+                         w.cmdOption_Click(frmRequest::kExit);
+                     }),
+                     remarks(), remarks()};
+    chart->cmdXrayMore_Click();
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_EQ(row, 2);
+    EXPECT_EQ(col, 1);
+    EXPECT_EQ(first, QStringList(12, QString())) << "the first row was emptied and stays so";
+    EXPECT_EQ(second.mid(0, 2), QStringList({"X001", "CHEST PA"}));
 }

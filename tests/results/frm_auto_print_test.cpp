@@ -3,6 +3,7 @@
 #include "results_windows_fixture.h"
 
 #include "platform/db/error.h"
+#include "platform/db/sqlite/sqlite_backend.h"
 #include "platform/ui/flex_grid.h"
 #include "results/auto_print_queries.h"
 #include "results/frm_auto_print.h"
@@ -345,6 +346,33 @@ TEST_F(AutoPrintTest, PrintAllStopsAtTheFirstFailureAndLeavesTheRestListed) {
     EXPECT_TRUE(boxes.allShown()) << "one box and no more";
     EXPECT_EQ(w.mshflexRadiology[0]->Rows(), 4);
     EXPECT_EQ(hospital.count("STATION..tbNurseResultPrinted"), 0);
+}
+
+// One result that fails on its own is passed over and named at the end; the
+// others print, and the one left over stays listed for another try.
+TEST_F(AutoPrintTest, PrintAllPassesOverAResultThatFailsAloneAndNamesIt) {
+    reading("XR", "XR1", "CHEST PA", "2026-12-11 08:00:00");
+    reading("XR", "XR2", "SKULL APL", "2026-12-11 09:00:00");
+    reading("XR", "XR3", "KNEE AP", "2026-12-11 10:00:00");
+    static_cast<db::SqliteBackend&>(connection().backend())
+        .executeNative(QStringLiteral(
+            "CREATE TRIGGER RADIOLOGY.damaged_reading BEFORE INSERT ON tbRadioResult "
+            "WHEN NEW.Examination = 'SKULL APL' BEGIN SELECT RAISE(ABORT, 'The reading is damaged.'); END"));
+    frmAutoPrint& w = window();
+    ui::Script boxes{
+        standardError("These results could not be printed and stay on the list:\n"
+                      "DELA CRUZ ,JUAN PEREZ's SKULL APL result: The reading is damaged.")};
+    w.cmdXrayPrintAll->click();
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_EQ(prints(), 2);
+    const QStringList sheets = papers();
+    ASSERT_EQ(sheets.size(), 2);
+    EXPECT_TRUE(sheets[0].contains("CHEST PA"));
+    EXPECT_TRUE(sheets[1].contains("KNEE AP"));
+    EXPECT_EQ(hospital.count("STATION..tbNurseResultPrinted", "RequestNum = 'XR2'"), 0);
+    ASSERT_TRUE(ui::isLoaded<frmAutoPrint>());
+    EXPECT_EQ(w.mshflexRadiology[0]->Rows(), 2);
+    EXPECT_EQ(w.mshflexRadiology[0]->TextMatrix(1, 5), "XR2");
 }
 
 TEST(AutoPrintDates, AListDateIsWrittenWholeAndATextCutToItsSeconds) {

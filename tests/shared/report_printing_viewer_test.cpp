@@ -136,6 +136,19 @@ TEST_F(ReportViewer, ShowReportHandsTheCaptionAndGroupTreeToANewViewer) {
     EXPECT_EQ(seen.zoom, 125);
 }
 
+// A viewer its opener gives no caption (the audit and monthly reports, the
+// laboratory graph) is named after its report, never only after the program.
+TEST_F(ReportViewer, AViewerWithoutACaptionIsNamedAfterItsReport) {
+    ViewerState seen;
+    ui::Script windows{ui::Script::dialog(QStringLiteral("frmReportViewer"), [&](QDialog& dialog) {
+        seen = stateOf(dialog);
+        return int(QDialog::Rejected);
+    })};
+    Show_Report(false, QString(), false, false);
+    EXPECT_TRUE(windows.allShown());
+    EXPECT_EQ(seen.caption, QStringLiteral("Request Log"));
+}
+
 TEST_F(ReportViewer, EscapeOrTheCloseButtonClosesTheWindow) {
     const std::pair<const char*, std::function<void(frmReportViewer&)>> ways[] = {
         {"Escape",

@@ -3,11 +3,15 @@
 #include "patient_list_fixture.h"
 
 #include "chart/frm_final.h"
+#include "chart/frm_message.h"
+#include "platform/inhouse/patient_search.h"
+#include "platform/ui/flex_grid.h"
 #include "shell/patient_list/patient_list_rows.h"
 #include "shell/patient_list/room_transfer_confirmation.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 
@@ -254,6 +258,59 @@ TEST_F(ChartFromListTest, TheChartAnswersForItsOwnAdmissionAfterTheListMoves) {
     EXPECT_EQ(SelectedPatient.PatientIdNum, "A2");
     ASSERT_TRUE(chart().PointPatientSearchAtChart());
     EXPECT_EQ(PatientSearch->Admission.IDNumber, "A1");
+}
+
+// Orders picked for one patient and not sent are never dropped without a
+// word when the nurse opens another patient from the list: she is asked as on
+// the way back to the list, and No to leaving keeps the chart, orders and all.
+TEST_F(ChartFromListTest, OpeningAnotherPatientAsksAboutTheOrdersNotSent) {
+    frmSearch& list = openList();
+    doubleClickRow(list, 1);
+    chart().Timer1_Timer();
+    const auto pickOrder = [&] {
+        chart().mshflexOrders->setRows(2);
+        chart().mshflexOrders->setTextMatrix(1, 1, "LB");
+        chart().mshflexOrders->setTextMatrix(1, 2, "L001");
+    };
+    const auto prompt = [](int button) {
+        return ui::Script::dialog("frmMessage", [button](QDialog& d) {
+            static_cast<frmMessage&>(d).cmdOption_Click(button);
+            return int(QDialog::Rejected);
+        });
+    };
+    pickOrder();
+    {
+        ui::Script boxes{prompt(1),
+                         {"Do you want to exit?", ui::vbYesNo + ui::vbQuestion, "Message", ui::vbNo}};
+        doubleClickRow(list, 2);
+        EXPECT_TRUE(boxes.allShown());
+    }
+    EXPECT_EQ(chart().txtId->text(), "A1") << "the chart stays on its patient";
+    EXPECT_EQ(chart().mshflexOrders->TextMatrix(1, 2), "L001") << "and keeps the orders";
+
+    // YES sends them first, under the chart's own admission.
+    int saves = 0;
+    QString sentFor;
+    QObject::disconnect(chart().cmdSave.get(), &QPushButton::clicked, nullptr, nullptr);
+    QObject::connect(chart().cmdSave.get(), &QPushButton::clicked, [&] {
+        ++saves;
+        sentFor = PatientSearch->Admission.IDNumber;
+    });
+    {
+        ui::Script boxes{prompt(0),
+                         {"Do you want to exit?", ui::vbYesNo + ui::vbQuestion, "Message", ui::vbYes}};
+        doubleClickRow(list, 2);
+        EXPECT_TRUE(boxes.allShown());
+    }
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(sentFor, "A1");
+    EXPECT_EQ(chart().txtId->text(), "A2");
+    EXPECT_EQ(chart().mshflexOrders->TextMatrix(1, 2), "") << "the new patient starts with no orders";
+
+    // Nothing picked: the next patient opens without a question.
+    ui::Script none;
+    doubleClickRow(list, 1);
+    EXPECT_EQ(chart().txtId->text(), "A1");
 }
 
 }  // namespace

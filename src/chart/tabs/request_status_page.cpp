@@ -18,10 +18,10 @@
 #include "shared/errors.h"
 #include "shared/exam_checks.h"
 #include "shared/globals.h"
-#include "station_reports.h"
 #include "shared/hospital_query.h"
 #include "shared/report_printing.h"
 #include "shared/user_rights.h"
+#include "station_reports.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -250,7 +250,8 @@ void RequestStatusPage::layOutAssessments() {
     mshflexList->Clear();
     mshflexList->setRows(2);
     mshflexList->setCols(12);
-    const int widths[12] = {1, 0, 0, 1000, 0, IsShowAmount ? 3000 : 0, 0, 0, 2500, 1000, 0, 1000};
+    // The date column holds a date and a time ("12/12/2026 9:33:06 AM") and its title whole.
+    const int widths[12] = {1, 0, 0, 1000, 0, IsShowAmount ? 3000 : 0, 0, 0, 2500, 2000, 0, 1000};
     for (int col = 0; col < 12; ++col) mshflexList->setColWidth(col, widths[col]);
 }
 

@@ -13,7 +13,13 @@ void Agent::Load(const QString& characterID, const QString& fileName) {
     auto character = std::make_unique<Character>(characterID, fileName);
     connect(character.get(), &Character::DblClick, this,
             [this, characterID] { Q_EMIT DblClick(characterID); });
+    if (owner_) character->setOwner(owner_);
     characters_.push_back(std::move(character));
+}
+
+void Agent::setOwner(QWidget* owner) {
+    owner_ = owner;
+    for (const auto& c : characters_) c->setOwner(owner);
 }
 
 void Agent::Unload(const QString& characterID) {

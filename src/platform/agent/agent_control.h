@@ -5,7 +5,9 @@
 #include "platform/agent/character.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <memory>
 #include <vector>
 
@@ -20,6 +22,9 @@ public:
     // Loads the character under its identifier from its description file;
     // loading an identifier again replaces the character.
     void Load(const QString& characterID, const QString& fileName);
+    // The window the characters stand over (the main window), for those
+    // loaded and those loaded later.
+    void setOwner(QWidget* owner);
     // Identifiers match without regard to case, as the control's do.
     void Unload(const QString& characterID);
     bool isLoaded(const QString& characterID) const;
@@ -33,6 +38,7 @@ Q_SIGNALS:
 
 private:
     std::vector<std::unique_ptr<Character>> characters_;
+    QPointer<QWidget> owner_;
 };
 
 }  // namespace agent

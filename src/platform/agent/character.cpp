@@ -2,8 +2,10 @@
 
 #include "platform/agent/character_window.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QDialog>
 #include <QScreen>
+#include <QWindow>
 
 namespace agent {
 
@@ -51,6 +53,33 @@ Character::Character(const QString& characterID, const QString& fileName)
     move_.setPropertyName("pos");
     move_.setDuration(kMoveMs);
     connect(window_.get(), &CharacterWindow::doubleClicked, this, &Character::DblClick);
+    connect(window_.get(), &CharacterWindow::movedByNurse, this, [this] {
+        placedByNurse_ = true;
+        if (move_.state() == QAbstractAnimation::Running) move_.stop();
+    });
+}
+
+void Character::setOwner(QWidget* owner) {
+    owner_ = owner;
+    if (owner == nullptr) return;
+    QWidget* main = owner->window();
+    main->winId();
+    for (QWidget* mine : {static_cast<QWidget*>(window_.get()), static_cast<QWidget*>(balloon_.get())}) {
+        mine->winId();
+        if (mine->windowHandle() && main->windowHandle())
+            mine->windowHandle()->setTransientParent(main->windowHandle());
+    }
+}
+
+void Character::showBelowDialogs(QWidget* mine) {
+    if (mine->isVisible()) return;  // where it stands in the stack, it stays
+    mine->show();
+    // A window newly shown comes up on top: every open dialog goes back over
+    // it, the one that holds the nurse's input last.
+    QWidget* modal = QApplication::activeModalWidget();
+    for (QWidget* other : QApplication::topLevelWidgets())
+        if (other != modal && other->isVisible() && qobject_cast<QDialog*>(other) != nullptr) other->raise();
+    if (modal != nullptr && modal->isVisible()) modal->raise();
 }
 
 Character::~Character() {
@@ -129,8 +158,7 @@ void Character::playQueueNow() {
 int Character::perform(const Request& request, bool animated) {
     switch (request.kind) {
         case Request::Show:
-            window_->show();
-            window_->raise();
+            showBelowDialogs(window_.get());
             return kShowMs;
         case Request::Hide:
             voice_.stop();
@@ -140,6 +168,7 @@ int Character::perform(const Request& request, bool animated) {
             return 0;
         case Request::MoveTo:
             move_.stop();
+            if (placedByNurse_) return 0;  // asked for, but the nurse's place holds
             if (!animated || !window_->isVisible()) {
                 window_->move(request.where);
                 return 0;
@@ -155,8 +184,7 @@ int Character::perform(const Request& request, bool animated) {
         case Request::Speak:
             if (BalloonStyle & 1) {
                 balloon_->say(request.text, window_->pos(), look_.size);
-                balloon_->show();
-                balloon_->raise();
+                showBelowDialogs(balloon_.get());
             }
             voice_.say(request.text, LanguageID);
             return speakingTime(request.text);

@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QPropertyAnimation>
 #include <QString>
 #include <QStringList>
@@ -39,6 +40,10 @@ public:
     void setBalloonVisible(bool visible);
     // At once: ends what plays and drops what waits.
     void Stop();
+
+    // The window the figure stands over (the main window): the figure floats
+    // above it and below every dialog.
+    void setOwner(QWidget* owner);
 
     // Properties, set at once. Balloon style bit 0: the balloon is on.
     int BalloonStyle = 0;
@@ -75,6 +80,8 @@ private:
     // Does the request; answers how long it holds the queue (ms).
     int perform(const Request& request, bool animated);
     int speakingTime(const QString& text) const;
+    // Shows one of the figure's windows without putting it over a dialog.
+    void showBelowDialogs(QWidget* mine);
 
     QString id_;
     QString fileName_;
@@ -87,6 +94,9 @@ private:
     QTimer pause_;
     QPropertyAnimation move_;
     bool playing_ = false;
+    // Once the nurse has put the figure somewhere, it stays there.
+    bool placedByNurse_ = false;
+    QPointer<QWidget> owner_;
 };
 
 }  // namespace agent

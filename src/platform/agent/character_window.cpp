@@ -12,7 +12,7 @@ namespace agent {
 
 namespace {
 constexpr int kFrameMs = 80;
-constexpr Qt::WindowFlags kFloating = Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool;
+constexpr Qt::WindowFlags kFloating = Qt::FramelessWindowHint | Qt::Tool;
 constexpr int kBalloonWidth = 220;
 constexpr int kBalloonPadding = 10;
 constexpr int kBalloonTail = 14;
@@ -150,7 +150,10 @@ void CharacterWindow::mousePressEvent(QMouseEvent* event) {
 }
 
 void CharacterWindow::mouseMoveEvent(QMouseEvent* event) {
-    if (event->buttons() & Qt::LeftButton) move(event->globalPosition().toPoint() - dragOffset_);
+    if (event->buttons() & Qt::LeftButton) {
+        move(event->globalPosition().toPoint() - dragOffset_);
+        Q_EMIT movedByNurse();
+    }
     event->accept();
 }
 

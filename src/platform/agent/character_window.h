@@ -1,5 +1,6 @@
-// The character on screen: a frameless, always-on-top window that paints
-// our genie frame by frame, and the speech balloon beside it.
+// The character on screen: a frameless tool window that paints our genie
+// frame by frame, and the speech balloon beside it. Neither is kept on top:
+// the figure stands over the main window, never over a dialog.
 #pragma once
 
 #include "platform/agent/character_file.h"
@@ -22,6 +23,8 @@ public:
 
 Q_SIGNALS:
     void doubleClicked();
+    // The nurse dragged the figure to another place.
+    void movedByNurse();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

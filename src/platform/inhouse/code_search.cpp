@@ -26,14 +26,14 @@ void CodeRates::readRates(const CodeSearchRow& row) {
     for (int i = 0; i < 8; ++i) *rates[i] = row.value(QStringLiteral("Rate") + QChar('A' + i));
 }
 
-bool clsCodeSearch::SearchListing(const QString& text, int kind) {
+bool clsCodeSearch::SearchListing(const QString& text, int kind, WhenNothingBegins nothing) {
     const CodeSearchKind* listing = codeSearchKind(kind);
     if (listing == nullptr) return false;
     if (Connection == nullptr) throw db::Error(QStringLiteral("The code search has no connection."));
-    if (kind == kDoctorListing) return SearchDoctors(*Connection, text, DoctorRecord);
+    if (kind == kDoctorListing) return SearchDoctors(*Connection, text, DoctorRecord, nothing);
     CodeSearchRow row;
     const QString section = kind == kOtherRevenueListing ? ui::Trim(OtherSectionID) : QString();
-    if (!SearchCodes(*Connection, *listing, text, section, row)) return false;
+    if (!SearchCodes(*Connection, *listing, text, section, row, {}, nothing)) return false;
     keep(kind, row);
     return true;
 }

@@ -26,12 +26,13 @@ CodeSearchDoctor DoctorSearchWindow::chosenDoctor() const {
     return doctorOf(chosen());
 }
 
-bool SearchDoctors(db::Connection& connection, const QString& text, CodeSearchDoctor& found) {
+bool SearchDoctors(db::Connection& connection, const QString& text, CodeSearchDoctor& found,
+                   WhenNothingBegins nothing) {
     CodeSearchRow row;
     const auto makeWindow = [&connection](const QString& key) {
         return std::make_unique<DoctorSearchWindow>(connection, key);
     };
-    if (!SearchCodes(connection, doctorKind(), text, {}, row, makeWindow)) return false;
+    if (!SearchCodes(connection, doctorKind(), text, {}, row, makeWindow, nothing)) return false;
     found = doctorOf(row);
     return true;
 }

@@ -33,6 +33,7 @@ public:
 // exactly one doctor's code or last name, or the nurse picked one in the list
 // (an empty text lists every doctor). False when nothing matches or the list
 // was left without a pick.
-bool SearchDoctors(db::Connection& connection, const QString& text, CodeSearchDoctor& found);
+bool SearchDoctors(db::Connection& connection, const QString& text, CodeSearchDoctor& found,
+                   WhenNothingBegins nothing = WhenNothingBegins::Fail);
 
 }  // namespace inhouse

@@ -144,7 +144,8 @@ const CodeSearchKind& diagnosisCodes() {
                                       QString(),
                                       QStringLiteral("ICDCode"),
                                       QStringLiteral(" |<ICD 10 Code |<Diagnosis"),
-                                      {200, 1100, 5200}};
+                                      // A diagnosis runs to some eighty letters.
+                                      {200, 1400, 8600}};
     return icd10;
 }
 

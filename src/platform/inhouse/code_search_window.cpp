@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace inhouse {
 
@@ -37,10 +38,17 @@ CodeSearchWindow::CodeSearchWindow(db::Connection& connection, const CodeSearchK
     : QDialog(parent), connection_(connection), kind_(kind), section_(section) {
     setObjectName(kind.windowName);
     setWindowTitle(kind.title);
-    resize(ui::twipsToPixels(9000), ui::twipsToPixels(5400));
+    // Wide enough for the kind's columns, the grid's frame and its scroll bar.
+    int columns = 0;
+    for (const int width : kind.widths) columns += width;
+    resize(ui::twipsToPixels(std::max(9000, columns + 900)), ui::twipsToPixels(5400));
 
     txtSearch = new QLineEdit(searchText, this);
     ui::upperCaseKeys(txtSearch);
+    lblNothingFound = new QLabel(this);
+    lblNothingFound->setObjectName(QStringLiteral("lblNothingFound"));
+    lblNothingFound->setWordWrap(true);
+    lblNothingFound->hide();
     grdCodes = new ui::FlexGrid(this);
     grdCodes->setSelectionByRow(true);
     cmdSelect = new QPushButton(QStringLiteral("SELECT"), this);
@@ -56,6 +64,7 @@ CodeSearchWindow::CodeSearchWindow(db::Connection& connection, const CodeSearchK
     buttons->addWidget(cmdCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(search);
+    layout->addWidget(lblNothingFound);
     layout->addWidget(grdCodes, 1);
     layout->addLayout(buttons);
 
@@ -78,6 +87,9 @@ void CodeSearchWindow::Search(const QString& text) {
         grdCodes->setColWidth(col, kind_.widths[col]);
     if (kind_.dressRows != nullptr) kind_.dressRows(*grdCodes);
     cmdSelect->setEnabled(!rows.eof());
+    const QString key = ui::Trim(text);
+    lblNothingFound->setText(QStringLiteral("No code or name begins with \"%1\".").arg(key));
+    lblNothingFound->setVisible(rows.eof() && !key.isEmpty());
 }
 
 CodeSearchRow CodeSearchWindow::chosen() const {
@@ -102,7 +114,8 @@ bool CodeSearchWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool SearchCodes(db::Connection& connection, const CodeSearchKind& kind, const QString& text,
-                 const QString& section, CodeSearchRow& found, const CodeSearchWindowMaker& makeWindow) {
+                 const QString& section, CodeSearchRow& found, const CodeSearchWindowMaker& makeWindow,
+                 WhenNothingBegins nothing) {
     const QString key = ui::Trim(text);
     if (!key.isEmpty()) {
         db::Recordset exact = connection.execute(exactCodeSql(kind, key, section));
@@ -111,7 +124,7 @@ bool SearchCodes(db::Connection& connection, const CodeSearchKind& kind, const Q
             return true;
         }
         db::Recordset matches = connection.execute(beginningWithSql(kind, key, section));
-        if (matches.eof()) return false;
+        if (matches.eof() && nothing == WhenNothingBegins::Fail) return false;
         if (matches.recordCount() == 1) {
             found = rowOf(matches);
             return true;

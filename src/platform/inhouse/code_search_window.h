@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -34,6 +35,8 @@ public:
                      const QString& section = {}, QWidget* parent = nullptr);
 
     QLineEdit* txtSearch;
+    // Says so when nothing begins with the text searched for.
+    QLabel* lblNothingFound;
     ui::FlexGrid* grdCodes;
     QPushButton* cmdSelect;
     QPushButton* cmdCancel;
@@ -55,13 +58,19 @@ private:
     QStringList fields_;
 };
 
+// What a search does with a text that no code or name begins with: answer
+// False at once, or open the window on that text, which says nothing was
+// found and lets the nurse search again.
+enum class WhenNothingBegins { Fail, OpenWindow };
+
 // True with the row in `found` when the text is a code of the kind, begins
 // exactly one code or name, or the nurse picked one in the window (an empty
-// text lists every code). False when nothing matches or the window was left
-// without a pick.
+// text lists every code). False when nothing matches (see WhenNothingBegins)
+// or the window was left without a pick.
 // `makeWindow` gives a kind its own window class (the plain window when unset).
 using CodeSearchWindowMaker = std::function<std::unique_ptr<CodeSearchWindow>(const QString& text)>;
 bool SearchCodes(db::Connection& connection, const CodeSearchKind& kind, const QString& text,
-                 const QString& section, CodeSearchRow& found, const CodeSearchWindowMaker& makeWindow = {});
+                 const QString& section, CodeSearchRow& found, const CodeSearchWindowMaker& makeWindow = {},
+                 WhenNothingBegins nothing = WhenNothingBegins::Fail);
 
 }  // namespace inhouse

@@ -28,7 +28,9 @@ public:
 
     // True when a row was chosen; its record then holds it. False leaves
     // every record as it was. A kind the object does not list is False.
-    bool SearchListing(const QString& text, int kind);
+    // A typed entry that nothing begins with opens the search on it, so the
+    // nurse sees that nothing was found and may look again.
+    bool SearchListing(const QString& text, int kind, WhenNothingBegins nothing = WhenNothingBegins::Fail);
 
     CodeSearchDoctor DoctorRecord;              // kind 1
     CodeSearchDiet DietRecord;                  // kind 6

@@ -103,8 +103,16 @@ PrinterFactory setPrinterFactory(PrinterFactory factory) {
 }
 
 void printDirect(const Document& document) {
-    std::unique_ptr<QPrinter> printer = printerFactory()();
-    printDocument(document, *printer);
+    try {
+        std::unique_ptr<QPrinter> printer = printerFactory()();
+        printDocument(document, *printer);
+    } catch (const PrinterError&) {
+        throw;
+    } catch (const db::Error& error) {
+        throw PrinterError(error.description(), error.sqlState(), error.nativeCode());
+    } catch (const std::exception& error) {
+        throw PrinterError(QString::fromUtf8(error.what()));
+    }
 }
 
 }  // namespace report

@@ -3,6 +3,8 @@
 
 #include "document.h"
 
+#include "platform/db/error.h"
+
 #include <QPrinter>
 #include <functional>
 #include <memory>
@@ -24,10 +26,19 @@ void exportPdf(const Document& document, const QString& path);
 // Prints the pages 1-based from..to (0 for all) on a printer already set up.
 void printDocument(const Document& document, QPrinter& printer, int fromPage = 0, int toPage = 0);
 
+// The printer itself failed (none installed, or it refused the pages): every
+// print after this one would fail the same way, unlike a report whose own
+// data could not be read.
+class PrinterError : public db::Error {
+public:
+    using db::Error::Error;
+};
+
 // The default printer, without a dialog. Tests replace it (a PDF file stands
 // in for the printer); with no printer installed it throws db::Error.
 using PrinterFactory = std::function<std::unique_ptr<QPrinter>()>;
 PrinterFactory setPrinterFactory(PrinterFactory factory);  // returns the one it replaced
+// Prints on the default printer; any failure on the way is a PrinterError.
 void printDirect(const Document& document);
 
 }  // namespace report

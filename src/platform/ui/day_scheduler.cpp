@@ -1,5 +1,6 @@
 #include "day_scheduler.h"
 
+#include <QFontMetrics>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -106,6 +107,33 @@ int DayScheduler::yOfMinutes(int minutes) const {
 }
 
 QRect DayScheduler::bookingRect(int index) const {
+    QRect block = timeRect(index);
+    if (block.isEmpty()) return block;
+    const int wanted = heightForText(index, block.width());
+    if (wanted <= block.height()) return block;
+    // Down to the next booking of the room, or the end of the day.
+    int limit = yOfMinutes(dayLengthHours_ * 60) - 1;
+    for (int other = 0; other < bookings_.size(); ++other) {
+        if (other == index || bookings_.at(other).room != bookings_.at(index).room) continue;
+        const QRect next = timeRect(other);
+        if (!next.isEmpty() && next.top() > block.top()) limit = std::min(limit, next.top() - 2);
+    }
+    block.setBottom(std::max(block.bottom(), std::min(block.top() + wanted - 1, limit)));
+    return block;
+}
+
+int DayScheduler::heightForText(int index, int blockWidth) const {
+    QFont bold = font();
+    bold.setBold(true);
+    const int textWidth = std::max(1, blockWidth - 12);
+    const int text = fontMetrics()
+                         .boundingRect(QRect(0, 0, textWidth, 100000), Qt::AlignLeft | Qt::TextWordWrap,
+                                       bookings_.at(index).text)
+                         .height();
+    return 4 + QFontMetrics(bold).height() + (bookings_.at(index).text.isEmpty() ? 0 : text);
+}
+
+QRect DayScheduler::timeRect(int index) const {
     const ScheduleBooking& b = bookings_.at(index);
     const int column = int(rooms_.indexOf(b.room));
     if (column < 0 || !b.start.isValid()) return {};

@@ -52,7 +52,9 @@ public:
     // nothing is picked any longer.
     void defaultItemEvent(qint16& value);
 
-    // Where a booking is drawn, in the viewport's coordinates (empty when out of the day).
+    // Where a booking is drawn, in the viewport's coordinates (empty when out of
+    // the day): its time, grown down over the free time below it where its
+    // times and its text need more room than its minutes give.
     QRect bookingRect(int index) const;
     // The colour of a category's blocks.
     static QColor categoryColor(const QString& category);
@@ -77,6 +79,10 @@ private:
     int yOfMinutes(int minutes) const;
     void updateScrollBars();
     int bookingAt(const QPoint& point) const;
+    // The block of the booking's own minutes.
+    QRect timeRect(int index) const;
+    // The height its times and its wrapped text take in a block this wide.
+    int heightForText(int index, int blockWidth) const;
 
     QStringList rooms_;
     QTime dayStart_{0, 0};

@@ -41,6 +41,8 @@ void ReportViewerForm::addCloseButton() {
 
 void ReportViewerForm::Form_Load() {
     CRViewer1->setDocument(RunCurrentReport());
+    // A viewer its opener gave no caption is named after its report, not after the program.
+    if (windowTitle().trimmed().isEmpty()) setWindowTitle(CRViewer1->document().title);
     CRViewer1->setGroupTreeVisible(ShowGroupTree);
     CRViewer1->groupTreeButton()->setEnabled(ShowGroupTree);
     enablePrintAndExport();

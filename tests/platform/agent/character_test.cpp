@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -81,10 +84,65 @@ TEST_F(CharacterTest, StopDropsWhatWaitsAndHideTakesTheFigureAway) {
     EXPECT_EQ(genie().requested().mid(genie().requested().size() - 2), QStringList({"Stop", "Hide"}));
 }
 
-TEST_F(CharacterTest, TheFigureIsFramelessAndOnTop) {
+TEST_F(CharacterTest, TheFigureIsFramelessAndNotKeptOnTop) {
     const Qt::WindowFlags flags = genie().window()->windowFlags();
     EXPECT_TRUE(flags.testFlag(Qt::FramelessWindowHint));
-    EXPECT_TRUE(flags.testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowStaysOnTopHint));
+}
+
+// The last window raised is the one on top. The figure appearing while a
+// dialog is open (a report viewer, the pharmacy entry) leaves the dialog over
+// it, and the next announcement does not bring it up again.
+TEST_F(CharacterTest, AnAnnouncementNeverComesUpOverAnOpenDialog) {
+    QWidget main;
+    main.show();
+    control.setOwner(&main);
+    QDialog dialog(&main);
+    dialog.show();
+    QStringList raised;
+    struct RaiseLog : QObject {
+        QStringList* log;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::ZOrderChange && watched->isWidgetType() &&
+                static_cast<QWidget*>(watched)->isWindow())
+                *log << (watched->objectName().isEmpty() ? QStringLiteral("other") : watched->objectName());
+            return false;
+        }
+    } filter;
+    filter.log = &raised;
+    dialog.setObjectName("dialog");
+    qApp->installEventFilter(&filter);
+    for (int i = 0; i < 2; ++i) {
+        Announce(genie());
+        genie().Speak(QStringLiteral("Double click me to view the list."));
+        genie().playQueueNow();
+    }
+    qApp->removeEventFilter(&filter);
+    EXPECT_TRUE(genie().Visible());
+    ASSERT_FALSE(raised.isEmpty());
+    EXPECT_EQ(raised.last(), "dialog") << raised.join(' ').toStdString();
+    EXPECT_EQ(genie().window()->windowHandle()->transientParent(), main.windowHandle());
+}
+
+// Dragged out of the way, the figure stays where the nurse put it while the
+// announcements go on asking for their place.
+TEST_F(CharacterTest, TheFigureStaysWhereTheNurseDragsIt) {
+    Announce(genie());
+    genie().playQueueNow();
+    ASSERT_EQ(genie().position(), QPoint(650, 450));
+    QWidget* figure = genie().window();
+    QTest::mousePress(figure, Qt::LeftButton, {}, QPoint(20, 20));
+    const QPoint to = figure->mapToGlobal(QPoint(20, 20)) + QPoint(-300, 120);
+    QMouseEvent drag(QEvent::MouseMove, figure->mapFromGlobal(to), to, Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(figure, &drag);
+    QTest::mouseRelease(figure, Qt::LeftButton, {}, figure->mapFromGlobal(to));
+    const QPoint placed = genie().position();
+    EXPECT_EQ(placed, QPoint(350, 570));
+    Announce(genie());
+    genie().playQueueNow();
+    EXPECT_EQ(genie().position(), placed);
+    EXPECT_TRUE(genie().requested().contains("MoveTo 650,450"));
 }
 
 TEST_F(CharacterTest, DoubleClickReportsTheIdentifierAsLoaded) {

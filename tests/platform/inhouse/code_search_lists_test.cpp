@@ -1,6 +1,7 @@
 // The diets' search and the ICD 10 look-up.
 #include "platform/inhouse/search_objects.h"
 
+#include "grid_fit.h"
 #include "hospital/hospital_fixture.h"
 #include "platform/ui/flex_grid.h"
 #include "ui_script_gtest.h"
@@ -51,6 +52,28 @@ TEST_F(CodeSearchLists, DiagnosisCodesAreFoundByCodeOrByTheBeginningOfTheirDescr
         QTest::keyClick(list.txtSearch, Qt::Key_Return);
         EXPECT_EQ(list.grdCodes->TextMatrix(1, 1), "A09");
         EXPECT_EQ(list.grdCodes->Rows(), 2);
+        return int(QDialog::Rejected);
+    })};
+    diagnoses.ValidateICDCode();
+    EXPECT_TRUE(shown.allShown());
+}
+
+// A diagnosis of some eighty letters reads whole in its column, and the
+// window is wide enough to show that column.
+TEST_F(CodeSearchLists, ALongDiagnosisReadsWhole) {
+    hospital.insert(
+        "BUILD_FILE..tbCoICD10",
+        {{"ICDCode", "J44.1"},
+         {"Description", "CHRONIC OBSTRUCTIVE PULMONARY DISEASE WITH ACUTE EXACERBATION, UNSPECIFIED"}});
+    inhouse::ICDCodeSearch diagnoses;
+    diagnoses.ActiveConnection = &connection();
+    ui::Script shown{ui::Script::dialog("ICDCodeSearchWindow", [](QDialog& d) {
+        auto& list = static_cast<inhouse::CodeSearchWindow&>(d);
+        EXPECT_EQ(list.grdCodes->Rows(), 4);
+        EXPECT_EQ(CutCells(*list.grdCodes), QStringList());
+        int columns = 0;
+        for (int col = 0; col < list.grdCodes->Cols(); ++col) columns += list.grdCodes->ColWidth(col);
+        EXPECT_GT(d.width(), ui::twipsToPixels(columns));
         return int(QDialog::Rejected);
     })};
     diagnoses.ValidateICDCode();

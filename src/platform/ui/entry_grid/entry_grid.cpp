@@ -51,7 +51,7 @@ void EntryGrid::Load() {
 void EntryGrid::PutTextBox(int col, int row) {
     const auto hint = config_.hints.find(col);
     if (config_.hintsOnEveryListedColumn && hint != config_.hints.end()) setMessage(hint->second);
-    if (!ExcemptCol(col)) {
+    if (BoxOpensOn(row, col)) {
         if (!config_.hintsOnEveryListedColumn)
             setMessage(hint != config_.hints.end() ? hint->second : QString());
         box_.row = row;
@@ -67,6 +67,14 @@ bool EntryGrid::ExcemptCol(int col) const {
     for (int entry = 0; entry < consulted; ++entry)
         if (ExcemptColumns[entry] == col) return true;
     return false;
+}
+
+bool EntryGrid::rowHasItem(int row) const {
+    return config_.itemColumn < 0 || !Trim(grid_.TextMatrix(row, config_.itemColumn)).isEmpty();
+}
+
+bool EntryGrid::BoxOpensOn(int row, int col) const {
+    return !ExcemptCol(col) && (config_.openWithoutItem.contains(col) || rowHasItem(row));
 }
 
 bool EntryGrid::requiredCellsFilled(int row) const {
@@ -97,6 +105,11 @@ void EntryGrid::DeleteRow(int row) {
         RowCounter = stepCounter(RowCounter, -1);
     }
     const int lastRow = grid_.Rows() - 1;
+    // The grid's current cell goes where the box goes, so the next code typed
+    // is entered in the code cell the nurse sees it in.
+    grid_.setRow(lastRow);
+    grid_.setCol(1);
+    box_.maxLength = tableEntry(ColumnMaxLength, 1);
     loadBox(grid_.TextMatrix(lastRow, 1), false);
     PutTextBox(1, lastRow);
     if (config_.focusAfterDelete && box_.visible) {
@@ -150,13 +163,13 @@ void EntryGrid::setCol(int col) {
 
 int EntryGrid::nearestEditableLeft(int col) const {
     for (int c = col - 1; c >= 1; --c)
-        if (!ExcemptCol(c)) return c;
+        if (BoxOpensOn(grid_.Row(), c)) return c;
     return -1;
 }
 
 int EntryGrid::nearestEditableRight(int col, int limit) const {
     for (int c = col + 1; c <= limit && c < grid_.Cols(); ++c)
-        if (!ExcemptCol(c)) return c;
+        if (BoxOpensOn(grid_.Row(), c)) return c;
     return -1;
 }
 
@@ -222,7 +235,12 @@ void EntryGrid::txtEntry_KeyDown(int keyCode) {
         case kKeyUp:
         case kKeyDown: {
             const int to = keyCode == kKeyUp ? row - 1 : row + 1;
-            if (to >= grid_.FixedRows() && to < grid_.Rows()) setRow(to);
+            if (to >= grid_.FixedRows() && to < grid_.Rows()) {
+                setRow(to);
+                // Onto the row with no item yet: the box goes to where its item is typed.
+                if (!ExcemptCol(col) && !BoxOpensOn(to, col) && !config_.openWithoutItem.isEmpty())
+                    setCol(config_.openWithoutItem.front());
+            }
             if (config_.reloadAfterEveryKey) reloadCurrentCell();
             return;
         }

@@ -53,6 +53,9 @@ public:
     // ---- Row operations --------------------------------------------------------
     void PutTextBox(int col, int row);
     bool ExcemptCol(int col) const;
+    // The box may stand on this cell: the column is not exempt, and the row
+    // has its item or the column is one an item is typed into.
+    bool BoxOpensOn(int row, int col) const;
     bool CompleteRow(int row) const;
     void AddRow(int row);
     void DeleteRow(int row);
@@ -94,6 +97,7 @@ Q_SIGNALS:
 private:
     int nearestEditableLeft(int col) const;
     int nearestEditableRight(int col, int limit) const;
+    bool rowHasItem(int row) const;
     int tableEntry(const QVector<int>& table, int col) const;
     void setMessage(const QString& text);
     void loadBox(const QString& text, bool selectAll);

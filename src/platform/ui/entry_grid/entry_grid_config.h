@@ -55,6 +55,11 @@ struct EntryGridConfig {
     // each of sameAsCurrent must equal the current row's cell as well.
     int codeColumn = 1;
     QVector<int> sameAsCurrent;
+    // A row whose itemColumn is blank has no item yet: the box opens on it
+    // only in the columns of openWithoutItem (the code columns), so nothing is
+    // typed against an item that is not there. -1: every row is open.
+    int itemColumn = -1;
+    QVector<int> openWithoutItem;
 
     // The request window reloads the box after every movement key (Left and
     // Right too, dropping typing); the charge window moves without reloading
