@@ -255,7 +255,9 @@ void frmReturn::PutEntryBox(int line, int column, int kind, int maxLength) {
     if (ExemptColumn(column)) return;
     const int companionWidth = kind == 1 ? cmdEntry->width() : kind == 2 ? UpDown->width() : 0;
     txtEntry->setMaxLength(maxLength > 0 ? maxLength : 32767);
-    const QRect rect = flexMSEntry->visualRect(flexMSEntry->model()->index(line, column));
+    // The header line is the view's own, not a row of its model.
+    const QRect rect =
+        flexMSEntry->visualRect(flexMSEntry->model()->index(line - flexMSEntry->FixedRows(), column));
     txtEntry->setGeometry(rect.left(), rect.top(), qMax(rect.width() - companionWidth, 10), rect.height());
     txtEntry->show();
     QWidget* companion = kind == 1 ? static_cast<QWidget*>(cmdEntry) : kind == 2 ? UpDown : nullptr;

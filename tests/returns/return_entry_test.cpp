@@ -5,6 +5,7 @@
 #include "medication/pharmacy_windows.h"
 #include "returns/return_windows.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -168,4 +169,16 @@ TEST_F(ReturnsTest, ClosingWithACompleteLineAsksTwice) {
     window->cmdClose_Click();
     EXPECT_TRUE(boxes.allShown());
     EXPECT_TRUE(ui::isLoaded<frmReturn>());
+}
+
+TEST_F(ReturnsTest, TheQuantityTypedAndEnterStandInTheLine) {
+    open(false);
+    pickOn(1, "1001");
+    ASSERT_EQ(window->flexMSEntry->Col(), 4);
+    QKeyEvent two(QEvent::KeyPress, Qt::Key_2, Qt::NoModifier, QStringLiteral("2"));
+    QCoreApplication::sendEvent(window->txtEntry, &two);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QCoreApplication::sendEvent(window->txtEntry, &enter);
+    EXPECT_EQ(cell(1, 4), "2");
+    EXPECT_EQ(cell(1, 6), "10.00");
 }
