@@ -129,9 +129,11 @@ void frmReturn::cmdEntry_Click() {
 }
 
 void frmReturn::commitEntry() {
+    // The cell takes the box's text before the box goes: hiding it hands the
+    // focus to the grid, which may make another cell current.
     const int line = flexMSEntry->Row();
-    hideEntry();
     setCell(line, flexMSEntry->Col(), txtEntry->text());
+    hideEntry();
     WentDown = true;
     goToCell(qMin(line + 1, kReturnLines), kCode);
     setPostButtons();
