@@ -21,12 +21,6 @@ void seedReturns(sqlite3* db, const QDateTime& today) {
                               "FROM INVENTORY.tbInvMaster, (SELECT 'CS0001' AS i, 4 AS q UNION ALL "
                               "SELECT 'CS0002', 10) WHERE ItemID = i ORDER BY ItemID")
                    .arg(firstPatient, issued));
-    execNative(db,
-               QStringLiteral("INSERT INTO BILLING.tbBillDailyBill (Refnum, IDNum, RevenueID, ItemID, "
-                              "Description, Quantity, Amount, TransDate, UserID) SELECT S.Refnum, S.IdNum, "
-                              "'CS', S.ItemID, I.ItemName, S.Quantity, S.Amount, S.TransDate, S.UserID "
-                              "FROM INVENTORY.tbInvStockCard S JOIN INVENTORY.tbInvMaster I ON "
-                              "I.ItemID = S.ItemID WHERE S.Refnum = 'CS900001' ORDER BY S.TransNum"));
     // Two syringes sent back an hour ago under credit memo 500000.
     execNative(db,
                QStringLiteral("INSERT INTO INVENTORY.tbInvStockCard (Refnum, CreditMemoNum, IdNum, ItemID, "

@@ -2,7 +2,6 @@
 // to return, the return's stock card, the pharmacy's copy of the return, the
 // bill's adjustment, the credit memo's print lines and the lists of posted
 // items and pending returns.
-#include "platform/db/error.h"
 #include "platform/db/sql_text.h"
 #include "procedure_helpers.h"
 #include "procedures.h"
@@ -24,72 +23,63 @@ db::ProcParam optional(const char* name) {
     return param;
 }
 
-// What is left of one issue: what the pharmacy issued on the slip less what
-// came back or was cancelled since.
-QString leftOfIssue(const QString& idNum, const QString& slip, const QString& item) {
-    return QStringLiteral(
-               "SELECT isnull(SUM(Quantity), 0) AS LeftOver FROM INVENTORY..tbInvStockCard WHERE IdNum = %1 "
-               "AND Refnum = %2 AND ItemID = %3")
-        .arg(idNum, slip, item);
+// The values of a procedure's arguments as literals, by placeholder, filled in
+// one pass so that a value holding "%1" stays inside its quotes.
+QString filled(db::ProcContext& c, const QString& statement, const QHash<QString, const char*>& names,
+               const QHash<QString, QString>& extra = {}) {
+    QHash<QString, QString> values = extra;
+    for (auto it = names.cbegin(); it != names.cend(); ++it) values.insert(it.key(), literal(c, it.value()));
+    return fillPlaceholders(statement, values);
 }
 
-// The return goes back to the location it was issued from, leaves the bill
-// under the credit memo, and never takes back more than is left of the issue.
+// The return goes back to the location it was issued from and leaves the bill
+// under the credit memo.
 db::ResultSet appendReturnStockCard(db::ProcContext& c) {
-    const QString idNum = literal(c, "@IdNum"), slip = literal(c, "@RefNum"), item = literal(c, "@ItemID");
-    const double left = c.query(leftOfIssue(idNum, slip, item)).rows.at(0)[0].toDouble();
-    if (c.arg(QStringLiteral("@Quantity")).toDouble() > left + 1e-9)
-        throw db::Error(QStringLiteral("Only %1 of item %2 on charge slip %3 is left to return.")
-                            .arg(left)
-                            .arg(c.text(QStringLiteral("@ItemID")).trimmed(),
-                                 c.text(QStringLiteral("@RefNum")).trimmed()));
-    const QString issue =
-        QStringLiteral(
-            "(SELECT TOP 1 %4 FROM INVENTORY..tbInvStockCard WHERE IdNum = %1 AND Refnum = %2 AND "
-            "ItemID = %3 AND Quantity > 0 ORDER BY TransNum)")
-            .arg(idNum, slip, item);
-    const QString location = issue.arg(QStringLiteral("LocationID"));
-    c.exec(
+    const QHash<QString, const char*> names{
+        {"1", "@IdNum"},    {"2", "@RefNum"}, {"3", "@ItemID"},    {"4", "@CreditMemo"}, {"5", "@Source"},
+        {"6", "@Quantity"}, {"7", "@Amount"}, {"8", "@TransDate"}, {"9", "@UserID"},     {"R", "@RoomID"}};
+    const QString issue = QStringLiteral(
+        "(SELECT TOP 1 %F FROM INVENTORY..tbInvStockCard WHERE IdNum = %1 AND Refnum = %2 AND ItemID = %3 "
+        "AND "
+        "Quantity > 0 ORDER BY TransNum)");
+    const QString location = QString(issue).replace(QStringLiteral("%F"), QStringLiteral("LocationID"));
+    const QString revenue = QString(issue).replace(QStringLiteral("%F"), QStringLiteral("RevenueID"));
+    c.exec(filled(
+        c,
         QStringLiteral("INSERT INTO INVENTORY..tbInvStockCard (Refnum, CreditMemoNum, IdNum, ItemID, "
-                       "RevenueID, LocationID, Quantity, Amount, TransDate, UserID) VALUES (%1, %2, %3, %4, "
-                       "%5, %6, -%7, -%8, %9, %10)")
-            .arg(slip, literal(c, "@CreditMemo"), idNum, item, literal(c, "@Source"), location,
-                 literal(c, "@Quantity"), literal(c, "@Amount"), literal(c, "@TransDate"))
-            .arg(literal(c, "@UserID")));
-    c.exec(QStringLiteral("UPDATE INVENTORY..tbInvOnHand SET OnHand = isnull(OnHand, 0) + %1 "
-                          "WHERE ItemID = %2 AND LocationID = %3")
-               .arg(literal(c, "@Quantity"), item, location));
-    c.exec(
-        QStringLiteral("INSERT INTO BILLING..tbBillDailyBill (Refnum, IDNum, RevenueID, ItemID, Description, "
-                       "Quantity, Amount, TransDate, UserID, StationID) SELECT %1, %2, %3, ItemID, ItemName, "
-                       "-%4, -%5, %6, %7, (SELECT StationID FROM BUILD_FILE..tbCoRoom WHERE RoomID = %8) "
-                       "FROM INVENTORY..tbInvMaster WHERE ItemID = %9")
-            .arg(literal(c, "@CreditMemo"), idNum, issue.arg(QStringLiteral("RevenueID")),
-                 literal(c, "@Quantity"), literal(c, "@Amount"), literal(c, "@TransDate"),
-                 literal(c, "@UserID"), literal(c, "@RoomID"), item));
+                       "RevenueID, LocationID, Quantity, Amount, TransDate, UserID) VALUES (%2, %4, %1, "
+                       "%3, %5, ") +
+            location + QStringLiteral(", -%6, -%7, %8, %9)"),
+        names));
+    c.exec(filled(c,
+                  QStringLiteral("UPDATE INVENTORY..tbInvOnHand SET OnHand = isnull(OnHand, 0) + %6 "
+                                 "WHERE ItemID = %3 AND LocationID = ") +
+                      location,
+                  names));
+    c.exec(filled(
+        c,
+        QStringLiteral("INSERT INTO BILLING..tbBillDailyBill (Refnum, IDNum, RevenueID, ItemID, "
+                       "Description, Quantity, Amount, TransDate, UserID, StationID) SELECT %4, %1, ") +
+            revenue +
+            QStringLiteral(", ItemID, ItemName, -%6, -%7, %8, %9, (SELECT StationID FROM "
+                           "BUILD_FILE..tbCoRoom WHERE RoomID = %R) FROM INVENTORY..tbInvMaster WHERE "
+                           "ItemID = %3"),
+        names));
     return {};
 }
 
-// A second return of an issue waits until the pharmacy has taken in, or the
-// ward revoked, the one already sent.
+// The pharmacy's copy of a returned line, pending until the pharmacy takes it in.
 db::ResultSet saveCommunication(db::ProcContext& c) {
-    const QString pending =
-        QStringLiteral(
-            "SELECT 1 FROM INVENTORY..TBPHARMACOMMUNICATION WHERE IDNum = %1 AND ChargeSlip = %2 "
-            "AND ItemID = %3 AND isnull(RecordStatus, '') = ''")
-            .arg(literal(c, "@IdNum"), literal(c, "@ChargeSlip"), literal(c, "@ItemID"));
-    if (!c.query(pending).rows.empty())
-        throw db::Error(QStringLiteral("A return of item %1 on charge slip %2 is still pending.")
-                            .arg(c.text(QStringLiteral("@ItemID")).trimmed(),
-                                 c.text(QStringLiteral("@ChargeSlip")).trimmed()));
-    c.exec(
+    const QHash<QString, const char*> names{{"1", "@IdNum"},  {"2", "@HospNum"},    {"3", "@RevenueID"},
+                                            {"4", "@ItemID"}, {"5", "@QtyIssued"},  {"6", "@Quantity"},
+                                            {"7", "@Amount"}, {"8", "@ChargeSlip"}, {"9", "@CreditMemo"},
+                                            {"U", "@UserID"}, {"S", "@StationID"},  {"M", "@Remarks"}};
+    c.exec(filled(
+        c,
         QStringLiteral("INSERT INTO INVENTORY..TBPHARMACOMMUNICATION (IDNum, HospNum, RevenueID, ItemID, "
                        "QtyIssued, Quantity, Amount, ChargeSlip, CreditMemo, UserID, StationID, Remarks, "
-                       "RequestDate) VALUES (%1, %2, %3, %4, %5, %6, %7, %8, %9, %10, %11, %12, getdate())")
-            .arg(literal(c, "@IdNum"), literal(c, "@HospNum"), literal(c, "@RevenueID"),
-                 literal(c, "@ItemID"), literal(c, "@QtyIssued"), literal(c, "@Quantity"),
-                 literal(c, "@Amount"), literal(c, "@ChargeSlip"), literal(c, "@CreditMemo"))
-            .arg(literal(c, "@UserID"), literal(c, "@StationID"), literal(c, "@Remarks")));
+                       "RequestDate) VALUES (%1, %2, %3, %4, %5, %6, %7, %8, %9, %U, %S, %M, getdate())"),
+        names));
     return {};
 }
 
@@ -137,23 +127,28 @@ void registerReturnWrites() {
           textParam("@ChargeSlip", 15), textParam("@CreditMemo", 15), textParam("@Blank"),
           textParam("@UserID"), textParam("@StationID"), remarks},
          saveCommunication});
-    registry.add({kStation,
-                  QStringLiteral("sp_Nurse_Append_tbBillAdjustInfo"),
-                  {textParam("@IdNum", 15), textParam("@RevenueID", 2), textParam("@ItemID", 15),
-                   typedParam("@Amount", db::ParamType::Double), textParam("@SupervisorID"),
-                   typedParam("@Quantity", db::ParamType::Double), textParam("@CreditMemo", 15),
-                   textParam("@Remarks", 500)},
-                  [](db::ProcContext& c) {
-                      c.exec(QStringLiteral(
-                                 "INSERT INTO BILLING..tbBillAdjustInfo (IDNum, RevenueID, ItemID, Amount, "
-                                 "UserID, Quantity, RequestNum, Refnum, Remarks, TransDate) VALUES (%1, %2, "
-                                 "%3, %4, %5, %6, %7, %7, %8, getdate())")
-                                 .arg(literal(c, "@IdNum"), literal(c, "@RevenueID"), literal(c, "@ItemID"),
-                                      literal(c, "@Amount"), literal(c, "@SupervisorID"),
-                                      literal(c, "@Quantity"), literal(c, "@CreditMemo"),
-                                      literal(c, "@Remarks")));
-                      return db::ResultSet{};
-                  }});
+    registry.add(
+        {kStation,
+         QStringLiteral("sp_Nurse_Append_tbBillAdjustInfo"),
+         {textParam("@IdNum", 15), textParam("@RevenueID", 2), textParam("@ItemID", 15),
+          typedParam("@Amount", db::ParamType::Double), textParam("@SupervisorID"),
+          typedParam("@Quantity", db::ParamType::Double), textParam("@CreditMemo", 15),
+          textParam("@Remarks", 500)},
+         [](db::ProcContext& c) {
+             c.exec(filled(c,
+                           QStringLiteral("INSERT INTO BILLING..tbBillAdjustInfo (IDNum, RevenueID, ItemID, "
+                                          "Amount, UserID, Quantity, RequestNum, Refnum, Remarks, TransDate) "
+                                          "VALUES (%1, %2, %3, %4, %5, %6, %7, %7, %8, getdate())"),
+                           {{"1", "@IdNum"},
+                            {"2", "@RevenueID"},
+                            {"3", "@ItemID"},
+                            {"4", "@Amount"},
+                            {"5", "@SupervisorID"},
+                            {"6", "@Quantity"},
+                            {"7", "@CreditMemo"},
+                            {"8", "@Remarks"}}));
+             return db::ResultSet{};
+         }});
 }
 
 // The posted list of one kind: issues, cancels ("ADJUSTED") and returns, the
