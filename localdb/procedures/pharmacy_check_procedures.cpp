@@ -40,16 +40,18 @@ void registerCreditMemoWork() {
 void registerPharmacyCheckProcedures() {
     registerCreditMemoWork();
 
-    // What was issued of the item (processed requests) and neither brought
-    // back by the patient nor given as doses: what the administered-medicines
-    // record shows as still to give.
+    // What was issued of the item (processed requests, less what went back
+    // on a credit memo) and neither brought back by the patient nor given as
+    // doses: what the administered-medicines record shows as still to give.
     addQueryProcedure(
         kStation, QStringLiteral("Check_NotAdministeredMeds"),
         {QStringLiteral("@IdNum"), QStringLiteral("@ItemID"), QStringLiteral("@Mode")},
         QStringLiteral("SELECT CASE WHEN Issued - FromPatient - Given > 0 THEN Issued - FromPatient - Given "
                        "ELSE 0 END AS Unused FROM "
                        "(SELECT isnull((SELECT SUM(Quantity) FROM STATION..tbNurseLogBook WHERE IdNum = %1 "
-                       "AND ItemID = %2 AND RevenueID = 'PH' AND RecordStatus = 'X'), 0) AS Issued, "
+                       "AND ItemID = %2 AND RevenueID = 'PH' AND RecordStatus = 'X'), 0) + "
+                       "isnull((SELECT SUM(Quantity) FROM INVENTORY..tbInvStockCard WHERE IdNum = %1 "
+                       "AND ItemID = %2 AND CreditMemoNum IS NOT NULL), 0) AS Issued, "
                        "isnull((SELECT SUM(QtyFromPatient) FROM STATION..tbNursePatientMedicines "
                        "WHERE IdNum = %1 AND ItemID = %2), 0) AS FromPatient, "
                        "isnull((SELECT SUM(Quantity) FROM STATION..tbNurseAdministeredMeds WHERE IDNum = %1 "

@@ -83,7 +83,8 @@ CREATE TABLE tbBillAdjustInfo (
     Quantity decimal(12,2) NULL,
     RequestNum varchar(15) NULL,
     Remarks varchar(500) NULL,
-    TransDate datetime NULL
+    TransDate datetime NULL,
+    Refnum varchar(15) NULL
 );
 CREATE INDEX IX_tbBillAdjustInfo_IDNum ON tbBillAdjustInfo (IDNum);
 

@@ -58,7 +58,8 @@ CREATE TABLE tbInvStockCard (
     Quantity decimal(12,2) NULL,
     Amount money NULL,
     TransDate datetime NULL,
-    UserID varchar(10) NULL
+    UserID varchar(10) NULL,
+    Remarks varchar(500) NULL
 );
 CREATE INDEX IX_tbInvStockCard_Refnum ON tbInvStockCard (Refnum);
 CREATE INDEX IX_tbInvStockCard_CreditMemoNum ON tbInvStockCard (CreditMemoNum);
@@ -89,3 +90,31 @@ CREATE TABLE tbCSROxygen (
     LastR decimal(12,2) NULL
 );
 CREATE INDEX IX_tbCSROxygen_ItemID_TankNum ON tbCSROxygen (ItemID, TankNum, TransDate);
+
+-- The pharmacy's one row of credit-memo and adjustment-slip counters: the
+-- number a return takes next.
+CREATE TABLE tbInvCMNumber (
+    CreditMemo int NULL,
+    AdjustmentSlip int NULL
+);
+
+-- What the ward sends back to the pharmacy: one row per returned line, pending
+-- (no RecordStatus) until the pharmacy receives it, 'R' once revoked.
+CREATE TABLE TBPHARMACOMMUNICATION (
+    TransNum int IDENTITY(1,1) PRIMARY KEY,
+    IDNum varchar(15) NULL,
+    HospNum varchar(10) NULL,
+    RevenueID varchar(2) NULL,
+    ItemID varchar(15) NULL,
+    QtyIssued float NULL,
+    Quantity float NULL,
+    Amount money NULL,
+    ChargeSlip varchar(15) NULL,
+    CreditMemo varchar(15) NULL,
+    UserID varchar(10) NULL,
+    StationID varchar(10) NULL,
+    Remarks varchar(500) NULL,
+    RecordStatus varchar(1) NULL,
+    RequestDate datetime NULL
+);
+CREATE INDEX IX_TBPHARMACOMMUNICATION_IDNum ON TBPHARMACOMMUNICATION (IDNum, ChargeSlip, ItemID);

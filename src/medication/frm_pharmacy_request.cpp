@@ -2,6 +2,7 @@
 
 #include "frm_ph_entry.h"
 #include "frm_transcription.h"
+#include "pharmacy_windows.h"
 
 #include "chart/central_supply_rules.h"
 #include "chart/chart_action_rules.h"
@@ -100,8 +101,10 @@ void frmPharmacyRequest::cmdRequest_Click(int index) {
             case 2:
                 ui::Unload(this);
                 break;
+            case 3:
+                medication::openReturnWindow({!pharmacyMode(), IdNum, 1});
+                break;
             default:
-                // Returns belong to the returns window, not built into this station.
                 break;
         }
     });

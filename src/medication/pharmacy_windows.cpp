@@ -8,6 +8,23 @@
 
 namespace medication {
 
+namespace {
+
+ReturnOpener& returnOpener() {
+    static ReturnOpener opener;
+    return opener;
+}
+
+}  // namespace
+
+void setReturnOpener(ReturnOpener opener) {
+    returnOpener() = std::move(opener);
+}
+
+void openReturnWindow(const ReturnHandOver& handOver) {
+    if (returnOpener()) returnOpener()(handOver);
+}
+
 void registerPharmacyWindows() {
     chart::setWindowOpener(chart::ChartWindow::PharmacyRequest, [](const chart::WindowHandOver& handOver) {
         frmPharmacyRequest& menu = *ui::forms().get<frmPharmacyRequest>();

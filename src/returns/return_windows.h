@@ -3,7 +3,7 @@
 
 namespace returns {
 
-// Hands the chart, the main window and the other screens the openers of these windows.
+// Hands the pharmacy and supplies menu the opener of the return window.
 void registerReturnWindows();
 
 }  // namespace returns

@@ -5,6 +5,7 @@
 #include "create_component.h"
 
 #include "platform/db/decimal.h"
+#include "platform/db/recordset.h"
 
 #include <QtGlobal>
 
@@ -48,7 +49,43 @@ struct StockCardEntry {
     qint16 reversed = 0;                        // 26
 };
 
+// One entry of a returned item's stock card, in the order of the call's 28
+// arguments; the arguments a return leaves out (18, 20 to 23, 27) are left out.
+struct ReturnStockCardEntry {
+    QString hospNum;            // 1
+    QString idNum;              // 2
+    QString itemCode;           // 3
+    QString transDate;          // 4: "mm/dd/yyyy hh:mm:ss"
+    QString chargeSlip;         // 5: the slip the item was issued on
+    double quantity = 0;        // 6: returned
+    double issuedQuantity = 0;  // 7
+    double amount = 0;          // 8
+    QString userID;             // 9
+    QString doctor;             // 11
+    QString section;            // 12: "20" medicines, "21" supplies
+    QString room;               // 14
+    QString revenueID;          // 16 and 17: "PC" medicines, "CC" supplies
+    QString creditMemo;         // 25
+    QString encodedBy;          // 28
+};
+
 class clsDrug;
+
+// The pharmacy's credit-memo and adjustment-slip counters, a part of the drug object.
+class DrugChargeSlip {
+public:
+    explicit DrugChargeSlip(const clsDrug& owner) : owner_(owner) {}
+    // "" when the pharmacy keeps no counter row: no number to give.
+    QString CurrentCreditMemo() const;
+    void UpdateCreditMemo();
+    // Takes the counter row for the caller's transaction, so that two
+    // stations posting at once never take the same number.
+    void HoldCreditMemo();
+    QString CurrentAdjustmentSlip() const;
+
+private:
+    const clsDrug& owner_;
+};
 
 // The generic of the last generic search, a part of the drug object.
 class DrugGeneric {
@@ -74,6 +111,7 @@ struct DrugInventory {
 // each successful search, until the next one.
 class clsDrug : public Component, protected ConnectionByString {
     friend class DrugGeneric;
+    friend class DrugChargeSlip;
 
 public:
     virtual bool InitConnect(const QString& connectionString) { return accept(connectionString); }
@@ -93,6 +131,16 @@ public:
     // The statement AppendStockCard sends, for a caller that posts it among its
     // own statements.
     static QString StockCardCall(const StockCardEntry& entry);
+    // The stock card of a returned item: it comes back to the location it was
+    // issued from and leaves the bill under the credit memo.
+    void AppendStockCard(const ReturnStockCardEntry& entry);
+    static QString StockCardCall(const ReturnStockCardEntry& entry);
+
+    // What is left with the admission of the item: issued less cancelled and returned.
+    double QuantityIssued(const QString& idNum, const QString& code);
+    // The admission's posted medicines or supplies, issues, cancels and returns.
+    db::Recordset ListPostedDrugs(const QString& idNum, int mode);
+    db::Recordset ListPostedCSR(const QString& idNum, int mode);
 
     bool Status = false;  // True: the current item is inactive
     QString DrugCode;
@@ -100,6 +148,7 @@ public:
     QString Description;
     DrugInventory Invent;
     DrugGeneric Generic{*this};
+    DrugChargeSlip ChargeSlip{*this};
 
 private:
     bool keepCurrentItem(db::Recordset& item);

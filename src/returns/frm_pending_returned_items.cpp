@@ -1,0 +1,175 @@
+#include "frm_pending_returned_items.h"
+#include "return_queries.h"
+
+#include "platform/db/atomically.h"
+#include "platform/db/connection.h"
+#include "platform/inhouse/current_user.h"
+#include "platform/ui/flex_grid.h"
+#include "platform/ui/modal.h"
+#include "platform/ui/msgbox.h"
+#include "platform/ui/units.h"
+#include "platform/vb/vb.h"
+#include "shared/dialogs/transaction_validation.h"
+#include "shared/errors.h"
+#include "shared/globals.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+enum PendingColumn { kRefNo = 2, kItemCode = 3, kItemDescription = 4, kStatus = 7, kCreditMemo = 8 };
+const QString kNotification = QStringLiteral("Notification");
+
+}  // namespace
+
+frmPendingReturnedItems::frmPendingReturnedItems(QWidget* parent) : ui::DialogForm(parent) {
+    setObjectName(QStringLiteral("frmPendingReturnedItems"));
+    setWindowTitle(QStringLiteral("Pending Requests for Returned Items"));
+    setFixedSize(ui::twipsToPixels(11400), ui::twipsToPixels(6600));
+    fraPatInfo = new QGroupBox(QStringLiteral("Patient Information"), this);
+    auto* header = new QGridLayout(fraPatInfo);
+    for (int i = 0; i < 10; ++i) {
+        auto* label = new QLabel(fraPatInfo);
+        label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        label->setAutoFillBackground(true);
+        label->setStyleSheet(QStringLiteral("background: white;"));
+        lblPatInfo << label;
+    }
+    const struct {
+        const char* caption;
+        int index, row, column;
+    } places[] = {
+        {"&Admission No.", 9, 0, 0}, {"Hospital No.", 0, 1, 0}, {"Room No.", 4, 2, 0}, {"Station", 1, 3, 0},
+        {"Name", 2, 0, 2},           {"Doctor", 3, 1, 2},       {"Age", 7, 2, 2},      {"Sex", 8, 3, 2}};
+    for (const auto& place : places) {
+        header->addWidget(new QLabel(QString::fromLatin1(place.caption), fraPatInfo), place.row,
+                          place.column);
+        header->addWidget(lblPatInfo[place.index], place.row, place.column + 1);
+    }
+    header->setColumnStretch(1, 1);
+    header->setColumnStretch(3, 2);
+    auto* listFrame = new QGroupBox(QStringLiteral("List of Pending Requests"), this);
+    grdPending = new ui::FlexGrid(listFrame);
+    grdPending->setSelectionByRow(true);
+    (new QVBoxLayout(listFrame))->addWidget(grdPending);
+    cmdRevoke = new QPushButton(QStringLiteral("&Revoke"), this);
+    cmdRefresh = new QPushButton(QStringLiteral("&Refresh"), this);
+    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton* b : {cmdRevoke, cmdRefresh, cmdClose}) buttons->addWidget(b);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(fraPatInfo);
+    layout->addWidget(listFrame, 1);
+    layout->addLayout(buttons);
+    connect(cmdRevoke, &QPushButton::clicked, this, [this] { Trapped([&] { cmdRevoke_Click(); }); });
+    connect(cmdRefresh, &QPushButton::clicked, this, [this] { Trapped([&] { cmdRefresh_Click(); }); });
+    connect(cmdClose, &QPushButton::clicked, this, [this] { Trapped([&] { cmdClose_Click(); }); });
+}
+
+void frmPendingReturnedItems::setIdNum(const QString& idNum) {
+    idNum_ = idNum;
+    idNum_.remove(QLatin1Char(' '));
+}
+
+void frmPendingReturnedItems::Form_Show() {
+    lblPatInfo[9]->setText(idNum_);
+    lblPatInfo[0]->setText(HospNo);
+    lblPatInfo[4]->setText(Room);
+    lblPatInfo[1]->setText(Station);
+    lblPatInfo[2]->setText(PName);
+    lblPatInfo[3]->setText(Doctor);
+    lblPatInfo[7]->setText(Age);
+    lblPatInfo[8]->setText(Sex);
+    Trapped([&] { Load_PendingList(); });
+}
+
+void frmPendingReturnedItems::Clear_PendingList() {
+    grdPending->Clear();
+    grdPending->setFixedRows(1);
+    grdPending->setFixedCols(1);
+    grdPending->setCols(9);
+    grdPending->setRows(2);
+    grdPending->setFormatString(QStringLiteral(
+        "  |<Date/Time Requested|<Ref. No. |<Code |<Description |<Qty |Net Amount|Status|Credit Memo"));
+    const int widths[] = {0, 2000, 1000, 700, 3000, 500, 1100, 1000, 1300};
+    for (int column = 0; column < 9; ++column) grdPending->setColWidth(column, widths[column]);
+}
+
+void frmPendingReturnedItems::Load_PendingList() {
+    Clear_PendingList();
+    db::Recordset pending = CurrentUser->sqlConnection().execute(returns::ReturnQueries::PendingList(idNum_));
+    if (!pending.eof()) {
+        grdPending->bindRecordset(pending);
+        const int widths[] = {0, 2000, 1000, 700, 3000, 500, 1100, 1000, 1300};
+        for (int column = 0; column < 9; ++column) grdPending->setColWidth(column, widths[column]);
+        grdPending->setFormatString(QStringLiteral(
+            "  |<Date/Time Requested|<Ref. No. |<Code |<Description |<Qty |Net Amount|Status|Credit Memo"));
+    }
+    Color_PendingList();
+}
+
+void frmPendingReturnedItems::Color_PendingList() {
+    for (int row = 1; row < grdPending->Rows(); ++row) {
+        grdPending->setRow(row);
+        const bool pending = ui::UCase(grdPending->TextMatrix(row, kStatus)) == QLatin1String("PENDING");
+        for (int column = 0; column < grdPending->Cols(); ++column)
+            grdPending->setCellForeColor(row, column, pending ? QColor(Qt::black) : QColor(Qt::red));
+    }
+}
+
+void frmPendingReturnedItems::cmdRefresh_Click() {
+    Load_PendingList();
+}
+
+void frmPendingReturnedItems::cmdRevoke_Click() {
+    const int row = grdPending->Row();
+    if (row < 1 || ui::Trim(grdPending->TextMatrix(row, kRefNo)).isEmpty()) {
+        ui::MsgBox(QStringLiteral("Please select item to revoke."), ui::vbInformation, kNotification);
+        return;
+    }
+    if (ui::UCase(grdPending->TextMatrix(row, kStatus)) != QLatin1String("PENDING")) {
+        ui::MsgBox(QStringLiteral("Sorry, you can't revoke this item. It's no longer pending."),
+                   ui::vbInformation, kNotification);
+        return;
+    }
+    // Nothing of an earlier posting or revoke is carried into this one.
+    ValidationRemarks.clear();
+    frmTransaction_UserValidation& dialog = *ui::forms().get<frmTransaction_UserValidation>();
+    dialog.setPostOrCancel(1);
+    ui::showModal(dialog);
+    if (ValidatedUserID.isEmpty()) return;
+    const QString refNo = grdPending->TextMatrix(row, kRefNo);
+    const QString code = grdPending->TextMatrix(row, kItemCode);
+    const QString creditMemo = grdPending->TextMatrix(row, kCreditMemo);
+    const QString description = grdPending->TextMatrix(row, kItemDescription);
+    bool changed = false;
+    db::Connection& connection = CurrentUser->sqlConnection();
+    db::atomically(connection, [&] {
+        connection.execute(returns::ReturnQueries::Revoke(idNum_, refNo, code, creditMemo));
+        db::Recordset count = connection.execute(QStringLiteral("SELECT @@ROWCOUNT AS Changed"));
+        changed = !count.eof() && count[QStringLiteral("Changed")].toInt() > 0;
+        if (changed)
+            connection.execute(StationLogStatement(idNum_,
+                                                   QStringLiteral("REVOKED POST RETURN REQUEST:") + refNo +
+                                                       QStringLiteral(":") + code + QStringLiteral(":") +
+                                                       creditMemo + QStringLiteral(":") + ValidationRemarks,
+                                                   ValidatedUserID, CurrentStationID));
+    });
+    if (changed)
+        ui::MsgBox(QStringLiteral("You have successfully revoked ") + description + QStringLiteral("."),
+                   ui::vbInformation, kNotification);
+    else
+        ui::MsgBox(QStringLiteral("Nothing was revoked: the request was changed at another station."),
+                   ui::vbInformation, kNotification);
+    Load_PendingList();
+}
+
+void frmPendingReturnedItems::cmdClose_Click() {
+    ui::Unload(this);
+}
