@@ -169,6 +169,14 @@ PostingLine PostingLineOf(const ui::FlexGridModel& grid, int row) {
     return line;
 }
 
+void IgnoreAllLines(ui::EntryGrid& entry) {
+    // The rows are counted afresh after each deletion: the box's move to the
+    // last row may leave that row behind, and Ignore must end on one blank line.
+    const ui::FlexGridModel& grid = entry.grid();
+    for (int guard = grid.Rows(); grid.Rows() > 2 && guard > 0; --guard) entry.DeleteRow(grid.Rows() - 1);
+    entry.DeleteRow(1);
+}
+
 void DeleteCurrentLine(ui::EntryGrid& entry) {
     ui::FlexGridModel& grid = entry.grid();
     const int row = grid.Row();

@@ -76,6 +76,8 @@ PostingLine PostingLineOf(const ui::FlexGridModel& grid, int row);
 
 // The Delete button: the current line goes after the nurse says Yes (the only
 // line is blanked), and the lines are numbered again.
+// Ignore: every line gone, the box over the first cell of one blank line.
+void IgnoreAllLines(ui::EntryGrid& entry);
 void DeleteCurrentLine(ui::EntryGrid& entry);
 
 }  // namespace charges

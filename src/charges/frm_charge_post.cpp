@@ -168,7 +168,7 @@ void frmCharge::postLine(charges::PostingContext& context, const charges::Postin
 }
 
 void frmCharge::cmdIgnore_Click() {
-    for (int row = mshflexEntry->Rows() - 1; row >= 1; --row) entry().DeleteRow(row);
+    charges::IgnoreAllLines(entry());
     txtEntry->setFocus();
 }
 

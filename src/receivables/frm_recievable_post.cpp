@@ -159,7 +159,7 @@ QString frmRecievable::postLines(const QVector<int>& rows) {
 }
 
 void frmRecievable::cmdIgnore_Click() {
-    for (int row = mshflexEntry->Rows() - 1; row >= 1; --row) entry().DeleteRow(row);
+    charges::IgnoreAllLines(entry());
     txtEntry->setFocus();
 }
 
