@@ -16,6 +16,7 @@
 #include "shared/globals.h"
 #include "shared/settings.h"
 
+#include "support/entry_window.h"
 #include "support/sized_hospital.h"
 
 #include <benchmark/benchmark.h>
@@ -50,52 +51,12 @@ void ensureAssessmentHistory(db::Connection& hospital) {
             QStringLiteral("INSERT INTO STATION..tbRUVChargeSlip (ChargeSlip, AssessNum) VALUES (1, 1)"));
 }
 
-// A signed-in station with the cash assessment open on an admission in house.
-struct OpenAssessment {
-    inhouse::clsCurrentuser user;
-    inhouse::clsCodeSearch codes;
-    inhouse::clsDrug drug;
-    inhouse::clsListDrugs items;
-    frmCashAssessment* window = nullptr;
-
-    OpenAssessment() {
-        db::Connection& hospital = sizedHospital();
-        ensureAssessmentHistory(hospital);
-        user.adoptConnection(hospital, QStringLiteral("N0102"), QString(), QString());
-        codes.Connection = &hospital;
-        drug.InitConnect(hospital.ConnectionString());
-        CurrentUser = &user;
-        CodeSearch = &codes;
-        DrugClass = &drug;
-        ChargeItemList = &items;
-        Get_ServerDate();
-        db::Recordset row = hospital.execute(
-            QStringLiteral("SELECT TOP 1 IDNum, HospNum, RoomID FROM PATIENT_DATA..tbPatient WHERE "
-                           "DischDate IS NULL AND StationID = 'TLM' ORDER BY AdmDate DESC"));
-        if (row.eof()) return;
-        window = ui::forms().get<frmCashAssessment>();
-        chart::WindowHandOver handOver;
-        handOver.departments = {{"SU", "NURSING SERVICES"}, {"PH", "PHARMACY"}, {"CS", "CENTRAL SUPPLY"}};
-        handOver.lblDeptCode = QStringLiteral("TLM");
-        handOver.headerBoxes = {{"txtId", row["IDNum"].toString()},
-                                {"txtPno", row["HospNum"].toString()},
-                                {"txtRoom", row["RoomID"].toString()}};
-        window->openFromChart(handOver);
-    }
-    ~OpenAssessment() {
-        if (window != nullptr) ui::Unload(window);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        CurrentUser = nullptr;
-        CodeSearch = nullptr;
-        DrugClass = nullptr;
-        ChargeItemList = nullptr;
-    }
-
-    void enter(const QString& text) {
-        window->entry().setBoxText(text);
-        window->entry().txtEntry_KeyDown(ui::kKeyReturn);
-    }
+// A signed-in station with the cash assessment open on an admission in house,
+// the assessment history made before it opens.
+struct AssessmentHistory {
+    AssessmentHistory() { ensureAssessmentHistory(sizedHospital()); }
 };
+struct OpenAssessment : AssessmentHistory, bench::OpenFromChart<frmCashAssessment> {};
 
 // Enter on the item cell: the item found and checked, the line filled and priced.
 void lookUpAndPrice(benchmark::State& state, const QString& department, const QString& item) {
@@ -104,20 +65,7 @@ void lookUpAndPrice(benchmark::State& state, const QString& department, const QS
         state.SkipWithError("no admission in house");
         return;
     }
-    qint64 statements = 0;
-    for (auto _ : state) {
-        open.window->cmdIgnore_Click();
-        open.enter(department);
-        sizedHospital().clearStatementLog();
-        QElapsedTimer clock;
-        clock.start();
-        open.enter(item);
-        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
-        statements = sizedHospital().statementLog().size();
-        if (open.window->mshflexEntry->TextMatrix(1, frmCashAssessment::kAmount).isEmpty())
-            state.SkipWithError("the item was refused");
-    }
-    state.counters["statements"] = double(statements);
+    bench::timeItemLookUp(state, *open.window, department, item);
 }
 
 void BM_AssessmentStockLineLookUpAndPrice_HospitalSized(benchmark::State& state) {

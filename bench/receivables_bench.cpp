@@ -19,6 +19,7 @@
 #include "shared/settings.h"
 
 #include "support/charge_posting.h"
+#include "support/entry_window.h"
 #include "support/sized_hospital.h"
 
 #include <benchmark/benchmark.h>
@@ -100,10 +101,7 @@ struct OpenReceivables {
         ChargeItemList = nullptr;
     }
 
-    void enter(const QString& text) {
-        window->entry().setBoxText(text);
-        window->entry().txtEntry_KeyDown(ui::kKeyReturn);
-    }
+    void enter(const QString& text) { bench::enterInBox(window->entry(), text); }
 };
 
 // The receivable list searched as the nurse searches it, by the box given
@@ -154,21 +152,7 @@ void lookUpAndPrice(benchmark::State& state, const QString& department, const QS
         state.SkipWithError("no billed account");
         return;
     }
-    qint64 statements = 0;
-    for (auto _ : state) {
-        open.window->cmdIgnore_Click();
-        open.window->entry().setCol(frmRecievable::kDepartment);
-        open.enter(department);
-        sizedHospital().clearStatementLog();
-        QElapsedTimer clock;
-        clock.start();
-        open.enter(item);
-        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
-        statements = sizedHospital().statementLog().size();
-        if (open.window->mshflexEntry->TextMatrix(1, frmRecievable::kAmount).isEmpty())
-            state.SkipWithError("the item was refused");
-    }
-    state.counters["statements"] = double(statements);
+    bench::timeItemLookUp(state, *open.window, department, item);
 }
 
 void BM_LateStockLineLookUp_HospitalSized(benchmark::State& state) {
