@@ -1,4 +1,5 @@
 #include "discharge/frm_dcr_instruction_medication_sheet.h"
+#include "discharge/discharge_widgets.h"
 
 #include "platform/db/connection.h"
 #include "platform/inhouse/current_user.h"
@@ -29,6 +30,8 @@ using discharge::DcrInstructionsQueries;
 
 namespace {
 
+using discharge::pictureLabel;
+
 constexpr int kColumns = 9;
 constexpr int kColumnWidths[kColumns] = {0, 1000, 1000, 3000, 2150, 2150, 0, 0, 0};
 enum Column { kIdNum = 1, kName = 3, kDischarged = 4, kAdmitted = 6 };
@@ -43,14 +46,6 @@ const QString kMessage = QStringLiteral("Message");
 
 db::Connection& Database() {
     return CurrentUser->sqlConnection();
-}
-
-QLabel* pictureLabel(QWidget* parent, QStyle::StandardPixmap picture, const QString& name, int size = 32) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setPixmap(QApplication::style()->standardIcon(picture).pixmap(size, size));
-    label->setAlignment(Qt::AlignCenter);
-    return label;
 }
 
 QLineEdit* lockedBox(QWidget* parent, const char* name) {

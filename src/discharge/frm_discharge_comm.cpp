@@ -1,5 +1,6 @@
 #include "discharge/frm_discharge_comm.h"
 
+#include "discharge/discharge_widgets.h"
 #include "discharge/discharge_list_queries.h"
 
 #include "platform/db/connection.h"
@@ -34,6 +35,8 @@ using discharge::DischargeListQueries;
 
 namespace {
 
+using discharge::pictureLabel;
+
 // Twips of the grid's ten columns: the key, the room and the doctor stay hidden.
 constexpr int kColumnWidths[] = {0, 0, 0, 2800, 2000, 2000, 0, 0, 0, 2000};
 constexpr int kColumns = 10;
@@ -44,14 +47,6 @@ const QString kPickerFormat = QStringLiteral("MM/dd/yyyy hh:mm:ss AP");
 
 db::Connection& Database() {
     return CurrentUser->sqlConnection();
-}
-
-QLabel* pictureLabel(QWidget* parent, QStyle::StandardPixmap picture, const QString& name, int size = 32) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setPixmap(QApplication::style()->standardIcon(picture).pixmap(size, size));
-    label->setAlignment(Qt::AlignCenter);
-    return label;
 }
 
 QFont arial(double points, bool bold = false) {
