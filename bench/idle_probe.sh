@@ -9,34 +9,11 @@ set -eu
 display=$1
 data=$2
 seconds=${3:-20}
-user=${4:-N0101}
-password=${5:-SUPERVISOR}
-here=$(cd "$(dirname "$0")/.." && pwd)
-run=$(mktemp -d)
-trap 'kill "$pid" 2>/dev/null; rm -rf "$run"' EXIT
-
-DISPLAY=$display WARDSTATION_DATA=$data XDG_RUNTIME_DIR=$run XDG_CONFIG_HOME=$run \
-    "${WARDSTATION_BIN:-$here/build/wardstation}" >"$run/out" 2>&1 &
-pid=$!
-login=""
-for _ in $(seq 100); do
-    login=$(DISPLAY=$display xdotool search --pid "$pid" --onlyvisible --name . 2>/dev/null | head -1) || true
-    [ -n "$login" ] && break
-    sleep 0.2
-done
-[ -n "$login" ] || { echo "no login window" >&2; exit 1; }
-sleep 1
-DISPLAY=$display xdotool windowactivate --sync "$login" 2>/dev/null || true
-DISPLAY=$display xdotool type --delay 20 "$user"
-DISPLAY=$display xdotool key Tab
-DISPLAY=$display xdotool type --delay 20 "$password"
-DISPLAY=$display xdotool key Return
-sleep 4
-main=$(DISPLAY=$display xdotool search --pid "$pid" --onlyvisible --name "Patient List" 2>/dev/null | head -1) || true
-[ -n "$main" ] || { echo "not signed in" >&2; exit 1; }
+. "$(dirname "$0")/support/signed_in.sh"
+start_signed_in "$display" "$data" "${4:-N0101}" "${5:-SUPERVISOR}"
 # The first polls come 10 s after sign-in; the genie's announcement and its
 # first turns of idling follow.
-sleep 30
+sleep 34
 
 ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
 hz=$(getconf CLK_TCK)

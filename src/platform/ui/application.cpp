@@ -4,10 +4,15 @@
 
 namespace ui {
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+Application::Application(int& argc, char** argv)
+    : QApplication(argc, argv), latency_(InputLatencyLog::fromEnvironment()) {}
 
 bool Application::notify(QObject* receiver, QEvent* event) {
-    return DeliverTrapped([&] { return QApplication::notify(receiver, event); });
+    if (!latency_) return DeliverTrapped([&] { return QApplication::notify(receiver, event); });
+    latency_->beforeDelivery(receiver, event);
+    const bool handled = DeliverTrapped([&] { return QApplication::notify(receiver, event); });
+    latency_->afterDelivery(receiver, event);
+    return handled;
 }
 
 bool DeliverTrapped(const std::function<bool()>& deliver) {

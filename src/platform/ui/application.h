@@ -1,10 +1,13 @@
 // The program's application object. Its one addition is the last line of
 // defence: what escapes an event handler is shown with the standard error
-// message and the event loop goes on, instead of the program ending.
+// message and the event loop goes on, instead of the program ending. When
+// asked, it also logs how long each input takes to show (input_latency.h).
 #pragma once
 
 #include <QApplication>
 #include <functional>
+
+#include "platform/ui/input_latency.h"
 
 namespace ui {
 
@@ -12,6 +15,9 @@ class Application : public QApplication {
 public:
     Application(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    InputLatencyLog* latency_;
 };
 
 // Delivers one event inside the trap; false (the event not handled) when it failed.

@@ -1,0 +1,100 @@
+#include "platform/ui/input_latency.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace ui {
+
+namespace {
+
+// An input that showed nothing within this time is given up.
+constexpr qint64 kMergedNs = 1'000'000'000;
+
+bool isInput(const QEvent* event) {
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// A window painted: a window shown for the first time is painted when the
+// display exposes it, one already on screen when its repaint comes due.
+bool isWindowRepaint(QObject* receiver, const QEvent* event) {
+    if (event->type() == QEvent::Expose) return true;
+    return event->type() == QEvent::UpdateRequest && receiver->isWidgetType() &&
+           static_cast<QWidget*>(receiver)->isWindow();
+}
+
+// The widget's class, name and caption, enough to tell the clicks apart.
+QString describe(QObject* receiver, const QEvent* event) {
+    QString text = QString::fromLatin1(receiver->metaObject()->className());
+    if (!receiver->objectName().isEmpty()) text += QLatin1Char(' ') + receiver->objectName();
+    if (const auto* button = qobject_cast<QAbstractButton*>(receiver); button && !button->text().isEmpty())
+        text += QStringLiteral(" \"%1\"").arg(button->text());
+    if (event->type() == QEvent::KeyPress)
+        text += QStringLiteral(" key %1").arg(static_cast<const QKeyEvent*>(event)->key());
+    else
+        text += event->type() == QEvent::MouseButtonDblClick ? QStringLiteral(" double-click")
+                                                              : QStringLiteral(" click");
+    return text;
+}
+
+}  // namespace
+
+InputLatencyLog* InputLatencyLog::fromEnvironment() {
+    const QString path = qEnvironmentVariable("WARDSTATION_LATENCY_LOG");
+    if (path.isEmpty()) return nullptr;
+    static InputLatencyLog log(path);
+    return log.isOpen() ? &log : nullptr;
+}
+
+InputLatencyLog::InputLatencyLog(const QString& path) : file_(path) {
+    file_.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text | QIODevice::Unbuffered);
+    clock_.start();
+}
+
+void InputLatencyLog::beforeDelivery(QObject* receiver, const QEvent* event) {
+    ++depth_;
+    if (!isInput(event)) return;
+    // The window system hands the input to the window, and the window to the
+    // widget under it: the outermost delivery times it, the widget names it.
+    const qint64 now = clock_.nsecsElapsed();
+    const bool following = inputDepth_ >= 0;
+    if (!following || (handledNs_ >= 0 && now - startNs_ > kMergedNs)) {
+        inputDepth_ = depth_;
+        startNs_ = now;
+        handledNs_ = -1;
+        what_.clear();
+    } else if (handledNs_ >= 0) {
+        // The release after a press, or the second click of a double-click,
+        // before the screen showed the first: the nurse waits for both.
+        inputDepth_ = depth_;
+        handledNs_ = -1;
+    }
+    if (receiver->isWidgetType() && (what_.isEmpty() || event->type() == QEvent::MouseButtonDblClick))
+        what_ = describe(receiver, event);
+}
+
+void InputLatencyLog::afterDelivery(QObject* receiver, const QEvent* event) {
+    if (depth_ == inputDepth_ && handledNs_ < 0 && isInput(event)) handledNs_ = clock_.nsecsElapsed();
+    else if (handledNs_ >= 0 && isWindowRepaint(receiver, event))
+        write(handledNs_, clock_.nsecsElapsed());
+    --depth_;
+}
+
+void InputLatencyLog::write(qint64 handledNs, qint64 paintedNs) {
+    // One line an input: milliseconds to the repaint, of which the handler, then what.
+    const auto ms = [this](qint64 ns) { return QString::number(double(ns - startNs_) / 1e6, 'f', 1); };
+    file_.write(QStringLiteral("%1\t%2\t%3\n").arg(ms(paintedNs), ms(handledNs), what_).toUtf8());
+    inputDepth_ = -1;
+    handledNs_ = -1;
+}
+
+}  // namespace ui
