@@ -1,9 +1,13 @@
 // main() of the benchmarks that build windows: a QApplication on the
-// offscreen platform unless told otherwise.
+// offscreen platform unless told otherwise, with the program's own allocator
+// settings, so that a first run is timed as the program would run it.
+#include "app/tuned_allocator.h"
+
 #include <benchmark/benchmark.h>
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    app::RestartWithTunedAllocator(argv);
     if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

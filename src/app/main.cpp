@@ -1,6 +1,7 @@
 // Starts the station client on the hospital's databases (the embedded demo
 // hospital unless the user object's settings say otherwise).
 #include "app/embedded_hospital_start.h"
+#include "app/tuned_allocator.h"
 #include "assessment/assessment_windows.h"
 #include "charges/charge_windows.h"
 #include "discharge/discharge_windows.h"
@@ -17,6 +18,7 @@
 #include <QTextStream>
 
 int main(int argc, char** argv) {
+    app::RestartWithTunedAllocator(argv);
     ui::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("wardstation"));
     ui::applyProgramLook();

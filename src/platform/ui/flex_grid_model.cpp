@@ -152,21 +152,25 @@ FlexGridModel::CellStyle& FlexGridModel::editStyle(int row, int col) {
 
 QColor FlexGridModel::CellBackColor(int row, int col) const {
     const CellStyle* style = styleOf(row, col);
-    return style ? style->back : QColor();
+    return style && style->hasBack ? QColor::fromRgba(style->back) : QColor();
 }
 
 void FlexGridModel::setCellBackColor(int row, int col, const QColor& color) {
-    editStyle(row, col).back = color;
+    CellStyle& style = editStyle(row, col);
+    style.hasBack = color.isValid();
+    style.back = color.rgba();
     cellChanged(row, col);
 }
 
 QColor FlexGridModel::CellForeColor(int row, int col) const {
     const CellStyle* style = styleOf(row, col);
-    return style ? style->fore : QColor();
+    return style && style->hasFore ? QColor::fromRgba(style->fore) : QColor();
 }
 
 void FlexGridModel::setCellForeColor(int row, int col, const QColor& color) {
-    editStyle(row, col).fore = color;
+    CellStyle& style = editStyle(row, col);
+    style.hasFore = color.isValid();
+    style.fore = color.rgba();
     cellChanged(row, col);
 }
 
@@ -177,12 +181,21 @@ bool FlexGridModel::CellFontBold(int row, int col) const {
 
 QPixmap FlexGridModel::CellPicture(int row, int col) const {
     const CellStyle* style = styleOf(row, col);
-    return style && style->picture ? *style->picture : QPixmap();
+    return style && style->picture >= 0 ? pictures_[std::size_t(style->picture)] : QPixmap();
 }
 
 void FlexGridModel::setCellPicture(int row, int col, const QPixmap& picture) {
-    editStyle(row, col).picture = picture;
+    editStyle(row, col).picture = pictureIndex(picture);
     cellChanged(row, col);
+}
+
+int FlexGridModel::pictureIndex(const QPixmap& picture) {
+    // The same few icons go in many cells: each is kept once.
+    if (picture.isNull()) return -1;
+    for (std::size_t i = 0; i < pictures_.size(); ++i)
+        if (pictures_[i].cacheKey() == picture.cacheKey()) return int(i);
+    pictures_.push_back(picture);
+    return int(pictures_.size() - 1);
 }
 
 void FlexGridModel::setCellFontBold(int row, int col, bool bold) {
@@ -312,6 +325,7 @@ void FlexGridModel::Clear() {
         row.texts.assign(std::size_t(cols_), QString());
         row.styles.clear();
     }
+    pictures_.clear();
     endChange();
 }
 
@@ -320,6 +334,7 @@ void FlexGridModel::clearData() {
     cells_.resize(std::size_t(fixedRows_));
     cells_.push_back(blankRow());
     for (GridRow& row : cells_) row.styles.clear();
+    pictures_.clear();
     row_ = rowSel_ = fixedRows_;
     clampCurrent();
     endChange();
@@ -391,11 +406,10 @@ QVariant FlexGridModel::data(const QModelIndex& index, int role) const {
             break;
     }
     const CellStyle* style = styleOf(row, col);
-    if (role == Qt::BackgroundRole && style && style->back.isValid()) return style->back;
+    if (role == Qt::BackgroundRole && style && style->hasBack) return QColor::fromRgba(style->back);
     if (role == Qt::BackgroundRole && col < fixedCols_) return vbColor(vbButtonFace);
-    if (role == Qt::ForegroundRole && style && style->fore.isValid()) return style->fore;
-    if (role == Qt::DecorationRole && style && style->picture && !style->picture->isNull())
-        return *style->picture;
+    if (role == Qt::ForegroundRole && style && style->hasFore) return QColor::fromRgba(style->fore);
+    if (role == Qt::DecorationRole && style && style->picture >= 0) return pictures_[std::size_t(style->picture)];
     if (role == Qt::FontRole && style && style->bold) {
         QFont font;
         font.setBold(true);

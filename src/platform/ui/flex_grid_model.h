@@ -9,7 +9,6 @@
 #include <QColor>
 #include <QPixmap>
 #include <QString>
-#include <optional>
 #include <vector>
 
 namespace db {
@@ -127,10 +126,12 @@ Q_SIGNALS:
     void selectionRangeChanged();
 
 private:
+    // A long list colours every cell of every row, so a cell's style is kept
+    // small: its colours as RGB values and its picture as a place in pictures_.
     struct CellStyle {
-        QColor back, fore;
-        bool bold = false;
-        std::optional<QPixmap> picture;  // none until set: a long list's colours make no pixmaps
+        QRgb back = 0, fore = 0;
+        bool hasBack = false, hasFore = false, bold = false;
+        int picture = -1;  // none
     };
     // A row's styles travel with it when rows are added or removed.
     struct GridRow {
@@ -149,7 +150,10 @@ private:
     Qt::Alignment alignmentOf(int row, int col) const;
     GridRow blankRow() const { return GridRow{std::vector<QString>(std::size_t(cols_)), {}}; }
 
+    int pictureIndex(const QPixmap& picture);
+
     std::vector<GridRow> cells_;
+    std::vector<QPixmap> pictures_;  // each picture the cells show, kept once
     int cols_ = 2;
     int fixedRows_ = 1;
     int fixedCols_ = 1;

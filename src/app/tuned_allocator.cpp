@@ -1,0 +1,44 @@
+#include "app/tuned_allocator.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#if defined(__linux__) && defined(__GLIBC__)
+#include <unistd.h>
+#endif
+
+namespace app {
+
+#if defined(__linux__) && defined(__GLIBC__)
+
+namespace {
+constexpr char kVariable[] = "GLIBC_TUNABLES";
+// Large pages for the heap; blocks up to 32 MB from the heap, where a freed
+// list's memory serves the next, and 64 MB of free heap kept before any goes
+// back to the system.
+constexpr char kTuning[] =
+    "glibc.malloc.hugetlb=1:glibc.malloc.mmap_threshold=33554432:glibc.malloc.trim_threshold=67108864";
+}  // namespace
+
+void RestartWithTunedAllocator(char** argv) {
+    const char* given = std::getenv(kVariable);
+    if (given && std::strstr(given, "glibc.malloc.")) return;
+    const std::string before = given ? given : "";
+    const std::string tuned = before.empty() ? std::string(kTuning) : before + ':' + kTuning;
+    if (setenv(kVariable, tuned.c_str(), 1) != 0) return;
+    execv("/proc/self/exe", argv);
+    // Not restarted: the environment goes back to what it was.
+    if (given)
+        setenv(kVariable, before.c_str(), 1);
+    else
+        unsetenv(kVariable);
+}
+
+#else
+
+void RestartWithTunedAllocator(char**) {}
+
+#endif
+
+}  // namespace app
