@@ -18,6 +18,7 @@ constexpr int kAnnounceRise = 6;
 constexpr int kAnnounceCycle = 18;
 constexpr int kIdleCycle = 36;
 constexpr int kWaveCycle = 9;
+constexpr double kArmReach = 46;  // how far a raised hand goes up, in the figure's 128 units
 constexpr Qt::WindowFlags kFloating = Qt::FramelessWindowHint | Qt::Tool;
 constexpr int kBalloonWidth = 220;
 constexpr int kBalloonPadding = 10;
@@ -29,13 +30,12 @@ CharacterWindow::CharacterWindow(const CharacterLook& look) : QWidget(nullptr, k
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(look_.size, look_.size);
-    refreshMask();
     setToolTip(look_.name);
+    showPose(poseFor(animation_, frame_), true);
     frames_.setInterval(kFrameMs);
     connect(&frames_, &QTimer::timeout, this, [this] {
         ++frame_;
-        refreshMask();
-        update();
+        showPose(poseFor(animation_, frame_), false);
     });
 }
 
@@ -49,6 +49,27 @@ int CharacterWindow::cycledFrame(const QString& animation, int frame) {
     return 0;
 }
 
+CharacterWindow::Pose CharacterWindow::poseFor(const QString& animation, int frame) const {
+    // Movements are kept to whole pixels on screen, so a frame that would
+    // move the figure by less than a pixel is the pose already shown.
+    const double pixels = look_.size / 128.0;
+    const int cycled = cycledFrame(animation, frame);
+    const double phase = cycled * kPhaseStep;
+    Pose pose;
+    if (animation == QLatin1String("announce")) {
+        // Arms go up and stay up while a little sparkle turns.
+        pose.armRaisePx = qRound(qMin(1.0, double(cycled) / kAnnounceRise) * kArmReach * pixels);
+        pose.liftPx = qRound(3 * qSin(phase) * pixels);
+        pose.sparkleFrame = cycled;
+    } else if (animation.startsWith(QLatin1String("idle"))) {
+        pose.liftPx = qRound(4 * qSin(phase / 2) * pixels);
+        pose.eyesOpen = frame % 40 < 37;  // a blink now and then
+    } else if (animation == QLatin1String("wave")) {
+        pose.armRaisePx = qRound((0.5 + 0.5 * qSin(phase * 2)) * kArmReach * pixels);
+    }
+    return pose;
+}
+
 void CharacterWindow::setAnimation(const QString& animation) {
     animation_ = animation;
     frame_ = 0;
@@ -56,53 +77,51 @@ void CharacterWindow::setAnimation(const QString& animation) {
         frames_.stop();
     else
         frames_.start();
-    refreshMask();
+    showPose(poseFor(animation_, frame_), false);
+}
+
+void CharacterWindow::showPose(const Pose& pose, bool always) {
+    // A pose is drawn (antialiased, off screen) and its outline traced only
+    // the first time it comes round; after that a frame is a copy of its
+    // picture, and a frame that shows the pose already on screen sends nothing
+    // to the display at all.
+    if (!always && pose == shown_) return;
+    shown_ = pose;
+    auto found = poses_.find(pose);
+    if (found == poses_.end()) {
+        const qreal ratio = devicePixelRatioF();
+        QImage image(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        paintPose(painter, pose);
+        painter.end();
+        const QImage outline = ratio == 1.0 ? image : image.scaled(size());
+        found = poses_.emplace(pose, DrawnPose{QPixmap::fromImage(image),
+                                               QRegion(QBitmap::fromImage(outline.createAlphaMask()))})
+                    .first;
+    }
+    // Where the desktop cannot blend windows, the window keeps only the pixels
+    // the figure paints: the shape is sent to the display only when it changes.
+    if (mask() != found->second.outline) setMask(found->second.outline);
     update();
 }
 
-void CharacterWindow::refreshMask() {
-    // Drawing the figure off screen and tracing its outline cost more than
-    // painting it: an outline is traced once for each frame of a cycle, and the
-    // window's shape is sent to the display only when it changes.
-    const MaskKey key{animation_, cycledFrame(animation_, frame_)};
-    auto found = masks_.constFind(key);
-    if (found == masks_.constEnd()) {
-        QImage image(size(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        paintFrame(painter);
-        painter.end();
-        found = masks_.insert(key, QRegion(QBitmap::fromImage(image.createAlphaMask())));
-    }
-    if (mask() != *found) setMask(*found);
-}
-
 void CharacterWindow::paintEvent(QPaintEvent*) {
+    const auto drawn = poses_.find(shown_);
+    if (drawn == poses_.end()) return;
     QPainter painter(this);
-    paintFrame(painter);
+    painter.drawPixmap(0, 0, drawn->second.picture);
 }
 
-void CharacterWindow::paintFrame(QPainter& painter) {
+void CharacterWindow::paintPose(QPainter& painter, const Pose& pose) {
     painter.setRenderHint(QPainter::Antialiasing);
-    const int frame = cycledFrame(animation_, frame_);
-    const double phase = frame * kPhaseStep;
-    double lift = 0;
-    double armRaise = 0;
-    bool eyesOpen = true;
-    if (animation_ == QLatin1String("announce")) {
-        // Arms go up and stay up while a little sparkle turns.
-        armRaise = qMin(1.0, double(frame) / kAnnounceRise);
-        lift = 3 * qSin(phase);
-    } else if (animation_.startsWith(QLatin1String("idle"))) {
-        lift = 4 * qSin(phase / 2);
-        eyesOpen = frame_ % 40 < 37;  // a blink now and then
-    } else if (animation_ == QLatin1String("wave")) {
-        armRaise = 0.5 + 0.5 * qSin(phase * 2);
-    }
-    paintFigure(painter, lift, armRaise, eyesOpen);
-    if (animation_ == QLatin1String("announce")) {
+    const double pixels = look_.size / 128.0;
+    paintFigure(painter, pose.liftPx / pixels, pose.armRaisePx / pixels / kArmReach, pose.eyesOpen);
+    if (pose.sparkleFrame >= 0) {
         painter.setPen(QPen(look_.sash, 2));
         const QPointF star(width() * 0.82, height() * 0.16);
+        const double phase = pose.sparkleFrame * kPhaseStep;
         for (int ray = 0; ray < 4; ++ray) {
             const double angle = phase + ray * M_PI / 4;
             const QPointF reach(qCos(angle) * 7, qSin(angle) * 7);
@@ -136,7 +155,7 @@ void CharacterWindow::paintFigure(QPainter& painter, double lift, double armRais
 
     // Arms: from folded (0) to raised (1).
     painter.setPen(QPen(body, 8, Qt::SolidLine, Qt::RoundCap));
-    const double handY = 70 - armRaise * 46;
+    const double handY = 70 - armRaise * kArmReach;
     painter.drawLine(QPointF(48, 54), QPointF(30 - armRaise * 4, handY));
     painter.drawLine(QPointF(80, 54), QPointF(98 + armRaise * 4, handY));
 

@@ -5,11 +5,13 @@
 
 #include "platform/agent/character_file.h"
 
-#include <QHash>
+#include <QPixmap>
 #include <QRegion>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
+
+#include <map>
 
 namespace agent {
 
@@ -37,18 +39,29 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    void paintFrame(QPainter& painter);
-    void paintFigure(QPainter& painter, double lift, double armRaise, bool eyesOpen);
-    // Where the desktop cannot blend windows, the window keeps only the pixels
-    // the figure paints: the mask follows each frame.
-    void refreshMask();
+    // What one frame shows, in whole screen pixels.
+    struct Pose {
+        int liftPx = 0;
+        int armRaisePx = 0;
+        bool eyesOpen = true;
+        int sparkleFrame = -1;  // the announcing sparkle's turn; -1 for none
+        auto operator<=>(const Pose&) const = default;
+    };
+    struct DrawnPose {
+        QPixmap picture;
+        QRegion outline;
+    };
 
-    using MaskKey = std::pair<QString, int>;  // animation, cycled frame
+    Pose poseFor(const QString& animation, int frame) const;
+    void showPose(const Pose& pose, bool always);
+    void paintPose(QPainter& painter, const Pose& pose);
+    void paintFigure(QPainter& painter, double lift, double armRaise, bool eyesOpen);
 
     CharacterLook look_;
     QString animation_;
     int frame_ = 0;
-    QHash<MaskKey, QRegion> masks_;
+    Pose shown_;
+    std::map<Pose, DrawnPose> poses_;
     QTimer frames_;
     QPoint dragOffset_;
 };
