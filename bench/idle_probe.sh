@@ -1,19 +1,24 @@
 #!/bin/sh
 # The program signed in and left alone at the patient list, on the given
 # display: CPU it spends in a given number of seconds (utime + stime from
-# /proc), and the longest gaps between two waits of its event loop (strace's
-# view of poll; strace slows the program, so the gaps are an upper bound).
+# /proc) with the events that held its loop up meanwhile (its latency log),
+# then the longest gaps between two waits of its event loop (strace's view
+# of poll; strace slows the program, so the gaps are an upper bound).
 # Usage: bench/idle_probe.sh DISPLAY DATA_FOLDER [SECONDS] [USER PASSWORD]
 # (WARDSTATION_BIN names another build of the program to compare with.)
 set -eu
 display=$1
 data=$2
 seconds=${3:-20}
+log=$(mktemp)
+export WARDSTATION_LATENCY_LOG=$log
 . "$(dirname "$0")/support/signed_in.sh"
 start_signed_in "$display" "$data" "${4:-N0101}" "${5:-SUPERVISOR}"
+trap 'kill "$pid" 2>/dev/null; rm -rf "$run" "$log"' EXIT
 # The first polls come 10 s after sign-in; the genie's announcement and its
 # first turns of idling follow.
 sleep 34
+: >"$log"
 
 ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
 hz=$(getconf CLK_TCK)
@@ -21,6 +26,9 @@ before=$(ticks)
 sleep "$seconds"
 after=$(ticks)
 echo "idle CPU: $(( (after - before) * 1000 / hz / seconds )) ms a second over $seconds s"
+# The program's own view: events that held its loop up for over 10 ms.
+awk -F '\t' '$1 == "stall" { n++; if ($2 + 0 > worst) worst = $2 + 0 }
+    END { printf "events over 10 ms in the loop (its own log): %d; longest %.1f ms\n", n, worst }' "$log"
 # Then the main thread's waits: a gap runs from a poll's return to the next poll.
 strace -q -tt -T -e trace=poll,ppoll -p "$pid" -o "$run/trace" &
 tracer=$!

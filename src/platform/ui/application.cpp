@@ -2,13 +2,17 @@
 
 #include "platform/ui/error_trap.h"
 
+#include <QThread>
+
 namespace ui {
 
 Application::Application(int& argc, char** argv)
     : QApplication(argc, argv), latency_(InputLatencyLog::fromEnvironment()) {}
 
 bool Application::notify(QObject* receiver, QEvent* event) {
-    if (!latency_) return DeliverTrapped([&] { return QApplication::notify(receiver, event); });
+    // Only the window thread's events are timed: others (speech) run apart.
+    if (!latency_ || QThread::currentThread() != thread())
+        return DeliverTrapped([&] { return QApplication::notify(receiver, event); });
     latency_->beforeDelivery(receiver, event);
     const bool handled = DeliverTrapped([&] { return QApplication::notify(receiver, event); });
     latency_->afterDelivery(receiver, event);

@@ -11,6 +11,8 @@ namespace {
 
 // An input that showed nothing within this time is given up.
 constexpr qint64 kMergedNs = 1'000'000'000;
+// A single event longer than this holds the event loop up.
+constexpr qint64 kStallNs = 10'000'000;
 
 bool isInput(const QEvent* event) {
     switch (event->type()) {
@@ -61,7 +63,7 @@ InputLatencyLog::InputLatencyLog(const QString& path) : file_(path) {
 }
 
 void InputLatencyLog::beforeDelivery(QObject* receiver, const QEvent* event) {
-    ++depth_;
+    if (++depth_ == 1) deliveryStartNs_ = clock_.nsecsElapsed();
     if (!isInput(event)) return;
     // The window system hands the input to the window, and the window to the
     // widget under it: the outermost delivery times it, the widget names it.
@@ -86,7 +88,23 @@ void InputLatencyLog::afterDelivery(QObject* receiver, const QEvent* event) {
     if (depth_ == inputDepth_ && handledNs_ < 0 && isInput(event)) handledNs_ = clock_.nsecsElapsed();
     else if (handledNs_ >= 0 && isWindowRepaint(receiver, event))
         write(handledNs_, clock_.nsecsElapsed());
+    if (depth_ == 1 && !isInput(event)) noteStall(receiver, event);
     --depth_;
+}
+
+void InputLatencyLog::noteStall(QObject* receiver, const QEvent* event) {
+    // An event the loop spent more than kStallNs on, with no input waiting:
+    // a timer's work or a repaint the nurse may feel as a hitch.
+    const qint64 took = clock_.nsecsElapsed() - deliveryStartNs_;
+    if (took < kStallNs) return;
+    QString what = QString::fromLatin1(receiver->metaObject()->className());
+    if (!receiver->objectName().isEmpty()) what += QLatin1Char(' ') + receiver->objectName();
+    if (const QObject* owner = receiver->parent(); owner && receiver->objectName().isEmpty())
+        what += QStringLiteral(" of %1 %2").arg(QString::fromLatin1(owner->metaObject()->className()),
+                                               owner->objectName());
+    file_.write(QStringLiteral("stall\t%1\tevent %2 to %3\n")
+                    .arg(QString::number(double(took) / 1e6, 'f', 1), QString::number(int(event->type())), what)
+                    .toUtf8());
 }
 
 void InputLatencyLog::write(qint64 handledNs, qint64 paintedNs) {

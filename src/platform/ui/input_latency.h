@@ -1,7 +1,9 @@
 // How long the nurse waits after a click or a key: from the moment the input
 // reaches the program to the end of the first repaint of a window after its
-// handler has returned (what the nurse then sees). Written only when
-// WARDSTATION_LATENCY_LOG names a file; the probes in bench/ read it.
+// handler has returned (what the nurse then sees); and any other event that
+// held the window thread's loop up for more than 10 ms ("stall" lines).
+// Written only when WARDSTATION_LATENCY_LOG names a file; the probes in
+// bench/ read it.
 #pragma once
 
 #include <QElapsedTimer>
@@ -27,10 +29,12 @@ public:
 
 private:
     void write(qint64 handledNs, qint64 paintedNs);
+    void noteStall(QObject* receiver, const QEvent* event);
 
     QFile file_;
     QElapsedTimer clock_;
     int depth_ = 0;
+    qint64 deliveryStartNs_ = 0;
     // The input being followed: where it went, at what nesting it was
     // delivered, and when its handler returned (-1 while it runs).
     QString what_;

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QWidget>
 
 namespace {
@@ -81,6 +82,34 @@ TEST(InputLatencyLog, EachInputIsLoggedOnceWhenAWindowRepaintsAfterItsHandler) {
         // The wait to the repaint covers the handler's time.
         EXPECT_GE(fields[0].toDouble(), fields[1].toDouble());
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(InputLatencyLog, AnEventThatHoldsTheLoopUpIsNotedWithItsReceiver) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("latency.log"));
+    ui::InputLatencyLog log(path);
+    QObject owner;
+    owner.setObjectName(QStringLiteral("mdiOrMenu"));
+    QObject timer(&owner);
+    QEvent tick(QEvent::Timer);
+    log.beforeDelivery(&timer, &tick);
+    log.afterDelivery(&timer, &tick);  // quick: nothing to note
+    log.beforeDelivery(&timer, &tick);
+    QThread::msleep(15);
+    log.afterDelivery(&timer, &tick);
+    const QStringList lines = linesOf(path);
+    ASSERT_EQ(lines.size(), 1) << lines.join(QLatin1Char('|')).toStdString();
+    const QStringList fields = lines[0].split(QLatin1Char('\t'));
+    ASSERT_EQ(fields.size(), 3);
+    EXPECT_EQ(fields[0], QStringLiteral("stall"));
+    EXPECT_GE(fields[1].toDouble(), 15.0);
+    EXPECT_EQ(fields[2].toStdString(), QStringLiteral("event %1 to QObject of QObject mdiOrMenu")
+                                           .arg(int(QEvent::Timer))
+                                           .toStdString());
 }
 
 }  // namespace
