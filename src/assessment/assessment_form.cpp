@@ -202,12 +202,8 @@ void AssessmentForm::setCell(int row, int col, const QString& text) {
     mshflexEntry->setTextMatrix(row, col, text);
 }
 
-void AssessmentForm::clearCells(int row, int from, int to) {
-    for (int col = from; col <= to && col < mshflexEntry->Cols(); ++col) setCell(row, col, QString());
-}
-
 void AssessmentForm::clearLine(int row, int to) {
-    clearCells(row, kDepartment, to);
+    mshflexEntry->clearCells(row, kDepartment, to);
     entry().setBoxText(QString());
     entry().setCol(kDepartment);
     entry().mshflexEntry_EnterCell();
@@ -340,7 +336,7 @@ void AssessmentForm::cmdDelete_Click() {
             entry().RowCounter = qint16(entry().RowCounter - 1);
             entry().setBoxText(cell(mshflexEntry->Row(), mshflexEntry->Col()));
         } else {
-            clearCells(row, kDepartment, mshflexEntry->Cols() - 1);
+            mshflexEntry->clearCells(row, kDepartment, mshflexEntry->Cols() - 1);
             entry().setBoxText(QString());
         }
     }

@@ -172,7 +172,6 @@ protected:
 
     QString cell(int row, int col) const;
     void setCell(int row, int col, const QString& text);
-    void clearCells(int row, int from, int to);
     // The box on the department of the same row, the line emptied (1 to `to`).
     void clearLine(int row, int to);
     // The number, remarks and rows of the last save, for the slip.

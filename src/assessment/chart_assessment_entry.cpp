@@ -72,7 +72,7 @@ std::optional<db::Decimal> ChartAssessmentForm::takePsiReadings(int row, int com
                                                                 bool emptyQuantityWithoutReading) {
     ConsumedPSI = 0;
     setCell(row, kPsiFlag, QStringLiteral("1"));
-    clearCells(row, kInitialPsi, kTank);
+    mshflexEntry->clearCells(row, kInitialPsi, kTank);
     frmPSIReading::Code = cell(row, kItem);
     frmPSIReading::Description = cell(row, kDescription);
     frmPSIReading::Grid = mshflexEntry;
@@ -85,7 +85,7 @@ std::optional<db::Decimal> ChartAssessmentForm::takePsiReadings(int row, int com
     if (!price.readings) {
         // No reading was saved: one unit, and the line records no readings.
         setCell(row, kPsiFlag, QStringLiteral("0"));
-        clearCells(row, kInitialPsi, kTank);
+        mshflexEntry->clearCells(row, kInitialPsi, kTank);
         setCell(row, kQuantity, emptyQuantityWithoutReading ? QString() : price.quantity);
         return std::nullopt;
     }

@@ -188,7 +188,7 @@ bool frmAssessmentClinical::enterQuantity(int row) {
             return true;
         }
         setCell(row, kPsiFlag, QStringLiteral("0"));
-        clearCells(row, kInitialPsi, kTank);
+        mshflexEntry->clearCells(row, kInitialPsi, kTank);
     } else if (department == QLatin1String("LB")) {
         if (const auto refusal = labQuantityRefusal(leadingNumber(typed), Get_LabMaxQty(cell(row, kItem)))) {
             ui::MsgBox(*refusal);

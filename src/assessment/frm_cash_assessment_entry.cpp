@@ -114,7 +114,7 @@ bool frmCashAssessment::enterQuantity(int row) {
             return true;
         }
         setCell(row, kPsiFlag, QStringLiteral("0"));
-        clearCells(row, kInitialPsi, kTank);
+        mshflexEntry->clearCells(row, kInitialPsi, kTank);
     } else if (leadingNumber(typed) <= 0) {
         ui::MsgBox(QStringLiteral("Quantity should be greater than zero."), ui::vbInformation, kNotification);
         return false;

@@ -37,14 +37,10 @@ enum {
     kTankNumber = 14
 };
 
-void clearCells(ui::EntryGrid& entry, int row, int from, int to) {
-    for (int col = from; col <= to; ++col) entry.grid().setTextMatrix(row, col, QString());
-}
-
 }  // namespace
 
 void ClearEntryLine(ui::EntryGrid& entry, int row) {
-    clearCells(entry, row, kDepartment, kTankNumber);
+    entry.grid().clearCells(row, kDepartment, kTankNumber);
     entry.setBoxText(QString());
     entry.setCol(kDepartment);
     entry.mshflexEntry_EnterCell();
@@ -126,7 +122,7 @@ bool RefuseNoStock(ui::EntryGrid& entry, int row, const QString& itemName) {
     ui::MsgBox(QStringLiteral("There is no stock left for ") + itemName +
                    QStringLiteral(". The system can't process the specified item."),
                ui::vbCritical, kNotification);
-    clearCells(entry, row, kItem, entry.grid().Cols() - 1);
+    entry.grid().clearCells(row, kItem, entry.grid().Cols() - 1);
     entry.setBoxText(QString());
     entry.setCol(kItem);
     return false;

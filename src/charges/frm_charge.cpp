@@ -168,10 +168,6 @@ void frmCharge::setCell(int row, int col, const QString& text) {
     mshflexEntry->setTextMatrix(row, col, text);
 }
 
-void frmCharge::clearCells(int row, int from, int to) {
-    for (int col = from; col <= to; ++col) setCell(row, col, QString());
-}
-
 void frmCharge::Form_Load() {
     IsSlipNumberTaken = false;
     entryView->Load();

@@ -127,7 +127,6 @@ private:
     void setColumnWidths();
     QString cell(int row, int col) const;
     void setCell(int row, int col, const QString& text);
-    void clearCells(int row, int from, int to);
 
     // Line entry, by column.
     bool enterDepartment(int row);

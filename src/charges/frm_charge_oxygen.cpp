@@ -51,7 +51,7 @@ bool frmCharge::enterOxygenQuantity(int row, const QString& typed) {
     const bool psi = ui::MsgBox(QStringLiteral("Is this a PSI Oxygen?"),
                                 ui::vbYesNo + ui::vbQuestion + ui::vbDefaultButton2,
                                 QStringLiteral("Message")) == ui::vbYes;
-    clearCells(row, kInitialPsi, kTankNumber);
+    mshflexEntry->clearCells(row, kInitialPsi, kTankNumber);
     if (!psi) {
         setCell(row, kApprovedBy, QStringLiteral("0"));
         setCell(row, kAmount,

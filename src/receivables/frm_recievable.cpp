@@ -179,10 +179,6 @@ void frmRecievable::setCell(int row, int col, const QString& text) {
     mshflexEntry->setTextMatrix(row, col, text);
 }
 
-void frmRecievable::clearCells(int row, int from, int to) {
-    for (int col = from; col <= to; ++col) setCell(row, col, QString());
-}
-
 void frmRecievable::Form_Load() {
     // Whatever the screens write of the shared selection goes back when this window closes.
     keptPatient_.keep();

@@ -115,7 +115,6 @@ private:
     void resetPostedList();
     QString cell(int row, int col) const;
     void setCell(int row, int col, const QString& text);
-    void clearCells(int row, int from, int to);
 
     bool enterDepartment(int row);
     bool enterQuantity(int row);

@@ -86,7 +86,7 @@ bool frmRecievable::enterOxygenQuantity(int row, const QString& typed) {
     const bool psi = ui::MsgBox(QStringLiteral("Is this a PSI Oxygen?"),
                                 ui::vbYesNo + ui::vbQuestion + ui::vbDefaultButton2,
                                 QStringLiteral("Message")) == ui::vbYes;
-    clearCells(row, kInitialPsi, kTankNumber);
+    mshflexEntry->clearCells(row, kInitialPsi, kTankNumber);
     IsPSIOxygen = psi;
     if (!psi) {
         setCell(row, kPsiFlag, QStringLiteral("0"));

@@ -28,6 +28,7 @@ public:
 
     QString TextMatrix(int row, int col) const { return model_.TextMatrix(row, col); }
     void setTextMatrix(int row, int col, const QString& text) { model_.setTextMatrix(row, col, text); }
+    void clearCells(int row, int from, int to) { model_.clearCells(row, from, to); }
     QString TextArray(int index) const { return model_.TextArray(index); }
     void setTextArray(int index, const QString& text) { model_.setTextArray(index, text); }
     QColor CellBackColor(int row, int col) const { return model_.CellBackColor(row, col); }

@@ -137,6 +137,10 @@ void FlexGridModel::cellChanged(int row, int col) {
     }
 }
 
+void FlexGridModel::clearCells(int row, int from, int to) {
+    for (int col = from; col <= to && col < cols_; ++col) setTextMatrix(row, col, QString());
+}
+
 const FlexGridModel::CellStyle* FlexGridModel::styleOf(int row, int col) const {
     checkCell(row, col);
     const auto& styles = cells_[std::size_t(row)].styles;

@@ -63,6 +63,8 @@ public:
     // ---- Cells (throw VbError "Subscript out of range" outside the grid) ----
     QString TextMatrix(int row, int col) const;
     void setTextMatrix(int row, int col, const QString& text);
+    // Blanks the row's texts from column `from` to `to` (to the last column at most).
+    void clearCells(int row, int from, int to);
     QString TextArray(int index) const;  // row * Cols + col
     void setTextArray(int index, const QString& text);
 
