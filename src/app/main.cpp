@@ -2,16 +2,9 @@
 // hospital unless the user object's settings say otherwise).
 #include "app/embedded_hospital_start.h"
 #include "app/tuned_allocator.h"
-#include "assessment/assessment_windows.h"
-#include "charges/charge_windows.h"
-#include "discharge/discharge_windows.h"
-#include "medication/medication_windows.h"
-#include "medication/pharmacy_windows.h"
+#include "app/window_openers.h"
 #include "platform/ui/application.h"
 #include "platform/ui/program_look.h"
-#include "receivables/receivable_windows.h"
-#include "requests/request_windows.h"
-#include "returns/return_windows.h"
 #include "shell/mdi_or_menu.h"
 
 #include <QScreen>
@@ -29,14 +22,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    medication::registerPharmacyWindows();
-    requests::registerRequestWindows();
-    registerMedicationWindows();
-    registerChargeWindows();
-    discharge::registerDischargeWindows();
-    assessment::registerAssessmentWindows();
-    receivables::registerReceivableWindows();
-    returns::registerReturnWindows();
+    app::RegisterWindowOpeners();
 
     mdiOrMenu window;
     switch (window.MDIForm_Load()) {
