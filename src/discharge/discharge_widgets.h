@@ -4,12 +4,22 @@
 #include <QString>
 #include <QStyle>
 
+class QHBoxLayout;
 class QLabel;
 class QWidget;
+
+namespace ui {
+class CaptionButtons;
+}
 
 namespace discharge {
 
 // A centred picture of the style's standard set, named for tests.
 QLabel* pictureLabel(QWidget* parent, QStyle::StandardPixmap picture, const QString& name, int size = 32);
+
+// The discharge windows' two picture buttons, 0 the window's close and 1 its
+// save: each picture stands over its caption and the pair is one button (a
+// click on either is its click). The row holds them at the right, save first.
+QHBoxLayout* closeAndSaveRow(ui::CaptionButtons& buttons, int captionWidth);
 
 }  // namespace discharge

@@ -149,21 +149,7 @@ frmDCRInstructionMedicationSheet::frmDCRInstructionMedicationSheet(QWidget* pare
     connect(buttons, &ui::CaptionButtons::clicked, this, &frmDCRInstructionMedicationSheet::lblExit_Click);
     connect(buttons, &ui::CaptionButtons::hovered, this,
             &frmDCRInstructionMedicationSheet::lblExit_MouseMove);
-    auto* options = new QHBoxLayout;
-    options->addStretch(1);
-    for (int i : {1, 0}) {
-        imgOption[i]->setPixmap(
-            QApplication::style()
-                ->standardIcon(i == 0 ? QStyle::SP_DialogCancelButton : QStyle::SP_DialogSaveButton)
-                .pixmap(32, 32));
-        imgOption[i]->setAlignment(Qt::AlignCenter);
-        lblExit[i]->setAlignment(Qt::AlignCenter);
-        lblExit[i]->setMinimumWidth(90);
-        auto* box = new QVBoxLayout;
-        box->addWidget(imgOption[i]);
-        box->addWidget(lblExit[i]);
-        options->addLayout(box);
-    }
+    QHBoxLayout* options = discharge::closeAndSaveRow(*buttons, 90);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(heading);

@@ -1,7 +1,7 @@
 #include "discharge/frm_discharge_comm.h"
 
-#include "discharge/discharge_widgets.h"
 #include "discharge/discharge_list_queries.h"
+#include "discharge/discharge_widgets.h"
 
 #include "platform/db/connection.h"
 #include "platform/inhouse/current_user.h"
@@ -40,6 +40,8 @@ using discharge::pictureLabel;
 // Twips of the grid's ten columns: the key, the room and the doctor stay hidden.
 constexpr int kColumnWidths[] = {0, 0, 0, 2800, 2000, 2000, 0, 0, 0, 2000};
 constexpr int kColumns = 10;
+constexpr int kTransferToWidth = 4800;
+constexpr int kDischargePickerWidth = 2600;
 enum Column { kIdNum = 1, kName = 3, kAdmitted = 6, kRoom = 7, kDoctor = 8 };
 
 const QString kStationDateTime = QStringLiteral("MM/dd/yyyy hh:mm:ss AM/PM");
@@ -109,22 +111,8 @@ frmDischargeComm::frmDischargeComm(QWidget* parent) : ui::DialogForm(parent) {
     lblExit = buttons->captions();
     connect(buttons, &ui::CaptionButtons::clicked, this, &frmDischargeComm::lblExit_Click);
     connect(buttons, &ui::CaptionButtons::hovered, this, &frmDischargeComm::lblExit_MouseMove);
-    auto* options = new QHBoxLayout;
-    options->addStretch(1);
-    for (int i : {1, 0}) {
-        imgOption[i]->setPixmap(
-            QApplication::style()
-                ->standardIcon(i == 0 ? QStyle::SP_DialogCancelButton : QStyle::SP_DialogSaveButton)
-                .pixmap(32, 32));
-        imgOption[i]->setAlignment(Qt::AlignCenter);
-        lblExit[i]->setAlignment(Qt::AlignCenter);
-        lblExit[i]->setFont(arial(9.75, true));
-        lblExit[i]->setMinimumWidth(80);
-        auto* box = new QVBoxLayout;
-        box->addWidget(imgOption[i]);
-        box->addWidget(lblExit[i]);
-        options->addLayout(box);
-    }
+    for (QLabel* caption : lblExit) caption->setFont(arial(9.75, true));
+    QHBoxLayout* options = discharge::closeAndSaveRow(*buttons, 80);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(heading);
@@ -151,6 +139,8 @@ void frmDischargeComm::buildEntry(QWidget* page) {
         picker->setObjectName(QStringLiteral("dtpDCR(%1)").arg(i));
         picker->setDisplayFormat(i == 0 ? kPickerFormat : QStringLiteral("hh:mm:ss AP"));
         picker->setCalendarPopup(i == 0);
+        // The whole date and time readable beside the calendar's button.
+        if (i == 0) picker->setMinimumWidth(ui::twipsToPixels(kDischargePickerWidth));
         dtpDCR << picker;
     }
     // Shown with the first picker but never read.
@@ -244,6 +234,8 @@ void frmDischargeComm::buildEntry(QWidget* page) {
     lblTransferTo->setObjectName(QStringLiteral("lblTransferTo"));
     txtTransferTo = new QLineEdit(frReason);
     txtTransferTo->setObjectName(QStringLiteral("txtTransferTo"));
+    // Wide enough for a hospital's full name as the search writes it in.
+    txtTransferTo->setMinimumWidth(ui::twipsToPixels(kTransferToWidth));
     ui::upperCaseKeys(txtTransferTo);
     cmdSearchHosp = new QToolButton(frReason);
     cmdSearchHosp->setObjectName(QStringLiteral("cmdSearchHosp"));
@@ -257,6 +249,7 @@ void frmDischargeComm::buildEntry(QWidget* page) {
     reason->addWidget(txtTransferTo, 2, 1);
     reason->addWidget(cmdSearchHosp, 2, 2);
     reason->addWidget(cmdCloseHama, 3, 2);
+    reason->setColumnStretch(1, 1);
     frReason->hide();
     connect(cmdSearchHosp, &QToolButton::clicked, this, &frmDischargeComm::cmdSearchHosp_Click);
     connect(cmdCloseHama, &QPushButton::clicked, this, &frmDischargeComm::cmdCloseHama_Click);
@@ -416,6 +409,9 @@ void frmDischargeComm::loadRow(int row) {
         tabDcr->setTabEnabled(1, true);
         tabDcr->setCurrentIndex(1);
     }
+    // The loading is over even when it chose no disposition: the nurse's
+    // first choice is the nurse's, and opens the reason frame.
+    LoadingDisposition = false;
 }
 
 void frmDischargeComm::tabDcr_Click() {

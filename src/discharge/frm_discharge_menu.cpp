@@ -4,6 +4,7 @@
 #include "chart_boxes.h"
 #include "discharge_menu_queries.h"
 #include "discharge_menu_rules.h"
+#include "maintained_room_queries.h"
 
 #include "chart/frm_final.h"
 #include "platform/db/connection.h"
@@ -225,9 +226,24 @@ void frmDischargeMenu::saveDischarge() {
         if (ui::MsgBox(QStringLiteral("The Patient is about to be discharged. Do you want to proceed?"),
                        ui::vbCritical + ui::vbYesNo, QStringLiteral("WARNING")) != ui::vbYes)
             return;
-        (void)dischargeDate;
+        // The discharge and the release of the maintained room stand or fall
+        // together: a room left held for a discharged patient, or a patient
+        // half discharged, would each need Billing to mend by hand. The nurse
+        // hears of the discharge only once both are committed.
+        connection.BeginTrans();
+        QString result = ResultCode, disposition = DispositionCode, doctor = AttendingDoctor1Code;
+        const bool discharged = PatientSearch->Admission.DischargePatient(
+            idNum(), dischargeDate, result, disposition, CurrentUser->EmployeeCode,
+            ChartText(&frmFinal::txtRoom), doctor);
+        if (discharged && !connection.execute(MaintainedRoomSql(idNum())).eof())
+            connection.execute(
+                ReleaseMaintainedRoomSql(idNum(), CurrentUser->EmployeeCode, QStringLiteral("D")));
+        connection.CommitTrans();
+        if (discharged) ui::MsgBox(QStringLiteral("Patient Successfully Discharged ."));
+        ui::Unload(this);
     } catch (const std::exception& error) {
-        ui::MsgBox(QStringLiteral("Error While Discharging Patient  ") + ErrorDescription(error));
+        // Rolled back before the box: the pollers run while it waits, on this connection.
         if (connection.inTransaction()) connection.RollbackTrans();
+        ui::MsgBox(QStringLiteral("Error While Discharging Patient  ") + ErrorDescription(error));
     }
 }

@@ -85,9 +85,9 @@ frmHBPS::frmHBPS(QWidget* parent) : ui::DialogForm(parent) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     layOut();
     ui::dropApostropheKeys(this);
-    if (!clsParameters::instance().DisableAutoUCaseHBPS())
-        for (QPlainTextEdit* box : {txtMedDiagnosis, txtMedicalFees, txtOperation, txtRemarks})
-            ui::upperCaseKeys(box);
+    // Billing reads the notice in capitals, whatever the station's settings say.
+    for (QPlainTextEdit* box : {txtMedDiagnosis, txtMedicalFees, txtOperation, txtRemarks})
+        ui::upperCaseKeys(box);
 }
 
 void frmHBPS::layOut() {

@@ -5,10 +5,13 @@
 
 #include "discharge/frm_dcr_instruction_medication_sheet.h"
 #include "platform/ui/units.h"
+#include "renamed_columns.h"
 #include "rendered_viewer.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTest>
 
 namespace {
 
@@ -95,6 +98,20 @@ TEST_F(DcrInstructionsTest, OpeningAPatientFillsTheSheetAndGoingBackClearsIt) {
     EXPECT_FALSE(window.tabDcr->isTabEnabled(1));
     EXPECT_EQ(window.txtDCRInstructions->toPlainText(), "");
     EXPECT_EQ(window.TransNum(), 0);
+}
+
+// The hospital's list procedure names its columns as it likes: the window reads their places.
+TEST_F(DcrInstructionsTest, ASheetOpensFromTheListsColumnPlacesWhateverTheirNames) {
+    RenamedResultColumns renamed(
+        QStringLiteral("STATION"),
+        QStringLiteral("sp_Nurse_Get_Patient_ForDischargeInstructions_MedicationSheet"));
+    frmDCRInstructionMedicationSheet& window = openSheet("A0002");
+    EXPECT_EQ(window.mshFlexDcrList->TextMatrix(0, 1), "Column1");
+    EXPECT_EQ(window.txtIDnum->text(), "A0002");
+    EXPECT_EQ(window.txtADMDate->text(), "12/11/2026");
+    EXPECT_EQ(window.txtDcrTime->text(), "08:10:00 AM");
+    EXPECT_FALSE(window.lblPatient->text().trimmed().isEmpty());
+    EXPECT_EQ(window.txtDCRInstructions->toPlainText(), "Rest at home.");
 }
 
 TEST_F(DcrInstructionsTest, AnotherPatientWithoutASheetNeverShowsThePreviousFollowUp) {
@@ -222,6 +239,20 @@ TEST_F(DcrInstructionsTest, AFailedSaveIsReportedAndTheEntryStays) {
     EXPECT_TRUE(boxes.allShown());
     EXPECT_EQ(hospital.count("STATION..tbNurseDischargeInstructions", "IDNum = 'A0001'"), 0);
     EXPECT_EQ(window.tabDcr->currentIndex(), 1);
+}
+
+// The picture over a caption is the button as much as its caption is.
+TEST_F(DcrInstructionsTest, AClickOnAButtonsPictureIsItsClick) {
+    frmDCRInstructionMedicationSheet& window = openSheet("A0001");
+    window.show();
+    {
+        ui::Script boxes{
+            {"Please Enter discharge instructions and discharge medications.", ui::vbInformation, "Message"}};
+        QTest::mouseClick(window.imgOption[1], Qt::LeftButton);
+        EXPECT_TRUE(boxes.allShown());
+    }
+    QTest::mouseClick(window.imgOption[0], Qt::LeftButton);
+    EXPECT_FALSE(ui::isLoaded<frmDCRInstructionMedicationSheet>());
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // its stored codes and reasons, and the result, disposition and reason entry.
 #include "discharge_list_fixture.h"
 
+#include "grid_fit.h"
 #include "platform/ui/units.h"
+#include "renamed_columns.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -62,6 +64,20 @@ TEST_F(DischargeListTest, LoadingAPatientFillsTheEntryAndPointsThePatientObjectT
     EXPECT_EQ(PatientSearch->Admission.IDNumber, "A0001");
     EXPECT_TRUE(window.tabDcr->isTabEnabled(1));
     EXPECT_EQ(window.tabDcr->currentIndex(), 1);
+}
+
+// The hospital's procedure names its columns as it likes: the list is read by their places.
+TEST_F(DischargeListTest, ThePatientLoadsFromTheListsColumnPlacesWhateverTheirNames) {
+    RenamedResultColumns renamed(QStringLiteral("STATION"),
+                                 QStringLiteral("sp_Nurse_Get_Patient_ForDischarge"));
+    frmDischargeComm& window = loadPatient();
+    EXPECT_EQ(window.mshFlexDcrList->TextMatrix(0, 1), "Column1");
+    EXPECT_EQ(window.DcrIdNum, "A0001");
+    EXPECT_EQ(window.DcrRoom, "301");
+    EXPECT_EQ(window.DcrDoctorCode, "D01");
+    EXPECT_EQ(window.lblPatient->text(), "DELA CRUZ, JUAN PEREZ");
+    EXPECT_EQ(window.txtADMDate->text(), "12/11/2026");
+    EXPECT_EQ(window.mshFlexDcrList->TextMatrix(1, 9), "12/12/2026 08:45:00 AM");
 }
 
 TEST_F(DischargeListTest, WithoutTheNursesRightToDischargeTheEntryTabStaysClosed) {
@@ -128,13 +144,13 @@ TEST_F(DischargeListTest, TheReasonFrameIsRedWhereTheStationRequiresAReason) {
         QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET ReasonReferredTo = 'NO ICU BED', "
                        "ReferredTo = 'CEBU DOCTORS' WHERE IDNum = 'A0001'"));
     frmDischargeComm& window = loadPatient();
-    // The first choice after loading a patient with no stored disposition fills the
-    // boxes without opening the frame; its picture opens it.
-    window.optDisposition[1]->click();
-    EXPECT_TRUE(window.frReason->isHidden());
-    EXPECT_FALSE(window.pctTransferred->isHidden());
-    window.pctTransferred->click();
+    EXPECT_FALSE(window.LoadingDisposition);  // the loading is over, though it chose no disposition
+    // The nurse's first click, after a patient with no stored disposition, opens the frame.
+    window.show();
+    QTest::mouseClick(window.optDisposition[1], Qt::LeftButton);
+    EXPECT_TRUE(window.optDisposition[1]->isChecked());
     EXPECT_FALSE(window.frReason->isHidden());
+    EXPECT_FALSE(window.pctTransferred->isHidden());
     EXPECT_EQ(window.frReason->title(), "Reason for Transfer");
     EXPECT_EQ(window.reasonCaptionColour(), QColor(0xFF, 0, 0));
     EXPECT_EQ(window.txtReason->toPlainText(), "NO ICU BED");
@@ -190,6 +206,39 @@ TEST_F(DischargeListTest, AnApostropheTypedAnywhereNeverReachesABox) {
     EXPECT_EQ(window.txtReason->toPlainText(), "PATIENTS WISH");
     QTest::keyClicks(window.txtFinalDiagnosis, QStringLiteral("'"));
     EXPECT_EQ(window.txtFinalDiagnosis->toPlainText(), "COMMUNITY ACQUIRED PNEUMONIA");
+}
+
+// The picture over a caption is the button as much as its caption is.
+TEST_F(DischargeListTest, AClickOnAButtonsPictureIsItsClick) {
+    frmDischargeComm& window = loadPatient();
+    window.show();
+    {
+        ui::Script boxes{
+            {"Please choose discharge result for the patient.", ui::vbInformation, kNotification}};
+        QTest::mouseClick(window.imgOption[1], Qt::LeftButton);
+        EXPECT_TRUE(boxes.allShown());
+    }
+    QTest::mouseClick(window.imgOption[0], Qt::LeftButton);
+    EXPECT_FALSE(ui::isLoaded<frmDischargeComm>());
+}
+
+// Every box of the entry is wide enough for what it holds, the receiving
+// hospital's full name included.
+TEST_F(DischargeListTest, EveryBoxShowsAllItHolds) {
+    frmDischargeComm& window = loadPatient();
+    window.show();
+    QTest::mouseClick(window.optDisposition[1], Qt::LeftButton);
+    window.txtTransferTo->setText(QStringLiteral("EASTERN SAMAR PROVINCIAL HOSPITAL"));
+    QCoreApplication::processEvents();
+    constexpr int kFrameAndMargins = 8;
+    for (const QLineEdit* box : window.findChildren<QLineEdit*>()) {
+        if (!box->isVisible() || box->text().isEmpty()) continue;
+        EXPECT_GE(box->width(), box->fontMetrics().horizontalAdvance(box->text()) + kFrameAndMargins)
+            << box->objectName().toStdString() << ": " << box->text().toStdString();
+    }
+    EXPECT_GE(window.dtpDCR[0]->width(), window.dtpDCR[0]->sizeHint().width());
+    window.tabDcr->setCurrentIndex(0);
+    EXPECT_EQ(CutCells(*window.mshFlexDcrList), QStringList());
 }
 
 }  // namespace

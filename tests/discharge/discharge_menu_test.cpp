@@ -247,6 +247,116 @@ TEST_F(DischargeMenuTest, AMoveFailingAtAnyStatementLeavesNothingAndARetryMovesO
     EXPECT_EQ(hospital.count("PATIENT_DATA..tbRoom_Transfer_Communication"), 1);
 }
 
+// ---- Save Discharge: the tab stays unavailable, its handler is called directly.
+
+class SaveDischargeTest : public DischargeMenuTest {
+protected:
+    void SetUp() override {
+        DischargeMenuTest::SetUp();
+        hospital.insert("STATION..tbNurseDischargeNotice",
+                        {{"IDNum", "A0001"}, {"RecordStatus", "P"}, {"StationID", "TLM"}});
+        hospital.insert("STATION..tbNurseMaintainedRoom",
+                        {{"IDNum", "A0001"}, {"RoomID", "201"}, {"StationID", "SIC"}});
+    }
+
+    // Improved and Discharged, ten minutes before the server's time.
+    frmDischargeMenu& ready() {
+        frmDischargeMenu& w = menu();
+        w.optDisposition_Click(0);
+        w.optResults_Click(1);
+        w.dtpDCR[0]->setDateTime(kServerNow.addSecs(-600));
+        return w;
+    }
+
+    static ui::Script::Entry warning(int answer) {
+        return {"The Patient is about to be discharged. Do you want to proceed?",
+                ui::vbCritical + ui::vbYesNo, "WARNING", answer};
+    }
+    static ui::Script::Entry discharged() { return {"Patient Successfully Discharged .", ui::vbOKOnly, ""}; }
+
+    db::Value dischargeDate() {
+        return hospital.value("PATIENT_DATA..tbPatient", "DischDate", "IDNum = 'A0001'");
+    }
+    QString releaseCode() {
+        return value("STATION..tbNurseMaintainedRoom", "ReleaseCode", "IDNum = 'A0001'");
+    }
+};
+
+TEST_F(SaveDischargeTest, DischargesThroughThePatientObjectReleasesTheMaintainedRoomAndCloses) {
+    frmDischargeMenu& w = ready();
+    ui::Script boxes{warning(ui::vbYes), discharged()};
+    w.cmdOptions_Click(0);
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_EQ(dischargeDate().toDateTime(), kServerNow.addSecs(-600));
+    EXPECT_EQ(value("PATIENT_DATA..tbPatient", "ResultID", "IDNum = 'A0001'"), "2");
+    EXPECT_EQ(value("PATIENT_DATA..tbPatient", "DispositionID", "IDNum = 'A0001'"), "1");
+    EXPECT_EQ(value("PATIENT_DATA..tbPatient", "DischargedBy", "IDNum = 'A0001'"), "N0101");
+    EXPECT_TRUE(wasSent("STATION..sp_Nurse_Update_Maintained_Room 'A0001','N0101','D'"))
+        << sent().join("\n").toStdString();
+    EXPECT_EQ(releaseCode(), "D");
+    EXPECT_FALSE(connection().inTransaction());
+    EXPECT_FALSE(ui::isLoaded<frmDischargeMenu>());
+}
+
+TEST_F(SaveDischargeTest, APatientTheObjectWillNotDischargeClosesTheWindowSilentlyAndKeepsTheRoom) {
+    sql("UPDATE PATIENT_DATA..tbPatient SET DischDate = '2026-12-12 07:00:00' WHERE IDNum = 'A0001'");
+    frmDischargeMenu& w = ready();
+    ui::Script boxes{warning(ui::vbYes)};
+    w.cmdOptions_Click(0);
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_TRUE(releaseCode().isEmpty());
+    EXPECT_FALSE(wasSent("STATION..sp_Nurse_Update_Maintained_Room 'A0001','N0101','D'"));
+    EXPECT_FALSE(ui::isLoaded<frmDischargeMenu>());
+}
+
+TEST_F(SaveDischargeTest, ADischargeFailingAtAnyStatementLeavesNothingAndARetryDischargesOnce) {
+    frmDischargeMenu* w = &ready();
+    // The checks the save makes before its question, answered No.
+    const int checks = statementsOf([&] {
+        ui::Script no{warning(ui::vbNo)};
+        w->cmdOptions_Click(0);
+    });
+    ASSERT_GE(checks, 2);
+    const int statements = statementsOf([&] {
+        ui::Script boxes{warning(ui::vbYes), discharged()};
+        w->cmdOptions_Click(0);
+    });
+    ASSERT_GE(statements, checks + 4);  // the discharge's own, the room's look-up and its release
+    // Back as it was.
+    sql("UPDATE PATIENT_DATA..tbPatient SET DischDate = NULL, ResultID = NULL, DispositionID = NULL, "
+        "DischargedBy = NULL");
+    sql("UPDATE PATIENT_DATA..tbPatient2 SET DischDate = NULL");
+    sql("UPDATE STATION..tbNurseMaintainedRoom SET Status = NULL, ReleaseCode = NULL");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    w = &ready();
+    const db::Error lost(QStringLiteral("Connection lost"));
+    const ui::Script::Entry error{"Error While Discharging Patient  Connection lost", ui::vbOKOnly, ""};
+    for (int k = 1; k <= statements; ++k) {
+        SCOPED_TRACE(k);
+        connection().failStatement(k, lost);
+        {
+            ui::Script boxes;
+            if (k > checks) boxes.expect(warning(ui::vbYes));
+            boxes.expect(error);
+            w->cmdOptions_Click(0);
+            EXPECT_TRUE(boxes.allShown());
+        }
+        EXPECT_FALSE(connection().inTransaction());
+        EXPECT_TRUE(ui::isLoaded<frmDischargeMenu>());
+        EXPECT_TRUE(dischargeDate().isNull());
+        EXPECT_TRUE(hospital.value("PATIENT_DATA..tbPatient2", "DischDate", "IDNum = 'A0001'").isNull());
+        EXPECT_TRUE(releaseCode().isEmpty());
+    }
+    connection().clearStatementLog();
+    ui::Script boxes{warning(ui::vbYes), discharged()};
+    w->cmdOptions_Click(0);
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_EQ(dischargeDate().toDateTime(), kServerNow.addSecs(-600));
+    EXPECT_EQ(releaseCode(), "D");
+    EXPECT_EQ(sent().count("STATION..sp_Nurse_Update_Maintained_Room 'A0001','N0101','D'"), 1);
+    EXPECT_FALSE(ui::isLoaded<frmDischargeMenu>());
+}
+
 TEST_F(DischargeMenuTest, TheChartsF8PresetsTheAdmissionTimes) {
     ui::Script boxes{ui::Script::dialog("frmDischargeMenu", [](QDialog& d) {
         auto& w = static_cast<frmDischargeMenu&>(d);

@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimeEdit>
 
 using namespace discharge;
@@ -241,6 +242,20 @@ TEST_F(HbpsTest, TheNoticeStatusSetsTheButtonsAndTheNoticeDate) {
         ui::Unload(&w);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         sql("DELETE FROM STATION..tbNurseDischargeNotice");
+    }
+}
+
+// The station parameter that once switched the capitals off no longer reaches this window.
+TEST_F(HbpsTest, TypedLettersArriveInCapitalsEvenWithTheStationParameterOn) {
+    parameter("DisableAutoUCaseHBPS", "1");
+    ASSERT_TRUE(clsParameters::instance().DisableAutoUCaseHBPS());
+    ui::Script none;
+    frmHBPS& w = order();
+    w.optWithOperation_Click(0);
+    for (QPlainTextEdit* box : {w.txtMedDiagnosis, w.txtMedicalFees, w.txtOperation, w.txtRemarks}) {
+        box->clear();
+        QTest::keyClicks(box, "dr. o'neil 500");
+        EXPECT_EQ(box->toPlainText(), "DR. ONEIL 500") << box->objectName().toStdString();
     }
 }
 

@@ -37,8 +37,18 @@ CaptionButtons::CaptionButtons(QWidget* window, const QStringList& texts) : QObj
     }
 }
 
+void CaptionButtons::joinPicturesToCaptions() {
+    for (QLabel* picture : pictures_) {
+        picture->setCursor(Qt::PointingHandCursor);
+        picture->setMouseTracking(true);
+        picture->installEventFilter(this);
+    }
+}
+
 bool CaptionButtons::eventFilter(QObject* watched, QEvent* event) {
-    const int index = captions_.indexOf(qobject_cast<QLabel*>(watched));
+    auto* label = qobject_cast<QLabel*>(watched);
+    // Only a joined picture has this filter installed.
+    const int index = captions_.contains(label) ? captions_.indexOf(label) : pictures_.indexOf(label);
     if (index < 0) return QObject::eventFilter(watched, event);
     switch (event->type()) {
         case QEvent::MouseButtonRelease:

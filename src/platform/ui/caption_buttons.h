@@ -1,6 +1,7 @@
 // The small dialogs' "picture and caption" buttons: a picture label with a
-// caption label for each button. A release on a caption is the button's click;
-// the mouse over a caption is its hover, which the window shows on the picture.
+// caption label for each button. A release on a caption (and, once joined, on
+// its picture) is the button's click; the mouse over it is its hover, which
+// the window shows on the picture.
 // addRowBelow lays the pairs out under a window's fields; lightPicture paints
 // them as the charge dialogs do.
 #pragma once
@@ -29,6 +30,10 @@ public:
     // A separating line, then the pairs named by `order` at the right, each
     // followed by `gap` pixels.
     void addRowBelow(QVBoxLayout* layout, std::initializer_list<int> order, int gap);
+
+    // Each picture becomes part of its button, for windows whose pictures are
+    // the button's face: a click on it is the click, the mouse over it the hover.
+    void joinPicturesToCaptions();
 
 Q_SIGNALS:
     void clicked(int index);

@@ -47,4 +47,20 @@ TEST(CaptionButtons, ReleaseOnACaptionClicksItsButtonAndAMoveLightsItsPicture) {
     EXPECT_EQ(window.lit, -1);
 }
 
+TEST(CaptionButtons, AJoinedPictureIsPartOfItsButton) {
+    Window window;
+    ui::CaptionButtons buttons(&window, {"Close", "Save"});
+    buttons.joinPicturesToCaptions();
+    int clicked = -1;
+    QObject::connect(&buttons, &ui::CaptionButtons::clicked, [&](int index) { clicked = index; });
+    QObject::connect(&buttons, &ui::CaptionButtons::hovered, [&](int index) { window.lit = index; });
+
+    send(buttons.pictures()[1], QEvent::MouseMove);
+    EXPECT_EQ(window.lit, 1);
+    send(buttons.pictures()[1], QEvent::MouseButtonRelease);
+    EXPECT_EQ(clicked, 1);
+    send(buttons.captions()[0], QEvent::MouseButtonRelease);
+    EXPECT_EQ(clicked, 0);
+}
+
 }  // namespace
