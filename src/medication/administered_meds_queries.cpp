@@ -62,15 +62,16 @@ bool doseRefused(double posted, double administered, double typed) {
 
 std::optional<DoseRemainder> DoseRemainderOf(db::Recordset medicines, const QString& itemCode,
                                              const QString& requestNum) {
-    const auto number = [&medicines](const char* field) {
-        const db::Value& value = medicines[QString::fromLatin1(field)];
+    const auto text = [&medicines](MedicineListColumn column) {
+        return ui::Trim(medicines[MedicineField(column)].toString());
+    };
+    const auto number = [&medicines](MedicineListColumn column) {
+        const db::Value& value = medicines[MedicineField(column)];
         return value.isNull() ? 0.0 : value.toDouble();
     };
     for (; !medicines.eof(); medicines.moveNext()) {
-        if (ui::Trim(medicines[QStringLiteral("Requestnum")].toString()) != ui::Trim(requestNum) ||
-            ui::Trim(medicines[QStringLiteral("Code")].toString()) != ui::Trim(itemCode))
-            continue;
-        return DoseRemainder{number("Qty") - number("QtyFromPatient"), number("Administered")};
+        if (text(kMedRequestNum) != ui::Trim(requestNum) || text(kMedCode) != ui::Trim(itemCode)) continue;
+        return DoseRemainder{number(kMedQty) - number(kMedFromPatient), number(kMedAdministered)};
     }
     return std::nullopt;
 }

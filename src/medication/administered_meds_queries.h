@@ -10,6 +10,24 @@
 
 namespace medication {
 
+// The patient's medicines in the order the list binds them, from column 1 on;
+// the hospital's procedure names its columns as it pleases, so they are read
+// by position.
+enum MedicineListColumn {
+    kMedCode = 1,
+    kMedDescription,
+    kMedDosage,
+    kMedQty,
+    kMedAdministered,
+    kMedRequestNum,
+    kMedFromPatient,
+    kMedOrderDate,
+};
+// The result field behind a list column (the list's column 0 is its selector).
+constexpr int MedicineField(MedicineListColumn column) {
+    return column - 1;
+}
+
 class AdministeredMedsQueries {
 public:
     static QString patientMedicines(const QString& idNum);

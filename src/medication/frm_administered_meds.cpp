@@ -27,6 +27,7 @@
 #include <QTabWidget>
 
 using medication::AdministeredMedsQueries;
+using enum medication::MedicineListColumn;
 
 namespace {
 
@@ -189,22 +190,22 @@ void frmAdministeredMeds::mshflexList_Click() {
         RedrawOff quiet(*mshflexList);
 
         selectedRow_ = row;
-        requestNum_ = ui::Trim(selectedText(6));
-        itemCode_ = ui::Trim(selectedText(1));
+        requestNum_ = ui::Trim(selectedText(kMedRequestNum));
+        itemCode_ = ui::Trim(selectedText(kMedCode));
         idNum_ = chartIdNum();
         lblMed[4]->setText(shown(requestNum_));
-        lblMed[5]->setText(shown(selectedText(2)));
-        lblMed[6]->setText(
-            shown(QString::number(ui::Val(selectedText(4)) - ui::Val(selectedText(7)), 'g', 15)));
-        lblMed[7]->setText(shown(selectedText(5)));
-        txtRecievedFromPx->setText(selectedText(7));
-        tabAdministered->setTabText(
-            0, QStringLiteral("Detailed Transaction of ( ") + selectedText(2) + QStringLiteral(" )"));
+        lblMed[5]->setText(shown(selectedText(kMedDescription)));
+        lblMed[6]->setText(shown(QString::number(
+            ui::Val(selectedText(kMedQty)) - ui::Val(selectedText(kMedFromPatient)), 'g', 15)));
+        lblMed[7]->setText(shown(selectedText(kMedAdministered)));
+        txtRecievedFromPx->setText(selectedText(kMedFromPatient));
+        tabAdministered->setTabText(0, QStringLiteral("Detailed Transaction of ( ") +
+                                           selectedText(kMedDescription) + QStringLiteral(" )"));
 
         loadTransactions();
         loadDoses();
 
-        const QString ordered = selectedText(8);
+        const QString ordered = selectedText(kMedOrderDate);
         if (!ordered.isEmpty()) {
             setTicked(chkOrder, true);
             dtpOrder->setDateTime(ui::CDate(ordered));

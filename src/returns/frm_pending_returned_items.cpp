@@ -33,23 +33,24 @@ frmPendingReturnedItems::frmPendingReturnedItems(QWidget* parent) : ui::DialogFo
     setFixedSize(ui::twipsToPixels(11400), ui::twipsToPixels(6600));
     fraPatInfo = new QGroupBox(QStringLiteral("Patient Information"), this);
     auto* header = new QGridLayout(fraPatInfo);
-    for (int i = 0; i < 10; ++i) {
-        auto* label = new QLabel(fraPatInfo);
-        label->setFrameStyle(QFrame::Box | QFrame::Plain);
-        label->setAutoFillBackground(true);
-        label->setStyleSheet(QStringLiteral("background: white;"));
-        lblPatInfo << label;
-    }
     const struct {
         const char* caption;
         int index, row, column;
     } places[] = {
         {"&Admission No.", 9, 0, 0}, {"Hospital No.", 0, 1, 0}, {"Room No.", 4, 2, 0}, {"Station", 1, 3, 0},
         {"Name", 2, 0, 2},           {"Doctor", 3, 1, 2},       {"Age", 7, 2, 2},      {"Sex", 8, 3, 2}};
+    // Indexes 5 and 6 of the array have no label: a box made for them would
+    // sit unplaced over the frame's caption.
+    lblPatInfo.fill(nullptr, 10);
     for (const auto& place : places) {
+        auto* label = new QLabel(fraPatInfo);
+        label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        label->setAutoFillBackground(true);
+        label->setStyleSheet(QStringLiteral("background: white;"));
+        lblPatInfo[place.index] = label;
         header->addWidget(new QLabel(QString::fromLatin1(place.caption), fraPatInfo), place.row,
                           place.column);
-        header->addWidget(lblPatInfo[place.index], place.row, place.column + 1);
+        header->addWidget(label, place.row, place.column + 1);
     }
     header->setColumnStretch(1, 1);
     header->setColumnStretch(3, 2);

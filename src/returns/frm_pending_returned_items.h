@@ -24,7 +24,7 @@ public:
     QString HospNo, Room, Station, PName, Doctor, Age, Sex;
 
     QGroupBox* fraPatInfo;
-    QVector<QLabel*> lblPatInfo;  // (0) to (9)
+    QVector<QLabel*> lblPatInfo;  // (0) to (9); (5) and (6) are none
     ui::FlexGrid* grdPending;
     QPushButton* cmdRevoke;
     QPushButton* cmdRefresh;

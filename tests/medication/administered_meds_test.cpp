@@ -4,6 +4,7 @@
 // medication sheet on paper.
 #include "../chart/chart_fixture.h"
 #include "program_folder.h"
+#include "renamed_columns.h"
 #include "report_pdf.h"
 
 #include "chart/chart_windows.h"
@@ -308,6 +309,34 @@ TEST_F(AdministeredMedsTest, TheSaveChecksWhatIsLeftNowNotWhatWasLeftWhenChosen)
     EXPECT_EQ(doses(), 1);
     EXPECT_EQ(doses("AdministeredBy = 'N0102'"), 0);
     EXPECT_FALSE(connection().inTransaction());
+}
+
+// The hospital's procedure names the medicines' columns its own way: the list
+// and the save's check of what is left read them by position.
+TEST_F(AdministeredMedsTest, TheMedicinesAreReadByPositionWhateverTheServerNamesTheirColumns) {
+    RenamedResultColumns guard("STATION", "sp_Nurse_GetPatientMedicines");
+    frmAdministeredMeds& w = record();
+    choose(w, 1);
+    EXPECT_EQ(w.lblMed[5]->text(), " PARACETAMOL 500MG TAB");
+    EXPECT_EQ(w.lblMed[6]->text(), " 6");
+    w.txtQuantity->setText("2");
+    {
+        ui::Script boxes{validation(), {"Data successfully saved.", ui::vbInformation}};
+        w.cmdOption_Click(0);
+        EXPECT_TRUE(boxes.allShown());
+    }
+    EXPECT_EQ(doses("ItemID = '1001' AND RequestNum = 'N1' AND Quantity = 2"), 1);
+
+    // What is left now (4) still bounds the dose.
+    choose(w, 1);
+    connection().execute(
+        "Station..sp_Nurse_Save_Patient_AdministeredMedicines 'A0001','1001',4,'N1','12/12/2026 09:00:00 "
+        "AM','N0101','N0101'");
+    w.txtQuantity->setText("1");
+    ui::Script boxes{validation(), {"Invalid Quantity.", ui::vbInformation, kMessage}};
+    w.cmdOption_Click(0);
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_EQ(doses(), 2);
 }
 
 // A medicine with an order date ticks "Ordered Date"; the picker is held
