@@ -8,6 +8,9 @@
 
 #include "platform/db/sqlite/procedures.h"
 
+#include <QLabel>
+#include <QTest>
+
 class ClaimSlipTest : public MenusTest {
 protected:
     void SetUp() override {
@@ -49,6 +52,14 @@ protected:
                 ui::vbQuestion + ui::vbYesNo, "Confirmation", answer};
     }
 };
+
+// The picture over "Close" is the button as much as its caption is.
+TEST_F(ClaimSlipTest, AClickOnClosesPictureClosesTheList) {
+    frmClaimBillSLip& list = openList();
+    list.show();
+    QTest::mouseClick(list.imgOption[0], Qt::LeftButton);
+    EXPECT_FALSE(ui::isLoaded<frmClaimBillSLip>());
+}
 
 TEST_F(ClaimSlipTest, NoSlipsLeaveOneEmptyDisabledRow) {
     frmClaimBillSLip& list = openList();

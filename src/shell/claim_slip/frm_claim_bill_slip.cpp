@@ -78,6 +78,7 @@ frmClaimBillSLip::frmClaimBillSLip(QWidget* parent) : ui::DialogForm(parent) {
     auto* options = new QHBoxLayout;
     options->addWidget(lblNote, 1);
     auto* buttons = new ui::CaptionButtons(this, {QStringLiteral("Close"), QStringLiteral("Save Discharge")});
+    buttons->joinPicturesToCaptions();
     imgOption = buttons->pictures();
     lblExit = buttons->captions();
     connect(buttons, &ui::CaptionButtons::clicked, this, &frmClaimBillSLip::lblExit_Click);
