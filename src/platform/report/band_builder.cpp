@@ -1,5 +1,7 @@
 #include "band_builder.h"
 
+#include "text_fit.h"
+
 #include "platform/db/error.h"
 #include "platform/vb/vb.h"
 
@@ -137,9 +139,11 @@ FlowBand BandBuilder::evaluate(const Band& band, const Scope& scope) const {
             case ElementKind::Text: {
                 TextItem item{twips(e.x, e.y, e.width, e.height), text(c.pattern, scope), c.font,
                               int(e.align)};
+                if (e.wrap) item.flags |= Qt::TextWordWrap;
+                // Page numbers are known, and fitted, once the pages are laid out.
+                if (!c.pattern.hasPageTokens) fitToBox(item);
                 if (e.wrap) {
-                    item.flags |= Qt::TextWordWrap;
-                    const QRectF needed = QFontMetricsF(c.font).boundingRect(
+                    const QRectF needed = QFontMetricsF(item.font).boundingRect(
                         QRectF(0, 0, item.rect.width(), 1e7), item.flags, item.text);
                     // The band grows by what the text grew, keeping the space the template left below it.
                     const double growth = std::max(0.0, needed.height() - item.rect.height());
