@@ -9,6 +9,7 @@
 #include "platform/db/sql_text.h"
 #include "platform/report/renderer.h"
 
+#include <QFile>
 #include <QHash>
 #include <algorithm>
 
@@ -115,6 +116,9 @@ TEST_P(SlipAmounts, TheLargestAmountIsPrintedWholeInItsColumnAtTheTemplatesFont)
 
     const QString pdf = pdfPath(QStringLiteral("slip.pdf"));
     exportPdf(pages, pdf);
+    // WARD_REPORT_PDF_DIR keeps each slip, to be looked at.
+    if (const QString keep = qEnvironmentVariable("WARD_REPORT_PDF_DIR"); !keep.isEmpty())
+        QFile::copy(pdf, QStringLiteral("%1/%2.pdf").arg(keep, QLatin1String(slip.templateName)));
     const std::vector<PdfWord> words = PdfWords(pdf);
     for (const auto& [value, field] : {std::pair{kLargestAmount, QStringLiteral("Amount")},
                                        std::pair{kLargestQuantity, QStringLiteral("{Quantity")}}) {
