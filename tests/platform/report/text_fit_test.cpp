@@ -6,6 +6,7 @@
 
 #include "platform/report/renderer.h"
 
+#include <QFile>
 #include <QFontMetricsF>
 #include <algorithm>
 
@@ -54,6 +55,9 @@ protected:
     std::vector<PdfWord> words(const Document& document) {
         const QString pdf = pdfPath(QStringLiteral("boxes.pdf"));
         exportPdf(document, pdf);
+        // WARD_REPORT_PDF_DIR keeps the page, to be looked at.
+        if (const QString keep = qEnvironmentVariable("WARD_REPORT_PDF_DIR"); !keep.isEmpty())
+            QFile::copy(pdf, keep + QStringLiteral("/boxes.pdf"));
         return PdfWords(pdf);
     }
 };
