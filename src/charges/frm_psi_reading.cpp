@@ -87,6 +87,9 @@ frmPSIReading::frmPSIReading(QWidget* parent) : ui::DialogForm(parent) {
         fields->addWidget(rows[row].second, row, 1);
     }
     for (QLineEdit* box : {txtTank, txtInitialReading, txtLastReading}) box->installEventFilter(this);
+    // Every value stands in a box as tall as the reading boxes, also while it is empty.
+    for (QLabel* label : {lblCode, lblDescription, lblConsumed})
+        label->setFixedHeight(txtTank->sizeHint().height());
     layout->addLayout(fields);
 
     auto* options = new ui::CaptionButtons(this, {QStringLiteral("Exit"), QStringLiteral("Save")});

@@ -185,6 +185,9 @@ void frmRecievable::Form_Load() {
     ClearReceivableChoice();
     IsPSIOxygen = false;
     initialiseEntry();
+    // The room class that prices a line is the patient's: until one is chosen
+    // there is nothing to price by.
+    allowEntry(false);
     resetPostedList();
     charges::SetPostedListWidths(*mshflexList, kListWidthTwips, 2000);
     Load_DepartmentCodes();
@@ -197,6 +200,15 @@ void frmRecievable::initialiseEntry() {
     Load_HospitalSettings();
     charges::SetEntryColumnWidths(*mshflexEntry);
     entry().PutTextBox(kDepartment, 1);
+}
+
+void frmRecievable::allowEntry(bool allowed) {
+    entryView->setEnabled(allowed);
+    if (allowed) {
+        if (txtEntry->isVisible()) txtEntry->setFocus();
+    } else {
+        txtEntry->clearFocus();
+    }
 }
 
 void frmRecievable::showFromMenu() {
@@ -261,6 +273,12 @@ void frmRecievable::Load_ReceivableHeader() {
         Load_EntryList();
     else
         resetPostedList();
+    // Lines priced for another admission's room class are not this one's to post.
+    if (headerLoaded_ && txtId->text() != linesFor_) {
+        initialiseEntry();
+        linesFor_ = txtId->text();
+    }
+    allowEntry(headerLoaded_);
 }
 
 void frmRecievable::loadInPatientHeader() {

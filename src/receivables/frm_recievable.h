@@ -108,6 +108,8 @@ private:
     void layOut();
     // The grid as the window's load leaves it: one empty line, the box over its department.
     void initialiseEntry();
+    // Lines are typed and priced only for a patient whose header is loaded.
+    void allowEntry(bool allowed);
     void clearHeader();
     void loadInPatientHeader();
     void loadOutPatientHeader();
@@ -139,4 +141,6 @@ private:
 
     receivables::SharedPatientKeeper keptPatient_;
     bool headerLoaded_ = false;
+    // The admission the grid's lines were typed and priced for.
+    QString linesFor_;
 };

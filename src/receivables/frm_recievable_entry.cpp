@@ -27,6 +27,8 @@ const QString kNotification = QStringLiteral("Notification");
 }  // namespace
 
 bool frmRecievable::enterWork(int row, int col) {
+    // No line is taken before a patient is loaded.
+    if (!headerLoaded_) return false;
     switch (col) {
         case kDepartment:
             return enterDepartment(row);

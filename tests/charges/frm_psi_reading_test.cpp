@@ -162,3 +162,22 @@ TEST_F(PsiReadingTest, OnlyDigitsThePointAndTheSlashAreTyped) {
         EXPECT_EQ(box->text(), "123.4/");
     }
 }
+
+// The consumed pressure stands in a box as tall as its neighbours, empty as
+// the dialog opens and filled once the readings are in.
+TEST_F(PsiReadingTest, TheConsumedBoxIsAsTallAsItsNeighbours) {
+    dialog->show();
+    QCoreApplication::processEvents();
+    const auto heights = [this] {
+        return std::vector<int>{dialog->lblCode->height(), dialog->lblDescription->height(),
+                                dialog->txtTank->height(), dialog->txtInitialReading->height(),
+                                dialog->txtLastReading->height()};
+    };
+    ASSERT_TRUE(dialog->lblConsumed->text().isEmpty());
+    for (int neighbour : heights()) EXPECT_EQ(dialog->lblConsumed->height(), neighbour);
+    typeReadings("104", "2000", "1200");
+    dialog->txtLastReading_Enter();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(dialog->lblConsumed->text().isEmpty());
+    for (int neighbour : heights()) EXPECT_EQ(dialog->lblConsumed->height(), neighbour);
+}

@@ -4,6 +4,7 @@
 #include "receivable_fixture.h"
 
 #include "program_folder.h"
+#include "renamed_columns.h"
 #include "rendered_viewer.h"
 
 #include "platform/report/report.h"
@@ -197,4 +198,33 @@ TEST_F(LateChargeCancelTest, ASupervisorsApprovalIsWrittenWithTheCancel) {
     EXPECT_TRUE(boxes.allShown());
     EXPECT_TRUE(connection().statementLog().join('\n').contains("'C500B','','S0001','Allowed'"))
         << connection().statementLog().join('\n').toStdString();
+}
+
+// The list of posted charges is bound to the procedure's rows and read by the
+// places of its columns: a hospital whose procedure names them otherwise
+// prints and cancels the same charge.
+TEST_F(LateChargeCancelTest, TheListIsReadByPlaceWhateverItsColumnsAreCalled) {
+    settings(true, true);
+    RenamedResultColumns renamed("STATION", "List_All_SUCharges");
+    window->Command1_Click(5);
+    click(kStock);
+    {
+        ui::Script boxes{{"Re-print Charge Slip! [YES] Pre-printed Form [NO] Blank Paper",
+                          ui::vbYesNo + ui::vbInformation + ui::vbDefaultButton2, "Message", ui::vbNo},
+                         viewer.entry()};
+        window->cmdOption_Click(0);
+        EXPECT_TRUE(boxes.allShown());
+    }
+    EXPECT_TRUE(connection().statementLog().contains("STATION..sp_RUV_ReprintChargeSlip 'C500B'"));
+    EXPECT_TRUE(viewer.printed.contains(QLatin1String("12/12/2026 09:30:00 AM")))
+        << viewer.printed.toStdString();
+    click(kStock);
+    connection().clearStatementLog();
+    ui::Script boxes{cancelQuestion(), cancelValidatedAs("N0200", "EXPIRED")};
+    window->cmdOption_Click(1);
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_TRUE(connection().statementLog().contains(
+        "Station..sp_Nurse_Append_tbBillAdjustInfo 'A0001','PH','1001',-15,'',-3,'C500B','EXPIRED'"))
+        << connection().statementLog().join('\n').toStdString();
+    EXPECT_EQ(left("1001").toDouble(), 0.0);
 }

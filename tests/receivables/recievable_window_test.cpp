@@ -6,6 +6,8 @@
 #include "platform/inhouse/patient_search.h"
 #include "shared/selected_patient.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QPushButton>
 
 using RecievableWindowTest = ReceivableTest;
@@ -87,4 +89,51 @@ TEST_F(RecievableWindowTest, IgnoreAndDeleteEmptyTheGrid) {
     EXPECT_EQ(window->mshflexEntry->Rows(), 2);
     EXPECT_EQ(window->mshflexEntry->TextMatrix(1, frmRecievable::kDepartment), "");
     EXPECT_EQ(window->entry().RowCounter, 1);
+}
+
+// Lines are typed and priced for a chosen patient only: before one is chosen
+// the grid takes nothing (the chart seen last would price it by its room
+// class), and each patient's lines are priced by that patient's room class.
+TEST_F(RecievableWindowTest, LinesAreTakenOnlyForAChosenPatientAtItsRoomClass) {
+    hospital.insert("BUILD_FILE..tbCoRoom", {{"RoomID", "201"}, {"RoomClassID", "A"}, {"StationID", "TLM"}});
+    connection().execute("UPDATE PATIENT_DATA..tbPatient SET RoomID = '201' WHERE IDNum = 'A0002'");
+    SelectedPatient.RoomClassID = QStringLiteral("A");  // the chart seen last
+    window->resize(1200, 800);
+    window->show();
+    const auto clickCell = [this](int row, int col) {
+        ui::FlexGrid& grid = *window->mshflexEntry;
+        const QPoint at = grid.visualRect(grid.grid().index(row - grid.FixedRows(), col)).center();
+        QMouseEvent press(QEvent::MouseButtonPress, at, grid.viewport()->mapToGlobal(at), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(grid.viewport(), &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, grid.viewport()->mapToGlobal(at), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(grid.viewport(), &release);
+    };
+    const auto typeService = [this] {
+        enter("SU");
+        enter("SU01");
+    };
+
+    EXPECT_FALSE(window->txtEntry->isEnabled());
+    clickCell(1, frmRecievable::kItem);
+    EXPECT_EQ(window->mshflexEntry->Col(), frmRecievable::kDepartment);
+    typeService();
+    EXPECT_EQ(cell(1, frmRecievable::kDepartment), "");
+    EXPECT_EQ(cell(1, frmRecievable::kUnitPrice), "");
+
+    choose("A0001");  // room 301, class B
+    EXPECT_TRUE(window->txtEntry->isEnabled());
+    typeService();
+    EXPECT_EQ(cell(1, frmRecievable::kUnitPrice), "150");
+
+    // The line priced for the first patient is not carried to the next.
+    choose("A0002");  // room 201, class A
+    EXPECT_EQ(cell(1, frmRecievable::kDepartment), "");
+    EXPECT_EQ(cell(1, frmRecievable::kItem), "");
+    typeService();
+    EXPECT_EQ(cell(1, frmRecievable::kUnitPrice), "100");
+    // Choosing the same patient again keeps what was typed for it.
+    choose("A0002");
+    EXPECT_EQ(cell(1, frmRecievable::kUnitPrice), "100");
 }

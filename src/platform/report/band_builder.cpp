@@ -1,5 +1,7 @@
 #include "band_builder.h"
 
+#include "text_fit.h"
+
 #include "platform/db/error.h"
 #include "platform/vb/vb.h"
 
@@ -64,6 +66,7 @@ void BandBuilder::compile(const Band& band) {
         if (e.kind == ElementKind::Text) {
             c.pattern = compileText(e.content);
             c.font = layoutFont(e.font);
+            c.metrics.emplace(c.font);
         } else if (e.kind == ElementKind::Picture) {
             const QString path = QDir(t_.folder).filePath(e.content);
             if (!c.picture.load(path))
@@ -137,10 +140,15 @@ FlowBand BandBuilder::evaluate(const Band& band, const Scope& scope) const {
             case ElementKind::Text: {
                 TextItem item{twips(e.x, e.y, e.width, e.height), text(c.pattern, scope), c.font,
                               int(e.align)};
+                if (e.wrap) item.flags |= Qt::TextWordWrap;
+                // Page numbers are known, and fitted, once the pages are laid out.
+                QSizeF needed = c.pattern.hasPageTokens ? QSizeF() : fitToBox(item, *c.metrics);
                 if (e.wrap) {
-                    item.flags |= Qt::TextWordWrap;
-                    const QRectF needed = QFontMetricsF(c.font).boundingRect(
-                        QRectF(0, 0, item.rect.width(), 1e7), item.flags, item.text);
+                    if (needed.isEmpty())
+                        needed =
+                            QFontMetricsF(item.font)
+                                .boundingRect(QRectF(0, 0, item.rect.width(), 1e7), item.flags, item.text)
+                                .size();
                     // The band grows by what the text grew, keeping the space the template left below it.
                     const double growth = std::max(0.0, needed.height() - item.rect.height());
                     item.rect.setHeight(item.rect.height() + growth);

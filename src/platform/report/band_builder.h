@@ -7,8 +7,10 @@
 #include "template.h"
 #include "text_pattern.h"
 
+#include <QFontMetricsF>
 #include <QHash>
 #include <functional>
+#include <optional>
 
 namespace report {
 
@@ -32,6 +34,7 @@ private:
     struct Compiled {
         TextPattern pattern;
         QFont font;
+        std::optional<QFontMetricsF> metrics;  // of font, measured once for every row
         QImage picture;
     };
 

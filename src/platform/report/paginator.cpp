@@ -1,5 +1,6 @@
 #include "paginator.h"
 
+#include "text_fit.h"
 #include "text_pattern.h"
 
 #include <algorithm>
@@ -119,8 +120,9 @@ private:
     void resolvePageMarks() {
         const int pages = doc_.pageCount();
         for (const auto& [page, index] : marked_) {
-            auto& text = std::get<TextItem>(doc_.pages[page].items[index]).text;
-            text = report::resolvePageMarks(text, int(page) + 1, pages);
+            auto& item = std::get<TextItem>(doc_.pages[page].items[index]);
+            item.text = report::resolvePageMarks(item.text, int(page) + 1, pages);
+            fitToBox(item);
         }
     }
 

@@ -61,7 +61,9 @@ void paintPage(QPainter& painter, const Page& page) {
         if (const auto* text = std::get_if<TextItem>(&item)) {
             painter.setFont(text->font);
             painter.setPen(Qt::black);
-            painter.drawText(text->rect, text->flags, text->text);
+            // The layout fitted the text to its box: a device that draws a
+            // hair wider still shows every character.
+            painter.drawText(text->rect, text->flags | Qt::TextDontClip, text->text);
         } else if (const auto* line = std::get_if<LineItem>(&item)) {
             painter.setPen(QPen(Qt::black, line->pen));
             painter.drawLine(line->line);

@@ -19,6 +19,17 @@ void showInWorkspace(QWidget* window, QMdiArea* area, Qt::WindowFlags frameFlags
         frame->setAttribute(Qt::WA_DeleteOnClose);
         // A window unloaded by code takes its frame with it.
         QObject::connect(window, &QObject::destroyed, frame, &QObject::deleteLater);
+        // A frame going puts the main window's caption back bare; the window
+        // left in front, maximised again, puts its title after it once more.
+        QObject::connect(
+            frame, &QObject::destroyed, area,
+            [area] {
+                QMdiSubWindow* front = area->activeSubWindow();
+                if (front == nullptr || !front->isMaximized()) return;
+                front->showNormal();
+                front->showMaximized();
+            },
+            Qt::QueuedConnection);
     }
     window->show();
     if (frame == nullptr) {
