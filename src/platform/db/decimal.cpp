@@ -18,7 +18,15 @@ std::int64_t roundedDivide(__int128 numerator, __int128 denominator) {
 }  // namespace
 
 Decimal Decimal::fromDouble(double value) {
-    return fromUnits(std::int64_t(std::llround(value * double(kOne))));
+    // money's largest value has more digits than a double keeps: read back
+    // from a double it may round just past the 64-bit range, where it must
+    // stay the largest amount and never wrap to a negative one.
+    constexpr double kLimit = 9223372036854775808.0;  // 2^63
+    const double units = std::round(value * double(kOne));
+    if (std::isnan(units)) return Decimal();
+    if (units >= kLimit) return fromUnits(std::numeric_limits<std::int64_t>::max());
+    if (units <= -kLimit) return fromUnits(std::numeric_limits<std::int64_t>::min() + 1);
+    return fromUnits(std::int64_t(units));
 }
 
 std::optional<Decimal> Decimal::parse(const QString& input) {

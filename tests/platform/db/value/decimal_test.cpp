@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 using db::Decimal;
@@ -42,6 +43,14 @@ TEST(Decimal, SumsWithoutBinaryDrift) {
     for (int i = 0; i < 1000; ++i) total += *Decimal::parse(QStringLiteral("0.10"));
     EXPECT_EQ(total, Decimal(100));
     EXPECT_EQ((Decimal::fromDouble(0.1) + Decimal::fromDouble(0.2)).toString(4), QStringLiteral("0.3000"));
+}
+
+TEST(Decimal, TheLargestAmountReadBackFromADoubleStaysTheLargest) {
+    // 922337203685477.5807 as a double rounds up to 2^63 ten-thousandths.
+    const double largest = 922337203685477.5807;
+    EXPECT_EQ(Decimal::fromDouble(largest).toString(2), QStringLiteral("922337203685477.58"));
+    EXPECT_EQ(Decimal::fromDouble(-largest).toString(2), QStringLiteral("-922337203685477.58"));
+    EXPECT_EQ(Decimal::fromDouble(std::nan("")), Decimal());
 }
 
 TEST(Decimal, MultipliesAndDividesRoundingHalfAwayFromZero) {
