@@ -1,5 +1,6 @@
 // The posted items list: its credit memo printed again with each item named
 // as the pharmacy names it, and its tool tip following the mouse.
+#include "grid_fit.h"
 #include "returns_fixture.h"
 
 #include "returns/frm_list_posted.h"
@@ -27,15 +28,17 @@ protected:
         // One credit memo takes back one of each.
         for (const auto& [slip, item, amount] :
              {std::tuple{"PS0001", "1001", 5}, {"PS0002", "1002", 450}, {"PS0003", "1003", 18}})
-            hospital.insert("INVENTORY..tbInvStockCard", {{"Refnum", slip},
-                                                          {"CreditMemoNum", "400"},
-                                                          {"IdNum", "A0001"},
-                                                          {"ItemID", item},
-                                                          {"RevenueID", "PC"},
-                                                          {"LocationID", "PH"},
-                                                          {"Quantity", -1},
-                                                          {"Amount", -amount},
-                                                          {"UserID", "N0103"}});
+            hospital.insert("INVENTORY..tbInvStockCard",
+                            {{"Refnum", slip},
+                             {"CreditMemoNum", "400"},
+                             {"IdNum", "A0001"},
+                             {"ItemID", item},
+                             {"RevenueID", "PC"},
+                             {"LocationID", "PH"},
+                             {"Quantity", -1},
+                             {"Amount", -amount},
+                             {"TransDate", QDateTime(QDate(2026, 12, 12), QTime(22, 45))},
+                             {"UserID", "N0103"}});
         list = ui::forms().get<frmListPosted>();
         list->isCSRMode = false;
         list->IdNum = QStringLiteral("A0001");
@@ -104,4 +107,7 @@ TEST_F(PostedListTest, TheToolTipIsTheRowUnderTheMouseNotTheCurrentRow) {
     EXPECT_EQ(QToolTip::text(), "DOLOTRAM 50MG CAP");
     EXPECT_EQ(grid->Row(), current);
     QToolTip::hideText();
+    // The dates of the returns, and every other cell, show whole.
+    EXPECT_EQ(grid->TextMatrix(rowOf("Returned", "1002"), 0), "12/12/26 22:45");
+    EXPECT_EQ(CutCells(*grid), QStringList());
 }

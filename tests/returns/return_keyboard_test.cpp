@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 TEST_F(ReturnsTest, ASupplyReturnedAtTheKeyboard) {
@@ -122,4 +123,27 @@ TEST_F(ShownReturnTest, HomeOnTheQuantityGoesBackToTheCode) {
     EXPECT_TRUE(boxOn(1, 1));
     QTest::keyClick(window->txtEntry, Qt::Key_Home);
     EXPECT_TRUE(boxOn(1, 1));
+}
+
+// The grid scrolled under a typed quantity keeps it only as Enter would: with
+// its amount, and never above the quantity issued.
+TEST_F(ShownReturnTest, AScrollTakesTheTypedQuantityUnderTheSameRule) {
+    QScrollBar* bar = window->flexMSEntry->verticalScrollBar();
+    QTest::keyClicks(window->txtEntry, "9");
+    {
+        ui::Script boxes{kTooMany};
+        bar->setValue(bar->value() + 1);
+        EXPECT_TRUE(boxes.allShown());
+    }
+    EXPECT_EQ(cell(1, 4), "");
+    EXPECT_FALSE(window->txtEntry->isVisible());
+    bar->setValue(0);
+    click(1, 4);
+    EXPECT_EQ(window->txtEntry->text(), "9") << "the refused quantity is back in the box";
+    window->txtEntry->clear();
+    QTest::keyClicks(window->txtEntry, "3");
+    bar->setValue(bar->value() + 1);
+    EXPECT_EQ(cell(1, 4), "3");
+    EXPECT_EQ(cell(1, 6), "15.00");
+    EXPECT_EQ(window->lblPatInfo[6]->text(), " 15.00");
 }
