@@ -1,7 +1,7 @@
 // What the returns of posted items start from: the pharmacy's credit-memo
-// counter, central-supply items posted to the first patient in house beside
-// the medicines every patient has, and one return of a syringe the pharmacy
-// has not yet taken in.
+// counter, central-supply items and an imported medicine posted to the first
+// patient in house beside the medicines every patient has, and one return of
+// a syringe the pharmacy has not yet taken in.
 #include "../native.h"
 #include "demo_parts.h"
 
@@ -21,6 +21,22 @@ void seedReturns(sqlite3* db, const QDateTime& today) {
                               "FROM INVENTORY.tbInvMaster, (SELECT 'CS0001' AS i, 4 AS q UNION ALL "
                               "SELECT 'CS0002', 10) WHERE ItemID = i ORDER BY ItemID")
                    .arg(firstPatient, issued));
+    // An imported antibiotic, dearer to out-patients than to in-patients,
+    // issued to the same patient: its credit memo names the generic and the class.
+    execNative(db, QStringLiteral("INSERT INTO INVENTORY.tbInvClassification (ClassificationID, "
+                                  "Classification) VALUES ('I', 'IMPORTED'), ('REG', 'REGULATED DRUG')"));
+    execNative(db, QStringLiteral("INSERT INTO INVENTORY.tbForGeneric (GenericID, GenericName, "
+                                  "ClassificationName) VALUES ('G009', 'CEFTRIAXONE', 'ANTIBIOTIC')"));
+    execNative(db, QStringLiteral("INSERT INTO INVENTORY.tbInvMaster (ItemID, ItemName, GenericID, "
+                                  "ItemClassificationID, Description, UnitPrice, OutPatientPrice, IsPNF, "
+                                  "SectionID, OnHand) VALUES ('PH0006', 'ROCEPHIN', 'G009', 'I', '1G VIAL', "
+                                  "450, 520, 1, '20', 60)"));
+    execNative(db, QStringLiteral("INSERT INTO INVENTORY.tbInvOnHand (ItemID, LocationID, OnHand) "
+                                  "VALUES ('PH0006', 'PH', 60)"));
+    execNative(db, QStringLiteral("INSERT INTO INVENTORY.tbInvStockCard (Refnum, IdNum, ItemID, RevenueID, "
+                                  "LocationID, Quantity, Amount, TransDate, UserID) "
+                                  "SELECT 'PH900001', %1, 'PH0006', 'PH', 'PH', 3, 1350, '%2', 'N0103'")
+                       .arg(firstPatient, issued));
     // Two syringes sent back an hour ago under credit memo 500000.
     execNative(db,
                QStringLiteral("INSERT INTO INVENTORY.tbInvStockCard (Refnum, CreditMemoNum, IdNum, ItemID, "

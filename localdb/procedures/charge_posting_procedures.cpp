@@ -166,16 +166,22 @@ void registerChargePostingProcedures() {
                        "AS LocationID "
                        "FROM BILLING..tbBillDailyBill D "
                        "WHERE D.IDNum = %2 AND D.StationID IN (%3, 'SU') ORDER BY D.TransNum"));
-    // What a location holds of an item, and its selling price.
+    // What a location holds of an item, with the item's two selling prices, generic and class.
     addQueryProcedure(
         kInventory, QStringLiteral("sp_Nurse_StockItem"),
         {QStringLiteral("@ItemID"), QStringLiteral("@LocationID")},
         QStringLiteral("SELECT M.ItemID, isnull(M.ItemName, '') AS ItemName, "
                        "isnull(M.Description, '') AS Description, isnull(M.UnitPrice, 0) AS "
                        "UnitPrice, isnull(O.OnHand, 0) AS OnHand, CASE WHEN isnull(O.Inactive, 0) "
-                       "= 1 OR isnull(M.Inactive, 0) = 1 THEN 1 ELSE 0 END AS Inactive "
+                       "= 1 OR isnull(M.Inactive, 0) = 1 THEN 1 ELSE 0 END AS Inactive, "
+                       "isnull(M.OutPatientPrice, isnull(M.UnitPrice, 0)) AS OutPatientPrice, "
+                       "isnull(G.GenericName, '') AS GenericName, isnull(M.ItemClassificationID, '') "
+                       "AS ItemClassificationID, isnull(C.Classification, '') AS Classification "
                        "FROM INVENTORY..tbInvMaster M INNER JOIN INVENTORY..tbInvOnHand O "
-                       "ON O.ItemID = M.ItemID AND O.LocationID = %2 WHERE M.ItemID = %1"));
+                       "ON O.ItemID = M.ItemID AND O.LocationID = %2 "
+                       "LEFT OUTER JOIN INVENTORY..tbForGeneric G ON G.GenericID = M.GenericID "
+                       "LEFT OUTER JOIN INVENTORY..tbInvClassification C "
+                       "ON C.ClassificationID = M.ItemClassificationID WHERE M.ItemID = %1"));
 }
 
 }  // namespace localdb

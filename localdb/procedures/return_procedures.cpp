@@ -152,11 +152,11 @@ void registerReturnWrites() {
 }
 
 // The posted list of one kind: issues, cancels ("ADJUSTED") and returns, the
-// latter under their credit memo.
+// latter under their credit memo; the date short enough for its column.
 QString postedList(const QString& nameHeader, const QString& codeHeader, const QString& section) {
     return QStringLiteral(
-               "SELECT convert(varchar(10), S.TransDate, 101) + ' ' + ltrim(right(convert(varchar(20), "
-               "S.TransDate, 100), 7)) AS [Trans. Date], isnull(S.CreditMemoNum, S.Refnum) AS [Ref. #], "
+               "SELECT convert(varchar(8), S.TransDate, 1) + ' ' + convert(varchar(5), S.TransDate, 108) "
+               "AS [Trans. Date], isnull(S.CreditMemoNum, S.Refnum) AS [Ref. #], "
                "isnull(U.LastName + ', ' + U.FirstName, S.UserID) AS [Issued by], I.ItemName AS [{name}], "
                "S.ItemID AS [{code}], CASE WHEN S.Quantity >= 0 THEN 'ISSUED' WHEN S.CreditMemoNum IS NULL "
                "THEN "

@@ -13,13 +13,21 @@ CREATE TABLE tbInvMaster (
     SectionID varchar(2) NULL,
     Inactive bit NULL,
     OnHand decimal(12,2) NULL,
-    CompanyPrice money NULL
+    CompanyPrice money NULL,
+    -- NULL: the item sells to out-patients at its UnitPrice too.
+    OutPatientPrice money NULL
 );
 
 CREATE TABLE tbForGeneric (
     GenericID varchar(10) NOT NULL PRIMARY KEY,
     GenericName varchar(100) NULL,
     ClassificationName varchar(50) NULL
+);
+
+-- The classes an item is filed under (tbInvMaster.ItemClassificationID).
+CREATE TABLE tbInvClassification (
+    ClassificationID varchar(10) NOT NULL PRIMARY KEY,
+    Classification varchar(50) NULL
 );
 
 CREATE TABLE tbInvLocation (

@@ -12,6 +12,7 @@
 #include "shared/charge_entry_answers.h"
 #include "shared/charge_lookups.h"
 #include "shared/globals.h"
+#include "shared/selected_patient.h"
 #include "shared/settings.h"
 
 #include <QLineEdit>
@@ -68,9 +69,8 @@ bool frmCashAssessment::enterItem(int row) {
 
 QString frmCashAssessment::stockPrice(const QString& code) const {
     if (code.trimmed().endsWith(QLatin1Char('P'))) return Get_PackageRate(code, rateClass());
-    // The window's own admission decides the patient's price, whoever the list points at.
-    const bool outPatient = txtId->text().trimmed().endsWith(QLatin1Char('B'));
-    return plainNumber(outPatient ? DrugClass->Invent.SellingPriceOut : DrugClass->Invent.SellingPriceIn);
+    const bool inPatient = SelectedPatient.PatientType == QLatin1String("I");
+    return plainNumber(inPatient ? DrugClass->Invent.SellingPriceIn : DrugClass->Invent.SellingPriceOut);
 }
 
 QString frmCashAssessment::stockARCode(const QString& department) const {

@@ -1,5 +1,6 @@
 #include "credit_memo_print.h"
 #include "return_queries.h"
+#include "return_rules.h"
 
 #include "platform/db/atomically.h"
 #include "platform/db/connection.h"
@@ -29,8 +30,9 @@ bool FillCreditMemoLines(const QString& bufferUser, const QString& idNum, const 
             if (!DrugClass->SearchDrug(lines[QStringLiteral("ItemID")].toString(),
                                        supplies ? QStringLiteral("21") : QStringLiteral("20")))
                 continue;
-            const QString description =
-                ui::Trim(DrugClass->DrugName) + QStringLiteral(" ") + ui::Trim(DrugClass->Description);
+            const QString description = CreditMemoDescription(
+                {DrugClass->DrugName, DrugClass->Description, DrugClass->GenericName,
+                 DrugClass->Classification.ClassificationCode, DrugClass->Classification.Classification});
             AppendCreditMemo(bufferUser, ui::Trim(refNum), description,
                              std::fabs(lines[QStringLiteral("Quantity")].toDouble()),
                              lines[QStringLiteral("Amount")].toDecimal(),

@@ -1,5 +1,6 @@
 #include "frm_list_posted.h"
 #include "credit_memo_print.h"
+#include "patient_header.h"
 #include "return_queries.h"
 
 #include "platform/db/connection.h"
@@ -21,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -49,23 +51,22 @@ frmListPosted::frmListPosted(QWidget* parent) : ui::DialogForm(parent) {
     cmdFind = new QPushButton(QStringLiteral("Find"), fraPatInfo);
     cmdFind->hide();
     cmdFind->setEnabled(false);
-    const struct {
-        const char* caption;
-        int index, row, column;
-    } places[] = {
-        {"&Admission No.", 7, 0, 0}, {"Hospital No.", 0, 1, 0}, {"Room No.", 4, 2, 0}, {"Name", 1, 0, 2},
-        {"Doctor", 2, 1, 2},         {"Station", 3, 2, 2},      {"Age", 5, 0, 4},      {"Sex", 6, 1, 4}};
-    for (const auto& place : places) {
-        header->addWidget(new QLabel(QString::fromLatin1(place.caption), fraPatInfo), place.row,
-                          place.column);
-        header->addWidget(lblPatInfo[place.index], place.row, place.column + 1);
-    }
     header->setColumnStretch(1, 2);
     header->setColumnStretch(3, 4);
     header->setColumnStretch(5, 1);
 
     fraList = new QGroupBox(QStringLiteral("&List of Posted Medicines"), this);
     flexMSHList = new ui::FlexGrid(fraList);
+    returns::PlaceHeader(header, lblPatInfo,
+                         {{"&Admission No.", 7, 0, 0},
+                          {"Hospital No.", 0, 1, 0},
+                          {"Room No.", 4, 2, 0},
+                          {"Name", 1, 0, 2},
+                          {"Doctor", 2, 1, 2},
+                          {"Station", 3, 2, 2},
+                          {"Age", 5, 0, 4},
+                          {"Sex", 6, 1, 4}},
+                         flexMSHList);
     flexMSHList->setSelectionByRow(true);
     (new QVBoxLayout(fraList))->addWidget(flexMSHList);
 
@@ -121,11 +122,22 @@ frmListPosted::frmListPosted(QWidget* parent) : ui::DialogForm(parent) {
     connect(flexMSHList, &ui::FlexGrid::Click, this, [this] { Trapped([&] { flexMSHList_Click(); }); });
     connect(flexMSHList, &ui::FlexGrid::EnterCell, this, [this] { Set_ListHighlight(true); });
     connect(flexMSHList, &ui::FlexGrid::LeaveCell, this, [this] { Set_ListHighlight(false); });
-    connect(flexMSHList, &ui::FlexGrid::RowColChange, this, [this] {
-        const int row = flexMSHList->Row();
-        if (row >= 1 && row < flexMSHList->Rows() && flexMSHList->Cols() > kDetails)
-            flexMSHList->setToolTip(flexMSHList->TextMatrix(row, kDetails));
-    });
+    // The tip follows the mouse, whichever row is current.
+    flexMSHList->viewport()->setMouseTracking(true);
+    flexMSHList->viewport()->installEventFilter(this);
+}
+
+bool frmListPosted::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == flexMSHList->viewport() && event->type() == QEvent::MouseMove)
+        flexMSHList_MouseMove(static_cast<QMouseEvent*>(event)->position().toPoint());
+    return ui::DialogForm::eventFilter(watched, event);
+}
+
+void frmListPosted::flexMSHList_MouseMove(const QPoint& at) {
+    // Off the rows, or a list without the column, leaves the tip as it was.
+    const QModelIndex under = flexMSHList->indexAt(at);
+    if (!under.isValid() || flexMSHList->Cols() <= kDetails) return;
+    flexMSHList->setToolTip(flexMSHList->TextMatrix(under.row() + flexMSHList->FixedRows(), kDetails));
 }
 
 void frmListPosted::Set_PostedListLayout() {

@@ -50,11 +50,14 @@ public:
     void cmdDrugProfile_Click();
     void cmdClose_Click();
     void flexMSHList_Click();
+    // The point is in the list's viewport.
+    void flexMSHList_MouseMove(const QPoint& at);
     void GetChargeRecords(const QString& idNum, const QString& refNum, qint16 kind);
 
     double totalIssued = 0, totalReturned = 0, totalAdjusted = 0;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void reject() override;
 
 private:

@@ -1,4 +1,5 @@
 #include "frm_pending_returned_items.h"
+#include "patient_header.h"
 #include "return_queries.h"
 
 #include "platform/db/atomically.h"
@@ -33,29 +34,30 @@ frmPendingReturnedItems::frmPendingReturnedItems(QWidget* parent) : ui::DialogFo
     setFixedSize(ui::twipsToPixels(11400), ui::twipsToPixels(6600));
     fraPatInfo = new QGroupBox(QStringLiteral("Patient Information"), this);
     auto* header = new QGridLayout(fraPatInfo);
-    const struct {
-        const char* caption;
-        int index, row, column;
-    } places[] = {
-        {"&Admission No.", 9, 0, 0}, {"Hospital No.", 0, 1, 0}, {"Room No.", 4, 2, 0}, {"Station", 1, 3, 0},
-        {"Name", 2, 0, 2},           {"Doctor", 3, 1, 2},       {"Age", 7, 2, 2},      {"Sex", 8, 3, 2}};
     // Indexes 5 and 6 of the array have no label: a box made for them would
     // sit unplaced over the frame's caption.
     lblPatInfo.fill(nullptr, 10);
-    for (const auto& place : places) {
+    for (int i : {0, 1, 2, 3, 4, 7, 8, 9}) {
         auto* label = new QLabel(fraPatInfo);
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
         label->setAutoFillBackground(true);
         label->setStyleSheet(QStringLiteral("background: white;"));
-        lblPatInfo[place.index] = label;
-        header->addWidget(new QLabel(QString::fromLatin1(place.caption), fraPatInfo), place.row,
-                          place.column);
-        header->addWidget(label, place.row, place.column + 1);
+        lblPatInfo[i] = label;
     }
     header->setColumnStretch(1, 1);
     header->setColumnStretch(3, 2);
     auto* listFrame = new QGroupBox(QStringLiteral("List of Pending Requests"), this);
     grdPending = new ui::FlexGrid(listFrame);
+    returns::PlaceHeader(header, lblPatInfo,
+                         {{"&Admission No.", 9, 0, 0},
+                          {"Hospital No.", 0, 1, 0},
+                          {"Room No.", 4, 2, 0},
+                          {"Station", 1, 3, 0},
+                          {"Name", 2, 0, 2},
+                          {"Doctor", 3, 1, 2},
+                          {"Age", 7, 2, 2},
+                          {"Sex", 8, 3, 2}},
+                         grdPending);
     grdPending->setSelectionByRow(true);
     (new QVBoxLayout(listFrame))->addWidget(grdPending);
     cmdRevoke = new QPushButton(QStringLiteral("&Revoke"), this);
@@ -154,7 +156,7 @@ void frmPendingReturnedItems::cmdRevoke_Click() {
     db::atomically(connection, [&] {
         connection.execute(returns::ReturnQueries::Revoke(idNum_, refNo, code, creditMemo));
         db::Recordset count = connection.execute(QStringLiteral("SELECT @@ROWCOUNT AS Changed"));
-        changed = !count.eof() && count[QStringLiteral("Changed")].toInt() > 0;
+        changed = !count.eof() && count[0].toInt() > 0;
         if (changed)
             connection.execute(StationLogStatement(idNum_,
                                                    QStringLiteral("REVOKED POST RETURN REQUEST:") + refNo +

@@ -1,5 +1,6 @@
 // frmReturn's layout, load, grid and entry box moves, line tests, delete and close.
 #include "frm_return.h"
+#include "patient_header.h"
 
 #include "platform/inhouse/drug_objects.h"
 #include "platform/inhouse/patient_lists.h"
@@ -12,12 +13,14 @@
 #include "shared/globals.h"
 #include "shared/parameters.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -53,30 +56,24 @@ frmReturn::frmReturn(QWidget* parent) : ui::DialogForm(parent) {
     header->setVerticalSpacing(2);
     for (int i = 0; i < 10; ++i) lblPatInfo << valueLabel(fraPatInfo);
     lblPatInfo[1]->setText(QString());
-    const struct {
-        const char* caption;
-        int index, row, column;
-    } places[] = {{"&Admission No.", 9, 0, 0},
-                  {"Hospital No.", 0, 1, 0},
-                  {"Credit Memo", 5, 2, 0},
-                  {"Total Charges", 6, 3, 0},
-                  {"Name", 2, 0, 2},
-                  {"Doctor", 3, 1, 2},
-                  {"Room No.", 4, 2, 2},
-                  {"Station", 1, 3, 2},
-                  {"Age", 7, 0, 4},
-                  {"Sex", 8, 1, 4}};
-    for (const auto& place : places) {
-        header->addWidget(new QLabel(QString::fromLatin1(place.caption), fraPatInfo), place.row,
-                          place.column);
-        header->addWidget(lblPatInfo[place.index], place.row, place.column + 1);
-    }
     header->setColumnStretch(1, 2);
     header->setColumnStretch(3, 4);
     header->setColumnStretch(5, 1);
 
     Frame1 = new QGroupBox(QStringLiteral("Items to be Returned"), this);
     flexMSEntry = new ui::FlexGrid(Frame1);
+    PlaceHeader(header, lblPatInfo,
+                {{"&Admission No.", 9, 0, 0},
+                 {"Hospital No.", 0, 1, 0},
+                 {"Credit Memo", 5, 2, 0},
+                 {"Total Charges", 6, 3, 0},
+                 {"Name", 2, 0, 2},
+                 {"Doctor", 3, 1, 2},
+                 {"Room No.", 4, 2, 2},
+                 {"Station", 1, 3, 2},
+                 {"Age", 7, 0, 4},
+                 {"Sex", 8, 1, 4}},
+                flexMSEntry);
     txtEntry = new QLineEdit(flexMSEntry->viewport());
     cmdEntry = new QPushButton(QStringLiteral("..."), flexMSEntry->viewport());
     cmdEntry->setFixedWidth(ui::twipsToPixels(300));
@@ -140,6 +137,12 @@ frmReturn::frmReturn(QWidget* parent) : ui::DialogForm(parent) {
     connect(flexMSEntry, &ui::FlexGrid::Scroll, this, [this] { Trapped([&] { flexMSEntry_Scroll(); }); });
     txtEntry->installEventFilter(this);
     flexMSEntry->installEventFilter(this);
+    // A click opens the box on the clicked cell and leaves it there: the box,
+    // hidden while it has the focus, hands the focus on, which must not move
+    // the current cell as a Tab in the grid would; and a drag must not carry
+    // the current cell away from the one clicked.
+    flexMSEntry->setTabKeyNavigation(false);
+    flexMSEntry->viewport()->installEventFilter(this);
 }
 
 QString frmReturn::cell(int line, int column) const {
@@ -242,9 +245,16 @@ void frmReturn::setCreditMemoLabel(const QString& caption) {
 }
 
 void frmReturn::hideEntry() {
+    // The focus falls from the box to the grid, next in the tab order, before
+    // the box goes; the caller runs the grid's got-focus handler when it wants
+    // the pending move made.
+    const QWidget* focused = QApplication::focusWidget();
+    hidingEntry_ = true;
+    if (focused == txtEntry || focused == cmdEntry || UpDown->isAncestorOf(focused)) flexMSEntry->setFocus();
     txtEntry->hide();
     cmdEntry->hide();
     UpDown->hide();
+    hidingEntry_ = false;
 }
 
 bool frmReturn::ExemptColumn(int column) const {
@@ -269,10 +279,14 @@ void frmReturn::PutEntryBox(int line, int column, int kind, int maxLength) {
 }
 
 void frmReturn::flexMSEntry_Click() {
-    hideEntry();
-    int line = flexMSEntry->Row();
-    WentUp = WentDown = false;
+    const int line = flexMSEntry->Row();
     const int column = flexMSEntry->Col();
+    // The whole cell in view first: the box is drawn inside the grid, and the
+    // view would scroll to a clicked cell only after the box is placed.
+    if (line >= flexMSEntry->FixedRows())
+        flexMSEntry->scrollTo(flexMSEntry->model()->index(line - flexMSEntry->FixedRows(), column));
+    hideEntry();
+    WentUp = WentDown = false;
     if (!ExemptColumn(column)) PutEntryBox(line, column, companion_[column], maxLength_[column]);
 }
 
@@ -305,7 +319,7 @@ void frmReturn::flexMSEntry_GotFocus() {
     }
     if (GoNextField) {
         GoNextField = false;
-        if (column > kQtyReturned) {
+        if (column > kQtyIssued) {
             goToCell(qMin(line + 1, kReturnLines), kCode);
         } else {
             int next = column + 1;
@@ -344,9 +358,9 @@ void frmReturn::flexMSEntry_KeyDown(int key) {
 }
 
 void frmReturn::flexMSEntry_Scroll() {
-    if (flexMSEntry->Col() == kQtyReturned && txtEntry->isVisible())
-        setCell(flexMSEntry->Row(), kQtyReturned, txtEntry->text());
+    const bool typedQuantity = flexMSEntry->Col() == kQtyReturned && txtEntry->isVisible();
     hideEntry();
+    if (typedQuantity) takeQuantity();
 }
 
 void frmReturn::txtEntry_KeyDown(int key) {
@@ -358,6 +372,11 @@ void frmReturn::txtEntry_KeyDown(int key) {
             GoPrevField = true;
             break;
         case Qt::Key_End:
+            // A quantity typed is taken, or refused, as Enter would.
+            if (flexMSEntry->Col() == kQtyReturned && !takeQuantity()) {
+                txtEntry->setFocus();
+                return;
+            }
             GoNextField = true;
             break;
         case Qt::Key_Up:
@@ -466,8 +485,10 @@ void frmReturn::keyPressEvent(QKeyEvent* event) {
 }
 
 bool frmReturn::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == flexMSEntry->viewport() && event->type() == QEvent::MouseMove)
+        return static_cast<QMouseEvent*>(event)->buttons() != Qt::NoButton;
     if (event->type() == QEvent::FocusIn && watched == flexMSEntry) {
-        Trapped([&] { flexMSEntry_GotFocus(); });
+        if (!hidingEntry_) Trapped([&] { flexMSEntry_GotFocus(); });
         return false;
     }
     if (event->type() != QEvent::KeyPress || watched != txtEntry)

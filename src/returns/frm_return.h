@@ -107,6 +107,11 @@ private:
     void goToCell(int line, int column);
     void fillLine(const QString& code, const QString& chargeSlip);
     void commitEntry();
+    // The quantity in the box becomes the line's, with its amount and the
+    // total, unless it is above the quantity issued: then the nurse is told,
+    // the line keeps what it had, and the answer is false. A box that holds
+    // the line's own quantity is taken only when asked to.
+    bool takeQuantity(bool evenUnchanged = false);
     bool validateForPost();
     void saveLine(int row, const QString& number, bool firstRow);
     void printCreditMemo(const QString& number);
@@ -116,4 +121,5 @@ private:
     QVector<int> companion_;
     bool posting_ = false;  // Post got past its checks
     bool saved_ = false;
+    bool hidingEntry_ = false;  // the focus handed to the grid is not a got-focus of the grid
 };

@@ -120,9 +120,7 @@ void frmReturn::cmdEntry_Click() {
         return;
     }
     txtEntry->clear();
-    txtEntry->hide();
-    cmdEntry->hide();
-    UpDown->hide();
+    hideEntry();
     GoNextField = true;
     flexMSEntry->setFocus();
     flexMSEntry_GotFocus();
@@ -139,18 +137,28 @@ void frmReturn::commitEntry() {
     setPostButtons();
 }
 
-void frmReturn::txtEntry_DblClick() {
+bool frmReturn::takeQuantity(bool evenUnchanged) {
     const int line = flexMSEntry->Row();
+    const QString typed = txtEntry->text();
+    if (!evenUnchanged && typed == cell(line, kQtyReturned)) return true;
+    if (!QuantityAllowed(cell(line, kQtyIssued), typed)) {
+        ui::MsgBox(QStringLiteral("Quantity returned is greater than quantity issued."), ui::vbExclamation,
+                   kNotification);
+        return false;
+    }
+    setCell(line, kQtyReturned, typed);
+    setCell(line, kAmount, ReturnedAmount(cell(line, kUnitAmount), typed));
+    lblPatInfo[6]->setText(QStringLiteral(" ") + TotalAmount());
+    return true;
+}
+
+void frmReturn::txtEntry_DblClick() {
     switch (flexMSEntry->Col()) {
         case kQtyReturned:
-            if (!QuantityAllowed(cell(line, kQtyIssued), txtEntry->text())) {
-                ui::MsgBox(QStringLiteral("Quantity returned is greater than quantity issued."),
-                           ui::vbExclamation, kNotification);
+            if (!takeQuantity(true)) {
                 txtEntry->setFocus();
                 return;
             }
-            setCell(line, kAmount, ReturnedAmount(cell(line, kUnitAmount), txtEntry->text()));
-            lblPatInfo[6]->setText(QStringLiteral(" ") + TotalAmount());
             commitEntry();
             break;
         case kRemarks:

@@ -73,4 +73,15 @@ QString AlreadyInLineMessage(int line) {
     return QStringLiteral("Drug code is already in line ") + ui::Str(line) + QStringLiteral(".");
 }
 
+QString CreditMemoDescription(const CreditMemoItem& item) {
+    const QString blank = QStringLiteral(" ");
+    QString text = item.genericName.isEmpty()
+                       ? ui::Trim(item.drugName) + blank + ui::Trim(item.description)
+                       : ui::Trim(item.genericName) + blank + ui::Trim(item.description) +
+                             QStringLiteral(" (") + ui::Trim(item.drugName) + QStringLiteral(")");
+    if (item.classificationCode == QLatin1String("I"))
+        text += QStringLiteral(" (") + item.classification + QStringLiteral(")");
+    return text;
+}
+
 }  // namespace returns

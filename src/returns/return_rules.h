@@ -54,4 +54,15 @@ int FilterKey(int column, int keyAscii);
 // "Drug code is already in line " with the line number written as Str does.
 QString AlreadyInLineMessage(int line);
 
+// What a credit memo's line calls its item: the generic first, the brand in
+// brackets, and the class of an item filed under class "I" after it.
+struct CreditMemoItem {
+    QString drugName;
+    QString description;
+    QString genericName;
+    QString classificationCode;
+    QString classification;
+};
+QString CreditMemoDescription(const CreditMemoItem& item);
+
 }  // namespace returns

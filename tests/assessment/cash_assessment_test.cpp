@@ -2,10 +2,12 @@
 // "SU" number in one transaction, the slip printed and re-printed, lines
 // revoked; the refusals of the line entry and of the save.
 #include "assessment_fixture.h"
+#include "renamed_columns.h"
 
 #include "assessment/frm_cash_assessment.h"
 #include "platform/db/error.h"
 #include "shared/charge_entry_answers.h"
+#include "shared/selected_patient.h"
 
 #include <QTreeWidget>
 
@@ -362,4 +364,28 @@ TEST_F(CashAssessmentTest, AnotherAdmissionStartsAfreshAndItsNameIsQuotedWhole) 
                                              "MARY','12/12/2026 09:30:00 AM','NU01','1','SU7',"
                                              "'150','N0200','NU','',''"));
     EXPECT_EQ(lines("PatientName = 'O''BRIEN, MARY'"), 1);
+}
+
+// A medicine sells at its in-patient price to patient type "I" and at its
+// out-patient price to any other, whatever letter the admission number ends in;
+// the stock look-up's columns are read by place, whatever the server calls them.
+TEST_F(CashAssessmentTest, AMedicineIsPricedByThePatientType) {
+    RenamedResultColumns renamed("INVENTORY", "sp_Nurse_StockItem");
+    hospital.insert(
+        "INVENTORY..tbInvMaster",
+        {{"ItemID", "1002"}, {"ItemName", "CEFUROXIME 750MG"}, {"UnitPrice", 380}, {"OutPatientPrice", 420}});
+    hospital.insert("INVENTORY..tbInvOnHand", {{"ItemID", "1002"}, {"LocationID", "PH1"}, {"OnHand", 10}});
+    const struct {
+        const char* patientType;
+        const char* admission;
+        const char* price;
+    } cases[] = {{"I", "A0002B", "380"}, {"O", "A0003", "420"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.patientType);
+        SelectedPatient.PatientType = QLatin1String(c.patientType);
+        window->openFromChart(chartHandOver(QLatin1String(c.admission)));
+        typeLine("PH", "1002", "2");
+        EXPECT_EQ(cell(1, AssessmentForm::kUnitPrice), c.price);
+        EXPECT_EQ(cell(1, AssessmentForm::kAmount), QString::number(2 * QString(c.price).toInt()));
+    }
 }

@@ -3,6 +3,8 @@
 
 #include "medication/frm_pharmacy_request.h"
 #include "medication/pharmacy_windows.h"
+#include "returns/frm_list_posted.h"
+#include "returns/frm_pending_returned_items.h"
 #include "returns/return_windows.h"
 
 #include <QKeyEvent>
@@ -181,4 +183,23 @@ TEST_F(ReturnsTest, TheQuantityTypedAndEnterStandInTheLine) {
     QCoreApplication::sendEvent(window->txtEntry, &enter);
     EXPECT_EQ(cell(1, 4), "2");
     EXPECT_EQ(cell(1, 6), "10.00");
+}
+
+// "&Admission No." is a caption with an access key in each return window: the
+// key underlined, never an ampersand shown.
+TEST_F(ReturnsTest, TheAdmissionCaptionCarriesItsAccessKey) {
+    open(false);
+    frmListPosted* posted = ui::forms().get<frmListPosted>();
+    frmPendingReturnedItems* pending = ui::forms().get<frmPendingReturnedItems>();
+    for (QWidget* shown :
+         {static_cast<QWidget*>(window), static_cast<QWidget*>(posted), static_cast<QWidget*>(pending)}) {
+        int captions = 0;
+        for (QLabel* label : shown->findChildren<QLabel*>()) {
+            if (!label->text().contains(QLatin1Char('&'))) continue;
+            ++captions;
+            EXPECT_EQ(label->text(), "&Admission No.") << shown->objectName().toStdString();
+            EXPECT_NE(label->buddy(), nullptr) << shown->objectName().toStdString();
+        }
+        EXPECT_EQ(captions, 1) << shown->objectName().toStdString();
+    }
 }

@@ -3,7 +3,9 @@
 #include "returns_fixture.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 TEST_F(ReturnsTest, ASupplyReturnedAtTheKeyboard) {
@@ -27,4 +29,121 @@ TEST_F(ReturnsTest, ASupplyReturnedAtTheKeyboard) {
     EXPECT_EQ(window->flexMSEntry->Row(), 2);
     EXPECT_EQ(window->flexMSEntry->Col(), 1);
     EXPECT_TRUE(window->cmdPrintSave->isEnabled());
+}
+
+namespace {
+
+const ui::Script::Entry kTooMany{"Quantity returned is greater than quantity issued.", ui::vbExclamation,
+                                 "Notification"};
+
+}  // namespace
+
+class ShownReturnTest : public ReturnsTest {
+protected:
+    void SetUp() override {
+        ReturnsTest::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
+        open(false);
+        window->show();
+        QApplication::setActiveWindow(window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        window->flexMSEntry->setFocus();
+        pickOn(1, "1001");  // six tablets issued on PS0001
+    }
+    // A click at the centre of the cell's part in view, and the time the view
+    // takes before it would scroll to the clicked cell on its own.
+    void click(int line, int column) {
+        ui::FlexGrid* grid = window->flexMSEntry;
+        const QRect cell = grid->visualRect(grid->model()->index(line - 1, column));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          cell.intersected(grid->viewport()->rect()).center());
+        QTest::qWait(QApplication::doubleClickInterval() + 100);
+    }
+    bool boxOn(int line, int column) const {
+        ui::FlexGrid* grid = window->flexMSEntry;
+        const QRect cell = grid->visualRect(grid->model()->index(line - 1, column));
+        return window->txtEntry->isVisible() && window->txtEntry->hasFocus() && grid->Row() == line &&
+               grid->Col() == column && cell.contains(window->txtEntry->geometry().center());
+    }
+};
+
+TEST_F(ShownReturnTest, AClickOpensTheBoxOnTheClickedCellAsTheKeysWould) {
+    ui::FlexGrid* grid = window->flexMSEntry;
+    click(1, 7);  // Remarks/Reason, which no key reaches
+    ASSERT_TRUE(boxOn(1, 7));
+    QTest::keyClicks(window->txtEntry, "wrong item");
+    QTest::keyClick(window->txtEntry, Qt::Key_Return);
+    EXPECT_EQ(cell(1, 7), "WRONG ITEM");
+    click(1, 4);
+    EXPECT_TRUE(boxOn(1, 4));
+    EXPECT_TRUE(window->UpDown->isVisible());
+    EXPECT_EQ(grid->selectionModel()->selectedIndexes().size(), 1) << "only the clicked cell is highlighted";
+    click(1, 5);  // Stock takes no box
+    EXPECT_FALSE(window->txtEntry->isVisible());
+    EXPECT_EQ(grid->Col(), 5);
+    click(2, 1);
+    EXPECT_TRUE(boxOn(2, 1));
+    EXPECT_TRUE(window->cmdEntry->isVisible());
+}
+
+// End takes the quantity as Enter does: a refused one is said again and stays
+// in the box; an allowed one is the line's, with its amount, before the move.
+TEST_F(ShownReturnTest, EndNeverLeavesARefusedQuantityBehindSilently) {
+    ASSERT_EQ(QApplication::focusWidget(), window->txtEntry);
+    QTest::keyClicks(window->txtEntry, "9");
+    {
+        ui::Script boxes{kTooMany};
+        QTest::keyClick(window->txtEntry, Qt::Key_Return);
+        EXPECT_TRUE(boxes.allShown());
+    }
+    {
+        ui::Script boxes{kTooMany};
+        QTest::keyClick(window->txtEntry, Qt::Key_End);
+        EXPECT_TRUE(boxes.allShown());
+    }
+    EXPECT_EQ(window->flexMSEntry->Col(), 4);
+    EXPECT_EQ(cell(1, 4), "");
+    EXPECT_TRUE(window->txtEntry->isVisible());
+    EXPECT_EQ(window->txtEntry->text(), "9");
+    window->txtEntry->clear();
+    QTest::keyClicks(window->txtEntry, "3");
+    QTest::keyClick(window->txtEntry, Qt::Key_End);
+    EXPECT_EQ(cell(1, 4), "3");
+    EXPECT_EQ(cell(1, 6), "15.00");
+    EXPECT_EQ(window->lblPatInfo[6]->text(), " 15.00");
+    EXPECT_EQ(window->flexMSEntry->Row(), 2);
+    EXPECT_EQ(window->flexMSEntry->Col(), 1);
+    EXPECT_TRUE(window->cmdPrintSave->isEnabled());
+}
+
+// The box hidden on a key hands the focus back to the grid without moving its
+// current cell: Home goes back from the quantity to the code.
+TEST_F(ShownReturnTest, HomeOnTheQuantityGoesBackToTheCode) {
+    QTest::keyClick(window->txtEntry, Qt::Key_Home);
+    EXPECT_TRUE(boxOn(1, 1));
+    QTest::keyClick(window->txtEntry, Qt::Key_Home);
+    EXPECT_TRUE(boxOn(1, 1));
+}
+
+// The grid scrolled under a typed quantity keeps it only as Enter would: with
+// its amount, and never above the quantity issued.
+TEST_F(ShownReturnTest, AScrollTakesTheTypedQuantityUnderTheSameRule) {
+    QScrollBar* bar = window->flexMSEntry->verticalScrollBar();
+    QTest::keyClicks(window->txtEntry, "9");
+    {
+        ui::Script boxes{kTooMany};
+        bar->setValue(bar->value() + 1);
+        EXPECT_TRUE(boxes.allShown());
+    }
+    EXPECT_EQ(cell(1, 4), "");
+    EXPECT_FALSE(window->txtEntry->isVisible());
+    bar->setValue(0);
+    click(1, 4);
+    EXPECT_EQ(window->txtEntry->text(), "9") << "the refused quantity is back in the box";
+    window->txtEntry->clear();
+    QTest::keyClicks(window->txtEntry, "3");
+    bar->setValue(bar->value() + 1);
+    EXPECT_EQ(cell(1, 4), "3");
+    EXPECT_EQ(cell(1, 6), "15.00");
+    EXPECT_EQ(window->lblPatInfo[6]->text(), " 15.00");
 }

@@ -71,3 +71,17 @@ TEST(ReturnRules, TheKeyFilterByColumn) {
                 {kQtyReturned, 8, 8},     {kRemarks, 'w', 'W'},   {kRemarks, '\'', '\''}};
     for (const auto& k : keys) EXPECT_EQ(FilterKey(k.column, k.typed), k.kept) << k.column << " " << k.typed;
 }
+
+TEST(ReturnRules, TheCreditMemoNamesTheItem) {
+    const struct {
+        CreditMemoItem item;
+        const char* line;
+    } items[] = {
+        {{" ROCEPHIN ", " 1G VIAL ", " CEFTRIAXONE ", "I", "IMPORTED"},
+         "CEFTRIAXONE 1G VIAL (ROCEPHIN) (IMPORTED)"},
+        {{"ROCEPHIN", "1G VIAL", "", "I", "IMPORTED"}, "ROCEPHIN 1G VIAL (IMPORTED)"},
+        {{"ROCEPHIN", "1G VIAL", "CEFTRIAXONE", "i", "IMPORTED"}, "CEFTRIAXONE 1G VIAL (ROCEPHIN)"},
+        {{"PARACETAMOL", "", "", "", ""}, "PARACETAMOL "},
+    };
+    for (const auto& i : items) EXPECT_EQ(CreditMemoDescription(i.item), i.line) << i.line;
+}

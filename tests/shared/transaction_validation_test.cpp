@@ -1,3 +1,4 @@
+#include "grid_fit.h"
 #include "station_fixture.h"
 
 #include "platform/db/error.h"
@@ -185,6 +186,16 @@ TEST_F(RemarksPickerTest, ListsTheCreditMemoRemarks) {
     EXPECT_EQ(picker->mshFlexCMRemarks->TextMatrix(2, 2), "PATIENT DISCHARGED");
     EXPECT_EQ(picker->mshFlexCMRemarks->ColWidth(2), 2500);
     EXPECT_TRUE(picker->mshFlexCMRemarks->isEnabled());
+}
+
+TEST_F(RemarksPickerTest, ALongRemarkWidensItsColumnAndTheList) {
+    hospital.insert("STATION..tbNurseCMRemarks",
+                    {{"RemarkID", "03"}, {"Remarks", "DISCONTINUED BY ATTENDING PHYSICIAN"}, {"Kind", 11}});
+    auto* picker = ui::forms().get<frmCMRemarks>();
+    picker->show();
+    ui::FlexGrid& grid = *picker->mshFlexCMRemarks;
+    EXPECT_EQ(CutCells(grid), QStringList());
+    EXPECT_GE(grid.viewport()->width(), grid.columnWidth(1) + grid.columnWidth(2));
 }
 
 TEST_F(RemarksPickerTest, WithoutRemarksTheGridIsDisabledAndExitStillCloses) {

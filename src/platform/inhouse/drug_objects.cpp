@@ -8,16 +8,41 @@
 
 namespace inhouse {
 
+namespace {
+
+// Both searches answer the item in this order of columns: the location's
+// procedure is the server's, so its columns are taken by place, not by name.
+enum ItemColumn {
+    kItemID,
+    kItemName,
+    kDescription,
+    kSellingPriceIn,
+    kOnHand,
+    kInactive,
+    kSellingPriceOut,
+    kGenericName,
+    kClassificationCode,
+    kClassification
+};
+
+}  // namespace
+
 bool clsDrug::SearchDrug(const QString& code, const QString& section, const QString& /*idNum*/) {
     QString sql =
         QStringLiteral(
-            "SELECT ItemID, isnull(ItemName,'') AS ItemName, isnull(Description,'') AS Description, "
-            "isnull(Inactive,0) AS Inactive, isnull(UnitPrice,0) AS UnitPrice, isnull(OnHand,0) AS OnHand "
-            "FROM INVENTORY..tbInvMaster WHERE ItemID = %1")
+            "SELECT M.ItemID, isnull(M.ItemName,'') AS ItemName, isnull(M.Description,'') AS Description, "
+            "isnull(M.UnitPrice,0) AS SellingPriceIn, isnull(M.OnHand,0) AS OnHand, "
+            "isnull(M.Inactive,0) AS Inactive, isnull(M.OutPatientPrice, isnull(M.UnitPrice,0)) AS "
+            "SellingPriceOut, isnull(G.GenericName,'') AS GenericName, isnull(M.ItemClassificationID,'') "
+            "AS ClassificationCode, isnull(C.Classification,'') AS Classification "
+            "FROM INVENTORY..tbInvMaster M "
+            "LEFT OUTER JOIN INVENTORY..tbForGeneric G ON G.GenericID = M.GenericID "
+            "LEFT OUTER JOIN INVENTORY..tbInvClassification C ON C.ClassificationID = M.ItemClassificationID "
+            "WHERE M.ItemID = %1")
             .arg(db::quote(code.trimmed()));
     // Items filed under no section answer in every section.
     if (!section.isEmpty())
-        sql += QStringLiteral(" AND isnull(SectionID,'') IN ('',%1)").arg(db::quote(section));
+        sql += QStringLiteral(" AND isnull(M.SectionID,'') IN ('',%1)").arg(db::quote(section));
     db::Recordset item = connection().execute(sql);
     return keepCurrentItem(item);
 }
@@ -31,13 +56,16 @@ bool clsDrug::SearchDrug(const QString& code, const StockLocation& location) {
 
 bool clsDrug::keepCurrentItem(db::Recordset& item) {
     if (item.eof()) return false;
-    DrugCode = item[QStringLiteral("ItemID")].toString();
-    DrugName = item[QStringLiteral("ItemName")].toString();
-    Description = item[QStringLiteral("Description")].toString();
-    Status = item[QStringLiteral("Inactive")].toBool();
-    Invent.SellingPriceIn = item[QStringLiteral("UnitPrice")].toDecimal();
-    Invent.SellingPriceOut = Invent.SellingPriceIn;
-    Invent.StockOnHand = item[QStringLiteral("OnHand")].toDouble();
+    DrugCode = item[kItemID].toString();
+    DrugName = item[kItemName].toString();
+    Description = item[kDescription].toString();
+    Status = item[kInactive].toBool();
+    Invent.SellingPriceIn = item[kSellingPriceIn].toDecimal();
+    Invent.SellingPriceOut = item[kSellingPriceOut].toDecimal();
+    Invent.StockOnHand = item[kOnHand].toDouble();
+    GenericName = item[kGenericName].toString();
+    Classification.ClassificationCode = item[kClassificationCode].toString();
+    Classification.Classification = item[kClassification].toString();
     return true;
 }
 
@@ -84,8 +112,8 @@ bool DrugGeneric::Search(const QString& genericCode) {
                        "ClassificationName FROM INVENTORY..tbForGeneric WHERE GenericID = %1")
             .arg(db::quote(genericCode.trimmed())));
     if (generic.eof()) return false;
-    GenericName = generic[QStringLiteral("GenericName")].toString();
-    ClassificationName = generic[QStringLiteral("ClassificationName")].toString();
+    GenericName = generic[0].toString();
+    ClassificationName = generic[1].toString();
     return true;
 }
 

@@ -102,9 +102,15 @@ private:
 
 // The stock side of the current item.
 struct DrugInventory {
-    db::Decimal SellingPriceIn;
-    db::Decimal SellingPriceOut;  // this hospital sells at one price to in- and out-patients
+    db::Decimal SellingPriceIn;   // to in-patients
+    db::Decimal SellingPriceOut;  // to out-patients and walk-ins
     double StockOnHand = 0;
+};
+
+// The class the current item is filed under; "" for an item of no class.
+struct DrugClassification {
+    QString ClassificationCode;
+    QString Classification;
 };
 
 // Mivaro.clsDrug: drugs and their stock. It keeps one current item, loaded by
@@ -146,6 +152,8 @@ public:
     QString DrugCode;
     QString DrugName;
     QString Description;
+    QString GenericName;  // "" for an item of no generic
+    DrugClassification Classification;
     DrugInventory Invent;
     DrugGeneric Generic{*this};
     DrugChargeSlip ChargeSlip{*this};

@@ -14,8 +14,8 @@ namespace {
 QString counterValue(db::Connection& connection, const QString& column) {
     db::Recordset counter =
         connection.execute(QStringLiteral("SELECT %1 FROM INVENTORY..tbInvCMNumber").arg(column));
-    if (counter.eof() || counter[column].isNull()) return {};
-    return counter[column].toString().trimmed();
+    if (counter.eof() || counter[0].isNull()) return {};
+    return counter[0].toString().trimmed();
 }
 
 }  // namespace
@@ -43,7 +43,7 @@ double clsDrug::QuantityIssued(const QString& idNum, const QString& code) {
         QStringLiteral("SELECT isnull(SUM(Quantity), 0) AS Issued FROM INVENTORY..tbInvStockCard "
                        "WHERE IdNum = %1 AND ItemID = %2")
             .arg(db::quote(idNum.trimmed()), db::quote(code.trimmed())));
-    return issued.eof() ? 0 : issued[QStringLiteral("Issued")].toDouble();
+    return issued.eof() ? 0 : issued[0].toDouble();
 }
 
 void clsDrug::AppendStockCard(const ReturnStockCardEntry& entry) {

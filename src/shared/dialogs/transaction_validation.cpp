@@ -19,8 +19,10 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -267,7 +269,21 @@ void frmCMRemarks::Form_Load() {
         }
         mshFlexCMRemarks->setColWidth(0, 0);
         mshFlexCMRemarks->setColWidth(1, 800);
-        mshFlexCMRemarks->setColWidth(2, 2500);
+        // A remark wider than its column widens the column and the list with
+        // it, rather than being cut.
+        constexpr int kCellPadding = 12;
+        int remarksWidth = 2500;
+        for (int row = 1; row < mshFlexCMRemarks->Rows(); ++row)
+            remarksWidth =
+                std::max(remarksWidth, ui::pixelsToTwips(mshFlexCMRemarks->fontMetrics().horizontalAdvance(
+                                                             mshFlexCMRemarks->TextMatrix(row, 2)) +
+                                                         kCellPadding));
+        mshFlexCMRemarks->setColWidth(2, remarksWidth);
+        mshFlexCMRemarks->setMinimumWidth(
+            std::max(ui::twipsToPixels(3600), ui::twipsToPixels(800 + remarksWidth) +
+                                                  mshFlexCMRemarks->verticalScrollBar()->sizeHint().width() +
+                                                  2 * mshFlexCMRemarks->frameWidth()));
+        adjustSize();
         lblDoctor->setText(QStringLiteral("List of CM Remarks"));
     } catch (const std::exception& error) {
         Show_Error(error);

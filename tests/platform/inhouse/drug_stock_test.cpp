@@ -5,6 +5,7 @@
 #include "hospital/hospital_fixture.h"
 #include "platform/db/connection.h"
 #include "platform/inhouse/current_user.h"
+#include "renamed_columns.h"
 
 namespace {
 
@@ -57,6 +58,48 @@ TEST_F(DrugStock, TheItemCarriesItsLocationsStockAndMark) {
         EXPECT_EQ(drug.Invent.SellingPriceIn, db::Decimal(5));
         EXPECT_EQ(drug.Invent.StockOnHand, c.stock);
         EXPECT_EQ(drug.Status, c.inactive);
+    }
+}
+
+// Both searches make the same current item: its two prices (one for both when
+// the item has no out-patient price), its generic and its class; the stock
+// procedure's columns are read by place, whatever the server names them.
+TEST_F(DrugStock, BothSearchesGiveTheItemsPricesGenericAndClass) {
+    hospital.insert("INVENTORY..tbInvMaster", {{"ItemID", "1002"},
+                                               {"ItemName", "ROCEPHIN"},
+                                               {"Description", "1G VIAL"},
+                                               {"GenericID", "G09"},
+                                               {"ItemClassificationID", "I"},
+                                               {"UnitPrice", 450},
+                                               {"OutPatientPrice", 520},
+                                               {"SectionID", "20"}});
+    hospital.insert("INVENTORY..tbInvOnHand", {{"ItemID", "1002"}, {"LocationID", "PH1"}, {"OnHand", 6}});
+    hospital.insert("INVENTORY..tbForGeneric", {{"GenericID", "G09"}, {"GenericName", "CEFTRIAXONE"}});
+    hospital.insert("INVENTORY..tbInvClassification",
+                    {{"ClassificationID", "I"}, {"Classification", "IMPORTED"}});
+    RenamedResultColumns renamed("INVENTORY", "sp_Nurse_StockItem");
+    const auto search = [&](const char* code, bool atLocation) {
+        return atLocation ? drug.SearchDrug(code, inhouse::StockLocation{"PH1"})
+                          : drug.SearchDrug(code, "20");
+    };
+    for (const bool atLocation : {false, true}) {
+        SCOPED_TRACE(atLocation ? "at the location" : "in the section");
+        ASSERT_TRUE(search("1002", atLocation));
+        EXPECT_EQ(drug.DrugCode, "1002");
+        EXPECT_EQ(drug.DrugName, "ROCEPHIN");
+        EXPECT_EQ(drug.Description, "1G VIAL");
+        EXPECT_EQ(drug.GenericName, "CEFTRIAXONE");
+        EXPECT_EQ(drug.Classification.ClassificationCode, "I");
+        EXPECT_EQ(drug.Classification.Classification, "IMPORTED");
+        EXPECT_EQ(drug.Invent.SellingPriceIn, db::Decimal(450));
+        EXPECT_EQ(drug.Invent.SellingPriceOut, db::Decimal(520));
+        EXPECT_FALSE(drug.Status);
+        // An item of neither generic nor class leaves nothing of the one before.
+        ASSERT_TRUE(search("1001", atLocation));
+        EXPECT_EQ(drug.GenericName, "");
+        EXPECT_EQ(drug.Classification.ClassificationCode, "");
+        EXPECT_EQ(drug.Classification.Classification, "");
+        EXPECT_EQ(drug.Invent.SellingPriceOut, db::Decimal(5));
     }
 }
 
