@@ -18,6 +18,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -346,10 +347,19 @@ void AssessmentForm::cmdDelete_Click() {
 // ---- The list of assessments ---------------------------------------------------------------
 
 void AssessmentForm::Load_EntryList() {
+    // The window reads the list again whenever it comes back to the front: the
+    // line the nurse chose stays the current one, found again by its key, so a
+    // cancel never falls on another line.
+    const QString query = statusQuery();
+    const bool reread = !listedQuery_.isEmpty() && listedQuery_ == query;
+    const int current = mshflexList->Row();
+    const QString chosen = reread && current >= 1 && current < mshflexList->Rows()
+                               ? mshflexList->TextMatrix(current, kListLine)
+                               : QString();
     mshflexList->grid().Clear();
     mshflexList->setRows(2);
     mshflexList->setCols(listColumns());
-    const db::Recordset lines = hospital_query::Ask(statusQuery());
+    const db::Recordset lines = hospital_query::Ask(query);
     const bool none = lines.eof();
     if (!none) mshflexList->bindRecordset(lines);
     const QVector<int> widths = listWidths();
@@ -358,9 +368,22 @@ void AssessmentForm::Load_EntryList() {
     txtMessage->setText(texts().noAssessment);
     txtMessage->setVisible(none);
     mshflexList->setEnabled(!none);
+    listedQuery_ = none ? QString() : query;
     if (none) return;
     cmdOption[1]->setVisible(true);
-    mshflexList->setRow(1);
+    if (!reread) {
+        mshflexList->setRow(1);
+        return;
+    }
+    if (!chosen.isEmpty())
+        for (int row = 1; row < mshflexList->Rows(); ++row)
+            if (mshflexList->TextMatrix(row, kListLine) == chosen) {
+                mshflexList->setRow(row);
+                return;
+            }
+    // The chosen line is gone (or none was current): no line is current until the nurse picks one.
+    mshflexList->setRow(0);
+    mshflexList->selectionModel()->clear();
 }
 
 void AssessmentForm::revokeCurrentLine() {

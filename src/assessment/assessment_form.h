@@ -185,6 +185,8 @@ protected:
 
 private:
     ui::EntryGridConfig gridConfig(int cols, const std::map<int, QString>& hints);
+    // The status query of the list's last fill that held lines ("" for none).
+    QString listedQuery_;
     void layOut(const QString& listCaption);
 };
 
