@@ -3,6 +3,7 @@
 // remarks and specimen, saved as one "SU" slip, printed with the remarks,
 // re-printed with every line's remarks and revoked line by line.
 #include "assessment_fixture.h"
+#include "grid_fit.h"
 
 #include "assessment/assessment_rules.h"
 #include "assessment/frm_assessment_clinical.h"
@@ -125,6 +126,7 @@ TEST_F(ClinicalAssessmentTest, ASlipWithRemarksIsSavedPrintedReprintedAndALineRe
         window->mshflexList_DblClick();
         EXPECT_TRUE(boxes.allShown());
     }
+    EXPECT_EQ(CutCells(*window->mshflexList), QStringList());
 }
 
 // Quantities, the stat surcharge, PSI oxygen and a doctor's fee.
@@ -291,8 +293,11 @@ TEST_F(ClinicalAssessmentTest, EachPickerDepartmentsExaminationIsSearchedAndPric
         window->Command1_Click(0);
         EXPECT_TRUE(boxes.allShown());
     }
-    for (const char* item : {"C001", "H001"})
-        EXPECT_EQ(lines(QStringLiteral("Refnum = 'SU7' AND ItemID = '%1'").arg(item)), 1) << item;
+    // The cashier and the slip read what was assessed by its name.
+    for (const char* name : {"CT SCAN BRAIN PLAIN", "ECG 12 LEADS"}) {
+        EXPECT_EQ(lines(QStringLiteral("Refnum = 'SU7' AND Description = '%1'").arg(name)), 1) << name;
+        EXPECT_TRUE(viewer.printed.contains(QLatin1String(name))) << name;
+    }
 }
 
 // A laboratory exam leaves only with a specimen; remarks come back on one line.
