@@ -185,6 +185,7 @@ protected:
 
 private:
     ui::EntryGridConfig gridConfig(int cols, const std::map<int, QString>& hints);
+    void widenListColumnsToTheirTexts();
     // The status query of the list's last fill that held lines ("" for none).
     QString listedQuery_;
     void layOut(const QString& listCaption);

@@ -3,6 +3,7 @@
 // revoked; the refusals of the line entry and of the save.
 #include "assessment_fixture.h"
 
+#include "grid_fit.h"
 #include "renamed_columns.h"
 
 #include "assessment/frm_cash_assessment.h"
@@ -215,6 +216,17 @@ TEST_F(CashAssessmentTest, TheLineChosenStaysCurrentThroughAReread) {
     window->mshflexList_DblClick();
     EXPECT_FALSE(connection().statementLog().join('\n').contains("Revoke"));
     EXPECT_EQ(lines("RecordStatus = 'R'"), 1);
+}
+
+// The list's headings are the procedure's names: each one, and each line's
+// date and status, shows whole.
+TEST_F(CashAssessmentTest, TheListsHeadingsAndTextsShowWhole) {
+    insertLine("NU01", "2026-12-12 08:00:00");
+    insertLine("NU02", "2026-12-12 18:10:00");
+    connection().execute("UPDATE BILLING..tbCashAssessment SET RecordStatus = 'R' WHERE ItemID = 'NU01'");
+    window->Load_EntryList();
+    ASSERT_EQ(window->mshflexList->TextMatrix(0, AssessmentForm::kListNumber), "ASSESSMENT #");
+    EXPECT_EQ(CutCells(*window->mshflexList), QStringList());
 }
 
 // A line the cashier processed, or one revoked already, stays; any other status
