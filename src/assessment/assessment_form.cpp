@@ -55,6 +55,9 @@ AssessmentForm::AssessmentForm(const QString& objectName, int cols, const std::m
         connect(cmdOption[i], &QPushButton::clicked, this, [this, i] { cmdOption_Click(i); });
     connect(mshflexList, &ui::FlexGrid::Click, this, [this] { Trapped([this] { mshflexList_Click(); }); });
     connect(mshflexList, &ui::FlexGrid::DblClick, this, [this] { mshflexList_DblClick(); });
+    // A line clicked or reached with the arrow keys is the nurse's choice.
+    for (auto chose : {&ui::FlexGrid::Click, &ui::FlexGrid::RowColChange})
+        connect(mshflexList, chose, this, [this] { lineChosen_ = true; });
 }
 
 ui::EntryGrid& AssessmentForm::entry() {
@@ -350,13 +353,14 @@ void AssessmentForm::cmdDelete_Click() {
 // ---- The list of assessments ---------------------------------------------------------------
 
 void AssessmentForm::Load_EntryList() {
-    // The window reads the list again whenever it comes back to the front: the
+    // The window reads the list again whenever it comes back to the front: a
     // line the nurse chose stays the current one, found again by its key, so a
-    // cancel never falls on another line.
+    // cancel never falls on another line. Until she chooses, line 1 is current.
     const QString query = statusQuery();
-    const bool reread = !listedQuery_.isEmpty() && listedQuery_ == query;
+    const bool sameList = !listedQuery_.isEmpty() && listedQuery_ == query;
+    const bool keepChoice = sameList && lineChosen_;
     const int current = mshflexList->Row();
-    const QString chosen = reread && current >= 1 && current < mshflexList->Rows()
+    const QString chosen = keepChoice && current >= 1 && current < mshflexList->Rows()
                                ? mshflexList->TextMatrix(current, kListLine)
                                : QString();
     mshflexList->grid().Clear();
@@ -373,9 +377,10 @@ void AssessmentForm::Load_EntryList() {
     txtMessage->setVisible(none);
     mshflexList->setEnabled(!none);
     listedQuery_ = none ? QString() : query;
+    if (!sameList) lineChosen_ = false;
     if (none) return;
     cmdOption[1]->setVisible(true);
-    if (!reread) {
+    if (!keepChoice) {
         mshflexList->setRow(1);
         return;
     }
@@ -385,7 +390,7 @@ void AssessmentForm::Load_EntryList() {
                 mshflexList->setRow(row);
                 return;
             }
-    // The chosen line is gone (or none was current): no line is current until the nurse picks one.
+    // The chosen line is gone (or none was current): none is current until she picks one.
     mshflexList->setRow(0);
     mshflexList->selectionModel()->clear();
 }

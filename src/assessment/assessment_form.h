@@ -188,6 +188,8 @@ private:
     void widenListColumnsToTheirTexts();
     // The status query of the list's last fill that held lines ("" for none).
     QString listedQuery_;
+    // The nurse has picked a line of that list herself.
+    bool lineChosen_ = false;
     void layOut(const QString& listCaption);
 };
 
