@@ -23,25 +23,28 @@ db::ProcParam optionalText(const char* name, int size) {
 }
 
 // The cashier reads the line with the name of what was assessed: a stock
-// item, a service of the department, a doctor or an examination.
+// item, a service of the department, a doctor or an examination (the picker
+// departments' by the department, their codes being theirs alone).
 const QString kDescription = QStringLiteral(
     "coalesce((SELECT ItemName FROM INVENTORY..tbInvMaster WHERE ItemID = %1), "
     "(SELECT OtherRevenue FROM BUILD_FILE..tbCoOtherRevenue WHERE OtherRevenueID = %1), "
     "(SELECT rtrim(LastName) + ', ' + rtrim(FirstName) FROM BUILD_FILE..tbCoDoctor WHERE DoctorID = %1), "
     "(SELECT Description FROM BUILD_FILE..tbCoLabExam WHERE LabexamID = %1), "
     "(SELECT Description FROM BUILD_FILE..tbCoXrayExam WHERE XrayexamID = %1), "
-    "(SELECT Description FROM BUILD_FILE..tbCoUltraExam WHERE UltraexamID = %1), '')");
+    "(SELECT Description FROM BUILD_FILE..tbCoUltraExam WHERE UltraexamID = %1), "
+    "(SELECT Description FROM BUILD_FILE..tbCoOtherExam WHERE RevenueID = %2 AND ExamID = %1), '')");
 
 // One line of an assessment; the walk-in's come with "CASH" for the admission.
 db::ResultSet assessmentEntry(db::ProcContext& c) {
     const QString item = literal(c, "@ItemID");
+    const QString department = literal(c, "@RevenueID");
     c.exec(
         QStringLiteral(
             "INSERT INTO BILLING..tbCashAssessment (Refnum, IDNum, HospNum, PatientName, RevenueID, ItemID, "
             "Description, Quantity, Amount, TransDate, UserID, DoctorCode, DoctorName, Remarks, "
             "SpecimenCode) VALUES (%1, %2, %3, %4, %5, %6, %7, %8, %9, %10, %11, %12, %13, %14, %15)")
             .arg(literal(c, "@Refnum"), literal(c, "@IdNum"), literal(c, "@HospNum"),
-                 literal(c, "@PatientName"), literal(c, "@RevenueID"), item, kDescription.arg(item),
+                 literal(c, "@PatientName"), department, item, kDescription.arg(item, department),
                  literal(c, "@Quantity"), literal(c, "@Amount"), literal(c, "@TransDate"),
                  literal(c, "@UserID"), literal(c, "@DoctorCode"), literal(c, "@DoctorName"),
                  literal(c, "@Remarks"), literal(c, "@SpecimenCode")));

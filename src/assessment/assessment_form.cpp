@@ -15,13 +15,17 @@
 #include "shared/hospital_query.h"
 #include "shared/settings.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace assessment {
 
@@ -51,6 +55,9 @@ AssessmentForm::AssessmentForm(const QString& objectName, int cols, const std::m
         connect(cmdOption[i], &QPushButton::clicked, this, [this, i] { cmdOption_Click(i); });
     connect(mshflexList, &ui::FlexGrid::Click, this, [this] { Trapped([this] { mshflexList_Click(); }); });
     connect(mshflexList, &ui::FlexGrid::DblClick, this, [this] { mshflexList_DblClick(); });
+    // A line clicked or reached with the arrow keys is the nurse's choice.
+    for (auto chose : {&ui::FlexGrid::Click, &ui::FlexGrid::RowColChange})
+        connect(mshflexList, chose, this, [this] { lineChosen_ = true; });
 }
 
 ui::EntryGrid& AssessmentForm::entry() {
@@ -346,21 +353,66 @@ void AssessmentForm::cmdDelete_Click() {
 // ---- The list of assessments ---------------------------------------------------------------
 
 void AssessmentForm::Load_EntryList() {
+    // The window reads the list again whenever it comes back to the front: a
+    // line the nurse chose stays the current one, found again by its key, so a
+    // cancel never falls on another line. Until she chooses, line 1 is current.
+    const QString query = statusQuery();
+    const bool sameList = !listedQuery_.isEmpty() && listedQuery_ == query;
+    const bool keepChoice = sameList && lineChosen_;
+    const int current = mshflexList->Row();
+    const QString chosen = keepChoice && current >= 1 && current < mshflexList->Rows()
+                               ? mshflexList->TextMatrix(current, kListLine)
+                               : QString();
     mshflexList->grid().Clear();
     mshflexList->setRows(2);
     mshflexList->setCols(listColumns());
-    const db::Recordset lines = hospital_query::Ask(statusQuery());
+    const db::Recordset lines = hospital_query::Ask(query);
     const bool none = lines.eof();
     if (!none) mshflexList->bindRecordset(lines);
     const QVector<int> widths = listWidths();
     for (int col = 0; col < mshflexList->Cols() && col < widths.size(); ++col)
         mshflexList->setColWidth(col, widths[col]);
+    widenListColumnsToTheirTexts();
     txtMessage->setText(texts().noAssessment);
     txtMessage->setVisible(none);
     mshflexList->setEnabled(!none);
+    listedQuery_ = none ? QString() : query;
+    if (!sameList) lineChosen_ = false;
     if (none) return;
     cmdOption[1]->setVisible(true);
-    mshflexList->setRow(1);
+    if (!keepChoice) {
+        mshflexList->setRow(1);
+        return;
+    }
+    if (!chosen.isEmpty())
+        for (int row = 1; row < mshflexList->Rows(); ++row)
+            if (mshflexList->TextMatrix(row, kListLine) == chosen) {
+                mshflexList->setRow(row);
+                return;
+            }
+    // The chosen line is gone (or none was current): none is current until she picks one.
+    mshflexList->setRow(0);
+    mshflexList->selectionModel()->clear();
+}
+
+// The headings are the list procedure's own names and the cells its values
+// ("ASSESSMENT #", a date and time, "REVOKED"): a column shown narrower than
+// what it holds is widened to it, never narrowed; a key column kept out of
+// sight stays so.
+void AssessmentForm::widenListColumnsToTheirTexts() {
+    constexpr int kPadding = 10;  // the cell's margins on either side of its text
+    const QFontMetrics cells = mshflexList->fontMetrics();
+    const QFontMetrics headings = mshflexList->horizontalHeader()->fontMetrics();
+    for (int col = 0; col < mshflexList->Cols(); ++col) {
+        const int width = mshflexList->ColWidth(col);
+        if (width <= 1) continue;
+        const QString heading = mshflexList->TextMatrix(0, col);
+        int widest = std::max(headings.horizontalAdvance(heading), cells.horizontalAdvance(heading));
+        for (int row = 1; row < mshflexList->Rows(); ++row)
+            widest = std::max(widest, cells.horizontalAdvance(mshflexList->TextMatrix(row, col)));
+        const int needed = ui::pixelsToTwips(widest + kPadding);
+        if (needed > width) mshflexList->setColWidth(col, needed);
+    }
 }
 
 void AssessmentForm::revokeCurrentLine() {

@@ -6,6 +6,11 @@
 
 #include "chart_assessment_form.h"
 
+namespace inhouse {
+struct CodeRates;
+class clsCodeSearch;
+}  // namespace inhouse
+
 class frmAssessmentClinical : public assessment::ChartAssessmentForm {
     Q_OBJECT
 public:
@@ -15,6 +20,18 @@ public:
 
     void Form_Load() override;
     void mshflexList_Click() override;
+
+    // The examination the code search left in a department's record.
+    struct ChosenExam {
+        const inhouse::CodeRates& rates;
+        QString code;
+        QString description;
+    };
+    struct ExamSearch {
+        const char* department;
+        int kind;
+        ChosenExam (*chosen)(const inhouse::clsCodeSearch&);
+    };
 
 protected:
     Texts texts() const override;
@@ -39,7 +56,7 @@ protected:
 private:
     // A department's own examination, or its medicine or supply; nullopt: nothing was picked.
     std::optional<bool> lookUpByDepartment(int row, const QString& department);
-    bool lookUpExam(int row, int kind);
+    bool lookUpExam(int row, const ExamSearch& search);
     bool lookUpMedicine(int row, const QString& department);
     // The remarks and specimen of a department's line, then the zero-price check.
     bool closeDepartmentLine(int row, bool quantityOne);

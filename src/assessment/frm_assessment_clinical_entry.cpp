@@ -31,6 +31,45 @@ namespace {
 const charges::Refusal kQuantityNotAboveZero{QStringLiteral("Quantity should be greater than Zero."),
                                              ui::vbOKOnly, QString()};
 
+using inhouse::clsCodeSearch;
+
+template <class Record, Record clsCodeSearch::*record, QString Record::*description>
+frmAssessmentClinical::ChosenExam chosen(const clsCodeSearch& search) {
+    const Record& exam = search.*record;
+    return {exam, exam.ResultCode, exam.*description};
+}
+
+// The departments whose examinations the code search lists, and where it leaves the chosen one.
+const std::vector<frmAssessmentClinical::ExamSearch>& examSearches() {
+    using namespace inhouse;
+    static const std::vector<frmAssessmentClinical::ExamSearch> searches{
+        {"LB", kLabExamListing,
+         chosen<CodeSearchLabExam, &clsCodeSearch::LabExamRecord, &CodeSearchLabExam::LabExam>},
+        {"XR", kXrayExamListing,
+         chosen<CodeSearchXrayExam, &clsCodeSearch::XrayExamRecord, &CodeSearchXrayExam::XrayExam>},
+        {"US", kUltrasoundListing,
+         chosen<CodeSearchUltrasound, &clsCodeSearch::UltrasoundRecord, &CodeSearchUltrasound::UltraExam>},
+        {"CT", kCTExamListing,
+         chosen<CodeSearchCTExam, &clsCodeSearch::CTExamRecord, &CodeSearchCTExam::CTExam>},
+        {"HS", kHSExamListing,
+         chosen<CodeSearchHSExam, &clsCodeSearch::HSExamRecord, &CodeSearchHSExam::HSExam>},
+        {"NU", kNuclearExamListing,
+         chosen<CodeSearchNuclearExam, &clsCodeSearch::NuclearExamRecord,
+                &CodeSearchNuclearExam::NuclearExam>},
+        {"PT", kPTExamListing,
+         chosen<CodeSearchPTExam, &clsCodeSearch::PTExamRecord, &CodeSearchPTExam::PTExam>},
+        {"PA", kRTSExamListing,
+         chosen<CodeSearchRTSExam, &clsCodeSearch::RTSExamRecord, &CodeSearchRTSExam::RTSExam>},
+    };
+    return searches;
+}
+
+const frmAssessmentClinical::ExamSearch* examSearchOf(const QString& department) {
+    for (const auto& search : examSearches())
+        if (department == QLatin1String(search.department)) return &search;
+    return nullptr;
+}
+
 }  // namespace
 
 AssessmentForm::LineWords frmAssessmentClinical::lineWords() const {
@@ -89,37 +128,24 @@ bool frmAssessmentClinical::enterItem(int row) {
 }
 
 std::optional<bool> frmAssessmentClinical::lookUpByDepartment(int row, const QString& department) {
-    static const std::map<QString, int> kExamKinds = {{"LB", 18}, {"XR", 29}, {"US", 27}, {"CT", 14},
-                                                      {"HS", 17}, {"NU", 20}, {"PT", 23}, {"PA", 25}};
-    if (const auto kind = kExamKinds.find(department); kind != kExamKinds.end())
-        return lookUpExam(row, kind->second);
+    if (const ExamSearch* search = examSearchOf(department)) return lookUpExam(row, *search);
     if (department == QLatin1String("PH") || department == QLatin1String("CS"))
         return lookUpMedicine(row, department);
     return std::nullopt;
 }
 
-bool frmAssessmentClinical::lookUpExam(int row, int kind) {
-    if (!CodeSearch->SearchListing(entry().box().text.trimmed(), kind)) return false;
-    const auto take = [&](const inhouse::CodeRates& rates, const QString& code, const QString& description) {
-        entry().setBoxText(code);
-        setCell(row, kDescription, description);
-        setCell(row, kItem, code);
-        const QString rate = rates.rateOf(rateClass());
-        if (!rate.isEmpty()) setCell(row, kUnitPrice, plainNumber(leadingNumber(rate)));
-    };
-    if (kind == 18)
-        take(CodeSearch->LabExamRecord, CodeSearch->LabExamRecord.ResultCode,
-             CodeSearch->LabExamRecord.LabExam);
-    if (kind == 27)
-        take(CodeSearch->UltrasoundRecord, CodeSearch->UltrasoundRecord.ResultCode,
-             CodeSearch->UltrasoundRecord.UltraExam);
-    if (kind == 29) {
-        take(CodeSearch->XrayExamRecord, CodeSearch->XrayExamRecord.ResultCode,
-             CodeSearch->XrayExamRecord.XrayExam);
-        if (ui::MsgBox(QStringLiteral("Use Portable Machine?"), ui::vbYesNo + ui::vbInformation,
-                       QStringLiteral("Message")) == ui::vbYes)
-            setCell(row, kUnitPrice, plainNumber(leadingNumber(cell(row, kUnitPrice)) + 100));
-    }
+bool frmAssessmentClinical::lookUpExam(int row, const ExamSearch& search) {
+    if (!CodeSearch->SearchListing(entry().box().text.trimmed(), search.kind)) return false;
+    const ChosenExam exam = search.chosen(*CodeSearch);
+    entry().setBoxText(exam.code);
+    setCell(row, kDescription, exam.description);
+    setCell(row, kItem, exam.code);
+    const QString rate = exam.rates.rateOf(rateClass());
+    if (!rate.isEmpty()) setCell(row, kUnitPrice, plainNumber(leadingNumber(rate)));
+    if (search.kind == inhouse::kXrayExamListing &&
+        ui::MsgBox(QStringLiteral("Use Portable Machine?"), ui::vbYesNo + ui::vbInformation,
+                   QStringLiteral("Message")) == ui::vbYes)
+        setCell(row, kUnitPrice, plainNumber(leadingNumber(cell(row, kUnitPrice)) + 100));
     return true;
 }
 

@@ -19,8 +19,8 @@ public:
     QLineEdit* txtName;
     QVector<QLabel*> lblDepartment;
 
-    // What the main window's "&Assessment Entry" does: the station's departments
-    // on the labels, then the window shown.
+    // The station's departments on the labels, then the window shown
+    // (the right is the opener's, OpenWalkInAssessment).
     void openWalkIn();
     void Form_Load() override;
     void mshflexList_Click() override;

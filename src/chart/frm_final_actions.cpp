@@ -75,7 +75,7 @@ void frmFinal::cmdNextPatient_Click(int index) {
                 sendClearance();
                 break;
             case 7:
-                if (!Check_UserRight(QStringLiteral("9"))) {
+                if (!Check_UserRight(rights::AssessmentEntry)) {
                     tell(QStringLiteral("Sorry you don't have access right for Assessment Entry."),
                          ui::vbInformation);
                     break;

@@ -4,11 +4,15 @@
 #include "assessment_fixture.h"
 #include "renamed_columns.h"
 
+#include "grid_fit.h"
+#include "renamed_columns.h"
+
 #include "assessment/frm_cash_assessment.h"
 #include "platform/db/error.h"
 #include "shared/charge_entry_answers.h"
 #include "shared/selected_patient.h"
 
+#include <QTest>
 #include <QTreeWidget>
 
 using assessment::AssessmentForm;
@@ -54,6 +58,30 @@ protected:
         for (int r = 1; r < window->mshflexList->Rows(); ++r)
             if (window->mshflexList->TextMatrix(r, 4) == QLatin1String(item)) return r;
         return -1;
+    }
+
+    // The nurse's click on a line of the list.
+    void clickListRow(int row) {
+        ui::FlexGrid& list = *window->mshflexList;
+        const QModelIndex cell = list.grid().index(row - list.FixedRows(), AssessmentForm::kListName);
+        list.scrollTo(cell);
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(cell).center());
+    }
+    // The window comes back to the front, as when a re-print's viewer closes.
+    void activate() {
+        QEvent activation(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(window, &activation);
+    }
+    void insertLine(const char* item, const char* made) {
+        hospital.insert("BILLING..tbCashAssessment", {{"Refnum", "SU3"},
+                                                      {"IDNum", "A0001"},
+                                                      {"HospNum", "H0001"},
+                                                      {"RevenueID", "NU"},
+                                                      {"ItemID", item},
+                                                      {"Quantity", 1},
+                                                      {"Amount", 150},
+                                                      {"TransDate", made},
+                                                      {"UserID", "N0200"}});
     }
 
     frmCashAssessment* window = nullptr;
@@ -148,6 +176,59 @@ TEST_F(CashAssessmentTest, ASlipOfEveryKindIsPricedSavedPrintedReprintedAndRevok
     EXPECT_FALSE(window->cmdOption[1]->isEnabled());
     EXPECT_EQ(window->mshflexList->TextMatrix(listRowOf("OX03"), AssessmentForm::kListStatus), "REVOKED");
     EXPECT_EQ(lines("RecordStatus = 'R'"), 1);
+}
+
+// The list is read again each time the window comes to the front: the line the
+// nurse clicked stays the current one wherever the re-read puts it, and a line
+// gone from the list leaves none current, so Cancel revokes nothing in its stead.
+// The list's columns are read by position, whatever the procedure calls them.
+TEST_F(CashAssessmentTest, TheLineChosenStaysCurrentThroughAReread) {
+    RenamedResultColumns renamed(QStringLiteral("STATION"), QStringLiteral("sp_RUV_AssessmentStatus"));
+    insertLine("NU01", "2026-12-12 08:00:00");
+    insertLine("NU02", "2026-12-12 08:10:00");
+    insertLine("NU03", "2026-12-12 08:20:00");
+    activate();
+    ASSERT_EQ(listRowOf("NU01"), 3);
+    clickListRow(3);
+    ASSERT_TRUE(window->cmdOption[1]->isEnabled());
+    const QString chosen = window->mshflexList->TextMatrix(3, AssessmentForm::kListLine);
+    insertLine("NU04", "2026-12-12 08:30:00");  // another nurse's line, listed first
+    activate();
+    EXPECT_EQ(window->mshflexList->Row(), 4);
+    connection().clearStatementLog();
+    {
+        ui::Script none;
+        window->cmdOption_Click(1);
+        EXPECT_TRUE(none.shown().empty());
+    }
+    EXPECT_TRUE(
+        connection().statementLog().contains("STATION..sp_RUV_Revoke_Assessment 'A0001','" + chosen + "'"));
+    EXPECT_EQ(lines("RecordStatus = 'R'"), 1);
+    EXPECT_EQ(lines("RecordStatus = 'R' AND ItemID = 'NU01'"), 1);
+
+    clickListRow(listRowOf("NU03"));
+    connection().execute("DELETE FROM BILLING..tbCashAssessment WHERE ItemID = 'NU03'");
+    activate();
+    EXPECT_EQ(window->mshflexList->Row(), 0);
+    EXPECT_TRUE(window->mshflexList->selectionModel()->selectedIndexes().isEmpty());
+    activate();
+    EXPECT_EQ(window->mshflexList->Row(), 0) << "a further re-read picks no line either";
+    connection().clearStatementLog();
+    window->cmdOption_Click(1);
+    window->mshflexList_DblClick();
+    EXPECT_FALSE(connection().statementLog().join('\n').contains("Revoke"));
+    EXPECT_EQ(lines("RecordStatus = 'R'"), 1);
+}
+
+// The list's headings are the procedure's names: each one, and each line's
+// date and status, shows whole.
+TEST_F(CashAssessmentTest, TheListsHeadingsAndTextsShowWhole) {
+    insertLine("NU01", "2026-12-12 08:00:00");
+    insertLine("NU02", "2026-12-12 18:10:00");
+    connection().execute("UPDATE BILLING..tbCashAssessment SET RecordStatus = 'R' WHERE ItemID = 'NU01'");
+    window->Load_EntryList();
+    ASSERT_EQ(window->mshflexList->TextMatrix(0, AssessmentForm::kListNumber), "ASSESSMENT #");
+    EXPECT_EQ(CutCells(*window->mshflexList), QStringList());
 }
 
 // A line the cashier processed, or one revoked already, stays; any other status

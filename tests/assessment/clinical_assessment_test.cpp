@@ -3,6 +3,7 @@
 // remarks and specimen, saved as one "SU" slip, printed with the remarks,
 // re-printed with every line's remarks and revoked line by line.
 #include "assessment_fixture.h"
+#include "grid_fit.h"
 
 #include "assessment/assessment_rules.h"
 #include "assessment/frm_assessment_clinical.h"
@@ -125,6 +126,7 @@ TEST_F(ClinicalAssessmentTest, ASlipWithRemarksIsSavedPrintedReprintedAndALineRe
         window->mshflexList_DblClick();
         EXPECT_TRUE(boxes.allShown());
     }
+    EXPECT_EQ(CutCells(*window->mshflexList), QStringList());
 }
 
 // Quantities, the stat surcharge, PSI oxygen and a doctor's fee.
@@ -222,6 +224,79 @@ TEST_F(ClinicalAssessmentTest, EachColumnsEnterRefusesWithItsWords) {
         enter("X001");
         EXPECT_TRUE(boxes.allShown());
         EXPECT_EQ(cell(1, AssessmentForm::kDepartment), "");
+    }
+}
+
+// The departments the chart orders through its pickers: each one's examination
+// is searched by code or by the beginning of its name, among its own active
+// examinations only, and priced by the patient's rate class.
+TEST_F(ClinicalAssessmentTest, EachPickerDepartmentsExaminationIsSearchedAndPriced) {
+    chart::WindowHandOver handOver = chartHandOver();
+    for (const auto& [code, name] :
+         {std::pair{"CT", "CT SCAN"}, std::pair{"HS", "HEART STATION"}, std::pair{"NU", "NUCLEAR MEDICINE"},
+          std::pair{"PT", "PHYSICAL THERAPY"}, std::pair{"PA", "PULMONARY"}})
+        handOver.departments.append(QPair<QString, QString>(code, name));
+    window->openFromChart(handOver);
+    struct Exam {
+        const char* dept;
+        const char* code;
+        const char* description;
+        int rateB;
+        const char* status;
+    };
+    for (const Exam& e :
+         {Exam{"CT", "C001", "CT SCAN BRAIN PLAIN", 6000, "A"},
+          Exam{"CT", "C003", "CT SCAN ABDOMEN", 9000, "I"}, Exam{"HS", "H001", "ECG 12 LEADS", 500, "A"},
+          Exam{"HS", "H002", "2D ECHO", 3800, "A"}, Exam{"NU", "N001", "THYROID SCAN", 4800, "A"},
+          Exam{"PT", "P001", "CHEST PHYSIOTHERAPY", 650, "A"}, Exam{"PA", "R002", "SPIROMETRY", 1300, "A"}})
+        hospital.insert("BUILD_FILE..tbCoOtherExam", {{"RevenueID", e.dept},
+                                                      {"ExamID", e.code},
+                                                      {"Description", e.description},
+                                                      {"Status", e.status},
+                                                      {"RateA", e.rateB - 100},
+                                                      {"RateB", e.rateB}});
+    struct Case {
+        const char* dept;
+        const char* typed;
+        const char* code;  // "" when nothing is found
+        const char* description;
+        const char* price;
+    };
+    for (const Case& c :
+         {Case{"CT", "C001", "C001", "CT SCAN BRAIN PLAIN", "6000"},
+          Case{"HS", "H001", "H001", "ECG 12 LEADS", "500"}, Case{"HS", "2D", "H002", "2D ECHO", "3800"},
+          Case{"NU", "N001", "N001", "THYROID SCAN", "4800"},
+          Case{"PT", "CHEST", "P001", "CHEST PHYSIOTHERAPY", "650"},
+          Case{"PA", "SPIRO", "R002", "SPIROMETRY", "1300"},
+          // Another department's examination, and an inactive one, are not found.
+          Case{"CT", "H001", "", "", ""}, Case{"CT", "C003", "", "", ""}}) {
+        SCOPED_TRACE(std::string(c.dept) + " " + c.typed);
+        const bool found = *c.code != 0;
+        ui::Script boxes;
+        if (found) boxes.expect(remarks(""));
+        enter(c.dept);
+        enter(c.typed);
+        EXPECT_TRUE(boxes.allShown());
+        EXPECT_EQ(cell(1, AssessmentForm::kItem), c.code);
+        EXPECT_EQ(cell(1, AssessmentForm::kDescription), c.description);
+        EXPECT_EQ(cell(1, AssessmentForm::kUnitPrice), c.price);
+        EXPECT_EQ(cell(1, AssessmentForm::kAmount), c.price);
+        EXPECT_EQ(col(), found ? AssessmentForm::kQuantity : AssessmentForm::kItem);
+        window->Command1_Click(1);
+    }
+
+    // A CT scan and an ECG go on one slip.
+    typeLine("CT", "C001", "1", "");
+    typeLine("HS", "H001", "1", "");
+    {
+        ui::Script boxes{validatedAs("N0200"), viewer.entry()};
+        window->Command1_Click(0);
+        EXPECT_TRUE(boxes.allShown());
+    }
+    // The cashier and the slip read what was assessed by its name.
+    for (const char* name : {"CT SCAN BRAIN PLAIN", "ECG 12 LEADS"}) {
+        EXPECT_EQ(lines(QStringLiteral("Refnum = 'SU7' AND Description = '%1'").arg(name)), 1) << name;
+        EXPECT_TRUE(viewer.printed.contains(QLatin1String(name))) << name;
     }
 }
 

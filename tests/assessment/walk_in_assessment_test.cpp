@@ -3,6 +3,7 @@
 // with the assessment's own date, and revoked.
 #include "assessment_fixture.h"
 
+#include "assessment/assessment_windows.h"
 #include "assessment/frm_assessment_entry.h"
 #include "platform/db/error.h"
 
@@ -23,9 +24,10 @@ protected:
         EntryEditMode = true;  // as the main window sets it at start-up
         connection().execute("UPDATE BUILD_FILE..tbCoRevenueCode SET IsStationCharge = 1");
         hospital.insert("STATION..tbICUChargeSlip", {{"ChargeSlip", 1234}});
+        hospital.insert("STATION..tbNurseUserRights", {{"EmployeeID", "N0101"}, {"EmployeeRights", "|1|9"}});
+        ASSERT_TRUE(assessment::OpenWalkInAssessment());
         window = ui::forms().get<frmAssessmentEntry>();
         form = window;
-        window->openWalkIn();
         window->txtName->setText(QStringLiteral("O'NEIL, ANA"));
         connection().clearStatementLog();
     }
@@ -109,6 +111,21 @@ TEST_F(WalkInAssessmentTest, ASlipIsPricedSavedPrintedListedReprintedAndRevoked)
                       ui::vbExclamation, "Message"}};
     window->cmdOption_Click(1);
     EXPECT_TRUE(boxes.allShown());
+}
+
+// Without the assessment right (19 and 90 are other rights) nothing opens and nothing is read.
+TEST_F(WalkInAssessmentTest, OnlyTheAssessmentRightOpensTheWindow) {
+    ui::Unload(window);
+    connection().execute("UPDATE STATION..tbNurseUserRights SET EmployeeRights = '|1|19|90'");
+    connection().clearStatementLog();
+    {
+        ui::Script boxes{
+            {"Sorry you don't have access right for Assessment Entry.", ui::vbInformation, "Message"}};
+        EXPECT_FALSE(assessment::OpenWalkInAssessment());
+        EXPECT_TRUE(boxes.allShown());
+    }
+    EXPECT_FALSE(ui::isLoaded<frmAssessmentEntry>());
+    EXPECT_FALSE(connection().statementLog().join('\n').contains("ChargingCodes"));
 }
 
 TEST_F(WalkInAssessmentTest, RefusalsOfTheSaveAndOfEachColumn) {

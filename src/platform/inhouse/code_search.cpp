@@ -11,6 +11,15 @@ QString field(const CodeSearchRow& row, const char* name) {
     return row.value(QLatin1String(name));
 }
 
+// A priced code's record: its code, its description under the kind's own name, its rates.
+template <class Record>
+void keepPriced(Record& record, QString Record::*description, const CodeSearchRow& row, const char* name) {
+    record = {};
+    record.readRates(row);
+    record.ResultCode = field(row, "ResultCode");
+    record.*description = field(row, name);
+}
+
 }  // namespace
 
 QString CodeRates::rateOf(const QString& roomClass) const {
@@ -51,29 +60,32 @@ void clsCodeSearch::keep(int kind, const CodeSearchRow& row) {
             DosageRecord = {code, field(row, "Frequency")};
             break;
         case kLabExamListing:
-            LabExamRecord = {};
-            LabExamRecord.readRates(row);
-            LabExamRecord.ResultCode = code;
-            LabExamRecord.LabExam = field(row, "LabExam");
+            keepPriced(LabExamRecord, &CodeSearchLabExam::LabExam, row, "LabExam");
             LabExamRecord.LabSectionID = field(row, "LabSectionID");
             break;
         case kOtherRevenueListing:
-            OtherRevenueRecord = {};
-            OtherRevenueRecord.readRates(row);
-            OtherRevenueRecord.ResultCode = code;
-            OtherRevenueRecord.OtherRevenue = field(row, "OtherRevenue");
+            keepPriced(OtherRevenueRecord, &CodeSearchOtherRevenue::OtherRevenue, row, "OtherRevenue");
             break;
         case kUltrasoundListing:
-            UltrasoundRecord = {};
-            UltrasoundRecord.readRates(row);
-            UltrasoundRecord.ResultCode = code;
-            UltrasoundRecord.UltraExam = field(row, "UltraExam");
+            keepPriced(UltrasoundRecord, &CodeSearchUltrasound::UltraExam, row, "UltraExam");
             break;
         case kXrayExamListing:
-            XrayExamRecord = {};
-            XrayExamRecord.readRates(row);
-            XrayExamRecord.ResultCode = code;
-            XrayExamRecord.XrayExam = field(row, "XrayExam");
+            keepPriced(XrayExamRecord, &CodeSearchXrayExam::XrayExam, row, "XrayExam");
+            break;
+        case kCTExamListing:
+            keepPriced(CTExamRecord, &CodeSearchCTExam::CTExam, row, "CTExam");
+            break;
+        case kHSExamListing:
+            keepPriced(HSExamRecord, &CodeSearchHSExam::HSExam, row, "HSExam");
+            break;
+        case kNuclearExamListing:
+            keepPriced(NuclearExamRecord, &CodeSearchNuclearExam::NuclearExam, row, "NuclearExam");
+            break;
+        case kPTExamListing:
+            keepPriced(PTExamRecord, &CodeSearchPTExam::PTExam, row, "PTExam");
+            break;
+        case kRTSExamListing:
+            keepPriced(RTSExamRecord, &CodeSearchRTSExam::RTSExam, row, "RTSExam");
             break;
         default:
             break;

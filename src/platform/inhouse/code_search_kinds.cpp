@@ -27,6 +27,26 @@ void showResidents(ui::FlexGrid& grid) {
 
 const QVector<int> kExamWidths{200, 900, 4500, 1000, 1000, 1000, 1000, 1000};
 
+// A picker department's examinations: one table for them all, by department,
+// priced for every room class as the department's other revenues are.
+CodeSearchKind departmentExams(int kind, const char* windowName, const char* title, const char* dept,
+                               const char* descriptionField) {
+    return {kind,
+            QString::fromLatin1(windowName),
+            QString::fromLatin1(title),
+            QStringLiteral("SELECT ExamID AS ResultCode, Description AS %1, RateA, RateB, RateC, RateD, "
+                           "RateE, RateF, RateG, RateH FROM BUILD_FILE..tbCoOtherExam ")
+                .arg(QLatin1String(descriptionField)),
+            QStringLiteral("ExamID"),
+            QStringLiteral("Description"),
+            QStringLiteral("RevenueID = %1 AND ").arg(db::quote(QLatin1String(dept))) + kActive,
+            QString(),
+            QStringLiteral("Description"),
+            QStringLiteral(" |<Code |<Examination |>Rate A |>Rate B |>Rate C |>Rate D |>Rate E |>Rate F "
+                           "|>Rate G |>Rate H"),
+            {200, 900, 4000, 900, 900, 900, 900, 900, 900, 900, 900}};
+}
+
 const std::vector<CodeSearchKind>& kinds() {
     static const std::vector<CodeSearchKind> table{
         {kDoctorListing,
@@ -118,6 +138,13 @@ const std::vector<CodeSearchKind>& kinds() {
          QStringLiteral("XrayexamID"), QStringLiteral("Description"), kActive, QString(),
          QStringLiteral("Description"),
          QStringLiteral(" |<Code |<Examination |>Rate A |>Rate B |>Rate C |>Rate D |>Rate E"), kExamWidths},
+        departmentExams(kCTExamListing, "CTExamSearchWindow", "CT Scan Examinations", "CT", "CTExam"),
+        departmentExams(kHSExamListing, "HSExamSearchWindow", "Heart Station Examinations", "HS", "HSExam"),
+        departmentExams(kNuclearExamListing, "NuclearExamSearchWindow", "Nuclear Medicine Examinations", "NU",
+                        "NuclearExam"),
+        departmentExams(kPTExamListing, "PTExamSearchWindow", "Physical Therapy Examinations", "PT",
+                        "PTExam"),
+        departmentExams(kRTSExamListing, "RTSExamSearchWindow", "Pulmonary Examinations", "PA", "RTSExam"),
     };
     return table;
 }

@@ -15,9 +15,14 @@ namespace inhouse {
 inline constexpr int kDoctorListing = 1;
 inline constexpr int kDietListing = 6;
 inline constexpr int kStationListing = 10;
+inline constexpr int kCTExamListing = 14;
 inline constexpr int kDosageListing = 16;
+inline constexpr int kHSExamListing = 17;
 inline constexpr int kLabExamListing = 18;
+inline constexpr int kNuclearExamListing = 20;
 inline constexpr int kOtherRevenueListing = 21;
+inline constexpr int kPTExamListing = 23;
+inline constexpr int kRTSExamListing = 25;
 inline constexpr int kUltrasoundListing = 27;
 inline constexpr int kXrayExamListing = 29;
 

@@ -53,4 +53,31 @@ struct CodeSearchXrayExam : CodeRates {
     QString XrayExam;
 };
 
+// The examinations of the departments the chart reaches through their pickers.
+struct CodeSearchCTExam : CodeRates {
+    QString ResultCode;
+    QString CTExam;
+};
+
+struct CodeSearchHSExam : CodeRates {
+    QString ResultCode;
+    QString HSExam;
+};
+
+struct CodeSearchNuclearExam : CodeRates {
+    QString ResultCode;
+    QString NuclearExam;
+};
+
+struct CodeSearchPTExam : CodeRates {
+    QString ResultCode;
+    QString PTExam;
+};
+
+// The pulmonary department's.
+struct CodeSearchRTSExam : CodeRates {
+    QString ResultCode;
+    QString RTSExam;
+};
+
 }  // namespace inhouse

@@ -35,9 +35,14 @@ public:
     CodeSearchDoctor DoctorRecord;              // kind 1
     CodeSearchDiet DietRecord;                  // kind 6
     CodeSearchStation StationRecord;            // kind 10
+    CodeSearchCTExam CTExamRecord;              // kind 14
     CodeSearchDosage DosageRecord;              // kind 16
+    CodeSearchHSExam HSExamRecord;              // kind 17
     CodeSearchLabExam LabExamRecord;            // kind 18
+    CodeSearchNuclearExam NuclearExamRecord;    // kind 20
     CodeSearchOtherRevenue OtherRevenueRecord;  // kind 21
+    CodeSearchPTExam PTExamRecord;              // kind 23
+    CodeSearchRTSExam RTSExamRecord;            // kind 25
     CodeSearchUltrasound UltrasoundRecord;      // kind 27
     CodeSearchXrayExam XrayExamRecord;          // kind 29
 

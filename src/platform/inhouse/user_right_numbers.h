@@ -9,6 +9,8 @@ namespace rights {
 
 inline const QString CancelRequestedExams = QStringLiteral("2");
 inline const QString DischargePatients = QStringLiteral("4");
+// The cash assessments: the chart's and the walk-in's.
+inline const QString AssessmentEntry = QStringLiteral("9");
 inline const QString ViewResults = QStringLiteral("10");
 inline const QString UpdatePatientProfile = QStringLiteral("11");
 inline const QString ScheduleOperation = QStringLiteral("12");
