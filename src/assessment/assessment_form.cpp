@@ -372,7 +372,9 @@ void AssessmentForm::Load_EntryList() {
     const QVector<int> widths = listWidths();
     for (int col = 0; col < mshflexList->Cols() && col < widths.size(); ++col)
         mshflexList->setColWidth(col, widths[col]);
-    widenListColumnsToTheirTexts();
+    // The headings are the list procedure's own names and the cells its values
+    // ("ASSESSMENT #", a date and time, "REVOKED"): none is shown cut.
+    mshflexList->widenColumnsToTheirTexts();
     txtMessage->setText(texts().noAssessment);
     txtMessage->setVisible(none);
     mshflexList->setEnabled(!none);
@@ -393,26 +395,6 @@ void AssessmentForm::Load_EntryList() {
     // The chosen line is gone (or none was current): none is current until she picks one.
     mshflexList->setRow(0);
     mshflexList->selectionModel()->clear();
-}
-
-// The headings are the list procedure's own names and the cells its values
-// ("ASSESSMENT #", a date and time, "REVOKED"): a column shown narrower than
-// what it holds is widened to it, never narrowed; a key column kept out of
-// sight stays so.
-void AssessmentForm::widenListColumnsToTheirTexts() {
-    constexpr int kPadding = 10;  // the cell's margins on either side of its text
-    const QFontMetrics cells = mshflexList->fontMetrics();
-    const QFontMetrics headings = mshflexList->horizontalHeader()->fontMetrics();
-    for (int col = 0; col < mshflexList->Cols(); ++col) {
-        const int width = mshflexList->ColWidth(col);
-        if (width <= 1) continue;
-        const QString heading = mshflexList->TextMatrix(0, col);
-        int widest = std::max(headings.horizontalAdvance(heading), cells.horizontalAdvance(heading));
-        for (int row = 1; row < mshflexList->Rows(); ++row)
-            widest = std::max(widest, cells.horizontalAdvance(mshflexList->TextMatrix(row, col)));
-        const int needed = ui::pixelsToTwips(widest + kPadding);
-        if (needed > width) mshflexList->setColWidth(col, needed);
-    }
 }
 
 void AssessmentForm::revokeCurrentLine() {

@@ -185,7 +185,6 @@ protected:
 
 private:
     ui::EntryGridConfig gridConfig(int cols, const std::map<int, QString>& hints);
-    void widenListColumnsToTheirTexts();
     // The status query of the list's last fill that held lines ("" for none).
     QString listedQuery_;
     // The nurse has picked a line of that list herself.

@@ -3,6 +3,8 @@
 #include "platform/vb/vb_error.h"
 #include "units.h"
 
+#include <algorithm>
+
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -87,6 +89,28 @@ int FlexGrid::ColWidth(int col) const {
     const int twips = model_.ColWidth(col);
     if (twips >= 0) return twips;
     return pixelsToTwips(columnWidth(col));
+}
+
+void FlexGrid::widenColumnToItsTexts(int col) {
+    constexpr int kHiddenBelow = 4;  // pixels: a column this narrow is kept out of sight on purpose
+    constexpr int kPadding = 10;     // the cell's margins on either side of its text
+    if (col < 0 || col >= model_.Cols() || isColumnHidden(col)) return;
+    const int shown = ColWidth(col);
+    if (twipsToPixels(shown) < kHiddenBelow) return;
+    const QFontMetrics cells = fontMetrics();
+    const QFontMetrics headings = horizontalHeader()->fontMetrics();
+    int widest = 0;
+    for (int row = 0; row < model_.Rows(); ++row) {
+        const QString text = model_.TextMatrix(row, col);
+        widest = std::max(widest, cells.horizontalAdvance(text));
+        if (row < model_.FixedRows()) widest = std::max(widest, headings.horizontalAdvance(text));
+    }
+    const int needed = pixelsToTwips(widest + kPadding);
+    if (needed > shown) setColWidth(col, needed);
+}
+
+void FlexGrid::widenColumnsToTheirTexts() {
+    for (int col = 0; col < model_.Cols(); ++col) widenColumnToItsTexts(col);
 }
 
 int FlexGrid::RowHeight(int row) const {

@@ -48,6 +48,10 @@ public:
     // Twips. A column never given a width reports the width it is shown at.
     int ColWidth(int col) const;
     void setColWidth(int col, int twips) { model_.setColWidth(col, twips); }
+    // A shown column narrower than its heading or a value it holds is
+    // widened to it, never narrowed; a column kept out of sight stays so.
+    void widenColumnToItsTexts(int col);
+    void widenColumnsToTheirTexts();
     int ColAlignment(int col) const { return model_.ColAlignment(col); }
     void setColAlignment(int col, int alignment) { model_.setColAlignment(col, alignment); }
     QString FormatString() const { return model_.FormatString(); }

@@ -70,6 +70,24 @@ TEST_F(EntryGridViewTest, EnterCommitsAndMovesTheBox) {
     EXPECT_EQ(box->selectedText(), "L001");
 }
 
+// A ten-digit quantity or an amount of many digits is shown whole: its
+// column widens to it and never narrows again; a value that fits changes nothing.
+TEST_F(EntryGridViewTest, AValueWiderThanItsColumnWidensIt) {
+    ui::FlexGrid* grid = view->mshflexEntry;
+    const int quantity = 3;
+    const int before = grid->ColWidth(quantity);
+    grid->setTextMatrix(1, quantity, "4");
+    EXPECT_EQ(grid->ColWidth(quantity), before);
+
+    const QString wide = QStringLiteral("54,999,999,994,500.00");
+    grid->setTextMatrix(1, quantity, wide);
+    const QRect cell = grid->visualRect(grid->grid().index(0, quantity));
+    EXPECT_GT(cell.width(), grid->fontMetrics().horizontalAdvance(wide));
+    const int widened = grid->ColWidth(quantity);
+    grid->setTextMatrix(1, quantity, "4");
+    EXPECT_EQ(grid->ColWidth(quantity), widened);
+}
+
 TEST_F(EntryGridViewTest, ClicksShowOrHideTheBox) {
     view->mshflexEntry->setTextMatrix(1, 7, "FASTING");
     click(1, 2);

@@ -83,6 +83,14 @@ EntryGridView::EntryGridView(EntryGridConfig config, QWidget* parent) : QWidget(
     connect(mshflexEntry, &FlexGrid::LeaveCell, engine_, &EntryGrid::mshflexEntry_LeaveCell);
     connect(mshflexEntry, &FlexGrid::EnterCell, engine_, &EntryGrid::mshflexEntry_EnterCell);
     connect(mshflexEntry, &FlexGrid::Scroll, this, &EntryGridView::placeBox);
+    // A value wider than its column (a long quantity, an amount of many
+    // digits) widens the column rather than show the nurse a cut number.
+    connect(&mshflexEntry->grid(), &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& from, const QModelIndex& to) {
+                for (int col = from.column(); col <= to.column(); ++col)
+                    mshflexEntry->widenColumnToItsTexts(col);
+                placeBox();
+            });
 
     // F3 deletes the current row wherever the focus is in the window.
     auto* deleteRow = new QShortcut(QKeySequence(Qt::Key_F3), this);
