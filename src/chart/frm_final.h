@@ -315,7 +315,7 @@ private:
     void sendClearance();
     void openClinicalAssessment();
     void openMissingInformation();
-    bool refuseWithoutRight(const char* right, const QString& task);
+    bool refuseWithoutRight(const QString& right, const QString& task);
     // The patient object re-read for this chart's admission; True when its account is closed.
     bool refreshedAccountClosed();
     // The sixteen header boxes, and what a window charging by department is handed.

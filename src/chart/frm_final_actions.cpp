@@ -69,7 +69,8 @@ void frmFinal::cmdNextPatient_Click(int index) {
                 dischargeOrTransfer();
                 break;
             case 5:
-                if (!refuseWithoutRight("3", QStringLiteral("Post Charges"))) Open_PostCharges();
+                if (!refuseWithoutRight(rights::PostCharges, QStringLiteral("Post Charges")))
+                    Open_PostCharges();
                 break;
             case 6:
                 sendClearance();
@@ -100,8 +101,8 @@ void frmFinal::cmdNextPatient_Click(int index) {
     });
 }
 
-bool frmFinal::refuseWithoutRight(const char* right, const QString& task) {
-    if (Check_UserRight(QLatin1String(right))) return false;
+bool frmFinal::refuseWithoutRight(const QString& right, const QString& task) {
+    if (Check_UserRight(right)) return false;
     tell(QStringLiteral("Sorry you don't have access right to %1.").arg(task), ui::vbInformation);
     return true;
 }
@@ -115,7 +116,7 @@ bool frmFinal::refreshedAccountClosed() {
 }
 
 void frmFinal::requestPharmacy() {
-    if (refuseWithoutRight("1", QStringLiteral("Request Medicines"))) return;
+    if (refuseWithoutRight(rights::RequestOrders, QStringLiteral("Request Medicines"))) return;
     if (Check_DepartmentCleared(txtId->text(), QStringLiteral("PH"))) {
         tell(rules::DepartmentClearedMessage(QStringLiteral("Pharmacy"), QStringLiteral("requests")),
              ui::vbInformation);
@@ -133,7 +134,7 @@ void frmFinal::requestPharmacy() {
 }
 
 void frmFinal::requestCentralSupply() {
-    if (refuseWithoutRight("1", QStringLiteral("Request Central Supplies"))) return;
+    if (refuseWithoutRight(rights::RequestOrders, QStringLiteral("Request Central Supplies"))) return;
     if (Check_DepartmentCleared(txtId->text(), QStringLiteral("CS"))) {
         tell(rules::DepartmentClearedMessage(QStringLiteral("Central Supply"), QStringLiteral("requests")),
              ui::vbInformation);
@@ -146,7 +147,7 @@ void frmFinal::requestCentralSupply() {
 }
 
 void frmFinal::changeDiet() {
-    if (refuseWithoutRight("6", QStringLiteral("Post New Diet"))) return;
+    if (refuseWithoutRight(rights::PostDietAndDischargeOrder, QStringLiteral("Post New Diet"))) return;
     if (Check_DepartmentCleared(txtId->text(), QStringLiteral("DT"))) {
         tell(rules::DepartmentClearedMessage(QStringLiteral("Dietary"), QStringLiteral("requests")),
              ui::vbInformation);
@@ -159,7 +160,7 @@ void frmFinal::changeDiet() {
 }
 
 void frmFinal::dischargeOrTransfer() {
-    if (!Check_UserRight(QStringLiteral("4")) && !Check_UserRight(QStringLiteral("5"))) {
+    if (!Check_UserRight(rights::DischargePatients) && !Check_UserRight(rights::TransferRoom)) {
         tell(QStringLiteral("Sorry you don't have access right to Discharge and Transfer Room of Patient."),
              ui::vbInformation);
         return;
@@ -168,7 +169,9 @@ void frmFinal::dischargeOrTransfer() {
 }
 
 void frmFinal::sendClearance() {
-    if (refuseWithoutRight("6", QStringLiteral("Send Clearance/Discharge Order"))) return;
+    if (refuseWithoutRight(rights::PostDietAndDischargeOrder,
+                           QStringLiteral("Send Clearance/Discharge Order")))
+        return;
     Load_HospitalSettings();
     if (IsCutoffClearance && rules::ClearanceCutOffReached(ServerDate, CutoffClearanceTime)) {
         tell(rules::ClearanceCutOffMessage(CutoffClearanceTime), ui::vbInformation);

@@ -98,6 +98,12 @@ void frmPendingReturnedItems::Clear_PendingList() {
     grdPending->setFixedCols(1);
     grdPending->setCols(9);
     grdPending->setRows(2);
+    LayOut_PendingList();
+}
+
+// The headings first: a FormatString sizes its columns to their headings,
+// so the list's own widths go on after it.
+void frmPendingReturnedItems::LayOut_PendingList() {
     grdPending->setFormatString(QStringLiteral(
         "  |<Date/Time Requested|<Ref. No. |<Code |<Description |<Qty |Net Amount|Status|Credit Memo"));
     const int widths[] = {0, 2000, 1000, 700, 3000, 500, 1100, 1000, 1300};
@@ -109,10 +115,8 @@ void frmPendingReturnedItems::Load_PendingList() {
     db::Recordset pending = CurrentUser->sqlConnection().execute(returns::ReturnQueries::PendingList(idNum_));
     if (!pending.eof()) {
         grdPending->bindRecordset(pending);
-        const int widths[] = {0, 2000, 1000, 700, 3000, 500, 1100, 1000, 1300};
-        for (int column = 0; column < 9; ++column) grdPending->setColWidth(column, widths[column]);
-        grdPending->setFormatString(QStringLiteral(
-            "  |<Date/Time Requested|<Ref. No. |<Code |<Description |<Qty |Net Amount|Status|Credit Memo"));
+        // The binding brings the result's own column names and sizes.
+        LayOut_PendingList();
     }
     Color_PendingList();
 }

@@ -38,6 +38,7 @@ public:
 
 private:
     void Clear_PendingList();
+    void LayOut_PendingList();
     void Load_PendingList();
     void Color_PendingList();
     QString idNum_;

@@ -7,8 +7,14 @@
 
 namespace rights {
 
+// Exams, medicines and central supplies alike.
+inline const QString RequestOrders = QStringLiteral("1");
 inline const QString CancelRequestedExams = QStringLiteral("2");
+inline const QString PostCharges = QStringLiteral("3");
 inline const QString DischargePatients = QStringLiteral("4");
+inline const QString TransferRoom = QStringLiteral("5");
+// The chart's diet button and its clearance or discharge order.
+inline const QString PostDietAndDischargeOrder = QStringLiteral("6");
 // The cash assessments: the chart's and the walk-in's.
 inline const QString AssessmentEntry = QStringLiteral("9");
 inline const QString ViewResults = QStringLiteral("10");
