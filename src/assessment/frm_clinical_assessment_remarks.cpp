@@ -3,6 +3,7 @@
 #include "assessment_rules.h"
 
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/key_filters.h"
 #include "platform/ui/msgbox.h"
 #include "platform/vb/vb.h"
 #include "shared/errors.h"
@@ -46,11 +47,7 @@ frmClinicalAssessmentRemarks::frmClinicalAssessmentRemarks(QWidget* parent) : ui
     specimenRow->addWidget(cmdSpecimen);
     txtRemarks = new QPlainTextEdit(this);
     txtRemarks->setFixedHeight(70);
-    connect(txtRemarks, &QPlainTextEdit::textChanged, this, [this] {
-        // At most a hundred characters, as the slip prints them.
-        const QString text = txtRemarks->toPlainText();
-        if (text.size() > kRemarksLimit) txtRemarks->setPlainText(text.left(kRemarksLimit));
-    });
+    ui::limitLength(txtRemarks, kRemarksLimit);  // as the slip prints them
     Picture1 = new QFrame(this);
     Picture1->setFrameShape(QFrame::Box);
     lblHeading = new QLabel(QStringLiteral("Click on the list to Select a Specimen"), Picture1);

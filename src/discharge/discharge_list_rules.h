@@ -32,6 +32,13 @@ enum class ReasonLength { Fine, Empty, TooShort };
 // A reason of fewer than eight characters (trimmed) says too little.
 ReasonLength CheckReasonLength(const QString& reason);
 
+// The widths of the columns the discharge list's free text is saved to: a
+// box never holds more than its column takes.
+inline constexpr int kFinalDiagnosisLength = 500;  // tbPatientHistory.FinalDiagnosis
+inline constexpr int kReferredToLength = 100;      // tbPatient.ReferredTo
+inline constexpr int kTransferReasonLength = 200;  // tbPatient.ReasonReferredTo
+inline constexpr int kHAMAReasonLength = 500;      // tbPatientHistory.HAMAReason
+
 // The final diagnosis box as the save reads it: line breaks dropped, then trimmed.
 QString FinalDiagnosisText(const QString& box);
 

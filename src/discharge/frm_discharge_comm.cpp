@@ -1,6 +1,7 @@
 #include "discharge/frm_discharge_comm.h"
 
 #include "discharge/discharge_list_queries.h"
+#include "discharge/discharge_list_rules.h"
 #include "discharge/discharge_widgets.h"
 
 #include "platform/db/connection.h"
@@ -161,6 +162,7 @@ void frmDischargeComm::buildEntry(QWidget* page) {
     txtFinalDiagnosis = new QPlainTextEdit(fraFinaldiagnosis);
     txtFinalDiagnosis->setObjectName(QStringLiteral("txtFinalDiagnosis"));
     txtFinalDiagnosis->setTabChangesFocus(true);
+    ui::limitLength(txtFinalDiagnosis, discharge::kFinalDiagnosisLength);
     (new QVBoxLayout(fraFinaldiagnosis))->addWidget(txtFinalDiagnosis);
 
     Frame4 = new QGroupBox(QStringLiteral("Result"), page);
@@ -237,6 +239,7 @@ void frmDischargeComm::buildEntry(QWidget* page) {
     // Wide enough for a hospital's full name as the search writes it in.
     txtTransferTo->setMinimumWidth(ui::twipsToPixels(kTransferToWidth));
     ui::upperCaseKeys(txtTransferTo);
+    txtTransferTo->setMaxLength(discharge::kReferredToLength);
     cmdSearchHosp = new QToolButton(frReason);
     cmdSearchHosp->setObjectName(QStringLiteral("cmdSearchHosp"));
     cmdSearchHosp->setIcon(QApplication::style()->standardIcon(QStyle::SP_FileDialogContentsView));

@@ -7,6 +7,7 @@
 
 #include "platform/db/connection.h"
 #include "platform/inhouse/current_user.h"
+#include "platform/ui/key_filters.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/units.h"
 #include "shared/globals.h"
@@ -271,4 +272,5 @@ void frmDischargeComm::layoutReasonFor(bool transfer) {
                          static_cast<QWidget*>(cmdSearchHosp)})
         row->setVisible(transfer);
     txtReason->setFixedHeight(ui::twipsToPixels(transfer ? 825 : 1485));
+    ui::limitLength(txtReason, transfer ? discharge::kTransferReasonLength : discharge::kHAMAReasonLength);
 }

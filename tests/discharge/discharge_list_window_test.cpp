@@ -241,4 +241,19 @@ TEST_F(DischargeListTest, EveryBoxShowsAllItHolds) {
     EXPECT_EQ(CutCells(*window.mshFlexDcrList), QStringList());
 }
 
+// Each free-text box holds no more than the column it is saved to, whichever
+// reason it stands for.
+TEST_F(DischargeListTest, EveryFreeTextBoxHoldsNoMoreThanItsColumn) {
+    frmDischargeComm& window = loadPatient();
+    window.show();
+    const QString tooLong(600, QLatin1Char('X'));
+    window.txtFinalDiagnosis->setPlainText(tooLong);
+    EXPECT_EQ(window.txtFinalDiagnosis->toPlainText().size(), 500);
+    QTest::mouseClick(window.optDisposition[1], Qt::LeftButton);  // transferred
+    window.txtTransferTo->setText(tooLong);
+    EXPECT_EQ(window.txtTransferTo->text().size(), 100);
+    window.txtReason->setPlainText(tooLong);
+    EXPECT_EQ(window.txtReason->toPlainText().size(), 200);
+}
+
 }  // namespace

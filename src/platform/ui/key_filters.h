@@ -6,6 +6,7 @@
 #include <Qt>
 
 class QLineEdit;
+class QPlainTextEdit;
 class QWidget;
 
 namespace ui {
@@ -21,6 +22,11 @@ void digitsOnlyKeys(QLineEdit* edit, bool allowDecimalPoint = false);
 // Swallows the apostrophe key in the window and every child, including
 // children added later. The filter goes away with the window.
 void dropApostropheKeys(QWidget* window);
+
+// A several-line box holds at most maxLength characters, typed or pasted, as
+// a line box's maxLength does, so its text always fits the column it is saved
+// to. Called again, the new limit replaces the old (and cuts what is over it).
+void limitLength(QPlainTextEdit* box, int maxLength);
 
 // Return on the main keys or Enter on the keypad: both are VB's vbKeyReturn.
 inline bool isEnterKey(int key) {

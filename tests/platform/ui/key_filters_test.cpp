@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
 #include <QVBoxLayout>
 
 namespace {
@@ -64,6 +66,26 @@ TEST(DigitsOnly, APointInsideTheSelectionMayBeRetyped) {
     edit.selectAll();
     type(&edit, ".");
     EXPECT_EQ(edit.text(), ".");
+}
+
+// Typed past the limit, pasted over it or set by code, a several-line box
+// keeps at most its limit; a new limit replaces the old one.
+TEST(LimitLength, ASeveralLineBoxHoldsNoMoreThanItsColumn) {
+    QPlainTextEdit box;
+    ui::limitLength(&box, 5);
+    QTest::keyClicks(&box, "abcdefg");
+    EXPECT_EQ(box.toPlainText(), "abcde");
+    box.clear();
+    QTest::keyClicks(&box, "ab");
+    box.insertPlainText(QStringLiteral("123456"));  // a paste at the caret
+    EXPECT_EQ(box.toPlainText(), "ab123");
+    box.setPlainText(QStringLiteral("0123456789"));
+    EXPECT_EQ(box.toPlainText(), "01234");
+    ui::limitLength(&box, 3);
+    EXPECT_EQ(box.toPlainText(), "012");
+    ui::limitLength(&box, 8);
+    box.setPlainText(QStringLiteral("0123456789"));
+    EXPECT_EQ(box.toPlainText(), "01234567");
 }
 
 TEST(DropApostropheKeys, CoversChildrenAddedLaterButNotOtherWindows) {
