@@ -38,6 +38,9 @@ inline constexpr int kFinalDiagnosisLength = 500;  // tbPatientHistory.FinalDiag
 inline constexpr int kReferredToLength = 100;      // tbPatient.ReferredTo
 inline constexpr int kTransferReasonLength = 200;  // tbPatient.ReasonReferredTo
 inline constexpr int kHAMAReasonLength = 500;      // tbPatientHistory.HAMAReason
+// And of the discharge instructions sheet's (tbNurseDischargeInstructions).
+inline constexpr int kInstructionsLength = 4000;  // Instructions, Medications
+inline constexpr int kCheckUpLength = 200;        // CheckUpTo, CheckUpInOn
 
 // The final diagnosis box as the save reads it: line breaks dropped, then trimmed.
 QString FinalDiagnosisText(const QString& box);

@@ -1,4 +1,5 @@
 #include "discharge/frm_dcr_instruction_medication_sheet.h"
+#include "discharge/discharge_list_rules.h"
 #include "discharge/discharge_widgets.h"
 
 #include "platform/db/connection.h"
@@ -200,6 +201,10 @@ QWidget* frmDCRInstructionMedicationSheet::buildEntry() {
     txtCheckUp->setObjectName(QStringLiteral("txtCheckUp"));
     txtCheckInOn = new QLineEdit(page);
     txtCheckInOn->setObjectName(QStringLiteral("txtCheckInOn"));
+    txtCheckUp->setMaxLength(discharge::kCheckUpLength);
+    txtCheckInOn->setMaxLength(discharge::kCheckUpLength);
+    for (QPlainTextEdit* box : {txtDCRInstructions, txtDCRMedications})
+        ui::limitLength(box, discharge::kInstructionsLength);
     auto* followUp = new QHBoxLayout;
     followUp->addWidget(new QLabel(QStringLiteral("Follow-up/Check-up With"), page));
     followUp->addWidget(txtCheckUp, 2);

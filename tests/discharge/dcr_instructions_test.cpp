@@ -128,6 +128,20 @@ TEST_F(DcrInstructionsTest, AnotherPatientWithoutASheetNeverShowsThePreviousFoll
     EXPECT_EQ(window.txtFinalDiagnosis->toPlainText(), "");
 }
 
+// Each box holds no more than the column of the sheet it is saved to.
+TEST_F(DcrInstructionsTest, EveryFreeTextBoxHoldsNoMoreThanItsColumn) {
+    frmDCRInstructionMedicationSheet& window = openSheet("A0002");
+    const QString tooLong(4100, QLatin1Char('X'));
+    for (QPlainTextEdit* box : {window.txtDCRInstructions, window.txtDCRMedications}) {
+        box->setPlainText(tooLong);
+        EXPECT_EQ(box->toPlainText().size(), 4000) << box->objectName().toStdString();
+    }
+    for (QLineEdit* box : {window.txtCheckUp, window.txtCheckInOn}) {
+        box->setText(tooLong);
+        EXPECT_EQ(box->text().size(), 200) << box->objectName().toStdString();
+    }
+}
+
 TEST_F(DcrInstructionsTest, InstructionsOrMedicationsMissingAreRefusedBeforeAnyValidation) {
     const struct Case {
         const char* instructions;
