@@ -1,7 +1,6 @@
 #include "charge_entry_layout.h"
 
 #include "charge_slip_print.h"
-#include "hint_room.h"
 
 #include "platform/ui/entry_grid/entry_grid.h"
 #include "platform/ui/flex_grid.h"
@@ -54,9 +53,6 @@ ChargeWindowParts MakeChargeWindowParts(QWidget* window, ui::EntryGridView* entr
     p.lblMessage->setFont(QFont(QStringLiteral("Arial"), 8));
     (new QVBoxLayout(p.fraMessage))->addWidget(p.lblMessage);
     entryView->setMessageLabel(p.lblMessage);
-    QStringList hints;
-    for (const auto& [column, hint] : entryView->engine().config().hints) hints << hint;
-    KeepRoomForEveryHint(p.lblMessage, hints);
     // The column keeps its width whatever the hint says, so the grid beside it never jumps.
     p.buttonColumn = new QWidget(window);
     p.buttonColumn->setFixedWidth(ui::twipsToPixels(2055));

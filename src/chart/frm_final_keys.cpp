@@ -8,6 +8,7 @@
 #include "platform/inhouse/current_user.h"
 #include "platform/inhouse/patient_search.h"
 #include "platform/inhouse/search_objects.h"
+#include "platform/inhouse/user_right_numbers.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
@@ -126,12 +127,12 @@ void frmFinal::presetDischargeMenu() {
 }
 
 void frmFinal::showStatementOfAccount() {
-    if (!Check_UserRight(QStringLiteral("19"))) {
+    if (!Check_UserRight(rights::ViewStatementOfAccount)) {
         ui::MsgBox(QStringLiteral("Sorry you don't have access right to View Statement Of Account."),
                    ui::vbInformation, QStringLiteral("Message"));
         return;
     }
-    const ReportPrintRight printRight(Check_UserRight(QStringLiteral("17")));
+    const ReportPrintRight printRight(Check_UserRight(rights::PrintStatementOfAccount));
     // The statement is of the chart's patient, whatever the list selected since.
     if (!PointPatientSearchAtChart()) PatientSearch->Admission.Refresh();
     const inhouse::clsPatientMaster& master = PatientSearch->PatientMaster;

@@ -11,6 +11,7 @@
 #include "tabs/request_status_page.h"
 
 #include "platform/inhouse/patient_search.h"
+#include "platform/inhouse/user_right_numbers.h"
 #include "platform/ui/check_list.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/msgbox.h"
@@ -147,7 +148,7 @@ void frmFinal::lstListUltra_Click() {
 
 chart::PickGates frmFinal::pickGates(const chart::PickDepartment& department) {
     const inhouse::clsAdmission& admission = PatientSearch->Admission;
-    return {[] { return Check_UserRight(QStringLiteral("1")); },
+    return {[] { return Check_UserRight(rights::RequestOrders); },
             // The patient list may have pointed the shared object at another patient meanwhile.
             [this] { PointPatientSearchAtChart(); },
             [this, &department] { return Check_DepartmentCleared(txtId->text(), department.code); },

@@ -10,6 +10,7 @@
 #include "tabs/other_departments.h"
 
 #include "platform/inhouse/patient_search.h"
+#include "platform/inhouse/user_right_numbers.h"
 #include "platform/ui/check_list.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
@@ -140,7 +141,7 @@ void frmFinal::lstListOthers_Click() {
             if (picker != nullptr) picker->hiddenBox()->setText(line);
         };
         const QString idNum = txtId->text();
-        const chart::PickGates gates{[] { return Check_UserRight(QStringLiteral("1")); },
+        const chart::PickGates gates{[] { return Check_UserRight(rights::RequestOrders); },
                                      [this] { PointPatientSearchAtChart(); },
                                      [&] { return Check_DepartmentCleared(idNum, department.code); },
                                      [] {

@@ -121,9 +121,13 @@ void frmPendingReturnedItems::Load_PendingList() {
     Color_PendingList();
 }
 
+// Each row is selected across the grid as it is coloured: the last one, which
+// Revoke acts on until the nurse picks another, then shows whole as chosen.
 void frmPendingReturnedItems::Color_PendingList() {
     for (int row = 1; row < grdPending->Rows(); ++row) {
         grdPending->setRow(row);
+        grdPending->setCol(0);
+        grdPending->setColSel(grdPending->Cols() - 1);
         const bool pending = ui::UCase(grdPending->TextMatrix(row, kStatus)) == QLatin1String("PENDING");
         for (int column = 0; column < grdPending->Cols(); ++column)
             grdPending->setCellForeColor(row, column, pending ? QColor(Qt::black) : QColor(Qt::red));

@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLayout>
 #include <QScrollBar>
@@ -53,6 +54,30 @@ TEST_F(ReturnsTest, ThePendingListKeepsItsColumnWidthsOnceTheRequestsAreRead) {
         QCoreApplication::processEvents();
         EXPECT_EQ(grid.horizontalScrollBar()->maximum(), 0);
         dialog.hide();
+        return int(QDialog::Rejected);
+    })};
+    window->cmdRevoke_Click();
+    EXPECT_TRUE(pending.allShown());
+}
+
+TEST_F(ReturnsTest, ThePendingListShowsItsLastRequestSelectedAcrossTheGrid) {
+    for (const char* slip : {"CS0001", "CS0002"})
+        hospital.insert(
+            "INVENTORY..TBPHARMACOMMUNICATION",
+            {{"IDNum", "A0001"}, {"ChargeSlip", slip}, {"ItemID", "CS01"}, {"CreditMemo", "499"}});
+    setParameter("TOLMAllowRevokeCM", "1");
+    open(false);
+    ui::Script pending{ui::Script::dialog("frmPendingReturnedItems", [](QDialog& dialog) {
+        ui::FlexGrid& grid = *static_cast<frmPendingReturnedItems&>(dialog).grdPending;
+        EXPECT_EQ(grid.Rows(), 3);
+        EXPECT_EQ(grid.Row(), 2);
+        EXPECT_EQ(grid.TextMatrix(grid.Row(), 2), "CS0002");
+        QItemSelectionModel& selection = *grid.selectionModel();
+        for (int column = 1; column < grid.Cols(); ++column) {
+            SCOPED_TRACE(column);
+            EXPECT_TRUE(selection.isSelected(grid.model()->index(1, column)));
+            EXPECT_FALSE(selection.isSelected(grid.model()->index(0, column)));
+        }
         return int(QDialog::Rejected);
     })};
     window->cmdRevoke_Click();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/ui/entry_grid/entry_grid.h"
+#include "platform/ui/flex_grid_model.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -36,16 +37,26 @@ inline bool ShowsWhole(const QLabel& label) {
 
 // The hints of an entry grid that its window's hint box cuts, each shown in
 // turn by placing the box on its column, with the window shown small (a
-// maximised window on a small ward screen).
+// maximised window on a small ward screen). The first row holds an item, so
+// the box opens on every column that asks for one.
 inline QStringList HintsCut(QWidget& window, ui::EntryGrid& grid, const QLabel& box) {
     window.resize(1024, 600);
     window.show();
     QCoreApplication::processEvents();
+    const int itemColumn = grid.config().itemColumn;
+    if (itemColumn >= 0 && grid.grid().TextMatrix(1, itemColumn).trimmed().isEmpty())
+        grid.grid().setTextMatrix(1, itemColumn, QStringLiteral("ITEM"));
     QStringList cut;
-    for (const auto& [col, hint] : grid.config().hints) {
+    // From the last column back: the first column's hint is then shown afresh,
+    // not left standing as the window's load wrote it.
+    const auto& hints = grid.config().hints;
+    for (auto at = hints.rbegin(); at != hints.rend(); ++at) {
+        const auto& [col, hint] = *at;
         grid.PutTextBox(col, 1);
         QCoreApplication::processEvents();
-        if (box.text() != hint || !ShowsWhole(box))
+        if (box.text() != hint)
+            cut << QStringLiteral("%1 (shows: %2)").arg(hint, box.text());
+        else if (!ShowsWhole(box))
             cut << QStringLiteral("%1 (%2x%3)")
                        .arg(hint)
                        .arg(LabelTextBox(box).width())

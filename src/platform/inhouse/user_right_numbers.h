@@ -22,6 +22,8 @@ inline const QString UpdatePatientProfile = QStringLiteral("11");
 inline const QString ScheduleOperation = QStringLiteral("12");
 inline const QString ReceivableEntry = QStringLiteral("13");
 inline const QString PrintResults = QStringLiteral("16");
+inline const QString PrintStatementOfAccount = QStringLiteral("17");
+inline const QString ViewStatementOfAccount = QStringLiteral("19");
 inline const QString ChargeSlipSetting = QStringLiteral("20");
 inline const QString CancelCharges = QStringLiteral("22");
 // The supervisory right: the user-rights screen and the supervisor's access code.

@@ -1,4 +1,5 @@
 #include "entry_grid_view.h"
+#include "hint_room.h"
 
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/key_filters.h"
@@ -99,6 +100,9 @@ EntryGridView::EntryGridView(EntryGridConfig config, QWidget* parent) : QWidget(
 }
 
 void EntryGridView::setMessageLabel(QLabel* label) {
+    QStringList hints;
+    for (const auto& [column, hint] : engine_->config().hints) hints << hint;
+    KeepRoomForEveryHint(label, hints);
     label->setText(engine_->message());
     connect(engine_, &EntryGrid::messageChanged, label, &QLabel::setText);
 }

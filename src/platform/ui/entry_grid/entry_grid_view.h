@@ -24,7 +24,8 @@ public:
     QLineEdit* txtEntry;
 
     EntryGrid& engine() { return *engine_; }
-    // The screen's hint label (lblMessage); it shows the hint of the box's column.
+    // The screen's hint label (lblMessage); it shows the hint of the box's column
+    // and keeps room for the longest of them.
     void setMessageLabel(QLabel* label);
     // The window's load: fresh tables, one blank row, the box over its first cell.
     void Load();

@@ -3,7 +3,7 @@
 #include <QEvent>
 #include <QLabel>
 
-namespace charges {
+namespace ui {
 
 namespace {
 
@@ -51,4 +51,4 @@ void KeepRoomForEveryHint(QLabel* label, const QStringList& texts) {
     new HintRoom(label, texts);
 }
 
-}  // namespace charges
+}  // namespace ui
