@@ -125,10 +125,10 @@ void frmReturn::cmdPrintSave_Click() {
     // must not take it for a failed post and post the lines again.
     lblPatInfo[6]->setText(QString());
     const QString number = label(5);
-    AfterSave(QStringLiteral("The credit memo was posted but could not be printed"),
-              [&] { printCreditMemo(number); });
-    AfterSave(QStringLiteral("The credit memo was posted but the window could not be loaded again"),
-              [this] { Form_Load(); });
+    // The number told is the one to re-print from the list of posted items.
+    const QString posted = QStringLiteral("The credit memo ") + number + QStringLiteral(" was posted");
+    AfterSave(posted + QStringLiteral(" but could not be printed"), [&] { printCreditMemo(number); });
+    AfterSave(posted + QStringLiteral(" but the window could not be loaded again"), [this] { Form_Load(); });
 }
 
 void frmReturn::Save_ReturnedItems() {

@@ -240,7 +240,7 @@ TEST_F(ReturnPostingTest, APostFailingAtAnyStatementLeavesNothingAndARetryPostsO
         if (returnedRows() > 0) {
             // The fault fell on the first statement after the commit: the print's.
             EXPECT_EQ(told,
-                      QStringList{"The credit memo was posted but could not be printed: Disk is full."});
+                      QStringList{"The credit memo 500 was posted but could not be printed: Disk is full."});
             break;
         }
         EXPECT_EQ(told, QStringList{"Disk is full.\n\nPlease notify your IT department."});
