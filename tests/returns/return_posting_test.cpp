@@ -9,6 +9,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <memory>
 
 class ReturnPostingTest : public ReturnsTest {
 protected:
@@ -221,8 +222,10 @@ TEST_F(ReturnPostingTest, APostFailingAtAnyStatementLeavesNothingAndARetryPostsO
     pickOn(2, "1002");
     returnQuantity(2, "1");
     const auto before = tablesOfThePost();
-    // What appeared is read from the script after each post.
+    // What appeared is read from the script after each post; the usual
+    // handler comes back however the loop ends.
     ui::setScriptFailureHandler([](const QString&) {});
+    const std::shared_ptr<void> restore(nullptr, [](void*) { ui::testing::installGtestFailureHandler(); });
     int k = 1;
     for (;; ++k) {
         SCOPED_TRACE(k);
@@ -252,7 +255,6 @@ TEST_F(ReturnPostingTest, APostFailingAtAnyStatementLeavesNothingAndARetryPostsO
         EXPECT_TRUE(window->CompleteLine(2));
         EXPECT_TRUE(window->cmdPrintSave->isEnabled());
     }
-    ui::testing::installGtestFailureHandler();
     EXPECT_GT(k, 20);
     // One memo, one set of rows, the reason in each of them.
     EXPECT_EQ(returnedRows(), 2);
