@@ -121,10 +121,14 @@ void frmReturn::cmdPrintSave_Click() {
         setPostButtons();
         throw;
     }
+    // The memo is posted: what fails from here on cannot undo it, and the nurse
+    // must not take it for a failed post and post the lines again.
     lblPatInfo[6]->setText(QString());
     const QString number = label(5);
-    Trapped([&] { printCreditMemo(number); });
-    Form_Load();
+    // The number told is the one to re-print from the list of posted items.
+    const QString posted = QStringLiteral("The credit memo ") + number + QStringLiteral(" was posted");
+    AfterSave(posted + QStringLiteral(" but could not be printed"), [&] { printCreditMemo(number); });
+    AfterSave(posted + QStringLiteral(" but the window could not be loaded again"), [this] { Form_Load(); });
 }
 
 void frmReturn::Save_ReturnedItems() {
@@ -182,9 +186,11 @@ void frmReturn::saveLine(int row, const QString& number, bool firstRow) {
         DrugClass->AppendStockCard(card);
         run(ReturnQueries::LogBookUpdate(line));
     }
+    // Read inside the post's transaction: a count that cannot be read stops the
+    // memo whole, never sends the pharmacy's copy without the nurse's reason.
     const bool withRemarks =
-        Get_ProcParamCount(QStringLiteral("STATION"),
-                           QStringLiteral("sp_Nurse_Save_CreditMemo_CommunicationFile")) > 12;
+        ProcParamCount(QStringLiteral("STATION"),
+                       QStringLiteral("sp_Nurse_Save_CreditMemo_CommunicationFile")) > 12;
     run(ReturnQueries::CommunicationFile(line, withRemarks));
     if (direct) {
         run(ReturnQueries::BillAdjustment(line));

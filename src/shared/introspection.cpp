@@ -17,21 +17,24 @@ QString useStatement(const QString& database) {
 
 }  // namespace
 
+qint16 ProcParamCount(const QString& database, const QString& procedure) {
+    db::Connection& connection = CurrentUser->sqlConnection();
+    connection.execute(useStatement(database));
+    db::Recordset params = connection.execute(
+        QStringLiteral(
+            "select COUNT(1) as ParamCount from information_schema.parameters where specific_name=") +
+        db::quote(procedure));
+    if (params.eof()) return 0;
+    return qint16(ui::CInt(ui::Val(params[QStringLiteral("ParamCount")].toString())));
+}
+
 qint16 Get_ProcParamCount(const QString& database, const QString& procedure) {
-    qint16 count = 0;
     try {
-        db::Connection& connection = CurrentUser->sqlConnection();
-        connection.execute(useStatement(database));
-        db::Recordset params = connection.execute(
-            QStringLiteral(
-                "select COUNT(1) as ParamCount from information_schema.parameters where specific_name=") +
-            db::quote(procedure));
-        if (!params.eof()) count = qint16(ui::CInt(ui::Val(params[QStringLiteral("ParamCount")].toString())));
+        return ProcParamCount(database, procedure);
     } catch (const std::exception& error) {
         Show_Error(error);
         return 0;
     }
-    return count;
 }
 
 bool Check_ProcMissing(const QString& database, const QString& procedure) {

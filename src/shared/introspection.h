@@ -13,6 +13,10 @@ class Recordset;
 // and answer as for an absent procedure (0, missing).
 qint16 Get_ProcParamCount(const QString& database, const QString& procedure);
 bool Check_ProcMissing(const QString& database, const QString& procedure);
+// The same count for a save that asks it inside its transaction: a failure
+// reaches the caller, so the save stops whole instead of writing on without
+// the arguments the count would have added.
+qint16 ProcParamCount(const QString& database, const QString& procedure);
 
 // True when a field has the name, compared without regard to case. A closed
 // recordset throws to the caller.

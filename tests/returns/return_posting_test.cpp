@@ -9,6 +9,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <memory>
 
 class ReturnPostingTest : public ReturnsTest {
 protected:
@@ -24,6 +25,8 @@ protected:
         returnQuantity(1, "2");
     }
     qint64 returnedRows() { return hospital.count("INVENTORY..tbInvStockCard", "CreditMemoNum IS NOT NULL"); }
+    // Each table a post writes, read whole around the connection's fault seam.
+    std::vector<std::pair<QString, db::Rows>> tablesOfThePost();
 
     RenderedViewer viewer;
 };
@@ -186,38 +189,85 @@ TEST_F(ReturnPostingTest, AUsedNumberIsSkippedAndNoCounterRowPostsNothing) {
     EXPECT_TRUE(window->CompleteLine(1));
 }
 
-// Every statement of the post failing in turn: nothing stays, the nurse is
-// told, the lines stay, and posting again posts once.
+std::vector<std::pair<QString, db::Rows>> ReturnPostingTest::tablesOfThePost() {
+    std::vector<std::pair<QString, db::Rows>> tables;
+    for (const char* table :
+         {"INVENTORY..tbInvStockCard", "INVENTORY..tbInvOnHand", "BILLING..tbBillDailyBill",
+          "STATION..tbNurseLogBook", "INVENTORY..TBPHARMACOMMUNICATION", "BILLING..tbBillAdjustInfo",
+          "INVENTORY..tbCMWork", "INVENTORY..tbInvCMNumber"})
+        tables.emplace_back(table,
+                            connection().backend().execute(QStringLiteral("SELECT * FROM ") + table).rows);
+    return tables;
+}
+
+// Every statement of a two-line post failing in turn, the pharmacy's copy's
+// parameter count among them: nothing of the memo stays, nothing prints, the
+// nurse is told once, the lines stay, and posting again posts the memo once.
 TEST_F(ReturnPostingTest, APostFailingAtAnyStatementLeavesNothingAndARetryPostsOnce) {
+    hospital.insert("INVENTORY..tbInvMaster", {{"ItemID", "1002"},
+                                               {"ItemName", "AMOXICILLIN"},
+                                               {"Description", "500MG CAP"},
+                                               {"UnitPrice", 15},
+                                               {"SectionID", "20"}});
+    hospital.insert("INVENTORY..tbInvOnHand", {{"ItemID", "1002"}, {"LocationID", "PH"}, {"OnHand", 40}});
+    issue("PS0002", "1002", 3, 45, "PH");
+    hospital.insert("STATION..tbNurseLogBook", {{"IdNum", "A0001"},
+                                                {"RevenueID", "PC"},
+                                                {"ItemID", "1001"},
+                                                {"ReferenceNum", "PS0001"},
+                                                {"StationID", "ER"}});
     open(false);
     pickOn(1, "1001");
     returnQuantity(1, "2");
-    QStringList told;
-    ui::setScriptFailureHandler([&told](const QString& message) { told << message; });
+    pickOn(2, "1002");
+    returnQuantity(2, "1");
+    const auto before = tablesOfThePost();
+    // What appeared is read from the script after each post; the usual
+    // handler comes back however the loop ends.
+    ui::setScriptFailureHandler([](const QString&) {});
+    const std::shared_ptr<void> restore(nullptr, [](void*) { ui::testing::installGtestFailureHandler(); });
     int k = 1;
-    for (; k < 200; ++k) {
-        told.clear();
-        {
-            ui::Script boxes{ui::Script::dialog("frmTransaction_UserValidation", [this, k](QDialog&) {
-                ValidatedUserID = "N0101";
-                ValidationRemarks = "WRONG ITEM";
-                connection().failStatement(k, db::Error(QStringLiteral("Disk is full.")));
-                return int(QDialog::Accepted);
-            })};
-            window->cmdPrintSave->click();
+    for (;; ++k) {
+        SCOPED_TRACE(k);
+        ASSERT_LT(k, 300);
+        ui::Script boxes{ui::Script::dialog("frmTransaction_UserValidation", [this, k](QDialog&) {
+            ValidatedUserID = "N0101";
+            ValidatedUserName = "MACAPAGAL, ROSALINDA";
+            ValidationRemarks = "WRONG ITEM";
+            connection().failStatement(k, db::Error(QStringLiteral("Disk is full.")));
+            return int(QDialog::Accepted);
+        })};
+        window->cmdPrintSave->click();
+        QStringList told;
+        for (std::size_t i = 1; i < boxes.shown().size(); ++i) told << boxes.shown()[i].prompt;
+        if (returnedRows() > 0) {
+            // The fault fell on the first statement after the commit: the print's.
+            EXPECT_EQ(told,
+                      QStringList{"The credit memo 500 was posted but could not be printed: Disk is full."});
+            break;
         }
-        if (returnedRows() > 0) break;
-        EXPECT_EQ(hospital.count("INVENTORY..TBPHARMACOMMUNICATION"), 0) << k;
-        EXPECT_EQ(hospital.count("BILLING..tbBillAdjustInfo"), 0) << k;
-        EXPECT_EQ(hospital.count("INVENTORY..tbCMWork"), 0) << k;
-        EXPECT_EQ(hospital.value("INVENTORY..tbInvCMNumber", "CreditMemo").toInt(), 500) << k;
-        EXPECT_TRUE(told.join('\n').contains("Disk is full.")) << k;
-        EXPECT_TRUE(window->CompleteLine(1)) << k;
-        EXPECT_TRUE(window->cmdPrintSave->isEnabled()) << k;
+        EXPECT_EQ(told, QStringList{"Disk is full.\n\nPlease notify your IT department."});
+        const auto after = tablesOfThePost();
+        for (std::size_t t = 0; t < before.size(); ++t)
+            EXPECT_TRUE(after[t].second == before[t].second) << after[t].first.toStdString();
+        EXPECT_EQ(window->lblPatInfo[5]->text(), " 500");
+        EXPECT_TRUE(window->CompleteLine(1));
+        EXPECT_TRUE(window->CompleteLine(2));
+        EXPECT_TRUE(window->cmdPrintSave->isEnabled());
     }
-    ui::testing::installGtestFailureHandler();
-    EXPECT_GT(k, 10);
-    EXPECT_EQ(returnedRows(), 1);
-    EXPECT_EQ(hospital.count("INVENTORY..TBPHARMACOMMUNICATION"), 1);
+    EXPECT_GT(k, 20);
+    // One memo, one set of rows, the reason in each of them.
+    EXPECT_EQ(returnedRows(), 2);
+    EXPECT_EQ(hospital.count("INVENTORY..tbInvStockCard", "CreditMemoNum = '500' AND Remarks = 'WRONG ITEM'"),
+              2);
+    EXPECT_EQ(hospital.count("INVENTORY..TBPHARMACOMMUNICATION"), 2);
+    EXPECT_EQ(
+        hospital.count("INVENTORY..TBPHARMACOMMUNICATION", "CreditMemo = '500' AND Remarks = 'WRONG ITEM'"),
+        2);
+    EXPECT_EQ(hospital.count("BILLING..tbBillAdjustInfo", "Refnum = '500' AND Remarks = 'WRONG ITEM'"), 2);
+    EXPECT_EQ(hospital.count("BILLING..tbBillDailyBill", "Refnum = '500'"), 2);
+    EXPECT_EQ(hospital.value("STATION..tbNurseLogBook", "StationID").toString(), "TLM");
     EXPECT_EQ(hospital.value("INVENTORY..tbInvCMNumber", "CreditMemo").toInt(), 501);
+    EXPECT_EQ(window->lblPatInfo[5]->text(), " 501");
+    EXPECT_TRUE(window->EmptyLine(1));
 }

@@ -56,6 +56,13 @@ TEST_F(IntrospectionTest, AnUnknownDatabaseShowsTheStandardErrorAndAnswersAsAbse
     EXPECT_TRUE(boxes.allShown());
 }
 
+TEST_F(IntrospectionTest, TheCountInsideASaveLeavesItsFailureToTheSave) {
+    ui::Script none;
+    EXPECT_EQ(ProcParamCount("STATION", "zz_Introspected"), 18);
+    EXPECT_THROW(ProcParamCount("NOSUCHDB", "zz_Introspected"), db::Error);
+    EXPECT_TRUE(none.shown().empty());
+}
+
 TEST_F(IntrospectionTest, FieldNamesCompareWithoutRegardToCase) {
     db::Recordset doctors = connection().execute("SELECT 'D1' AS ADr6Code, 'X' AS ADr6Name");
     EXPECT_TRUE(Check_FieldExists(doctors, "adr6code"));
