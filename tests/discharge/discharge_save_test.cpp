@@ -273,6 +273,36 @@ TEST_F(DischargeSaveTest, ATransferIsDischargedWithItsReasonAndTheHospitalsID) {
     EXPECT_EQ(patientColumn("DispositionID").toString(), "2");
 }
 
+TEST_F(DischargeSaveTest, ADAMAWithTheLongestDiagnosisAndReasonIsDischargedWithItsLogCutToItsColumn) {
+    // Each as long as its own column holds; together they overflow the log's remark.
+    const auto filled = [](const QString& words) {
+        QString text;
+        while (text.size() < 500) text += words;
+        return text.left(499) + QLatin1Char('.');
+    };
+    const QString diagnosis = filled(QStringLiteral("CHRONIC KIDNEY DISEASE, PATIENT'S ANEMIA; "));
+    const QString reason = filled(QStringLiteral("FAMILY WILL CARE FOR HIM AT HOME IN THE PROVINCE "));
+    frmDischargeComm& window = readyToDischarge();
+    window.optDisposition[4]->click();
+    window.txtFinalDiagnosis->setPlainText(diagnosis);
+    window.txtReason->setPlainText(reason);
+    ui::Script boxes{yes(kWarning, ui::vbYesNo + ui::vbCritical, "WARNING"),
+                     validation(),
+                     {kDischarged, ui::vbInformation, kNotification}};
+    window.lblExit_Click(1);
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_EQ(patientColumn("DischDate").toDateTime(), kServerNow);
+    EXPECT_EQ(
+        hospital.value("PATIENT_DATA..tbPatientHistory", "FinalDiagnosis", "IDNum = 'A0001'").toString(),
+        diagnosis);
+    EXPECT_EQ(hospital.value("PATIENT_DATA..tbPatientHistory", "HAMAReason", "IDNum = 'A0001'").toString(),
+              reason);
+    const QString remark = QStringLiteral("Discharged patient; Saved Result: 2;Saved Final Diagnosis: ") +
+                           diagnosis + QStringLiteral(";Saved Disposition: 5;Saved Reason: ") + reason;
+    EXPECT_EQ(hospital.value("STATION..tbStationLogs", "Remarks", "Idnum = 'A0001'").toString(),
+              remark.left(1000));
+}
+
 TEST_F(DischargeSaveTest, EachStatementOfTheDischargeFailingLeavesNothingAndARetryDischargesOnce) {
     connection().execute(QStringLiteral(
         "UPDATE PATIENT_DATA..tbPatientHistory SET HAMAReason = 'OLD REASON' WHERE IDNum = 'A0001'"));
