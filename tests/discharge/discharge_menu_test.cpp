@@ -34,6 +34,14 @@ protected:
                 ui::vbQuestion + ui::vbYesNo, "", answer};
     }
 
+    // Save New Room answered Yes, ending in the success message.
+    static void moveTo(frmDischargeMenu& w, const QString& room) {
+        ui::Script boxes{question(room, ui::vbYes),
+                         {"Patient Successfully Transfered to " + room, ui::vbOKOnly, ""}};
+        w.cmdTransfer_Click(0);
+        EXPECT_TRUE(boxes.allShown());
+    }
+
     QString roomOf(const QString& idNum) {
         return value("PATIENT_DATA..tbPatient", "RoomID", "IDNum = '" + idNum + "'");
     }
@@ -98,10 +106,7 @@ TEST_F(DischargeMenuTest, ATransferMovesThePatientReleasesTheMaintainedRoomAndCl
     w.chkAdditionBeds->setChecked(true);
     w.dtpTimeTransfer->setTime(QTime(9, 0, 0));
     connection().clearStatementLog();
-    ui::Script boxes{question("302", ui::vbYes),
-                     {"Patient Successfully Transfered to 302", ui::vbOKOnly, ""}};
-    w.cmdTransfer_Click(0);
-    EXPECT_TRUE(boxes.allShown());
+    moveTo(w, "302");
     EXPECT_TRUE(wasSent(
         "PATIENT_DATA..sp_Adm_RoomTransfer 'A0001','302','12/12/2026 09:00:00 AM','N0101',750.00,'1'"))
         << sent().join("\n").toStdString();
@@ -291,10 +296,7 @@ TEST_F(DischargeMenuTest, ALookUpOfARoomTypedAndSavedAtOnceFailingStopsTheMove) 
     }
     frmDischargeMenu& w = menu();
     w.txtNewRoom->setText("201");
-    ui::Script boxes{question("201", ui::vbYes),
-                     {"Patient Successfully Transfered to 201", ui::vbOKOnly, ""}};
-    w.cmdTransfer_Click(0);
-    EXPECT_TRUE(boxes.allShown());
+    moveTo(w, "201");
     EXPECT_TRUE(wasSent(
         "PATIENT_DATA..sp_Adm_RoomTransfer 'A0001','201','12/12/2026 09:30:00 AM','N0101',1500.00,'1'"))
         << sent().join("\n").toStdString();
