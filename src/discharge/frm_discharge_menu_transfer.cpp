@@ -118,8 +118,8 @@ bool frmDischargeMenu::roomStillToValidate() const {
 }
 
 void frmDischargeMenu::txtNewRoom_Validate(bool& cancel) {
-    Trapped([this, &cancel] {
-        validatedRoom_.clear();
+    validatedRoom_.clear();
+    const bool looked = Trapped([this, &cancel] {
         if (!PatientSearch->ValidateRoom(txtNewRoom->text())) {
             cancel = true;
             return;
@@ -150,6 +150,9 @@ void frmDischargeMenu::txtNewRoom_Validate(bool& cancel) {
         }
         validatedRoom_ = ui::Trim(txtNewRoom->text());
     });
+    // A room whose rate or station could not be read, or whose pending
+    // requests could not be, is no room to move to.
+    if (!looked) cancel = true;
 }
 
 void frmDischargeMenu::dtpTimeTransfer_Validate(bool& cancel) {

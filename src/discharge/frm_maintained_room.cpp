@@ -116,10 +116,15 @@ void frmMaintainedRoom::Form_Load() {
 
 void frmMaintainedRoom::Load_MaintainedRoom() {
     const db::Recordset rs = header.load();
+    keepOldRoom(rs);
     if (rs.eof()) return;
-    OldRoomID = ui::Nz(rs[QStringLiteral("OldRoomID")]);
     txtRoom->setText(OldRoomID);
     lblMaintainedRoom[2]->setText(ui::Nz(rs[QStringLiteral("Station")]));
+}
+
+void frmMaintainedRoom::keepOldRoom(const db::Recordset& record) {
+    OldRoomID = record.eof() ? QString() : ui::Nz(record[QStringLiteral("OldRoomID")]);
+    oldRoomRead_ = true;
 }
 
 void frmMaintainedRoom::takeValidatedRoom() {
@@ -138,13 +143,15 @@ void frmMaintainedRoom::cmdRoom_Click() {
 }
 
 void frmMaintainedRoom::txtRoom_Validate(bool& cancel) {
-    Trapped([this, &cancel] {
-        validatedRoom_.clear();
+    validatedRoom_.clear();
+    const bool looked = Trapped([this, &cancel] {
         if (PatientSearch->ValidateRoom(txtRoom->text()))
             takeValidatedRoom();
         else
             cancel = true;
     });
+    // A room whose look-up failed has no station or rate to save with.
+    if (!looked) cancel = true;
 }
 
 // Enter, and leaving the room box for another box of the window, validate it.
@@ -184,6 +191,9 @@ void frmMaintainedRoom::save() {
                 return;
             }
         }
+        // The change names the room it replaces: read again when the load could not read it.
+        if (!oldRoomRead_)
+            keepOldRoom(CurrentUser->sqlConnection().execute(MaintainedRoomSql(header.idNum())));
         CurrentUser->sqlConnection().execute(ChangeMaintainedRoomSql(
             header.idNum(), txtRoom->text(), KeptStation, KeptRate, CurrentUser->EmployeeCode, OldRoomID));
         saved = true;

@@ -51,9 +51,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void keepOldRoom(const db::Recordset& record);
     void takeValidatedRoom();
     void save();
-    QString validatedRoom_;  // the room box's text as last validated
+    QString validatedRoom_;     // the room box's text as last validated
+    bool oldRoomRead_ = false;  // OldRoomID is the record's, not a load's failure
 };
 
 class frmCancelMaintainedRoom : public ui::DialogForm {

@@ -46,6 +46,13 @@ QString PadTextRight(const QString& text, qint16 width, qint16 alignment) {
     return trimmed + ui::Space(width - length);
 }
 
+QString CutToColumn(const QString& text, int width) {
+    if (width <= 0) return QString();
+    if (text.size() <= width) return text;
+    const bool splitsPair = text.at(width - 1).isHighSurrogate() && text.at(width).isLowSurrogate();
+    return text.left(splitsPair ? width - 1 : width);
+}
+
 void SetProgressRange(QProgressBar& bar, qint16 first, qint16 last) {
     if (last == 0) return;
     const qint16 count = checkedInt16(int(last) - int(first) + 1);

@@ -22,6 +22,10 @@ void AppendClinicalText(QTextEdit& box, const QString& text, qint16 size, const 
 // unchanged when it is not shorter. Any other alignment gives "".
 QString PadTextRight(const QString& text, qint16 width, qint16 alignment);
 
+// The text cut to a column of `width` characters, so that the server stores it
+// rather than refusing the whole row; a character is never cut in half.
+QString CutToColumn(const QString& text, int width);
+
 // Range 0 .. last - first + 1; last 0 keeps the bar's range. Throws
 // ui::VbError (overflow) when the count does not fit 16 bits.
 void SetProgressRange(QProgressBar& bar, qint16 first, qint16 last);

@@ -34,6 +34,14 @@ protected:
                 ui::vbQuestion + ui::vbYesNo, "", answer};
     }
 
+    // Save New Room answered Yes, ending in the success message.
+    static void moveTo(frmDischargeMenu& w, const QString& room) {
+        ui::Script boxes{question(room, ui::vbYes),
+                         {"Patient Successfully Transfered to " + room, ui::vbOKOnly, ""}};
+        w.cmdTransfer_Click(0);
+        EXPECT_TRUE(boxes.allShown());
+    }
+
     QString roomOf(const QString& idNum) {
         return value("PATIENT_DATA..tbPatient", "RoomID", "IDNum = '" + idNum + "'");
     }
@@ -98,10 +106,7 @@ TEST_F(DischargeMenuTest, ATransferMovesThePatientReleasesTheMaintainedRoomAndCl
     w.chkAdditionBeds->setChecked(true);
     w.dtpTimeTransfer->setTime(QTime(9, 0, 0));
     connection().clearStatementLog();
-    ui::Script boxes{question("302", ui::vbYes),
-                     {"Patient Successfully Transfered to 302", ui::vbOKOnly, ""}};
-    w.cmdTransfer_Click(0);
-    EXPECT_TRUE(boxes.allShown());
+    moveTo(w, "302");
     EXPECT_TRUE(wasSent(
         "PATIENT_DATA..sp_Adm_RoomTransfer 'A0001','302','12/12/2026 09:00:00 AM','N0101',750.00,'1'"))
         << sent().join("\n").toStdString();
@@ -245,6 +250,57 @@ TEST_F(DischargeMenuTest, AMoveFailingAtAnyStatementLeavesNothingAndARetryMovesO
     click(ready(), moved);
     EXPECT_EQ(roomOf("A0001"), "201");
     EXPECT_EQ(hospital.count("PATIENT_DATA..tbRoom_Transfer_Communication"), 1);
+}
+
+TEST_F(DischargeMenuTest, ALookUpOfARoomTypedAndSavedAtOnceFailingStopsTheMove) {
+    hospital.insert("STATION..tbNurseMaintainedRoom",
+                    {{"IDNum", "A0001"}, {"RoomID", "201"}, {"StationID", "SIC"}});
+    // The chart's request lists built first, so that every try sends the same statements;
+    // a validation alone shows where the room's look-up and the pending requests' read fall.
+    (void)chart->mshflexProcessed[1];
+    connection().clearStatementLog();
+    {
+        frmDischargeMenu& probe = menu();
+        connection().clearStatementLog();
+        ASSERT_TRUE(enterRoom(probe, "201"));
+        ui::Unload(&probe);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    const QStringList validation = sent();
+    const auto statementOf = [&validation](const QString& text) {
+        for (int i = 0; i < validation.size(); ++i)
+            if (validation[i].contains(text)) return i + 1;
+        ADD_FAILURE() << "no statement with " << text.toStdString();
+        return 0;
+    };
+    const std::pair<const char*, int> lookUps[] = {
+        {"the room's station and rate", statementOf("FROM BUILD_FILE..tbCoRoom")},
+        {"the pending requests", statementOf("NOT IN ('X', 'R')")},
+    };
+    const ui::Script::Entry lost{"Connection lost\n\nPlease notify your IT department.", ui::vbInformation,
+                                 "Notification"};
+    for (const auto& [name, k] : lookUps) {
+        SCOPED_TRACE(name);
+        frmDischargeMenu& w = menu();
+        w.txtNewRoom->setText("201");
+        connection().failStatement(k, db::Error(QStringLiteral("Connection lost")));
+        ui::Script boxes{lost};
+        w.cmdTransfer_Click(0);
+        EXPECT_TRUE(boxes.allShown());
+        EXPECT_TRUE(ui::isLoaded<frmDischargeMenu>());
+        EXPECT_EQ(roomOf("A0001"), "301");
+        EXPECT_EQ(hospital.count("PATIENT_DATA..tbRoom_Transfer_Communication"), 0);
+        EXPECT_EQ(hospital.count("STATION..tbNurseMaintainedRoom", "ReleaseCode IS NULL"), 1);
+        ui::Unload(&w);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    frmDischargeMenu& w = menu();
+    w.txtNewRoom->setText("201");
+    moveTo(w, "201");
+    EXPECT_TRUE(wasSent(
+        "PATIENT_DATA..sp_Adm_RoomTransfer 'A0001','201','12/12/2026 09:30:00 AM','N0101',1500.00,'1'"))
+        << sent().join("\n").toStdString();
+    EXPECT_EQ(roomOf("A0001"), "201");
 }
 
 // ---- Save Discharge: the tab stays unavailable, its handler is called directly.

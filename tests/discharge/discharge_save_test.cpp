@@ -63,17 +63,21 @@ protected:
     static ui::Script::Entry yes(const QString& prompt, int style, const QString& title) {
         return {prompt, style, title, ui::vbYes};
     }
+    // The save answered as the nurse does: Yes to the warning, a validated user, told it is done.
+    void discharge(frmDischargeComm& window) {
+        ui::Script boxes{yes(kWarning, ui::vbYesNo + ui::vbCritical, "WARNING"),
+                         validation(),
+                         {kDischarged, ui::vbInformation, kNotification}};
+        window.lblExit_Click(1);
+        EXPECT_TRUE(boxes.allShown());
+    }
 };
 
 TEST_F(DischargeSaveTest, TheSentOrderLeadsToADischargedPatientWhoLeavesTheStationsLists) {
     ASSERT_EQ(stationList().value("A0001", "absent"), "");
     frmDischargeComm& window = readyToDischarge();
     window.txtFinalDiagnosis->setPlainText(QStringLiteral("PNEUMONIA, MODERATE RISK; PATIENT'S ASTHMA"));
-    ui::Script boxes{yes(kWarning, ui::vbYesNo + ui::vbCritical, "WARNING"),
-                     validation(),
-                     {kDischarged, ui::vbInformation, kNotification}};
-    window.lblExit_Click(1);
-    EXPECT_TRUE(boxes.allShown());
+    discharge(window);
     EXPECT_EQ(patientColumn("DischDate").toDateTime(), kServerNow);
     EXPECT_EQ(patientColumn("ResultID").toString(), "2");
     EXPECT_EQ(patientColumn("DispositionID").toString(), "1");
@@ -262,15 +266,37 @@ TEST_F(DischargeSaveTest, ATransferIsDischargedWithItsReasonAndTheHospitalsID) {
     window.optDisposition[1]->click();
     window.txtReason->setPlainText(QStringLiteral("NEEDS THE FAMILY'S CHOSEN CARDIOLOGIST"));
     window.txtTransferTo->setText(QStringLiteral("ST. LUKE'S MEDICAL CENTER"));
-    ui::Script boxes{yes(kWarning, ui::vbYesNo + ui::vbCritical, "WARNING"),
-                     validation(),
-                     {kDischarged, ui::vbInformation, kNotification}};
-    window.lblExit_Click(1);
-    EXPECT_TRUE(boxes.allShown());
+    discharge(window);
     EXPECT_EQ(patientColumn("ReasonReferredTo").toString(), "NEEDS THE FAMILY'S CHOSEN CARDIOLOGIST");
     EXPECT_EQ(patientColumn("ReferredTo").toString(), "ST. LUKE'S MEDICAL CENTER");
     EXPECT_EQ(patientColumn("HospID").toString(), "H02");
     EXPECT_EQ(patientColumn("DispositionID").toString(), "2");
+}
+
+TEST_F(DischargeSaveTest, ADAMAWithTheLongestDiagnosisAndReasonIsDischargedWithItsLogCutToItsColumn) {
+    // Each as long as its own column holds; together they overflow the log's remark.
+    const auto filled = [](const QString& words) {
+        QString text;
+        while (text.size() < 500) text += words;
+        return text.left(499) + QLatin1Char('.');
+    };
+    const QString diagnosis = filled(QStringLiteral("CHRONIC KIDNEY DISEASE, PATIENT'S ANEMIA; "));
+    const QString reason = filled(QStringLiteral("FAMILY WILL CARE FOR HIM AT HOME IN THE PROVINCE "));
+    frmDischargeComm& window = readyToDischarge();
+    window.optDisposition[4]->click();
+    window.txtFinalDiagnosis->setPlainText(diagnosis);
+    window.txtReason->setPlainText(reason);
+    discharge(window);
+    EXPECT_EQ(patientColumn("DischDate").toDateTime(), kServerNow);
+    EXPECT_EQ(
+        hospital.value("PATIENT_DATA..tbPatientHistory", "FinalDiagnosis", "IDNum = 'A0001'").toString(),
+        diagnosis);
+    EXPECT_EQ(hospital.value("PATIENT_DATA..tbPatientHistory", "HAMAReason", "IDNum = 'A0001'").toString(),
+              reason);
+    const QString remark = QStringLiteral("Discharged patient; Saved Result: 2;Saved Final Diagnosis: ") +
+                           diagnosis + QStringLiteral(";Saved Disposition: 5;Saved Reason: ") + reason;
+    EXPECT_EQ(hospital.value("STATION..tbStationLogs", "Remarks", "Idnum = 'A0001'").toString(),
+              remark.left(1000));
 }
 
 TEST_F(DischargeSaveTest, EachStatementOfTheDischargeFailingLeavesNothingAndARetryDischargesOnce) {
@@ -307,11 +333,7 @@ TEST_F(DischargeSaveTest, EachStatementOfTheDischargeFailingLeavesNothingAndARet
         EXPECT_EQ(stationLogs(), 0);
         EXPECT_EQ(window.DcrIdNum, "A0001");  // the entry stays for another try
     }
-    ui::Script boxes{yes(kWarning, ui::vbYesNo + ui::vbCritical, "WARNING"),
-                     validation(),
-                     {kDischarged, ui::vbInformation, kNotification}};
-    window.lblExit_Click(1);
-    EXPECT_TRUE(boxes.allShown());
+    discharge(window);
     EXPECT_EQ(patientColumn("DischDate").toDateTime(), kServerNow);
     EXPECT_EQ(patientColumn("ReferredTo").toString(), "ST. LUKE'S MEDICAL CENTER");
     EXPECT_EQ(hospital.value("PATIENT_DATA..tbPatientHistory", "HAMAReason", "IDNum = 'A0001'").toString(),

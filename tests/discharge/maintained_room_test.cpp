@@ -83,6 +83,44 @@ TEST_F(MaintainedRoomTest, AnUnknownRoomIsNeverSaved) {
     EXPECT_EQ(value("STATION..tbNurseMaintainedRoom", "RoomID", "IDNum = 'A0001'"), "B201");
 }
 
+TEST_F(MaintainedRoomTest, EachLookUpOfTheSaveFailingStopsItWithNothingWritten) {
+    maintained("B201");
+    const ui::Script::Entry lost{"Connection lost\n\nPlease notify your IT department.", ui::vbInformation,
+                                 "Notification"};
+    const auto fail = [this](int k) {
+        connection().failStatement(k, db::Error(QStringLiteral("Connection lost")));
+    };
+    fail(1);  // the load misses the record: the change would not know the room it replaces
+    frmMaintainedRoom* w = nullptr;
+    {
+        ui::Script boxes{lost};
+        w = ui::forms().get<frmMaintainedRoom>();
+        EXPECT_TRUE(boxes.allShown());
+    }
+    EXPECT_TRUE(w->txtRoom->text().isEmpty());
+    // Typed and saved at once: 1 the room's station and rate, 2 the record the load missed.
+    w->txtRoom->setText("303");
+    for (int k = 1; k <= 2; ++k) {
+        SCOPED_TRACE(k);
+        connection().clearStatementLog();
+        fail(k);
+        ui::Script boxes{lost};
+        w->cmdOption_Click(0);
+        EXPECT_TRUE(boxes.allShown());
+        EXPECT_TRUE(ui::isLoaded<frmMaintainedRoom>());
+        EXPECT_FALSE(sent().join("\n").contains("Change_Maintained_Room"));
+        EXPECT_EQ(value("STATION..tbNurseMaintainedRoom", "RoomID", "IDNum = 'A0001'"), "B201");
+        EXPECT_EQ(value("STATION..tbNurseMaintainedRoom", "StationID", "IDNum = 'A0001'"), "SIC");
+        EXPECT_EQ(value("STATION..tbNurseMaintainedRoom", "RoomRate", "IDNum = 'A0001'").toDouble(), 1500);
+    }
+    ui::Script boxes{updated()};
+    w->cmdOption_Click(0);
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_TRUE(wasSent("STATION..sp_Nurse_Change_Maintained_Room 'A0001','303','TLM',2500,'N0101','B201'"))
+        << sent().join("\n").toStdString();
+    EXPECT_EQ(value("STATION..tbNurseMaintainedRoom", "RoomID", "IDNum = 'A0001'"), "303");
+}
+
 TEST_F(MaintainedRoomTest, TheRevokeAsksFirstAndReleasesEvenWithoutARecord) {
     struct Case {
         bool withRecord;

@@ -35,6 +35,19 @@ TEST(PadTextRight, PadsTheTrimmedTextToTheWidthOrLeavesItAlone) {
     for (const Case& c : cases) EXPECT_EQ(PadTextRight(c.text, c.width, c.alignment), c.result) << c.text;
 }
 
+TEST(CutToColumn, KeepsTheFirstCharactersThatFitAndNeverHalfACharacter) {
+    const QString clef = QString::fromUtf8("\xF0\x9D\x84\x9E");  // one character, two UTF-16 units
+    struct Case {
+        QString text;
+        int width;
+        QString cut;
+    } cases[] = {
+        {"ABCDE", 5, "ABCDE"}, {"ABCDEF", 5, "ABCDE"}, {"", 5, ""},
+        {"ABC", 0, ""},        {"AB" + clef, 3, "AB"}, {"A" + clef + "B", 3, "A" + clef},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CutToColumn(c.text, c.width), c.cut) << c.text.toStdString();
+}
+
 TEST(SetProgressRange, CountsFromFirstToLastAndLastZeroKeepsTheRange) {
     QProgressBar bar;
     bar.setRange(5, 9);
