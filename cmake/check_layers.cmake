@@ -13,6 +13,7 @@ set(LAYERS
   "0 src/platform/db/server_clock value"
   "0 src/platform/db/datetime_steps value"
   "0 src/platform/db/room_class_rates value"
+  "0 src/platform/db/column_widths value"
   "0 src/platform/db/error.h value"
   "1 src/platform/db/tsql/ tsql"
   "1 src/platform/db/functions/ sqlfunc"

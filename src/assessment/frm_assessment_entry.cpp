@@ -2,6 +2,7 @@
 
 #include "assessment_slip.h"
 
+#include "platform/db/column_widths.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/inhouse/drug_objects.h"
 #include "platform/inhouse/search_objects.h"
@@ -46,6 +47,7 @@ frmAssessmentEntry::frmAssessmentEntry(QWidget* parent)
     lblInfo = new QLabel(QStringLiteral("PATIENT NAME :"), this);
     txtName = new QLineEdit(this);
     txtName->setObjectName(QStringLiteral("txtName"));
+    txtName->setMaxLength(db::width::kWalkInName);
     auto* nameRow = new QHBoxLayout;
     nameRow->addWidget(lblInfo);
     nameRow->addWidget(txtName, 1);

@@ -1,5 +1,6 @@
 #include "cancel_validation.h"
 
+#include "platform/db/column_widths.h"
 #include "platform/inhouse/user_right_numbers.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/form.h"
@@ -38,7 +39,7 @@ PostedCharge PostedChargeOf(const ui::FlexGrid& list, int row) {
 }
 
 bool ValidateChargeCancel() {
-    if (!ValidateUserUntilGivenUp(kChargesNotCancelled, 1)) return false;
+    if (!ValidateUserUntilGivenUp(kChargesNotCancelled, 1, db::width::kCancelReturnReason)) return false;
     if (!Check_UserRight(rights::CancelCharges, ValidatedUserID)) {
         ui::MsgBox(QStringLiteral("Sorry you don't have access right to Cancel Charge(s)."),
                    ui::vbInformation, QStringLiteral("Message"));

@@ -4,6 +4,7 @@
 #include "oxygen_queries.h"
 #include "oxygen_rules.h"
 
+#include "platform/db/column_widths.h"
 #include "platform/ui/caption_buttons.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/key_filters.h"
@@ -74,6 +75,7 @@ frmPSIReading::frmPSIReading(QWidget* parent) : ui::DialogForm(parent) {
     lblConsumed = valueLabel(this);
     lblConsumed->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtTank = readingBox(this, "txtTank", Qt::AlignLeft);
+    txtTank->setMaxLength(db::width::kTankNumber);
     txtInitialReading = readingBox(this, "txtInitialReading", Qt::AlignRight);
     txtLastReading = readingBox(this, "txtLastReading", Qt::AlignRight);
     const std::pair<const char*, QWidget*> rows[] = {{"Code", lblCode},

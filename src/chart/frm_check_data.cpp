@@ -5,6 +5,7 @@
 #include "frm_final.h"
 
 #include "platform/db/atomically.h"
+#include "platform/db/column_widths.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/inhouse/patient_search.h"
 #include "platform/inhouse/search_objects.h"
@@ -53,6 +54,8 @@ frmCheckData::frmCheckData(QWidget* parent) : ui::DialogForm(parent) {
         fraEntry.append(frame);
         txtEntry.append(box);
     }
+    ui::limitLength(txtEntry[0], db::width::kAdmittingDiagnosis);
+    ui::limitLength(txtEntry[1], db::width::kChiefComplaint);
 
     fraDiet = new QGroupBox(QStringLiteral("Diet Name"), this);
     txtDiet = {new QLineEdit(fraDiet), new QLineEdit(fraDiet)};

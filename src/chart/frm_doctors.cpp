@@ -3,6 +3,7 @@
 #include "doctors_queries.h"
 
 #include "platform/db/atomically.h"
+#include "platform/db/column_widths.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/inhouse/patient_search.h"
 #include "platform/inhouse/search_objects.h"
@@ -114,6 +115,7 @@ void frmDoctors::buildRows() {
         auto* code = new QLineEdit(fraDoctors);
         code->setObjectName(QStringLiteral("txtDoctor%1").arg(row));
         code->setFixedWidth(ui::twipsToPixels(675));
+        code->setMaxLength(db::width::kDoctorCode);
         ui::upperCaseKeys(code);
         code->installEventFilter(this);
         auto* search = new QToolButton(fraDoctors);
@@ -127,6 +129,7 @@ void frmDoctors::buildRows() {
         date->setFixedWidth(ui::twipsToPixels(1695));
         auto* cellphone = new QLineEdit(fraDoctors);
         cellphone->setFixedWidth(ui::twipsToPixels(1755));
+        cellphone->setMaxLength(db::width::kDoctorCellphone);
         cellphone->setStyleSheet(QStringLiteral("background: rgb(204, 255, 255);"));
         auto* send = new QPushButton(QStringLiteral("Send"), fraDoctors);
         send->setFixedWidth(ui::twipsToPixels(915));

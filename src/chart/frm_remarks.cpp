@@ -114,10 +114,7 @@ void frmRemarks::layOut() {
     txtRemarks->setObjectName(QStringLiteral("txtRemarks"));
     txtRemarks->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtRemarks->setFixedHeight(ui::twipsToPixels(1000));
-    connect(txtRemarks, &QPlainTextEdit::textChanged, this, [this] {
-        const QString text = txtRemarks->toPlainText();
-        if (text.size() > kRemarksLimit) txtRemarks->setPlainText(text.left(kRemarksLimit));
-    });
+    ui::limitLength(txtRemarks, kRemarksLimit);
 
     lblTransplant = new QLabel(QStringLiteral("Transplant"), this);
     cboTransplant = new QComboBox(this);

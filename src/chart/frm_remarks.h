@@ -9,6 +9,7 @@
 // as the opener needs, then ShowModal(). There is no cancel: Enter is the way out.
 #pragma once
 
+#include "platform/db/column_widths.h"
 #include "platform/ui/form.h"
 
 #include <QVector>
@@ -77,7 +78,7 @@ public:
     void txtPhysiatrist_Validate(bool& cancel);
     void Command1_Click();
 
-    static constexpr int kRemarksLimit = 100;
+    static constexpr int kRemarksLimit = db::width::kRequestRemarks;
 
 protected:
     void reject() override {}  // no close box and no Esc: Enter is the way out

@@ -4,6 +4,8 @@
 // writes, and the station log's remark of a discharge.
 #pragma once
 
+#include "platform/db/column_widths.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -32,15 +34,14 @@ enum class ReasonLength { Fine, Empty, TooShort };
 // A reason of fewer than eight characters (trimmed) says too little.
 ReasonLength CheckReasonLength(const QString& reason);
 
-// The widths of the columns the discharge list's free text is saved to: a
-// box never holds more than its column takes.
-inline constexpr int kFinalDiagnosisLength = 500;  // tbPatientHistory.FinalDiagnosis
-inline constexpr int kReferredToLength = 100;      // tbPatient.ReferredTo
-inline constexpr int kTransferReasonLength = 200;  // tbPatient.ReasonReferredTo
-inline constexpr int kHAMAReasonLength = 500;      // tbPatientHistory.HAMAReason
-// And of the discharge instructions sheet's (tbNurseDischargeInstructions).
-inline constexpr int kInstructionsLength = 4000;  // Instructions, Medications
-inline constexpr int kCheckUpLength = 200;        // CheckUpTo, CheckUpInOn
+// The widths of the columns the discharge list's and the instructions sheet's
+// free text is saved to: a box never holds more than its column takes.
+inline constexpr int kFinalDiagnosisLength = db::width::kFinalDiagnosis;
+inline constexpr int kReferredToLength = db::width::kReferredTo;
+inline constexpr int kTransferReasonLength = db::width::kReasonReferredTo;
+inline constexpr int kHAMAReasonLength = db::width::kHAMAReason;
+inline constexpr int kInstructionsLength = db::width::kDischargeInstructions;
+inline constexpr int kCheckUpLength = db::width::kCheckUp;
 
 // The final diagnosis box as the save reads it: line breaks dropped, then trimmed.
 QString FinalDiagnosisText(const QString& box);

@@ -10,6 +10,7 @@
 #include "maintained_room_queries.h"
 
 #include "chart/frm_final.h"
+#include "platform/db/column_widths.h"
 #include "platform/db/connection.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/inhouse/patient_search.h"
@@ -43,6 +44,7 @@ QWidget* frmDischargeMenu::buildTransferTab() {
     txtOldRoom = locked();
     txtOldStation = locked();
     txtNewRoom = new QLineEdit(page);
+    txtNewRoom->setMaxLength(db::width::kRoomID);
     ui::upperCaseKeys(txtNewRoom);
     txtNewRoom->installEventFilter(this);
     txtNewStation = locked();

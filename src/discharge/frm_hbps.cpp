@@ -6,6 +6,7 @@
 #include "hbps_rules.h"
 
 #include "chart/frm_final.h"
+#include "platform/db/column_widths.h"
 #include "platform/db/connection.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/inhouse/patient_search.h"
@@ -88,6 +89,10 @@ frmHBPS::frmHBPS(QWidget* parent) : ui::DialogForm(parent) {
     // Billing reads the notice in capitals, whatever the station's settings say.
     for (QPlainTextEdit* box : {txtMedDiagnosis, txtMedicalFees, txtOperation, txtRemarks})
         ui::upperCaseKeys(box);
+    ui::limitLength(txtOperation, db::width::kNoticeProcedures);
+    ui::limitLength(txtMedDiagnosis, db::width::kNoticeFinalDiagnosis);
+    ui::limitLength(txtMedicalFees, db::width::kNoticeMedicalFees);
+    ui::limitLength(txtRemarks, db::width::kNoticeRemarks);
 }
 
 void frmHBPS::layOut() {

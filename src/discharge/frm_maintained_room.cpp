@@ -3,6 +3,7 @@
 #include "box_events.h"
 #include "maintained_room_queries.h"
 
+#include "platform/db/column_widths.h"
 #include "platform/db/connection.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/inhouse/patient_search.h"
@@ -87,6 +88,7 @@ frmMaintainedRoom::frmMaintainedRoom(QWidget* parent) : ui::DialogForm(parent) {
                    Qt::WindowCloseButtonHint);
     QGroupBox* frame = headerFrame(this, header);
     txtRoom = new QLineEdit(this);
+    txtRoom->setMaxLength(db::width::kRoomID);
     ui::upperCaseKeys(txtRoom);
     txtRoom->installEventFilter(this);
     cmdRoom = new QPushButton(QStringLiteral("..."), this);

@@ -3,6 +3,7 @@
 #include "discharge/discharge_list_queries.h"
 #include "discharge/hemodialysis_queries.h"
 
+#include "platform/db/column_widths.h"
 #include "platform/db/connection.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/inhouse/patient_search.h"
@@ -143,6 +144,7 @@ void frmNotificationforHemodialysis::buildEntry(QWidget* area) {
     put(QStringLiteral("Hemodialysis Date"), dtpHemo[0]);
     put(QStringLiteral("Hemodialysis Time"), dtpHemo[1]);
     txtDuration = lineBox(area, QStringLiteral("txtDuration"));
+    txtDuration->setMaxLength(db::width::kHemoDuration);
     put(QStringLiteral("Duration"), txtDuration);
     auto* access = new QHBoxLayout;
     optAccessType = optionGroup(area, QStringLiteral("optAccessType"),
@@ -197,6 +199,7 @@ void frmNotificationforHemodialysis::buildEntry(QWidget* area) {
     txtDiagnosis->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtDiagnosis->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtDiagnosis->setFixedHeight(ui::twipsToPixels(900));
+    ui::limitLength(txtDiagnosis, db::width::kHemoDiagnosis);
     put(QStringLiteral("Diagnosis"), txtDiagnosis, 2);
     auto* dialysate = new QHBoxLayout;
     optDialysate = optionGroup(area, QStringLiteral("optDialysate"),
@@ -208,14 +211,17 @@ void frmNotificationforHemodialysis::buildEntry(QWidget* area) {
     dialysateBox->setLayout(dialysate);
     put(QStringLiteral("Dialyzate"), dialysateBox, 2);
     txtHeparin = lineBox(area, QStringLiteral("txtHeparin"));
+    txtHeparin->setMaxLength(db::width::kHemoHeparin);
     put(QStringLiteral("Heparin"), txtHeparin);
     txtPS = lineBox(area, QStringLiteral("txtPS"));
+    txtPS->setMaxLength(db::width::kHemoProtamineSulfate);
     put(QStringLiteral("Protamine Sulfate"), txtPS);
     txtOthers = new QPlainTextEdit(area);
     txtOthers->setObjectName(QStringLiteral("txtOthers"));
     txtOthers->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtOthers->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtOthers->setFixedHeight(ui::twipsToPixels(900));
+    ui::limitLength(txtOthers, db::width::kHemoOthers);
     put(QStringLiteral("Others"), txtOthers, 2);
     auto* transaction = new QHBoxLayout;
     optTransaction = optionGroup(area, QStringLiteral("optTransaction"),

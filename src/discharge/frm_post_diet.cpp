@@ -5,6 +5,7 @@
 #include "post_diet_queries.h"
 
 #include "chart/frm_final.h"
+#include "platform/db/column_widths.h"
 #include "platform/db/connection.h"
 #include "platform/inhouse/code_search_kinds.h"
 #include "platform/inhouse/current_user.h"
@@ -48,6 +49,7 @@ frmPostDiet::frmPostDiet(QWidget* parent) : ui::DialogForm(parent) {
     txtRemarks->setTabChangesFocus(true);
     txtRemarks->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtRemarks->setMinimumHeight(ui::twipsToPixels(1200));
+    ui::limitLength(txtRemarks, db::width::kDietRemarks);
     chkExtraMeal = new QCheckBox(QStringLiteral("Extra Meal"), this);
     txtDietCode = new QLineEdit(this);
     txtDietCode->setReadOnly(true);

@@ -3,6 +3,7 @@
 #include "chart/frm_final.h"
 #include "chart/tabs/orders_page.h"
 
+#include "platform/db/column_widths.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
@@ -93,7 +94,7 @@ ui::EntryGridConfig frmRequest::entryConfig() {
     config.formatString = QStringLiteral(" |<CODE|<DESCRIPTION") + QString(38, QLatin1Char(' ')) +
                           QStringLiteral("|<QTY|<AMOUNT|<SECTION|STAT|<REMARKS");
     config.cols = kEntryColumns;
-    config.maxLength = {0, 4, 45, 2, 6, 3, 1, 100};
+    config.maxLength = {0, 4, 45, 2, 6, 3, 1, db::width::kRequestRemarks};
     config.numeric = {false, false, false, true, false, false, false, false};
     config.exempt = QVector<int>(8, 0);
     config.hints = {{kCode, kCodeHint},

@@ -3,6 +3,7 @@
 #include "return_queries.h"
 
 #include "platform/db/atomically.h"
+#include "platform/db/column_widths.h"
 #include "platform/db/connection.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/ui/flex_grid.h"
@@ -152,7 +153,7 @@ void frmPendingReturnedItems::cmdRevoke_Click() {
     // Nothing of an earlier posting or revoke is carried into this one.
     ValidationRemarks.clear();
     frmTransaction_UserValidation& dialog = *ui::forms().get<frmTransaction_UserValidation>();
-    dialog.setPostOrCancel(1);
+    dialog.setPostOrCancel(1, db::width::kCancelReturnReason);
     ui::showModal(dialog);
     if (ValidatedUserID.isEmpty()) return;
     const QString refNo = grdPending->TextMatrix(row, kRefNo);

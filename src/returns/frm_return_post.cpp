@@ -8,6 +8,7 @@
 #include "return_queries.h"
 
 #include "platform/db/atomically.h"
+#include "platform/db/column_widths.h"
 #include "platform/db/error.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/inhouse/drug_objects.h"
@@ -41,7 +42,7 @@ void run(const QString& statement) {
 bool validated() {
     for (;;) {
         frmTransaction_UserValidation& dialog = *ui::forms().get<frmTransaction_UserValidation>();
-        dialog.setPostOrCancel(1);
+        dialog.setPostOrCancel(1, db::width::kCancelReturnReason);
         ui::showModal(dialog);
         if (!ValidatedUserID.isEmpty()) return true;
         if (ui::MsgBox(

@@ -2,12 +2,16 @@
 // "C…Q" number in one transaction with the slip printed, listed, re-printed
 // with the assessment's own date, and revoked.
 #include "assessment_fixture.h"
+#include "held_length.h"
 
 #include "assessment/assessment_windows.h"
 #include "assessment/frm_assessment_entry.h"
+#include "assessment/frm_clinical_assessment_remarks.h"
 #include "platform/db/error.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 
 using assessment::AssessmentForm;
 
@@ -178,4 +182,14 @@ TEST_F(WalkInAssessmentTest, ASaveFailingAtAnyStatementLeavesNothingAndARetrySav
     }
     EXPECT_EQ(lines("Refnum = 'C1234Q'"), 3);
     EXPECT_EQ(counter("STATION..tbICUChargeSlip", "ChargeSlip"), "1235");
+}
+
+// The walk-in's name holds what the slip's PatientName column holds, and the
+// clinical remarks what the slip prints of them.
+TEST_F(WalkInAssessmentTest, TheFreeTextBoxesHoldWhatTheirColumnsHold) {
+    EXPECT_EQ(HeldLength(window->txtName), 100);
+    frmClinicalAssessmentRemarks::ExamID = QStringLiteral("NU01");
+    frmClinicalAssessmentRemarks::DeptID = QStringLiteral("NU");
+    EXPECT_EQ(HeldLength(ui::forms().get<frmClinicalAssessmentRemarks>()->txtRemarks), 100);
+    ui::Unload(ui::forms().get<frmClinicalAssessmentRemarks>());
 }

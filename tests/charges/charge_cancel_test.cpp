@@ -1,6 +1,7 @@
 // The cancel of a posted charge from the list of frmCharge: what it refuses,
 // what it asks, and the reversal it posts, whole or not at all.
 #include "charge_fixture.h"
+#include "held_length.h"
 #include "statement_count.h"
 
 #include "charges/charge_cancel_queries.h"
@@ -55,7 +56,9 @@ protected:
     // The validation of a cancel, which asks for the reason.
     static ui::Script::Entry cancelValidatedAs(const QString& user, const QString& reason = "WRONG PATIENT") {
         return ui::Script::dialog("frmTransaction_UserValidation", [user, reason](QDialog& dialog) {
-            EXPECT_EQ(static_cast<frmTransaction_UserValidation&>(dialog).PostOrCancel(), 1);
+            auto& validation = static_cast<frmTransaction_UserValidation&>(dialog);
+            EXPECT_EQ(validation.PostOrCancel(), 1);
+            EXPECT_EQ(HeldLength(validation.txtRemarks), 500);  // the reason's column
             ValidatedUserID = user;
             ValidationRemarks = reason;
             return int(QDialog::Accepted);

@@ -2,6 +2,7 @@
 // are checked as typed and on "Save", and each way out leaves the opener's
 // row and the consumed pressure as the opener expects.
 #include "charges_fixture.h"
+#include "held_length.h"
 
 #include "charges/frm_psi_reading.h"
 #include "platform/ui/flex_grid.h"
@@ -180,4 +181,9 @@ TEST_F(PsiReadingTest, TheConsumedBoxIsAsTallAsItsNeighbours) {
     QCoreApplication::processEvents();
     ASSERT_FALSE(dialog->lblConsumed->text().isEmpty());
     for (int neighbour : heights()) EXPECT_EQ(dialog->lblConsumed->height(), neighbour);
+}
+
+// The tank number holds what the oxygen monitoring's TankNumber column holds.
+TEST_F(PsiReadingTest, TheTankNumberHoldsWhatItsColumnHolds) {
+    EXPECT_EQ(HeldLength(dialog->txtTank), 20);
 }

@@ -1,5 +1,6 @@
 // The medicine request: the chart's pharmacy button through the menu to the
 // saved log-book rows, the save failing at each statement, and the slip on paper.
+#include "held_length.h"
 #include "pharmacy_fixture.h"
 #include "report_pdf.h"
 
@@ -317,4 +318,15 @@ TEST_F(PharmacyTest, TheBoxOpensOnARowWithoutItsItemOnlyOverTheItem) {
     QTest::keyClick(entry.txtEntry, Qt::Key_End);
     EXPECT_EQ(entry.mshflexEntry->Col(), 3) << "a row with its medicine opens on Freq.";
     EXPECT_EQ(entry.grid().box().col, 3);
+}
+
+// The request's remark holds what the request screens take of it, well within
+// the columns it is saved to.
+TEST_F(PharmacyTest, TheRemarksCellHoldsWhatARequestsRemarkTakes) {
+    frmPHEntry& entry = entryWindow();
+    enter(entry, "1001");
+    entry.grid().setCol(6);
+    entry.txtEntry_KeyDown(ui::kKeyEnd);
+    ASSERT_EQ(entry.mshflexEntry->Col(), 6);
+    EXPECT_EQ(HeldLength(entry.txtEntry), 30);
 }

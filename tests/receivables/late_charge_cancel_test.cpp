@@ -3,6 +3,7 @@
 // that follows the patient shown.
 #include "receivable_fixture.h"
 
+#include "held_length.h"
 #include "program_folder.h"
 #include "renamed_columns.h"
 #include "rendered_viewer.h"
@@ -51,7 +52,9 @@ protected:
     }
     static ui::Script::Entry cancelValidatedAs(const QString& user, const QString& reason = QString()) {
         return ui::Script::dialog("frmTransaction_UserValidation", [user, reason](QDialog& dialog) {
-            EXPECT_EQ(static_cast<frmTransaction_UserValidation&>(dialog).PostOrCancel(), 1);
+            auto& validation = static_cast<frmTransaction_UserValidation&>(dialog);
+            EXPECT_EQ(validation.PostOrCancel(), 1);
+            EXPECT_EQ(HeldLength(validation.txtRemarks), 500);  // the reason's column
             ValidatedUserID = user;
             if (!reason.isEmpty()) ValidationRemarks = reason;
             return int(QDialog::Accepted);

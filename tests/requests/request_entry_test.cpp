@@ -1,3 +1,4 @@
+#include "held_length.h"
 #include "request_entry_fixture.h"
 
 #include "chart/tabs/order_rules.h"
@@ -436,4 +437,25 @@ TEST_F(RequestEntryTest, AfterF3TheNextCodeTypedIsTheExamOfTheRowTheBoxStandsOn)
     EXPECT_EQ(col, 1);
     EXPECT_EQ(first, QStringList(12, QString())) << "the first row was emptied and stays so";
     EXPECT_EQ(second.mid(0, 2), QStringList({"X001", "CHEST PA"}));
+}
+
+// The REMARKS cell and the remarks dialog hold what a request's remark holds.
+TEST_F(RequestEntryTest, TheRemarksHoldWhatARequestsRemarkHolds) {
+    frmFinal* chart = open("A0001", "H0001");
+    int cell = 0, dialog = 0;
+    {
+        ui::Script boxes{entry([&](frmRequest& w) {
+                             type(w, "x001");
+                             type(w, "Y");
+                             EXPECT_EQ(w.mshflexEntry->Col(), 7);
+                             cell = HeldLength(w.txtEntry);
+                             w.grid().setBoxText(QString());
+                             w.cmdOption_Click(frmRequest::kAccept);
+                         }),
+                         remarks([&](frmRemarks& r) { dialog = HeldLength(r.txtRemarks); })};
+        chart->cmdXrayMore_Click();
+        EXPECT_TRUE(boxes.allShown());
+    }
+    EXPECT_EQ(cell, 100);
+    EXPECT_EQ(dialog, 100);
 }

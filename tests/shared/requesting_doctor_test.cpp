@@ -1,3 +1,4 @@
+#include "held_length.h"
 #include "station_fixture.h"
 
 #include "pickers_test_helpers.h"
@@ -198,4 +199,22 @@ TEST_F(RequestingDoctorTest, TheSearchButtonValidatesTheBoxItLeavesBeforeSearchi
     EXPECT_EQ(code(w)->text(), "0") << "no search ran for the code 0";
     EXPECT_EQ(name(w)->text(), "");
     EXPECT_TRUE(name(w)->isEnabled());
+}
+
+// The code and the typed name hold what the request's DoctorCode and
+// DoctorName columns hold, so the name handed to the save is stored whole.
+TEST_F(RequestingDoctorTest, TheCodeAndATypedNameHoldWhatTheirColumnsHold) {
+    auto* w = open();
+    EXPECT_EQ(HeldLength(code(w)), 10);
+    code(w)->setText("0");
+    {
+        ui::Script boxes{{"Please Enter the Name of the requesting Doctor.", ui::vbExclamation, "Message"}};
+        w->txtRequestingDoctor_KeyPress(frmRequestingDoctor::kCode, 13);
+        EXPECT_TRUE(boxes.allShown());
+    }
+    const QString typed = PastedInto(name(w), 140, QLatin1Char('N'));
+    EXPECT_EQ(typed.size(), 100);
+    w->cmdOK_Click();
+    EXPECT_EQ(RequestingDoctorCode, "0");
+    EXPECT_EQ(RequestingDoctorName, typed);
 }

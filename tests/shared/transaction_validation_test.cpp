@@ -1,4 +1,5 @@
 #include "grid_fit.h"
+#include "held_length.h"
 #include "station_fixture.h"
 
 #include "platform/db/error.h"
@@ -220,4 +221,20 @@ TEST_F(RemarksPickerTest, ChosenRemarksAreAppendedOnce) {
     dialog->Command1_Click();  // left by Exit: nothing chosen at this showing
     EXPECT_EQ(dialog->txtRemarks->toPlainText(), "");
     EXPECT_TRUE(pickers.allShown());
+}
+
+// The caller gives the width of the column its reason goes to: the box holds
+// no more, and the line breaks' blanks that lengthen a full box are cut there.
+TEST_F(ValidationTest, TheReasonHoldsWhatTheCallersColumnHolds) {
+    IsAllowEntryOfReasonForCancellation = true;
+    auto* dialog = ui::forms().get<frmTransaction_UserValidation>();
+    dialog->setPostOrCancel(1, 30);
+    EXPECT_EQ(HeldLength(dialog->txtRemarks), 30);
+    dialog->txtRemarks->setPlainText(QString(14, QLatin1Char('A')) + QLatin1Char('\n') +
+                                     QString(20, QLatin1Char('B')));
+    EXPECT_EQ(dialog->txtRemarks->toPlainText().size(), 30);
+    signIn(dialog, "N0103", "1234");
+    EXPECT_EQ(ValidationRemarks,
+              QString(14, QLatin1Char('A')) + QStringLiteral("  ") + QString(14, QLatin1Char('B')));
+    EXPECT_FALSE(isOpen());
 }

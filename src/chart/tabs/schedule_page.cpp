@@ -5,6 +5,7 @@
 #include "schedule_rules.h"
 
 #include "chart/frm_schedule_request_status.h"
+#include "platform/db/column_widths.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/inhouse/search_objects.h"
 #include "platform/ui/day_scheduler.h"
@@ -152,6 +153,7 @@ void SchedulePage::buildRequestForm() {
     txtScheduleRemarks = new QPlainTextEdit(f);
     txtScheduleRemarks->setObjectName(QStringLiteral("txtScheduleRemarks"));
     txtScheduleRemarks->setTabChangesFocus(true);
+    ui::limitLength(txtScheduleRemarks, db::width::kORRequestRemarks);
 
     cmdSaveSchedule = {new QPushButton(QStringLiteral("Save"), f), nullptr, nullptr,
                        new QPushButton(QStringLiteral("List of Request Entered"), f)};

@@ -1,10 +1,12 @@
 #include "cf4_entry_window.h"
 
 #include "pelmar_classes.h"
+#include "platform/db/column_widths.h"
 #include "platform/db/connection.h"
 #include "platform/db/sql_text.h"
 #include "platform/ui/error_trap.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/key_filters.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -35,6 +37,7 @@ frmCF4Entry::frmCF4Entry(const clsCF4& form, db::Connection& connection, QWidget
     txtEntry = new QPlainTextEdit(this);
     txtEntry->setObjectName(QStringLiteral("txtEntry"));
     txtEntry->setMaximumHeight(80);
+    ui::limitLength(txtEntry, db::width::kCF4Entry);
     cmdAdd = new QPushButton(QStringLiteral("&Add Entry"), this);
     cmdClose = new QPushButton(QStringLiteral("&Close"), this);
     connect(cmdAdd, &QPushButton::clicked, this, &frmCF4Entry::cmdAdd_Click);

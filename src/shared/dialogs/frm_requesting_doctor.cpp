@@ -1,5 +1,6 @@
 #include "frm_requesting_doctor.h"
 
+#include "platform/db/column_widths.h"
 #include "platform/inhouse/search_objects.h"
 #include "platform/ui/key_filters.h"
 #include "platform/ui/msgbox.h"
@@ -39,6 +40,8 @@ frmRequestingDoctor::frmRequestingDoctor(QWidget* parent) : ui::DialogForm(paren
     txtRequestingDoctor[kCode]->setFixedWidth(ui::twipsToPixels(1000));
     txtRequestingDoctor[kName]->setMinimumWidth(ui::twipsToPixels(3600));
     txtRequestingDoctor[kName]->setEnabled(false);
+    txtRequestingDoctor[kCode]->setMaxLength(db::width::kDoctorCode);
+    txtRequestingDoctor[kName]->setMaxLength(db::width::kDoctorName);
     Label2 = new QLabel(QStringLiteral("-"), this);
     cmdReqDoc = new QToolButton(this);
     cmdReqDoc->setText(QStringLiteral("..."));

@@ -101,8 +101,10 @@ frmTransaction_UserValidation::frmTransaction_UserValidation(QWidget* parent) : 
     applyLayout();
 }
 
-void frmTransaction_UserValidation::setPostOrCancel(qint16 value) {
+void frmTransaction_UserValidation::setPostOrCancel(qint16 value, int reasonLength) {
     postOrCancel_ = value;
+    reasonLength_ = reasonLength;
+    if (reasonLength > 0) ui::limitLength(txtRemarks, reasonLength);
     applyLayout();
 }
 
@@ -126,6 +128,7 @@ void frmTransaction_UserValidation::Form_Load() {
 void frmTransaction_UserValidation::Form_Unload(int& cancel) {
     (void)cancel;
     postOrCancel_ = 0;
+    reasonLength_ = 0;
 }
 
 void frmTransaction_UserValidation::close_() {
@@ -190,7 +193,10 @@ bool frmTransaction_UserValidation::takeReason() {
         txtRemarks->setFocus();
         return false;
     }
+    // A line break is kept as two blanks, so a reason that fills the box may
+    // still run over its column: it is cut there, as a procedure would cut it.
     ValidationRemarks = ui::Trim(withoutLineBreaks(reason, QStringLiteral(" ")));
+    if (reasonLength_ > 0) ValidationRemarks = ui::Trim(ValidationRemarks.left(reasonLength_));
     return true;
 }
 
@@ -306,10 +312,10 @@ void frmCMRemarks::imgLegend_Click(int index) {
 // The picker has no key of its own for leaving: only its Exit picture closes it.
 void frmCMRemarks::reject() {}
 
-bool ValidateUserUntilGivenUp(const QString& retryQuestion, qint16 postOrCancel) {
+bool ValidateUserUntilGivenUp(const QString& retryQuestion, qint16 postOrCancel, int reasonLength) {
     for (;;) {
         frmTransaction_UserValidation& dialog = *ui::forms().get<frmTransaction_UserValidation>();
-        if (postOrCancel != 0) dialog.setPostOrCancel(postOrCancel);
+        if (postOrCancel != 0) dialog.setPostOrCancel(postOrCancel, reasonLength);
         ui::showModal(dialog);
         if (!ValidatedUserID.isEmpty()) return true;
         if (ui::MsgBox(retryQuestion, ui::vbInformation + ui::vbYesNo, QStringLiteral("Message")) !=

@@ -26,9 +26,11 @@ class frmTransaction_UserValidation : public AccessCodeDialog {
 public:
     explicit frmTransaction_UserValidation(QWidget* parent = nullptr);
 
-    // 1 asks for the reason of a cancellation or return; back to 0 at every unload.
+    // 1 asks for the reason of a cancellation or return, of at most
+    // reasonLength characters: the width of the column the caller saves it to.
+    // Back to 0 at every unload.
     qint16 PostOrCancel() const { return postOrCancel_; }
-    void setPostOrCancel(qint16 value);
+    void setPostOrCancel(qint16 value, int reasonLength = 0);
 
     QFrame* fraRemarks;
     QPlainTextEdit* txtRemarks;
@@ -55,12 +57,13 @@ private:
     void close_();
 
     qint16 postOrCancel_ = 0;
+    int reasonLength_ = 0;
 };
 
 // Shows the validation dialog until a user signs in (true) or the nurse
 // answers No to `retryQuestion` (false); postOrCancel 1 asks for the reason
-// of a cancellation at every showing.
-bool ValidateUserUntilGivenUp(const QString& retryQuestion, qint16 postOrCancel = 0);
+// of a cancellation (at most reasonLength characters) at every showing.
+bool ValidateUserUntilGivenUp(const QString& retryQuestion, qint16 postOrCancel = 0, int reasonLength = 0);
 
 class frmCMRemarks : public ui::DialogForm {
     Q_OBJECT

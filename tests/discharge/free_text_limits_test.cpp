@@ -1,0 +1,105 @@
+// The discharge windows' free-text boxes hold no more than the columns (or
+// the procedure parameters) they are saved to, so what the nurse typed is
+// stored whole, never cut by a procedure or refused by a statement.
+#include "discharge_fixture.h"
+
+#include "held_length.h"
+
+#include "discharge/frm_dcr_instruction_medication_sheet.h"
+#include "discharge/frm_discharge_comm.h"
+#include "discharge/frm_notification_for_hemodialysis.h"
+#include "platform/db/column_widths.h"
+#include "platform/ui/msgbox.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Boxes = std::vector<std::pair<QWidget*, int>>;
+
+void expectHeld(const Boxes& boxes, const char* window) {
+    for (size_t i = 0; i < boxes.size(); ++i)
+        EXPECT_EQ(HeldLength(boxes[i].first), boxes[i].second) << window << " box " << i;
+}
+
+class DischargeFreeTextTest : public DischargeTest {
+protected:
+    void TearDown() override {
+        chart::setWindowOpener(chart::ChartWindow::NotificationForHemodialysis, {});
+        ui::UnloadAllForms(chart);
+        DischargeTest::TearDown();
+    }
+};
+
+}  // namespace
+
+TEST_F(DischargeFreeTextTest, EveryFreeTextBoxHoldsWhatItsColumnHolds) {
+    frmHBPS& order = *ui::forms().get<frmHBPS>();
+    expectHeld({{order.txtOperation, 2000},  // STATION..tbNurseDischargeNotice.Procedures
+                {order.txtMedDiagnosis, 2000},
+                {order.txtMedicalFees, 2000},
+                {order.txtRemarks, 2000}},
+               "frmHBPS");
+    ui::Unload(&order);
+
+    frmPostDiet& diet = *ui::forms().get<frmPostDiet>();
+    expectHeld({{diet.txtRemarks, 200}}, "frmPostDiet");  // STATION..tbNurseDietOrder.Remarks
+    ui::Unload(&diet);
+
+    frmMaintainedRoom& maintained = *ui::forms().get<frmMaintainedRoom>();
+    expectHeld({{maintained.txtRoom, 10}}, "frmMaintainedRoom");
+    ui::Unload(&maintained);
+
+    frmDischargeMenu& menu = *ui::forms().get<frmDischargeMenu>();
+    expectHeld({{menu.txtNewRoom, 10}}, "frmDischargeMenu");
+    ui::Unload(&menu);
+
+    frmDischargeComm& list = *ui::forms().get<frmDischargeComm>();
+    expectHeld({{list.txtFinalDiagnosis, 500}, {list.txtTransferTo, 100}}, "frmDischargeComm");
+    ui::Unload(&list);
+
+    frmDCRInstructionMedicationSheet& sheet = *ui::forms().get<frmDCRInstructionMedicationSheet>();
+    expectHeld({{sheet.txtDCRInstructions, 4000},
+                {sheet.txtDCRMedications, 4000},
+                {sheet.txtCheckUp, 200},
+                {sheet.txtCheckInOn, 200}},
+               "frmDCRInstructionMedicationSheet");
+    ui::Unload(&sheet);
+
+    ui::Script windows{ui::Script::dialog("frmNotificationforHemodialysis", [](QDialog& dialog) {
+        auto& hemo = static_cast<frmNotificationforHemodialysis&>(dialog);
+        expectHeld({{hemo.txtDuration, 50},  // HEMODIALYSIS..tbHemo_Communication.Duration
+                    {hemo.txtDiagnosis, 1000},
+                    {hemo.txtHeparin, 200},
+                    {hemo.txtPS, 200},
+                    {hemo.txtOthers, 1000}},
+                   "frmNotificationforHemodialysis");
+        return int(QDialog::Rejected);
+    })};
+    chart::WindowHandOver handOver;
+    handOver.IdNum = QStringLiteral("A0001");
+    handOver.HospNum = QStringLiteral("H0001");
+    chart::openWindow(chart::ChartWindow::NotificationForHemodialysis, handOver);
+    EXPECT_TRUE(windows.allShown());
+}
+
+// Through a procedure (STATION..Nurse_AppendDiet, @Remarks of 200): the diet
+// order keeps what the box kept of the paste, on the order and on the patient.
+TEST_F(DischargeFreeTextTest, ALongDietRemarkIsKeptToItsColumnAndStoredWhole) {
+    hospital.insert("BUILD_FILE..tbCoDiet", {{"DietID", "LSD"}, {"Diet", "LOW SALT DIET"}});
+    frmPostDiet& w = *ui::forms().get<frmPostDiet>();
+    const QString kept = PastedInto(w.txtRemarks, 260, QLatin1Char('R'));
+    ASSERT_EQ(kept.size(), db::width::kDietRemarks);
+    QTest::keyClicks(w.txtRemarks, "MORE");
+    EXPECT_EQ(w.txtRemarks->toPlainText(), kept);
+    ui::Script boxes{validation(),
+                     {"Successfully updated patient's diet.", ui::vbInformation, "Notification"}};
+    w.Command1_Click(0);
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_EQ(value("STATION..tbNurseDietOrder", "Remarks", "IDNum = 'A0001'"), kept);
+    EXPECT_EQ(value("PATIENT_DATA..tbPatient2", "DietRemarks", "IDNum = 'A0001'"), kept);
+}
