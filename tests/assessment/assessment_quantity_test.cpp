@@ -90,6 +90,7 @@ protected:
     }
 
     void expectOutcome(const QString& box, const char* outcome) {
+        EXPECT_EQ(form->txtEntry->text(), box);
         if (Refused(outcome)) {
             ui::Script boxes{refusal(outcome)};
             QTest::keyClick(form->txtEntry, Qt::Key_Return);
@@ -115,19 +116,12 @@ protected:
     void runEveryCase() {
         for (const Case& c : GridCases()) {
             SCOPED_TRACE(c.input);
-            {
-                SCOPED_TRACE("pasted");
-                startLine();
-                Paste(form->txtEntry, QString::fromLatin1(c.input));
-                expectOutcome(QString::fromLatin1(c.input), c.pasted);
-            }
-            {
-                SCOPED_TRACE("typed");
-                startLine();
-                Type(form->txtEntry, QString::fromLatin1(c.input));
-                EXPECT_EQ(form->txtEntry->text(), QLatin1String(c.typedBox));
-                expectOutcome(QString::fromLatin1(c.typedBox), c.afterTyping);
-            }
+            PasteThenType(
+                form->txtEntry, c.input, [&] { startLine(); },
+                [&](bool pasted) {
+                    pasted ? expectOutcome(QString::fromLatin1(c.input), c.pasted)
+                           : expectOutcome(QString::fromLatin1(c.typedBox), c.afterTyping);
+                });
         }
     }
 

@@ -45,6 +45,7 @@ protected:
 
     // The box's text entered; then what the grid shows and what Post writes.
     void expectOutcome(const QString& box, const char* outcome) {
+        EXPECT_EQ(window->txtEntry->text(), box);
         if (Refused(outcome)) {
             ui::Script boxes{refusal(outcome)};
             QTest::keyClick(window->txtEntry, Qt::Key_Return);
@@ -70,19 +71,12 @@ protected:
 TEST_F(LateChargeQuantityTest, EveryQuantityPastedOrTypedIsReadByTheOneRule) {
     for (const Case& c : GridCases()) {
         SCOPED_TRACE(c.input);
-        {
-            SCOPED_TRACE("pasted");
-            startLine();
-            Paste(window->txtEntry, QString::fromLatin1(c.input));
-            expectOutcome(QString::fromLatin1(c.input), c.pasted);
-        }
-        {
-            SCOPED_TRACE("typed");
-            startLine();
-            Type(window->txtEntry, QString::fromLatin1(c.input));
-            EXPECT_EQ(window->txtEntry->text(), QLatin1String(c.typedBox));
-            expectOutcome(QString::fromLatin1(c.typedBox), c.afterTyping);
-        }
+        PasteThenType(
+            window->txtEntry, c.input, [&] { startLine(); },
+            [&](bool pasted) {
+                pasted ? expectOutcome(QString::fromLatin1(c.input), c.pasted)
+                       : expectOutcome(QString::fromLatin1(c.typedBox), c.afterTyping);
+            });
     }
 }
 

@@ -106,17 +106,11 @@ TEST_F(ReturnQuantityTest, EveryQuantityPastedOrTypedIsReadByTheOneRule) {
         const ReturnCase& c = kCases[i];
         ASSERT_STREQ(c.input, GridCases()[i].input);
         SCOPED_TRACE(c.input);
-        {
-            SCOPED_TRACE("pasted");
-            startLine();
-            Paste(window->txtEntry, QString::fromLatin1(c.input));
-            expectOutcome(QString::fromLatin1(c.pastedBox), c.pasted);
-        }
-        {
-            SCOPED_TRACE("typed");
-            startLine();
-            Type(window->txtEntry, QString::fromLatin1(c.input));
-            expectOutcome(QString::fromLatin1(c.typedBox), c.afterTyping);
-        }
+        PasteThenType(
+            window->txtEntry, c.input, [&] { startLine(); },
+            [&](bool pasted) {
+                pasted ? expectOutcome(QString::fromLatin1(c.pastedBox), c.pasted)
+                       : expectOutcome(QString::fromLatin1(c.typedBox), c.afterTyping);
+            });
     }
 }

@@ -3,6 +3,7 @@
 // filtered, and what the window makes of the text, pasted and typed.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -64,6 +65,24 @@ inline void Type(QLineEdit* box, const QString& text) {
     box->selectAll();
     QTest::keyClick(box, Qt::Key_Backspace);
     QTest::keyClicks(box, text);
+}
+
+// The input pasted on a fresh line, then typed on another: startLine() puts
+// the box on a line's quantity, enter(pasted) enters the box and checks it.
+template <class StartLine, class Enter>
+void PasteThenType(QLineEdit* box, const char* input, StartLine startLine, Enter enter) {
+    {
+        SCOPED_TRACE("pasted");
+        startLine();
+        Paste(box, QString::fromLatin1(input));
+        enter(true);
+    }
+    {
+        SCOPED_TRACE("typed");
+        startLine();
+        Type(box, QString::fromLatin1(input));
+        enter(false);
+    }
 }
 
 }  // namespace quantity_cases
