@@ -1,5 +1,5 @@
 // The line entry's steps the assessment windows share: a stock item of the
-// department's location and a service of the department.
+// department's location, a service of the department and the quantity rule.
 #include "assessment_form.h"
 
 #include "charges/charge_queries.h"
@@ -12,6 +12,7 @@
 #include "platform/vb/vb.h"
 #include "shared/globals.h"
 #include "shared/hospital_query.h"
+#include "shared/quantity_rule.h"
 
 namespace assessment {
 
@@ -28,6 +29,14 @@ std::optional<QString> AssessmentForm::Get_LocationID(const QString& department)
 
 void AssessmentForm::tell(const charges::Refusal& refusal) const {
     ui::MsgBox(refusal.message, refusal.style, refusal.title);
+}
+
+bool AssessmentForm::quantityReadable(int row, const QString& typed) const {
+    const auto fault = QuantityFaultOf(typed, leadingNumber(cell(row, kUnitPrice)));
+    if (!fault) return true;
+    const charges::Refusal box = lineWords().quantityNotAboveZero;
+    tell({QuantityFaultText(*fault), box.style, box.title});
+    return false;
 }
 
 bool AssessmentForm::lookUpStockItem(int row, const QString& location, bool checkInactive) {

@@ -283,6 +283,10 @@ void AssessmentForm::cmdSave_Click() {
         focusAfterBlankSave();
         return;
     }
+    // A quantity filled around the entry's checks is read here by the same rule,
+    // before anything is asked or written.
+    for (int row : complete)
+        if (!quantityReadable(row, cell(row, kQuantity))) return;
     if (!mayWrite()) return;
     const bool print = printsSlip();
     Get_ServerDate();

@@ -145,6 +145,7 @@ protected:
         charges::Refusal sameService;
         charges::Refusal priceNotAboveZero;
         charges::Refusal totalBelowLeast;
+        charges::Refusal quantityNotAboveZero;  // its box words the quantity rule's refusals too
     };
     virtual LineWords lineWords() const = 0;
     // Enter by column; the description and the hidden columns only move on.
@@ -154,6 +155,9 @@ protected:
     virtual bool enterUnitPrice(int row) = 0;
     virtual bool enterAmount(int) { return true; }
     virtual void tell(const charges::Refusal& refusal) const;
+    // The quantity rule over a typed (or pasted) quantity at the line's unit
+    // price, told in the window's quantity box; false after the refusal.
+    bool quantityReadable(int row, const QString& typed) const;
 
     // Each step answers whether the cursor moves on.
     // A stock item of the department's location; `price` gives the unit price of the drug found.

@@ -83,7 +83,8 @@ AssessmentForm::LineWords frmAssessmentClinical::lineWords() const {
             {QStringLiteral("Can't charge the same Service ."), ui::vbOKOnly, QString()},
             kQuantityNotAboveZero,
             {QStringLiteral("Total Amount should be greater than or equal to QTY * Unit Price."),
-             ui::vbOKOnly, QString()}};
+             ui::vbOKOnly, QString()},
+            kQuantityNotAboveZero};
 }
 
 bool frmAssessmentClinical::enterDepartment(int row) {
@@ -213,6 +214,8 @@ bool frmAssessmentClinical::enterQuantity(int row) {
             askStat(row, true);
             return true;
         }
+        // Without readings the typed quantity prices and posts the line: any number, 0 too.
+        if (!quantityReadable(row, typed)) return false;
         setCell(row, kPsiFlag, QStringLiteral("0"));
         mshflexEntry->clearCells(row, kInitialPsi, kTank);
     } else if (department == QLatin1String("LB")) {
@@ -225,6 +228,8 @@ bool frmAssessmentClinical::enterQuantity(int row) {
         tell(kQuantityNotAboveZero);
         return false;
     }
+    // Past the window's own checks the quantity must be one number the columns hold.
+    if (department != QLatin1String("OX") && !quantityReadable(row, typed)) return false;
     setCell(row, kAmount,
             plainNumber(charges::lineAmount(leadingNumber(typed), leadingNumber(cell(row, kUnitPrice)))));
     setCell(row, kQuantity, typed);

@@ -37,6 +37,8 @@ namespace {
 
 const QString kNotification = QStringLiteral("Notification");
 const QString kCash = QStringLiteral("CASH");
+const charges::Refusal kQuantityNotAboveZero{QStringLiteral("Quantity should be greater than zero."),
+                                             ui::vbInformation, kNotification};
 
 }  // namespace
 
@@ -203,7 +205,8 @@ AssessmentForm::LineWords frmAssessmentEntry::lineWords() const {
             sameStock,
             {QStringLiteral("Can't charge the same service."), ui::vbInformation, kNotification},
             {QStringLiteral("Amount should be greater than zero."), ui::vbInformation, kNotification},
-            {}};
+            {},
+            kQuantityNotAboveZero};
 }
 
 bool frmAssessmentEntry::Check_DeptCode(const QString& code) const {
@@ -262,9 +265,10 @@ bool frmAssessmentEntry::enterItem(int row) {
 bool frmAssessmentEntry::enterQuantity(int row) {
     const QString typed = entry().box().text;
     if (leadingNumber(typed) <= 0) {
-        ui::MsgBox(QStringLiteral("Quantity should be greater than zero."), ui::vbInformation, kNotification);
+        tell(kQuantityNotAboveZero);
         return false;
     }
+    if (!quantityReadable(row, typed)) return false;
     // An empty unit price reads as 0: the amount waits for the price.
     setCell(row, kAmount,
             plainNumber(charges::lineAmount(leadingNumber(typed), leadingNumber(cell(row, kUnitPrice)))));

@@ -24,6 +24,8 @@ using charges::plainNumber;
 namespace {
 
 const QString kNotification = QStringLiteral("Notification");
+const charges::Refusal kQuantityNotAboveZero{QStringLiteral("Quantity should be greater than zero."),
+                                             ui::vbInformation, kNotification};
 
 }  // namespace
 
@@ -37,7 +39,8 @@ AssessmentForm::LineWords frmCashAssessment::lineWords() const {
             {QStringLiteral("Can't charge the same service."), ui::vbInformation, kNotification},
             {QStringLiteral("Amount should be greater than zero."), ui::vbInformation, kNotification},
             {QStringLiteral("Total Amount should be greater than or equal to QTY * Unit Price."),
-             ui::vbInformation, kNotification}};
+             ui::vbInformation, kNotification},
+            kQuantityNotAboveZero};
 }
 
 bool frmCashAssessment::enterDepartment(int row) {
@@ -113,10 +116,14 @@ bool frmCashAssessment::enterQuantity(int row) {
             askStat(row, takePsiReadings(row, PSIOxygenComputationType, false));
             return true;
         }
+        // Without readings the typed quantity prices and posts the line: any number, 0 too.
+        if (!quantityReadable(row, typed)) return false;
         setCell(row, kPsiFlag, QStringLiteral("0"));
         mshflexEntry->clearCells(row, kInitialPsi, kTank);
     } else if (leadingNumber(typed) <= 0) {
-        ui::MsgBox(QStringLiteral("Quantity should be greater than zero."), ui::vbInformation, kNotification);
+        tell(kQuantityNotAboveZero);
+        return false;
+    } else if (!quantityReadable(row, typed)) {
         return false;
     }
     setCell(row, kAmount,

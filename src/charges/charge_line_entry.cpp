@@ -159,6 +159,17 @@ bool EnterTypedAmount(ui::EntryGrid& entry, int row, const QString& belowText) {
     return true;
 }
 
+bool QuantitiesReadable(const ui::FlexGridModel& grid, const QVector<int>& rows) {
+    for (int row : rows) {
+        if (const auto refusal =
+                quantityFormRefusal(grid.TextMatrix(row, kQuantity), grid.TextMatrix(row, kUnitPrice))) {
+            tell(*refusal);
+            return false;
+        }
+    }
+    return true;
+}
+
 PsiLinePrice TakePsiReadings(ui::FlexGrid* grid, int row) {
     ConsumedPSI = 0;
     grid->setTextMatrix(row, kPsiFlag, QStringLiteral("1"));

@@ -8,11 +8,13 @@
 #include "oxygen_rules.h"
 
 #include <QString>
+#include <QVector>
 #include <optional>
 
 namespace ui {
 class EntryGrid;
 class FlexGrid;
+class FlexGridModel;
 }  // namespace ui
 
 namespace charges {
@@ -45,6 +47,11 @@ bool PassesFormulary(const QString& code, const QString& location, const QString
 // The total typed over the amount: refused below quantity times unit price
 // (belowText), and on a line without a price it sets the unit price.
 bool EnterTypedAmount(ui::EntryGrid& entry, int row, const QString& belowText);
+
+// Every line to post read by the entry's quantity rule before anything is
+// asked or written: a cell filled around the entry's checks is refused here
+// with the entry's words. False after the refusal was told.
+bool QuantitiesReadable(const ui::FlexGridModel& grid, const QVector<int>& rows);
 
 // "Is this a PSI Oxygen?" answered Yes: the PSI dialog over the line, then the
 // line priced by what was consumed (no readings kept when nothing was).

@@ -6,9 +6,7 @@
 #include "platform/inhouse/code_search_records.h"
 #include "platform/ui/msgbox.h"
 #include "platform/vb/vb.h"
-
-#include <cstdint>
-#include <limits>
+#include "shared/quantity_rule.h"
 
 namespace charges {
 
@@ -47,36 +45,6 @@ QString plainNumber(db::Decimal number) {
     return text == QLatin1String("-0") ? QStringLiteral("0") : text;
 }
 
-std::optional<db::Decimal> chargeQuantity(const QString& text) {
-    constexpr int kWholeDigits = 10, kPlaces = 2;
-    const QString trimmed = text.trimmed();
-    int whole = 0, places = 0;
-    bool point = false;
-    for (const QChar c : trimmed) {
-        if (c == QLatin1Char('.') && !point) {
-            point = true;
-        } else if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
-            return std::nullopt;
-        } else if (point) {
-            ++places;
-        } else {
-            ++whole;
-        }
-    }
-    // Leading zeros take no room in the column.
-    QString digits = trimmed.section(QLatin1Char('.'), 0, 0);
-    while (digits.startsWith(QLatin1Char('0'))) digits.remove(0, 1);
-    if (whole + places == 0 || digits.size() > kWholeDigits || places > kPlaces) return std::nullopt;
-    return db::Decimal::parse(point && places == 0 ? trimmed + QLatin1Char('0') : trimmed);
-}
-
-std::optional<db::Decimal> chargeAmount(db::Decimal quantity, db::Decimal unitPrice) {
-    // Money's range is the decimal's own: the product must not pass its largest value.
-    const db::Decimal largest = db::Decimal::fromUnits(std::numeric_limits<std::int64_t>::max());
-    if (unitPrice > 1 && quantity > largest / unitPrice) return std::nullopt;
-    return lineAmount(quantity, unitPrice);
-}
-
 namespace {
 const QString kNotification = QStringLiteral("Notification");
 const QString kNoStock = QStringLiteral("Stock is not enough for the quantity entered. Remaining stock is: ");
@@ -97,15 +65,8 @@ void tell(const Refusal& refusal) {
 
 std::optional<Refusal> quantityFormRefusal(const QString& typed, const QString& unitPrice) {
     // Nothing typed is the zero refusal's to tell.
-    if (typed.trimmed().isEmpty()) return std::nullopt;
-    const std::optional<db::Decimal> quantity = chargeQuantity(typed);
-    if (!quantity)
-        return Refusal{QStringLiteral("Please type the quantity as one number of up to ten digits and two "
-                                      "decimal places, like 2 or 1.5."),
-                       ui::vbInformation, kNotification};
-    if (!chargeAmount(*quantity, leadingNumber(unitPrice)))
-        return Refusal{QStringLiteral("The amount of this quantity is more than a charge can hold."),
-                       ui::vbInformation, kNotification};
+    if (const auto fault = QuantityFaultOf(typed, leadingNumber(unitPrice)))
+        return Refusal{QuantityFaultText(*fault), ui::vbInformation, kNotification};
     return std::nullopt;
 }
 

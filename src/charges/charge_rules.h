@@ -22,13 +22,6 @@ db::Decimal leadingNumber(const QString& text);
 std::optional<db::Decimal> wholeNumber(const QString& text);
 // A number as a cell holds it: plain, no grouping, no trailing zeros ("12.5").
 QString plainNumber(db::Decimal number);
-// The quantity of a charge line, as the grid prices it and the save posts it:
-// the whole text one plain number (digits with at most one point; no sign,
-// exponent, fraction bar or grouping) that the bill's decimal(12,2) quantity
-// holds (two places, ten whole digits); nullopt otherwise. Zero is a number.
-std::optional<db::Decimal> chargeQuantity(const QString& text);
-// The amount of a line when money holds it; nullopt when it would overflow.
-std::optional<db::Decimal> chargeAmount(db::Decimal quantity, db::Decimal unitPrice);
 
 // ---- Refusals ----------------------------------------------------------------
 struct Refusal {
@@ -46,8 +39,9 @@ void tell(const Refusal& refusal);
 std::optional<Refusal> quantityRefusal(
     const QString& typed, bool allowZeroOnHand, std::optional<db::Decimal> stockOnHand,
     const QString& zeroText = QStringLiteral("Quantity should be greater than zero(0)."));
-// A quantity that is not one number the bill can hold, or whose amount at the
-// line's unit price money cannot hold: the entry and the save refuse it alike.
+// A quantity the shared quantity rule refuses (not one number the bill can
+// hold, or an amount at the line's unit price that money cannot hold): the
+// entry and the save refuse it alike.
 std::optional<Refusal> quantityFormRefusal(const QString& typed, const QString& unitPrice);
 // A stock refusal empties the quantity cell; a zero quantity leaves it.
 bool refusalEmptiesQuantity(const Refusal& refusal);

@@ -51,6 +51,13 @@ bool frmCharge::enterOxygenQuantity(int row, const QString& typed) {
     const bool psi = ui::MsgBox(QStringLiteral("Is this a PSI Oxygen?"),
                                 ui::vbYesNo + ui::vbQuestion + ui::vbDefaultButton2,
                                 QStringLiteral("Message")) == ui::vbYes;
+    // Without readings the typed quantity prices and posts the line: any number, 0 too, but a number.
+    if (!psi) {
+        if (const auto refusal = charges::quantityFormRefusal(typed, cell(row, kUnitPrice))) {
+            charges::tell(*refusal);
+            return false;
+        }
+    }
     mshflexEntry->clearCells(row, kInitialPsi, kTankNumber);
     if (!psi) {
         setCell(row, kApprovedBy, QStringLiteral("0"));

@@ -2,6 +2,7 @@
 // number, all of them or none; Ignore, Delete, Refresh and Exit.
 #include "cancel_validation.h"
 #include "charge_entry_layout.h"
+#include "charge_line_entry.h"
 #include "charge_rules.h"
 #include "charge_slip_numbers.h"
 #include "frm_charge.h"
@@ -76,13 +77,7 @@ void frmCharge::cmdSave_Click() {
     }
     // A line whose cells were filled around the entry's checks (pasted, say) is
     // read here by the same rule, before anything is asked or written.
-    for (int row : complete) {
-        if (charges::isOxygenLine(cell(row, kDepartment))) continue;
-        if (const auto refusal = charges::quantityFormRefusal(cell(row, kQuantity), cell(row, kUnitPrice))) {
-            charges::tell(*refusal);
-            return;
-        }
-    }
+    if (!charges::QuantitiesReadable(mshflexEntry->grid(), complete)) return;
     if (!confirmSave()) return;
     Command1[0]->setEnabled(false);
     struct Reenable {

@@ -3,6 +3,7 @@
 #include "charge_rules.h"
 
 #include "platform/vb/vb.h"
+#include "shared/quantity_rule.h"
 
 #include <cmath>
 #include <limits>
@@ -49,6 +50,13 @@ std::optional<ReadingRefusal> saveReadingsRefusal(const QString& initial, const 
         return ReadingRefusal{
             QStringLiteral("INVALID Last Reading. It should be less than the Initial Reading"),
             ReadingBox::Last};
+    // The readings are posted as the dialog shows them: each one number their columns hold.
+    if (!QuantityOf(initial))
+        return ReadingRefusal{QStringLiteral("INVALID Initial Reading. It should be one number, like 2000."),
+                              ReadingBox::Initial};
+    if (!QuantityOf(last))
+        return ReadingRefusal{QStringLiteral("INVALID Last Reading. It should be one number, like 1500."),
+                              ReadingBox::Last};
     // The line's quantity holds the consumption as a whole number of PSI.
     if (!consumedPsi(consumedText(initial, last)))
         return ReadingRefusal{

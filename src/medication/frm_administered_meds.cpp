@@ -16,6 +16,7 @@
 #include "shared/errors.h"
 #include "shared/globals.h"
 #include "shared/hospital_query.h"
+#include "shared/quantity_rule.h"
 #include "shared/report_printing.h"
 #include "shared/settings.h"
 
@@ -296,8 +297,10 @@ void frmAdministeredMeds::cmdOption_Click(int index) {
 }
 
 void frmAdministeredMeds::saveDose() {
-    const double typed = ui::Val(txtQuantity->text());
-    if (medication::doseRefused(ui::Val(lblMed[6]->text()), ui::Val(lblMed[7]->text()), typed)) {
+    // The dose saved is the number the box shows, or none ("1/2" is not half a dose, nor one).
+    const std::optional<db::Decimal> dose = QuantityOf(txtQuantity->text());
+    const double typed = dose ? dose->toDouble() : 0;
+    if (!dose || medication::doseRefused(ui::Val(lblMed[6]->text()), ui::Val(lblMed[7]->text()), typed)) {
         ui::MsgBox(QStringLiteral("Invalid Quantity."), ui::vbInformation, kMessage);
         txtQuantity->setFocus();
         txtQuantity->selectAll();

@@ -3,6 +3,7 @@
 #include "platform/db/decimal.h"
 #include "platform/vb/vb.h"
 #include "platform/vb/vb_decimal.h"
+#include "shared/quantity_rule.h"
 
 namespace medication {
 
@@ -95,6 +96,8 @@ std::optional<QuantityRefusal> CheckTypedQuantity(const QString& text, bool quan
     if (!quantityCheckPasses)
         return QuantityRefusal{
             info(QStringLiteral("You are only allowed to enter whole number for quantity.")), false};
+    // Decimals, where the station allows them, within what the request's columns hold.
+    if (!QuantityOf(text)) return QuantityRefusal{info(QuantityFaultText(QuantityFault::NotANumber)), false};
     if (allowZeroOnHand && ui::Val(text) > stockOnHand)
         return QuantityRefusal{
             info(QStringLiteral("Stock is not enough for the quantity entered. Remaining stock is: ") +

@@ -3,6 +3,7 @@
 #include "platform/ui/msgbox.h"
 #include "platform/vb/vb.h"
 #include "platform/vb/vb_decimal.h"
+#include "shared/quantity_rule.h"
 
 namespace medication::supply {
 
@@ -41,6 +42,9 @@ std::optional<QuantityRefusal> RefuseQuantity(const QString& typed, bool quantit
     if (!quantityIsWhole)
         return QuantityRefusal{
             {QStringLiteral("You are only allowed to enter whole number for quantity."), ui::vbInformation}};
+    // Decimals, where the station allows them, within what the request's columns hold.
+    if (!QuantityOf(typed))
+        return QuantityRefusal{{QuantityFaultText(QuantityFault::NotANumber), ui::vbInformation}};
     if (allowZeroOnHand && quantity > stockOnHand)
         return QuantityRefusal{
             {QStringLiteral("Stock is not enough for the quantity entered. Remaining stock is: ") +

@@ -59,6 +59,12 @@ bool frmRecievable::enterDepartment(int row) {
 bool frmRecievable::enterQuantity(int row) {
     const QString typed = entry().box().text;
     if (charges::isOxygenLine(cell(row, kDepartment))) return enterOxygenQuantity(row, typed);
+    // A quantity not above zero has the window's own words; any other must be one number the bill holds.
+    if (const auto refusal = charges::quantityFormRefusal(typed, cell(row, kUnitPrice));
+        refusal && leadingNumber(typed) > 0) {
+        charges::tell(*refusal);
+        return false;
+    }
     std::optional<db::Decimal> stock;
     if (Get_LocationID(cell(row, kDepartment).trimmed()) && AllowZeroOnHand) {
         // The line's own item, whatever was looked up last.
@@ -88,6 +94,13 @@ bool frmRecievable::enterOxygenQuantity(int row, const QString& typed) {
     const bool psi = ui::MsgBox(QStringLiteral("Is this a PSI Oxygen?"),
                                 ui::vbYesNo + ui::vbQuestion + ui::vbDefaultButton2,
                                 QStringLiteral("Message")) == ui::vbYes;
+    // Without readings the typed quantity prices and posts the line: any number, 0 too, but a number.
+    if (!psi) {
+        if (const auto refusal = charges::quantityFormRefusal(typed, cell(row, kUnitPrice))) {
+            charges::tell(*refusal);
+            return false;
+        }
+    }
     mshflexEntry->clearCells(row, kInitialPsi, kTankNumber);
     IsPSIOxygen = psi;
     if (!psi) {

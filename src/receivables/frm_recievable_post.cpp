@@ -7,6 +7,7 @@
 
 #include "charges/cancel_validation.h"
 #include "charges/charge_entry_layout.h"
+#include "charges/charge_line_entry.h"
 #include "charges/charge_rules.h"
 #include "charges/charge_slip_numbers.h"
 #include "charges/charge_slip_queries.h"
@@ -98,7 +99,9 @@ void frmRecievable::cmdSave_Click() {
         mshflexEntry->setFocus();
         return;
     }
-    // Every line is checked before any is posted.
+    // Every line is checked before any is posted: a quantity filled around the
+    // entry's checks is read here by the same rule.
+    if (!charges::QuantitiesReadable(mshflexEntry->grid(), complete)) return;
     if (const auto refusal = DosageRefusal(lines)) {
         ui::MsgBox(*refusal, ui::vbCritical, QStringLiteral("Notification"));
         return;

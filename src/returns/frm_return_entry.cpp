@@ -141,9 +141,9 @@ bool frmReturn::takeQuantity(bool evenUnchanged) {
     const int line = flexMSEntry->Row();
     const QString typed = txtEntry->text();
     if (!evenUnchanged && typed == cell(line, kQtyReturned)) return true;
-    if (!QuantityAllowed(cell(line, kQtyIssued), typed)) {
-        ui::MsgBox(QStringLiteral("Quantity returned is greater than quantity issued."), ui::vbExclamation,
-                   kNotification);
+    if (const auto refusal =
+            ReturnedQuantityRefusal(cell(line, kQtyIssued), typed, cell(line, kUnitAmount))) {
+        ui::MsgBox(*refusal, ui::vbExclamation, kNotification);
         return false;
     }
     setCell(line, kQtyReturned, typed);

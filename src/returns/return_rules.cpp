@@ -1,6 +1,8 @@
 #include "return_rules.h"
 
 #include "platform/vb/vb.h"
+#include "platform/vb/vb_decimal.h"
+#include "shared/quantity_rule.h"
 
 #include <cmath>
 
@@ -49,6 +51,14 @@ QString UnitAmountText(double amount) {
 
 bool QuantityAllowed(const QString& quantityIssued, const QString& quantityReturned) {
     return !(ui::Val(quantityIssued) < ui::Val(quantityReturned));
+}
+
+std::optional<QString> ReturnedQuantityRefusal(const QString& quantityIssued, const QString& typed,
+                                               const QString& unitAmount) {
+    if (QuantityFaultOf(typed, ui::DecimalVal(unitAmount))) return QStringLiteral("Invalid Quantity.");
+    if (!QuantityAllowed(quantityIssued, typed))
+        return QStringLiteral("Quantity returned is greater than quantity issued.");
+    return std::nullopt;
 }
 
 QString UpArrow(const QString& quantity) {

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace returns {
 
@@ -41,6 +42,11 @@ QString UnitAmountText(double amount);
 
 // True when the quantity typed may be committed: not above the quantity issued.
 bool QuantityAllowed(const QString& quantityIssued, const QString& quantityReturned);
+// Why a quantity typed or pasted on a line is not committed: not one number the
+// return's quantity columns hold, or above the quantity issued; nullopt when it
+// is. Nothing and 0 are committed (such a line never completes).
+std::optional<QString> ReturnedQuantityRefusal(const QString& quantityIssued, const QString& typed,
+                                               const QString& unitAmount);
 
 // The arrows beside the quantity; the down arrow leaves a quantity that
 // rounds to 0 as it is.

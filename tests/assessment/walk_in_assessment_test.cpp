@@ -145,6 +145,13 @@ TEST_F(WalkInAssessmentTest, RefusalsOfTheSaveAndOfEachColumn) {
         {{"XR"}, {"Department code does not exist.", ui::vbInformation, "Notification"}},
         {{"PH", "9999"}, {"Code does not exist.", ui::vbInformation, "Notification"}},
         {{"NU", "NU01", "0"}, {"Quantity should be greater than zero.", ui::vbInformation, "Notification"}},
+        {{"NU", "NU01", "-2"}, {"Quantity should be greater than zero.", ui::vbInformation, "Notification"}},
+        {{"NU", "NU01", "1/2"},
+         {"Please type the quantity as one number of up to ten digits and two decimal places, like 2 or 1.5.",
+          ui::vbInformation, "Notification"}},
+        {{"NU", "NU01", "1e3"},
+         {"Please type the quantity as one number of up to ten digits and two decimal places, like 2 or 1.5.",
+          ui::vbInformation, "Notification"}},
         {{"NU", "NU01", "1", "0"},
          {"Amount should be greater than zero.", ui::vbInformation, "Notification"}},
     };

@@ -42,42 +42,8 @@ TEST(ChargeRules, QuantityRefusals) {
     }
 }
 
-// The grid prices and the save posts one number, read by one rule: the whole
-// text a plain number the bill's quantity column holds, its amount within money.
-TEST(ChargeRules, AChargeQuantityIsOneNumberTheBillHolds) {
-    struct Case {
-        const char* typed;
-        const char* read;  // "" when refused
-    };
-    for (const Case& c : {Case{"2", "2"},
-                          Case{" 1.5 ", "1.5"},
-                          Case{"0.25", "0.25"},
-                          Case{"5.", "5"},
-                          Case{"0", "0"},
-                          Case{"007", "7"},
-                          Case{"9999999999.99", "9999999999.99"},
-                          Case{"1e3", ""},
-                          Case{"1/2", ""},
-                          Case{"3/0", ""},
-                          Case{"1..5", ""},
-                          Case{"1.2.3", ""},
-                          Case{".", ""},
-                          Case{"-2", ""},
-                          Case{"+2", ""},
-                          Case{"1,000", ""},
-                          Case{"1000000000000", ""},
-                          Case{"12345678901", ""},
-                          Case{"1.555", ""},
-                          Case{"2 tabs", ""},
-                          Case{"\u0662", ""}}) {
-        SCOPED_TRACE(c.typed);
-        const std::optional<db::Decimal> read = chargeQuantity(QString::fromUtf8(c.typed));
-        EXPECT_EQ(read ? plainNumber(*read) : QString(), QLatin1String(c.read));
-    }
-    EXPECT_EQ(chargeAmount(2, db::Decimal::fromUnits(1505000)), db::Decimal(301));
-    EXPECT_TRUE(chargeAmount(db::Decimal::parse("9999999999.99").value(), 90000));
-    EXPECT_FALSE(chargeAmount(db::Decimal::parse("9999999999.99").value(), 100000));
-
+// The charge window words the shared quantity rule's refusals as its own.
+TEST(ChargeRules, TheChargeWindowWordsTheQuantityRulesRefusals) {
     const QString form =
         "Please type the quantity as one number of up to ten digits and two decimal places, "
         "like 2 or 1.5.";

@@ -65,6 +65,11 @@ TEST(OxygenRules, ReadingsAreCheckedOnEnterAndOnSave) {
                   L},
              Case{"40000", "1", "", "",
                   "INVALID Last Reading. The PSI consumed should not be more than 32767.", L},
+             // A reading is saved as it shows, never as its leading number.
+             Case{"2500e1", "1500", "", "", "INVALID Initial Reading. It should be one number, like 2000.",
+                  I},
+             Case{"2000", "1/2", "", "", "INVALID Last Reading. It should be one number, like 1500.", L},
+             Case{"2000", "1500.555", "", "", "INVALID Last Reading. It should be one number, like 1500.", L},
          }) {
         SCOPED_TRACE(testing::Message() << c.initial << " / " << c.last);
         EXPECT_EQ(initialReadingEnterRefusal(text(c.initial), text(c.last)).value_or(QString()),

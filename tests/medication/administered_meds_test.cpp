@@ -192,16 +192,17 @@ TEST_F(AdministeredMedsTest, ChoosingAMedicineShowsItsValuesTransactionsAndDoses
 }
 
 // What is left is the quantity less what the patient brought back and what
-// was given; a dose up to it is saved, with the validated user twice.
+// was given; a dose up to it is saved, with the validated user twice. A dose
+// is the number the box shows or none: "1/2" is not saved as 1.
 TEST_F(AdministeredMedsTest, ADoseIsSavedUpToWhatIsLeftAndRefusedBeyond) {
     struct Case {
         const char* typed;
         double fromPatient;
         double saved;  // 0: refused
     };
-    for (const Case& c :
-         {Case{"", 0, 0}, Case{"0", 0, 0}, Case{"0.0", 0, 0}, Case{"6.5", 0, 0}, Case{"6", 0, 6},
-          Case{"1/2", 0, 1}, Case{".5", 0, 0.5}, Case{"5", 2, 0}, Case{"4", 2, 4}}) {
+    for (const Case& c : {Case{"", 0, 0}, Case{"0", 0, 0}, Case{"0.0", 0, 0}, Case{"6.5", 0, 0},
+                          Case{"6", 0, 6}, Case{"1/2", 0, 0}, Case{"1..5", 0, 0}, Case{"1.234", 0, 0},
+                          Case{".5", 0, 0.5}, Case{"5", 2, 0}, Case{"4", 2, 4}}) {
         SCOPED_TRACE(c.typed);
         connection().execute("DELETE FROM STATION..tbNurseAdministeredMeds");
         connection().execute("STATION..sp_Nurse_InsertMedicines_Into_tbNursePatientMedicines 'A0001';");

@@ -210,19 +210,30 @@ TEST_F(CsrEntryTest, SaveWritesEveryCompleteRowWithOneDateAndCloses) {
     EXPECT_EQ(sent[0].section(',', 8, 8), sent[1].section(',', 8, 8));
 }
 
-// Where decimal quantities are allowed, "1/2" counts its leading number, as
-// the medicine window reads it: the amount, the saved request and the
-// supervisor's by-pass note all take one.
-TEST_F(CsrEntryTest, AQuantityOfOneHalfCountsItsLeadingNumber) {
+// Where decimal quantities are allowed they are taken as one number the
+// request's columns hold: "1/2" is refused at entry rather than requested as
+// 1 while it shows "1/2"; 1.5 is priced, saved and noted as 1.5.
+TEST_F(CsrEntryTest, ADecimalQuantityIsOneNumberTheRequestHolds) {
     hospital.insert("STATION..tbNurseSetup",
                     {{"Field", "NurseAllowDecimalQty"}, {"value", "1"}, {"status", "1"}});
     withEntry([](frmCSREntry& w) {
         IsStatByPass = true;
         SupervisorID = QStringLiteral("S0001");
         type(w, "CS0002");
-        type(w, "1/2");
-        EXPECT_EQ(row(w, 1)[3], "1/2");
-        EXPECT_EQ(row(w, 1)[4], "12.5");
+        for (const char* typed : {"1/2", "1e3", "1..5", "1.234", "2abc", "99999999999"}) {
+            SCOPED_TRACE(typed);
+            ui::Script boxes{
+                {"Please type the quantity as one number of up to ten digits and two decimal "
+                 "places, like 2 or 1.5.",
+                 ui::vbInformation, "Notification"}};
+            type(w, typed);
+            EXPECT_TRUE(boxes.allShown());
+            EXPECT_EQ(row(w, 1)[3], "1");
+            EXPECT_EQ(w.engine().grid().Col(), 4);
+        }
+        type(w, "1.5");
+        EXPECT_EQ(row(w, 1)[3], "1.5");
+        EXPECT_EQ(row(w, 1)[4], "18.75");
         ui::Script boxes{doctor(), validation("N0101")};
         w.cmdMedOption_Click(frmCSREntry::kSave);
         EXPECT_TRUE(boxes.allShown());
@@ -230,13 +241,13 @@ TEST_F(CsrEntryTest, AQuantityOfOneHalfCountsItsLeadingNumber) {
     IsStatByPass = false;
     EXPECT_FALSE(ui::isLoaded<frmCSREntry>());
     EXPECT_EQ(hospital.count("STATION..tbNurseLogBook",
-                             "RevenueID = 'CS' AND ItemID = 'CS0002' AND Quantity = 1 AND Amount = 12.5"),
+                             "RevenueID = 'CS' AND ItemID = 'CS0002' AND Quantity = 1.5 AND Amount = 18.75"),
               1);
     const QStringList notes = connection().statementLog().filter("sp_Nurse_Append_tbBillAdjustInfo");
     ASSERT_EQ(notes.size(), 1);
     EXPECT_TRUE(
-        notes[0].startsWith("STATION..sp_Nurse_Append_tbBillAdjustInfo 'A0001','CS','CS0002',12.5,"
-                            "'S0001',1,"))
+        notes[0].startsWith("STATION..sp_Nurse_Append_tbBillAdjustInfo 'A0001','CS','CS0002',18.75,"
+                            "'S0001',1.5,"))
         << notes[0].toStdString();
 }
 

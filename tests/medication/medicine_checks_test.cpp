@@ -208,6 +208,20 @@ TEST(MedicineChain, StockAndQuantityRefusals) {
         {"5", true, true, 4, "Stock is not enough for the quantity entered. Remaining stock is: 4", true},
         {"4", true, true, 4, nullptr, false},
         {"5", true, false, 4, nullptr, false},
+        // Decimals allowed: within what the request's quantity columns hold.
+        {"1.5", true, false, 0, nullptr, false},
+        {"1/2", true, false, 0,
+         "Please type the quantity as one number of up to ten digits and two decimal places, like 2 or 1.5.",
+         false},
+        {"1e3", true, false, 0,
+         "Please type the quantity as one number of up to ten digits and two decimal places, like 2 or 1.5.",
+         false},
+        {"1.234", true, false, 0,
+         "Please type the quantity as one number of up to ten digits and two decimal places, like 2 or 1.5.",
+         false},
+        {"99999999999", true, false, 0,
+         "Please type the quantity as one number of up to ten digits and two decimal places, like 2 or 1.5.",
+         false},
     };
     for (const QuantityCase& c : cases) {
         const auto refusal = CheckTypedQuantity(c.text, c.checkPasses, c.stockChecked, c.stock);

@@ -62,6 +62,17 @@ TEST(SupplyEntryRules, QuantityRefusals) {
         {"6", true, true, 5, "Stock is not enough for the quantity entered. Remaining stock is: 5", true},
         {"5", true, true, 5, nullptr, false},
         {"600", true, false, 5, nullptr, false},
+        // Decimals allowed: within what the request's quantity columns hold.
+        {"1.5", true, false, 0, nullptr, false},
+        {"1/2", true, false, 0,
+         "Please type the quantity as one number of up to ten digits and two decimal places, like 2 or 1.5.",
+         false},
+        {"2abc", true, false, 0,
+         "Please type the quantity as one number of up to ten digits and two decimal places, like 2 or 1.5.",
+         false},
+        {"1.234", true, false, 0,
+         "Please type the quantity as one number of up to ten digits and two decimal places, like 2 or 1.5.",
+         false},
     };
     for (const Case& c : cases) {
         const auto refusal = RefuseQuantity(c.typed, c.whole, c.allowZeroOnHand, c.stock);

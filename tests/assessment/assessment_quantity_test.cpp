@@ -1,0 +1,185 @@
+// The quantity of an assessment line, typed or pasted, in the cash and the
+// clinical departments' windows: read by the one quantity rule, refused at
+// entry in each window's own box, and saved as the number the grid shows.
+#include "assessment_fixture.h"
+#include "quantity_cases.h"
+
+#include "assessment/frm_assessment_clinical.h"
+#include "assessment/frm_cash_assessment.h"
+#include "assessment/frm_clinical_assessment_remarks.h"
+#include "charges/charge_rules.h"
+
+#include <QPlainTextEdit>
+
+using assessment::AssessmentForm;
+using namespace quantity_cases;
+
+namespace {
+
+const char* const kNotANumberText =
+    "Please type the quantity as one number of up to ten digits and two decimal places, like 2 or 1.5.";
+
+// Each window's words for a quantity not above zero, and the box of its quantity refusals.
+struct Window {
+    const char* name;
+    const char* zeroText;
+    int style;
+    const char* title;
+};
+const Window kCash{"cash", "Quantity should be greater than zero.", ui::vbInformation, "Notification"};
+const Window kClinical{"clinical", "Quantity should be greater than Zero.", ui::vbOKOnly, ""};
+
+ui::Script::Entry remarksOk() {
+    return ui::Script::dialog("frmClinicalAssessmentRemarks", [](QDialog& shown) {
+        static_cast<frmClinicalAssessmentRemarks&>(shown).cmdOption_Click();
+        return int(QDialog::Accepted);
+    });
+}
+
+}  // namespace
+
+class AssessmentQuantityTest : public AssessmentTest {
+protected:
+    void SetUp() override {
+        AssessmentTest::SetUp();
+        EntryEditMode = true;
+        hospitalSettings(false, true);
+    }
+    void open(const Window& kind) {
+        window_ = &kind;
+        if (&kind == &kCash) {
+            Membership = QStringLiteral("PHILHEALTH MEMBER");
+            ADMType = QStringLiteral("REGULAR");
+            auto* cash = ui::forms().get<frmCashAssessment>();
+            form = cash;
+            cash->openFromChart(chartHandOver());
+        } else {
+            auto* clinical = ui::forms().get<frmAssessmentClinical>();
+            form = clinical;
+            clinical->openFromChart(chartHandOver());
+        }
+    }
+    bool clinical() const { return window_ == &kClinical; }
+
+    // A nebulization at 150 (room 301 is class B), the box on its quantity.
+    void startLine() {
+        form->Command1_Click(1);
+        connection().execute(QStringLiteral("DELETE FROM BILLING..tbCashAssessment"));
+        ui::Script boxes;
+        if (clinical()) boxes.expect(remarksOk());
+        enter("NU");
+        enter("NU01");
+        ASSERT_TRUE(boxes.allShown());
+        ASSERT_EQ(col(), AssessmentForm::kQuantity);
+    }
+    ui::Script::Entry refusal(const char* outcome) const {
+        return {QString::fromLatin1(outcome == kNotAboveZero ? window_->zeroText : kNotANumberText),
+                window_->style, QString::fromLatin1(window_->title)};
+    }
+    void save() {
+        ui::Script boxes;
+        if (!clinical())
+            boxes.expect(
+                {"Please verify that the item(s) entered are true and correct. Especially the "
+                 "Department Code and the Item Code of the Procedure/Item.\n\rDo you want to proceed "
+                 "in saving this charge(s)?",
+                 ui::vbYesNo + ui::vbInformation, "Important Message", ui::vbYes});
+        boxes.expect(validatedAs("N0200"));
+        form->Command1_Click(0);
+        EXPECT_TRUE(boxes.allShown());
+    }
+
+    void expectOutcome(const QString& box, const char* outcome) {
+        EXPECT_EQ(form->txtEntry->text(), box);
+        if (Refused(outcome)) {
+            ui::Script boxes{refusal(outcome)};
+            QTest::keyClick(form->txtEntry, Qt::Key_Return);
+            EXPECT_TRUE(boxes.allShown());
+            EXPECT_EQ(col(), AssessmentForm::kQuantity);
+            EXPECT_EQ(cell(1, AssessmentForm::kQuantity), "1");
+            EXPECT_EQ(cell(1, AssessmentForm::kAmount), "150");
+            return;
+        }
+        QTest::keyClick(form->txtEntry, Qt::Key_Return);
+        EXPECT_EQ(cell(1, AssessmentForm::kQuantity), box);
+        const db::Decimal quantity = db::Decimal::parse(QString::fromLatin1(outcome)).value();
+        const db::Decimal amount = quantity * db::Decimal(150);
+        EXPECT_EQ(cell(1, AssessmentForm::kAmount), charges::plainNumber(amount));
+        save();
+        ASSERT_EQ(lines(), 1);
+        EXPECT_EQ(hospital.value("BILLING..tbCashAssessment", "Quantity").toString(),
+                  charges::plainNumber(quantity));
+        EXPECT_EQ(hospital.value("BILLING..tbCashAssessment", "Amount").toString(),
+                  charges::plainNumber(amount));
+    }
+
+    void runEveryCase() {
+        for (const Case& c : GridCases()) {
+            SCOPED_TRACE(c.input);
+            PasteThenType(
+                form->txtEntry, c.input, [&] { startLine(); },
+                [&](bool pasted) {
+                    pasted ? expectOutcome(QString::fromLatin1(c.input), c.pasted)
+                           : expectOutcome(QString::fromLatin1(c.typedBox), c.afterTyping);
+                });
+        }
+    }
+
+    // A quantity filled around the entry is read at the save by the same rule.
+    void saveRefusesWhatTheRuleRefuses() {
+        for (const char* filled : {"1e3", "1/2", "-2", "0x10", "1,000", "1.234"}) {
+            SCOPED_TRACE(filled);
+            startLine();
+            form->mshflexEntry->setTextMatrix(1, AssessmentForm::kQuantity, QString::fromLatin1(filled));
+            ui::Script boxes{refusal(kNotANumber)};
+            form->Command1_Click(0);
+            EXPECT_TRUE(boxes.allShown());
+            EXPECT_EQ(lines(), 0);
+        }
+    }
+
+private:
+    const Window* window_ = nullptr;
+};
+
+TEST_F(AssessmentQuantityTest, TheCashAssessmentReadsEveryQuantityByTheOneRule) {
+    open(kCash);
+    runEveryCase();
+    saveRefusesWhatTheRuleRefuses();
+}
+
+TEST_F(AssessmentQuantityTest, TheClinicalAssessmentReadsEveryQuantityByTheOneRule) {
+    open(kClinical);
+    runEveryCase();
+    saveRefusesWhatTheRuleRefuses();
+}
+
+// Oxygen without readings takes any number, 0 too, but a number.
+TEST_F(AssessmentQuantityTest, OxygenWithoutReadingsTakesOnlyANumber) {
+    for (const Window* kind : {&kCash, &kClinical}) {
+        SCOPED_TRACE(kind->name);
+        open(*kind);
+        form->Command1_Click(1);
+        {
+            ui::Script boxes;
+            if (clinical()) boxes.expect(remarksOk());
+            enter("OX");
+            enter("OX03");
+            ASSERT_TRUE(boxes.allShown());
+        }
+        const ui::Script::Entry noReadings = psiQuestion(ui::vbNo);
+        {
+            ui::Script boxes{noReadings, refusal(kNotANumber)};
+            Paste(form->txtEntry, "1/2");
+            QTest::keyClick(form->txtEntry, Qt::Key_Return);
+            EXPECT_TRUE(boxes.allShown());
+            EXPECT_EQ(cell(1, AssessmentForm::kQuantity), "1");
+        }
+        ui::Script boxes{noReadings};
+        Paste(form->txtEntry, "0");
+        QTest::keyClick(form->txtEntry, Qt::Key_Return);
+        EXPECT_TRUE(boxes.allShown());
+        EXPECT_EQ(cell(1, AssessmentForm::kQuantity), "0");
+        ui::Unload(form);
+    }
+}
