@@ -1,6 +1,7 @@
 // The database layer against SQLite's own C API on a hospital-sized data set:
 // what the dialect layer, the caches and the recordset cost on top of the
 // query itself. Data set: see support/sized_hospital.h.
+#include "app/tuned_allocator.h"
 #include "localdb/generate/generator.h"
 #include "localdb/hospital.h"
 #include "platform/db/connection.h"
@@ -67,8 +68,9 @@ std::int64_t runDirect(const QByteArray& sql) {
             case SQLITE_NULL:
                 break;
             default:
-                benchmark::DoNotOptimize(std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c)),
-                                                     sqlite3_column_bytes(stmt, c)));
+                benchmark::DoNotOptimize(
+                    std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c)),
+                                sqlite3_column_bytes(stmt, c)));
         }
     });
 }
@@ -245,4 +247,13 @@ void BM_PointLookup_DirectCached(benchmark::State& state) {
 BENCHMARK(BM_PointLookup_DirectCached);
 }  // namespace
 
-BENCHMARK_MAIN();
+// The program's allocator settings (app/tuned_allocator.h), so both sides run
+// on the heap the program runs on.
+int main(int argc, char** argv) {
+    app::RestartWithTunedAllocator(argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

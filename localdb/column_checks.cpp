@@ -77,8 +77,9 @@ struct Checks {
         if (d.base == QLatin1String("decimal") || d.base == QLatin1String("numeric")) {
             const int precision = d.first > 0 ? d.first : 18;
             const int scale = d.second > 0 ? d.second : 0;
+            // Rounded as it will be stored: 99.995 does not fit decimal(4,2).
             refuse(QStringLiteral("Arithmetic overflow error converting numeric to data type numeric."),
-                   QStringLiteral("%1 AND abs(round(%2, %3)) >= 1e%4")
+                   QStringLiteral("%1 AND abs(tsql_round(%2, %3)) >= 1e%4")
                        .arg(number, value)
                        .arg(scale)
                        .arg(precision - scale));
@@ -114,15 +115,67 @@ struct Checks {
     }
 };
 
-CheckTrigger trigger(const QString& database, const QString& table, const char* event, const Checks& checks) {
-    const QString body = checks.body();
+// `timing` is "BEFORE INSERT", "AFTER UPDATE OF a, b"...; `label` tells the
+// table's triggers apart in their names.
+CheckTrigger trigger(const QString& database, const QString& table, const QString& label,
+                     const QString& timing, const QString& when, const QString& body) {
+    const QString text = timing + QLatin1Char(' ') + when + QLatin1Char(' ') + body;
     const QByteArray digest =
-        QCryptographicHash::hash(body.toUtf8(), QCryptographicHash::Md5).toHex().left(8);
-    const QString name = kPrefix + table + QLatin1Char('_') + QLatin1String(event) + QLatin1Char('_') +
-                         QString::fromLatin1(digest);
-    return {name,
-            QStringLiteral("CREATE TRIGGER %1.%2 BEFORE %3 ON %4 BEGIN %5END")
-                .arg(sqliteName(database), sqliteName(name), QLatin1String(event), sqliteName(table), body)};
+        QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex().left(8);
+    const QString name =
+        kPrefix + table + QLatin1Char('_') + label + QLatin1Char('_') + QString::fromLatin1(digest);
+    return {name, QStringLiteral("CREATE TRIGGER %1.%2 %3 ON %4 %5BEGIN %6END")
+                      .arg(sqliteName(database), sqliteName(name), timing, sqliteName(table),
+                           when.isEmpty() ? QString() : QStringLiteral("WHEN %1 ").arg(when), body)};
+}
+
+CheckTrigger trigger(const QString& database, const QString& table, const char* event, const Checks& checks) {
+    const QString label = QLatin1String(event);
+    return trigger(database, table, label, QStringLiteral("BEFORE ") + label, QString(), checks.body());
+}
+
+bool hasPlaces(const Declared& d) {
+    static const QStringList scaled{QStringLiteral("decimal"), QStringLiteral("numeric"),
+                                    QStringLiteral("money"), QStringLiteral("smallmoney")};
+    return scaled.contains(d.base);
+}
+
+// The server stores a decimal or money value rounded (half away from zero) to
+// its column's places: 1.555 in a decimal(12,2) is 1.56. SQLite cannot change
+// the row a BEFORE trigger sees, so an AFTER trigger writes the row's rounded
+// values back, only when one is not at its places yet. The conversion rounds
+// the decimal the stored double stands for (its shortest text), never the
+// binary fraction, and reads accepted text ("$1,234.50") as its number.
+std::vector<CheckTrigger> roundingTriggers(const QString& database, const TableSpec& table) {
+    QStringList columns, insertedOff, updatedOff, insertedSet, updatedSet;
+    for (const ColumnSpec& c : table.columns) {
+        if (c.identity || !hasPlaces(declared(c.type))) continue;
+        const QString column = sqliteName(c.name);
+        const auto stored = [&](const QString& value) {
+            return QStringLiteral("tsql_convert('%1', %2)").arg(c.type, value);
+        };
+        const QString changed = QStringLiteral("NEW.%1 IS NOT OLD.%1").arg(column);
+        const QString off =
+            QStringLiteral("%1 IS NOT NEW.%2").arg(stored(QStringLiteral("NEW.") + column), column);
+        columns << column;
+        insertedOff << off;
+        updatedOff << QStringLiteral("(%1 AND %2)").arg(changed, off);
+        insertedSet << QStringLiteral("%1 = %2").arg(column, stored(column));
+        // A value the update leaves alone is not its business.
+        updatedSet
+            << QStringLiteral("%1 = CASE WHEN %2 THEN %3 ELSE %1 END").arg(column, changed, stored(column));
+    }
+    if (columns.isEmpty()) return {};
+    const auto rewrite = [&](const QStringList& sets) {
+        return QStringLiteral("UPDATE %1 SET %2 WHERE rowid = NEW.rowid; ")
+            .arg(sqliteName(table.name), sets.join(QStringLiteral(", ")));
+    };
+    const QString either = QStringLiteral(" OR ");
+    return {trigger(database, table.name, QStringLiteral("ROUND_INSERT"), QStringLiteral("AFTER INSERT"),
+                    insertedOff.join(either), rewrite(insertedSet)),
+            trigger(database, table.name, QStringLiteral("ROUND_UPDATE"),
+                    QStringLiteral("AFTER UPDATE OF ") + columns.join(QStringLiteral(", ")),
+                    updatedOff.join(either), rewrite(updatedSet))};
 }
 
 }  // namespace
@@ -144,9 +197,12 @@ std::vector<CheckTrigger> columnCheckTriggers(const QString& database, const Tab
         for (const QString& conversion : one.conversions)
             updated.conversions << QStringLiteral("CASE WHEN %1 THEN %2 END").arg(changed, conversion);
     }
-    if (inserted.empty()) return {};
-    return {trigger(database, table.name, "INSERT", inserted),
-            trigger(database, table.name, "UPDATE", updated)};
+    std::vector<CheckTrigger> triggers;
+    if (!inserted.empty())
+        triggers = {trigger(database, table.name, "INSERT", inserted),
+                    trigger(database, table.name, "UPDATE", updated)};
+    for (CheckTrigger& rounding : roundingTriggers(database, table)) triggers.push_back(std::move(rounding));
+    return triggers;
 }
 
 void applyColumnChecks(sqlite3* db, const QString& database, const std::vector<TableSpec>& tables) {

@@ -2,6 +2,8 @@
 // hospital too: text longer than its varchar column, a number its column
 // cannot hold, text that is no number in a number column. SQLite would keep
 // them all, so a fault would only show once the program meets the server.
+// And what it stores differently: a decimal or money value rounded to its
+// column's places.
 #pragma once
 
 #include "schema_ddl.h"
@@ -19,7 +21,9 @@ struct CheckTrigger {
 };
 
 // The table's checks as BEFORE INSERT and BEFORE UPDATE triggers (an update
-// checks only the columns it changes); none for a table with nothing to check.
+// checks only the columns it changes), and for decimal and money columns the
+// rounding to their places as AFTER INSERT and AFTER UPDATE triggers (an
+// update rounds only what it changes); none for a table with nothing to check.
 std::vector<CheckTrigger> columnCheckTriggers(const QString& database, const TableSpec& table);
 
 // Creates the checks the database lacks and drops the ones of an older schema.

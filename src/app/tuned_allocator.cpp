@@ -16,9 +16,15 @@ namespace {
 constexpr char kVariable[] = "GLIBC_TUNABLES";
 // Large pages for the heap; blocks up to 32 MB from the heap, where a freed
 // list's memory serves the next, and 64 MB of free heap kept before any goes
-// back to the system.
+// back to the system. No fast bins: a sort of a million rows (SQLite's
+// sorter makes each row a block of its own) freed them into a fast bin,
+// which hands blocks out again last freed first and never merges them until
+// a large block is asked for, so the next sort's rows lay scattered over the
+// heap in the previous sort's order and it ran half as slow again, or not,
+// by whether anything large was allocated in between.
 constexpr char kTuning[] =
-    "glibc.malloc.hugetlb=1:glibc.malloc.mmap_threshold=33554432:glibc.malloc.trim_threshold=67108864";
+    "glibc.malloc.hugetlb=1:glibc.malloc.mmap_threshold=33554432:glibc.malloc.trim_threshold=67108864:"
+    "glibc.malloc.mxfast=0";
 }  // namespace
 
 void RestartWithTunedAllocator(char** argv) {

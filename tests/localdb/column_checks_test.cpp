@@ -28,6 +28,21 @@ protected:
             return error.description();
         }
     }
+    sqlite3* handle() { return dynamic_cast<db::SqliteBackend&>(connection().backend()).handle(); }
+    // Takes away the log book's trigger whose name is like `pattern`.
+    void dropTrigger(const char* pattern) {
+        sqlite3_stmt* stmt = nullptr;
+        const QByteArray list =
+            QStringLiteral("SELECT name FROM STATION.sqlite_master WHERE type = 'trigger' AND name LIKE '%1'")
+                .arg(QLatin1String(pattern))
+                .toUtf8();
+        ASSERT_EQ(sqlite3_prepare_v2(handle(), list.constData(), -1, &stmt, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+        const QString name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+        sqlite3_finalize(stmt);
+        const QByteArray drop = QStringLiteral("DROP TRIGGER STATION.\"%1\"").arg(name).toUtf8();
+        ASSERT_EQ(sqlite3_exec(handle(), drop.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+    }
 };
 
 }  // namespace
@@ -90,21 +105,80 @@ TEST_F(ColumnChecks, EachKindOfColumnTakesWhatFitsAndRefusesTheRest) {
     }
 }
 
+TEST_F(ColumnChecks, DecimalAndMoneyAreStoredRoundedToTheirPlacesHalfAwayFromZero) {
+    struct Case {
+        const char* column;    // Quantity decimal(12,2), Amount money
+        const char* value;     // as written in the statement
+        const char* expected;  // stored; nullptr: NULL
+    };
+    const Case cases[] = {
+        {"Quantity", "1.555", "1.56"},
+        {"Quantity", "-1.555", "-1.56"},
+        {"Quantity", "2.345", "2.35"},
+        {"Quantity", "1.5549", "1.55"},
+        {"Quantity", "'1.555'", "1.56"},
+        {"Quantity", "1.555 * 1", "1.56"},
+        {"Quantity", "9999999999.994", "9999999999.99"},
+        {"Quantity", "NULL", nullptr},
+        {"Amount", "1.23456", "1.2346"},
+        {"Amount", "1.00005", "1.0001"},
+        {"Amount", "-1.00005", "-1.0001"},
+        {"Amount", "'$1,234.56789'", "1234.5679"},
+        {"Amount", "NULL", nullptr},
+    };
+    const QString table = QStringLiteral("STATION..tbNurseLogBook");
+    for (const Case& c : cases) {
+        const QString column = QString::fromLatin1(c.column);
+        const QString value = QString::fromLatin1(c.value);
+        const auto expectStored = [&](const char* path, const QString& request) {
+            SCOPED_TRACE(QStringLiteral("%1 %2 = %3").arg(QLatin1String(path), column, value).toStdString());
+            const db::Value stored = hospital.value(table, column, "RequestNum = '" + request + "'");
+            if (!c.expected) {
+                EXPECT_TRUE(stored.isNull());
+                return;
+            }
+            ASSERT_FALSE(stored.isNull());
+            EXPECT_EQ(stored.toDecimal().toString(4), db::Decimal::parse(c.expected)->toString(4));
+        };
+        connection().execute(
+            QStringLiteral("INSERT INTO %1 (RequestNum, %2) VALUES ('I', %3)").arg(table, column, value));
+        expectStored("INSERT", "I");
+        connection().execute(
+            QStringLiteral("INSERT INTO %1 (RequestNum, %2) SELECT 'S', %3").arg(table, column, value));
+        expectStored("INSERT SELECT", "S");
+        hospital.insert(table, {{"RequestNum", "U"}, {column, 7}});
+        connection().execute(
+            QStringLiteral("UPDATE %1 SET %2 = %3 WHERE RequestNum = 'U'").arg(table, column, value));
+        expectStored("UPDATE", "U");
+        connection().execute(QStringLiteral("DELETE FROM %1").arg(table));
+    }
+    // Whole digits past the column's are refused, also when only the rounding makes them.
+    for (const char* value : {"10000000000", "9999999999.995", "-9999999999.995"}) {
+        SCOPED_TRACE(value);
+        EXPECT_EQ(outcome(QStringLiteral("INSERT INTO %1 (Quantity) VALUES (%2)").arg(table, value)),
+                  QString::fromLatin1(kNumericOverflow));
+    }
+    EXPECT_EQ(hospital.count(table), 0);
+}
+
+TEST_F(ColumnChecks, AnUpdateRoundsOnlyWhatItChanges) {
+    // A row kept from before the rounding keeps its value until it is changed.
+    dropTrigger("ward_fits_tbNurseLogBook_ROUND_INSERT_%");
+    hospital.insert("STATION..tbNurseLogBook",
+                    {{"RequestNum", "R1"}, {"Quantity", 1.555}, {"Amount", 1.555}});
+    connection().execute("UPDATE STATION..tbNurseLogBook SET Amount = 2.00005");
+    EXPECT_EQ(hospital.value("STATION..tbNurseLogBook", "Amount").toDecimal().toString(4), "2.0001");
+    sqlite3_stmt* stmt = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(handle(), "SELECT Quantity FROM STATION.tbNurseLogBook", -1, &stmt, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_double(stmt, 0), 1.555);
+    sqlite3_finalize(stmt);
+}
+
 TEST_F(ColumnChecks, AnUpdateIsCheckedOnTheColumnsItChanges) {
     // A row kept from before the checks: written while the insert check was away.
-    sqlite3* db = dynamic_cast<db::SqliteBackend&>(connection().backend()).handle();
-    sqlite3_stmt* stmt = nullptr;
-    ASSERT_EQ(
-        sqlite3_prepare_v2(db,
-                           "SELECT name FROM STATION.sqlite_master WHERE type = 'trigger' AND name LIKE "
-                           "'ward_fits_tbNurseLogBook_INSERT_%'",
-                           -1, &stmt, nullptr),
-        SQLITE_OK);
-    ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
-    const QString name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
-    sqlite3_finalize(stmt);
-    const QByteArray drop = QStringLiteral("DROP TRIGGER STATION.\"%1\"").arg(name).toUtf8();
-    ASSERT_EQ(sqlite3_exec(db, drop.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+    dropTrigger("ward_fits_tbNurseLogBook_INSERT_%");
     hospital.insert("STATION..tbNurseLogBook", {{"RequestNum", "R1"}, {"Stat", "YES"}});
 
     EXPECT_EQ(outcome("UPDATE STATION..tbNurseLogBook SET Remarks = 'fine'"), QString());
@@ -148,6 +222,17 @@ TEST_F(ColumnChecks, ProcedureParametersAreReadAsTheServerReadsThem) {
         EXPECT_EQ(outcome(call), QString::fromLatin1(c.refusal));
     }
     EXPECT_EQ(hospital.count("BILLING..tbBillDailyBill"), 1);
+}
+
+TEST_F(ColumnChecks, AProcedureStoresItsArgumentsRoundedToTheColumns) {
+    connection().execute(
+        "STATION..Nurse_AppendCharging 'H001', 'A0001', 'X001', 1.23456, '1.555', '12/12/2026 9:30:00 AM', "
+        "'XR', 'X', 'N0101', 'CHEST PA', 'I', 'D', '201', 'ST1', '', 'C100B', '', ''");
+    for (const char* table : {"BILLING..tbBillDailyBill", "STATION..tbNurseLogBook"}) {
+        SCOPED_TRACE(table);
+        EXPECT_EQ(hospital.value(table, "Quantity").toDecimal().toString(4), "1.5600");
+        EXPECT_EQ(hospital.value(table, "Amount").toDecimal().toString(4), "1.2346");
+    }
 }
 
 TEST(ColumnCheckTriggers, AChangedCheckGetsANewNameAndATableWithNothingToCheckNone) {

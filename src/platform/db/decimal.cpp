@@ -2,6 +2,7 @@
 
 #include "error.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -22,8 +23,19 @@ Decimal Decimal::fromDouble(double value) {
     // from a double it may round just past the 64-bit range, where it must
     // stay the largest amount and never wrap to a negative one.
     constexpr double kLimit = 9223372036854775808.0;  // 2^63
-    const double units = std::round(value * double(kOne));
+    const double scaled = value * double(kOne);
+    const double units = std::round(scaled);
     if (std::isnan(units)) return Decimal();
+    // Near a half the binary fraction may lie on the wrong side of it (1.00005
+    // is 1.0000499999...): the decimal the double stands for, its shortest
+    // text, is what was written and what rounds.
+    const double fraction = std::fabs(scaled - std::trunc(scaled));
+    if (std::fabs(fraction - 0.5) < 1e-6 + std::fabs(scaled) * 1e-15 && std::fabs(scaled) < 1e15) {
+        char text[64];
+        const auto [end, ec] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
+        if (ec == std::errc())
+            if (const auto exact = parse(QString::fromLatin1(text, end - text))) return *exact;
+    }
     if (units >= kLimit) return fromUnits(std::numeric_limits<std::int64_t>::max());
     if (units <= -kLimit) return fromUnits(std::numeric_limits<std::int64_t>::min() + 1);
     return fromUnits(std::int64_t(units));

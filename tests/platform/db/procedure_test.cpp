@@ -64,6 +64,23 @@ TEST_F(ProcedureTest, BindsPositionalNamedAndDefaultArguments) {
     }
 }
 
+TEST_F(ProcedureTest, AMoneyArgumentIsRoundedToFourPlacesAsWritten) {
+    struct Case {
+        const char* amount;  // as written in the call
+        const char* expected;
+    } cases[] = {{"1.23456", "1.2346"},
+                 {"1.00005", "1.0001"},
+                 {"-1.00005", "-1.0001"},
+                 {"'1.00005'", "1.0001"},
+                 {"1.000049", "1.0000"}};
+    for (const Case& c : cases) {
+        db::Recordset rs =
+            run(QStringLiteral("STATION..sp_Test_Echo 'A', 1, %1").arg(QLatin1String(c.amount)));
+        EXPECT_EQ(rs[QStringLiteral("Amount")].toDecimal().toString(4), QString::fromLatin1(c.expected))
+            << c.amount;
+    }
+}
+
 TEST_F(ProcedureTest, RefusesCallsTheServerWouldRefuse) {
     struct Case {
         const char* call;

@@ -162,6 +162,7 @@ void SqliteBackend::executeNative(const QString& sqliteText) {
 void SqliteBackend::invalidateCatalog() {
     columnKinds_.clear();
     translations_.clear();
+    translationCount_ = 0;
 }
 
 void SqliteBackend::setTimeoutSeconds(int seconds) {
@@ -209,16 +210,22 @@ bool SqliteBackend::isNumberColumn(const QString& database, const QString& table
 
 // ---------------------------------------------------------------- statements
 
-const std::vector<tsql::Statement>& SqliteBackend::translated(const QString& tsql) {
-    const QString key = currentDatabase_ + QLatin1Char('\n') + tsql;
-    auto it = translations_.find(key);
-    if (it != translations_.end()) return it->statements;
+SqliteBackend::Translation SqliteBackend::translated(const QString& tsql) {
+    QHash<QString, Translation>& inDatabase = translations_[currentDatabase_];
+    auto it = inDatabase.constFind(tsql);
+    if (it != inDatabase.constEnd()) return *it;
     tsql::Context context;
     context.currentDatabase = currentDatabase_;
     context.catalog = this;
-    CachedTranslation entry{tsql::translate(tsql, context)};
-    if (translations_.size() >= kTranslationCacheSize) translations_.clear();
-    return translations_.insert(key, std::move(entry))->statements;
+    Translation statements =
+        std::make_shared<const std::vector<tsql::Statement>>(tsql::translate(tsql, context));
+    if (translationCount_ >= kTranslationCacheSize) {
+        for (auto& texts : translations_) texts.clear();
+        translationCount_ = 0;
+    }
+    ++translationCount_;
+    translations_[currentDatabase_].insert(tsql, statements);
+    return statements;
 }
 
 void SqliteBackend::armDeadline() {
@@ -228,9 +235,8 @@ void SqliteBackend::armDeadline() {
 ResultSet SqliteBackend::execute(const QString& tsql) {
     refuseInLostTransaction();
     armDeadline();
-    // Copy: a USE or a DDL statement inside the batch may clear the cache.
-    const std::vector<tsql::Statement> statements = translated(tsql);
-    return run(statements);
+    const Translation statements = translated(tsql);
+    return run(*statements);
 }
 
 ResultSet SqliteBackend::run(const std::vector<tsql::Statement>& statements) {
@@ -271,7 +277,7 @@ SqliteBackend::Prepared SqliteBackend::prepare(const std::string& sql) {
     auto it = statements_.find(sql);
     if (it != statements_.end()) {
         statementLru_.splice(statementLru_.begin(), statementLru_, it->second.lru);
-        return {it->second.stmt, &it->second.declaredKinds, false, {}};
+        return {it->second.stmt, &it->second.shape, false, {}};
     }
     sqlite3_stmt* stmt = nullptr;
     const int rc = sqlite3_prepare_v3(db_, sql.data(), int(sql.size()), 0, &stmt, nullptr);
@@ -284,7 +290,7 @@ SqliteBackend::Prepared SqliteBackend::prepare(const std::string& sql) {
     if (seenOnce_.find(hash) == seenOnce_.end()) {
         if (seenOnce_.size() >= kSeenOnceSize) seenOnce_.clear();
         seenOnce_.insert(hash);
-        Prepared oneOff{stmt, nullptr, true, declaredKinds(stmt)};
+        Prepared oneOff{stmt, nullptr, true, resultShape(stmt)};
         return oneOff;
     }
     seenOnce_.erase(hash);
@@ -296,9 +302,9 @@ SqliteBackend::Prepared SqliteBackend::prepare(const std::string& sql) {
         statementLru_.pop_back();
     }
     statementLru_.push_front(sql);
-    auto& entry = statements_.emplace(sql, CachedStatement{stmt, declaredKinds(stmt), statementLru_.begin()})
+    auto& entry = statements_.emplace(sql, CachedStatement{stmt, resultShape(stmt), statementLru_.begin()})
                       .first->second;
-    return {stmt, &entry.declaredKinds, false, {}};
+    return {stmt, &entry.shape, false, {}};
 }
 
 ResultSet SqliteBackend::runSql(const std::string& sql) {
@@ -314,7 +320,7 @@ ResultSet SqliteBackend::runSql(const std::string& sql) {
     } release{stmt, prepared.oneOff};
 
     const int columns = sqlite3_column_count(stmt);
-    ValueReader reader(stmt, prepared.oneOff ? prepared.oneOffKinds : *prepared.declaredKinds);
+    ValueReader reader(stmt, prepared.oneOff ? prepared.oneOffShape : *prepared.shape);
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) reader.readRow(result.rows);
     if (rc != SQLITE_DONE) fail(rc);

@@ -5,6 +5,7 @@
 
 #include "../backend.h"
 #include "../tsql/translator.h"
+#include "value_reader.h"
 
 #include <QHash>
 #include <QString>
@@ -58,17 +59,20 @@ public:
     ResultSet runProcedureStatement(const QString& tsql);
 
 private:
+    // Shared, so a batch runs on while a USE or a DDL statement in it clears the cache.
+    using Translation = std::shared_ptr<const std::vector<tsql::Statement>>;
+
     bool isDateTimeColumn(const QString& database, const QString& table,
                           const QString& column) const override;
     bool isNumberColumn(const QString& database, const QString& table, const QString& column) const override;
     Kind columnKind(const QString& database, const QString& table, const QString& column) const;
-    const std::vector<tsql::Statement>& translated(const QString& tsql);
+    Translation translated(const QString& tsql);
     ResultSet runSql(const std::string& sql);
     struct Prepared {
         sqlite3_stmt* stmt = nullptr;
-        const std::vector<Kind>* declaredKinds = nullptr;  // per column, worked out once
-        bool oneOff = false;                               // not cached: finalized after its run
-        std::vector<Kind> oneOffKinds;
+        const ResultShape* shape = nullptr;  // the cached statement's, worked out once
+        bool oneOff = false;                 // not cached: finalized after its run
+        ResultShape oneOffShape;
     };
     Prepared prepare(const std::string& sql);
     void refreshProcedureTables();
@@ -89,13 +93,11 @@ private:
     int procedureDepth_ = 0;
     StatementHook procedureHook_;
 
-    struct CachedTranslation {
-        std::vector<tsql::Statement> statements;
-    };
-    QHash<QString, CachedTranslation> translations_;  // key: current database + '\n' + text
+    QHash<QString, QHash<QString, Translation>> translations_;  // current database -> text -> statements
+    int translationCount_ = 0;
     struct CachedStatement {
         sqlite3_stmt* stmt;
-        std::vector<Kind> declaredKinds;
+        ResultShape shape;
         std::list<std::string>::iterator lru;
     };
     std::unordered_map<std::string, CachedStatement> statements_;

@@ -54,15 +54,20 @@ Kind kindOfDeclaredType(const char* declared) {
     return Kind::Text;
 }
 
-std::vector<Kind> declaredKinds(sqlite3_stmt* stmt) {
-    std::vector<Kind> kinds(std::size_t(sqlite3_column_count(stmt)));
-    for (std::size_t i = 0; i < kinds.size(); ++i)
-        kinds[i] = kindOfDeclaredType(sqlite3_column_decltype(stmt, int(i)));
-    return kinds;
+ResultShape resultShape(sqlite3_stmt* stmt) {
+    ResultShape shape;
+    const int count = sqlite3_column_count(stmt);
+    shape.names.reserve(std::size_t(count));
+    shape.declared.reserve(std::size_t(count));
+    for (int i = 0; i < count; ++i) {
+        shape.names.push_back(QString::fromUtf8(sqlite3_column_name(stmt, i)));
+        shape.declared.push_back(kindOfDeclaredType(sqlite3_column_decltype(stmt, i)));
+    }
+    return shape;
 }
 
-ValueReader::ValueReader(sqlite3_stmt* stmt, const std::vector<Kind>& declaredKinds)
-    : stmt_(stmt), declared_(declaredKinds), seen_(declaredKinds.size(), Kind::Null) {}
+ValueReader::ValueReader(sqlite3_stmt* stmt, const ResultShape& shape)
+    : stmt_(stmt), names_(shape.names), declared_(shape.declared), seen_(shape.declared.size(), Kind::Null) {}
 
 void ValueReader::readRow(Rows& rows) {
     rows.appendRow(declared_.size(), [this](std::size_t i) {
@@ -74,11 +79,11 @@ void ValueReader::readRow(Rows& rows) {
 
 std::vector<Column> ValueReader::columns() const {
     std::vector<Column> columns;
-    for (int i = 0; i < int(declared_.size()); ++i) {
-        Kind kind = declared_[std::size_t(i)];
-        if (kind == Kind::Null)
-            kind = seen_[std::size_t(i)] == Kind::Null ? Kind::Text : seen_[std::size_t(i)];
-        columns.push_back({QString::fromUtf8(sqlite3_column_name(stmt_, i)), kind});
+    columns.reserve(declared_.size());
+    for (std::size_t i = 0; i < declared_.size(); ++i) {
+        Kind kind = declared_[i];
+        if (kind == Kind::Null) kind = seen_[i] == Kind::Null ? Kind::Text : seen_[i];
+        columns.push_back({names_[i], kind});
     }
     return columns;
 }

@@ -4,6 +4,7 @@
 
 #include "../result_set.h"
 
+#include <QString>
 #include <vector>
 
 struct sqlite3_stmt;
@@ -12,12 +13,18 @@ namespace db {
 
 // "money", "DECIMAL(18,2)", "datetime", "bit", "int", "varchar(10)"... -> Kind; Text when unknown.
 Kind kindOfDeclaredType(const char* declared);
-// The declared kind of each result column of a prepared statement (Kind::Null: none declared).
-std::vector<Kind> declaredKinds(sqlite3_stmt* stmt);
+// A prepared statement's result columns, worked out once per statement: the
+// names a recordset is given each run and the declared kinds (Kind::Null:
+// none declared).
+struct ResultShape {
+    std::vector<QString> names;
+    std::vector<Kind> declared;
+};
+ResultShape resultShape(sqlite3_stmt* stmt);
 
 class ValueReader {
 public:
-    ValueReader(sqlite3_stmt* stmt, const std::vector<Kind>& declaredKinds);
+    ValueReader(sqlite3_stmt* stmt, const ResultShape& shape);
     // Reads the current row into a new row of `rows`.
     void readRow(Rows& rows);
     // Column names and kinds; a column without a declared type takes the kind
@@ -28,6 +35,7 @@ private:
     Value read(int column);
 
     sqlite3_stmt* stmt_;
+    const std::vector<QString>& names_;
     const std::vector<Kind>& declared_;  // Kind::Null when the column has no declared type
     mutable std::vector<Kind> seen_;
 };

@@ -45,6 +45,18 @@ TEST(Decimal, SumsWithoutBinaryDrift) {
     EXPECT_EQ((Decimal::fromDouble(0.1) + Decimal::fromDouble(0.2)).toString(4), QStringLiteral("0.3000"));
 }
 
+TEST(Decimal, ADoubleRoundsAsTheDecimalItWasReadFrom) {
+    // 1.00005 is 1.0000499999... in binary: the written half still rounds away from zero.
+    struct Case {
+        double value;
+        const char* expected;
+    };
+    const Case cases[] = {{1.00005, "1.0001"},           {-1.00005, "-1.0001"}, {1.23456, "1.2346"},
+                          {1.000049, "1.0000"},          {2.675, "2.6750"},     {0.00005, "0.0001"},
+                          {123456.78905, "123456.7891"}, {1e-9, "0.0000"}};
+    for (const Case& c : cases) EXPECT_EQ(Decimal::fromDouble(c.value).toString(4), c.expected) << c.value;
+}
+
 TEST(Decimal, TheLargestAmountReadBackFromADoubleStaysTheLargest) {
     // 922337203685477.5807 as a double rounds up to 2^63 ten-thousandths.
     const double largest = 922337203685477.5807;
