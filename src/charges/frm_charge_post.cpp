@@ -83,6 +83,8 @@ void frmCharge::cmdSave_Click() {
             return;
         }
     }
+    // Unread, a tank line would post without opening its tank.
+    Require_GatingSettings();
     if (!confirmSave()) return;
     Command1[0]->setEnabled(false);
     struct Reenable {

@@ -118,7 +118,7 @@ bool frmDischargeMenu::roomStillToValidate() const {
 }
 
 void frmDischargeMenu::txtNewRoom_Validate(bool& cancel) {
-    Trapped([this, &cancel] {
+    const bool checked = Trapped([this, &cancel] {
         validatedRoom_.clear();
         if (!PatientSearch->ValidateRoom(txtNewRoom->text())) {
             cancel = true;
@@ -128,7 +128,8 @@ void frmDischargeMenu::txtNewRoom_Validate(bool& cancel) {
         txtNewRoom->setText(room.RoomID);
         txtNewStation->setText(room.Station.Description);
         NewRoomRate = room.RoomRate;
-        Load_HospitalSettings();
+        // Unread, a dearer room would need no Billing approval.
+        Load_GatingSettings();
         if (TransferNeedsBillingApproval(IsValidateRoomTransfer, NewRoomRate,
                                          PatientSearch->Admission.RoomRate)) {
             ui::MsgBox(kBillingApprovalMessage, ui::vbCritical, QStringLiteral("Message"));
@@ -150,6 +151,8 @@ void frmDischargeMenu::txtNewRoom_Validate(bool& cancel) {
         }
         validatedRoom_ = ui::Trim(txtNewRoom->text());
     });
+    // A room whose checks could not be run is not taken.
+    if (!checked) cancel = true;
 }
 
 void frmDischargeMenu::dtpTimeTransfer_Validate(bool& cancel) {
@@ -200,6 +203,7 @@ void frmDischargeMenu::saveNewRoom() {
             return;
         }
         const db::Decimal rate = TransferRate(NewRoomRate, chkAdditionBeds->isChecked());
+        Require_GatingSettings();
         if (clsParameters::instance().AllowOpenCloseTank() &&
             !connection.execute(TransferTankSql(idNum())).eof()) {
             ui::MsgBox(
