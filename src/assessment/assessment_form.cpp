@@ -288,7 +288,8 @@ void AssessmentForm::cmdSave_Click() {
     for (int row : complete)
         if (!quantityReadable(row, cell(row, kQuantity))) return;
     if (!mayWrite()) return;
-    const bool print = printsSlip();
+    const SlipPrinting printing = printsSlip();
+    const bool print = printing.print;
     Get_ServerDate();
     const AssessmentHeader saved = header();
     QString remarks;
@@ -302,6 +303,9 @@ void AssessmentForm::cmdSave_Click() {
     txtEntry->setFocus();
     // The lines are saved: a slip that fails to print leaves them listed.
     if (print) Trapped([&] { printSlip(number, saved, remarks); });
+    TellSlipNotPrinted(printing, QStringLiteral("The assessment was posted but its slip was not printed"),
+                       QStringLiteral("click the assessment in the List of Assessment Entered and press "
+                                      "Re-print Assessment Slip."));
     if (listsAfterSave()) Load_EntryList();
 }
 

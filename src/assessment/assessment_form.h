@@ -12,6 +12,7 @@
 #include "charges/charge_rules.h"
 #include "platform/ui/entry_grid/entry_grid_config.h"
 #include "platform/ui/form.h"
+#include "shared/slip_printing.h"
 
 #include <QVector>
 #include <optional>
@@ -128,7 +129,7 @@ protected:
     // The walk-in's list is filled only on request and after a revoke.
     virtual bool listsAfterSave() const { return true; }
     // Whether this save prints its slip (asked before the lines are written).
-    virtual bool printsSlip() = 0;
+    virtual SlipPrinting printsSlip() = 0;
     // After the commit: the slip of the number saved.
     virtual void printSlip(const QString& number, const AssessmentHeader& header, const QString& remarks) = 0;
     virtual void reprint() = 0;

@@ -145,9 +145,8 @@ charges::ChargeSlipPatient ChartAssessmentForm::slipPatient() const {
     return patient;
 }
 
-bool ChartAssessmentForm::printsSlip() {
-    Load_HospitalSettings();
-    return IsPrintChargeSlip;
+SlipPrinting ChartAssessmentForm::printsSlip() {
+    return Load_SlipPrinting();
 }
 
 void ChartAssessmentForm::printSlip(const QString& number, const AssessmentHeader& saved,

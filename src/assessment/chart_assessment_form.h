@@ -56,7 +56,7 @@ protected:
     QString revokeAdmission() const override;
     charges::ChargeSlipPatient slipPatient() const;
     // The slip after a save, when the hospital prints slips.
-    bool printsSlip() override;
+    SlipPrinting printsSlip() override;
     void printSlip(const QString& number, const AssessmentHeader& header, const QString& remarks) override;
     void reprintWithRemarks(const QString& remarksOfNumber);
     // The admission's values the chart held when it opened the window.

@@ -41,7 +41,7 @@ protected:
     bool mayWrite() override;
     assessment::AssessmentHeader header() const override;
     QString revokeAdmission() const override;
-    bool printsSlip() override { return true; }
+    SlipPrinting printsSlip() override { return {true, {}}; }
     bool listsAfterSave() const override { return false; }
     void printSlip(const QString& number, const assessment::AssessmentHeader& header,
                    const QString& remarks) override;

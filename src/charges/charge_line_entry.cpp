@@ -129,6 +129,7 @@ bool RefuseNoStock(ui::EntryGrid& entry, int row, const QString& itemName) {
 }
 
 bool PassesFormulary(const QString& code, const QString& location, const QString& idNum) {
+    Require_GatingSettings();
     const auto& params = clsParameters::instance();
     if (!params.CheckPNF() || code.isEmpty()) return true;
     if (Get_InventoryType(location) == QLatin1String("C") || Check_PNFItem(code) || !Check_CF4Required(idNum))

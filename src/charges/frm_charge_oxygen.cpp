@@ -81,6 +81,8 @@ bool frmCharge::enterOxygenQuantity(int row, const QString& typed) {
 // ---- The tank of a posted tank line ------------------------------------------------------
 
 bool frmCharge::refuseSecondTank(int row) {
+    // Unread, a second tank would be let through.
+    Require_GatingSettings();
     const auto& params = clsParameters::instance();
     if (!charges::opensTank(cell(row, kDepartment), cell(row, kItem), params.AllowOpenCloseTank(),
                             params.OXTankItemCode()) ||

@@ -78,6 +78,8 @@ void frmCharge::cmdSave_Click() {
     // A line whose cells were filled around the entry's checks (pasted, say) is
     // read here by the same rule, before anything is asked or written.
     if (!charges::QuantitiesReadable(mshflexEntry->grid(), complete)) return;
+    // Unread, a tank line would post without opening its tank.
+    Require_GatingSettings();
     if (!confirmSave()) return;
     Command1[0]->setEnabled(false);
     struct Reenable {

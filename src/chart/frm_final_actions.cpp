@@ -172,7 +172,8 @@ void frmFinal::sendClearance() {
     if (refuseWithoutRight(rights::PostDietAndDischargeOrder,
                            QStringLiteral("Send Clearance/Discharge Order")))
         return;
-    Load_HospitalSettings();
+    // Unread, the cut-off would let a late clearance through.
+    Load_GatingSettings();
     if (IsCutoffClearance && rules::ClearanceCutOffReached(ServerDate, CutoffClearanceTime)) {
         tell(rules::ClearanceCutOffMessage(CutoffClearanceTime), ui::vbInformation);
         return;

@@ -75,6 +75,8 @@ bool frmDischargeComm::Check_DischargeDate(const QDateTime& dischargeDate) {
 }
 
 void frmDischargeComm::save() {
+    // Unread, the PhilHealth stay and the reasons would not be asked.
+    Require_GatingSettings();
     if (discharge::IsStayAsked(PHICOneDay, AllowPHICOverride,
                                {optResults[3]->isChecked(), optDisposition[1]->isChecked(),
                                 optDisposition[2]->isChecked(), optDisposition[4]->isChecked()}) &&

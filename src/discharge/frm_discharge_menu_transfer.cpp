@@ -130,7 +130,8 @@ void frmDischargeMenu::txtNewRoom_Validate(bool& cancel) {
         txtNewRoom->setText(room.RoomID);
         txtNewStation->setText(room.Station.Description);
         NewRoomRate = room.RoomRate;
-        Load_HospitalSettings();
+        // Unread, a dearer room would need no Billing approval.
+        Load_GatingSettings();
         if (TransferNeedsBillingApproval(IsValidateRoomTransfer, NewRoomRate,
                                          PatientSearch->Admission.RoomRate)) {
             ui::MsgBox(kBillingApprovalMessage, ui::vbCritical, QStringLiteral("Message"));
@@ -205,6 +206,7 @@ void frmDischargeMenu::saveNewRoom() {
             return;
         }
         const db::Decimal rate = TransferRate(NewRoomRate, chkAdditionBeds->isChecked());
+        Require_GatingSettings();
         if (clsParameters::instance().AllowOpenCloseTank() &&
             !connection.execute(TransferTankSql(idNum())).eof()) {
             ui::MsgBox(

@@ -394,6 +394,8 @@ void frmHBPS::Command1_Click(int index) {
 }
 
 void frmHBPS::send(const QString& status) {
+    // Unread, the claim form and the open tank would not be checked.
+    if (!Trapped([] { Require_GatingSettings(); })) return;
     const bool final = status == QLatin1String("F");
     db::Connection& connection = CurrentUser->sqlConnection();
     try {

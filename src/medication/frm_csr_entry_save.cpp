@@ -77,6 +77,8 @@ QVector<SupplyRow> frmCSREntry::rows() const {
 }
 
 void frmCSREntry::save() {
+    // Unread, a request after the final notice would go through.
+    if (!Trapped([] { Require_GatingSettings(); })) return;
     const ChartPatient patient = chartPatient();
     if (Check_AccountClosed()) return;
     if (Check_DepartmentCleared(patient.idNum, QStringLiteral("CS"))) {

@@ -58,6 +58,8 @@ bool frmPHEntry::enterColumn(int row, int col) {
 }
 
 bool frmPHEntry::enterCode(int row) {
+    // Unread, the PNF, unused-medicine and high-alert checks would be skipped.
+    Require_GatingSettings();
     ui::EntryGrid& engine = grid();
     if (ui::Trim(engine.box().text) == QLatin1String("00")) {
         engine.setBoxText(QString());

@@ -124,6 +124,8 @@ bool frmPHEntry::refusedForS2License() {
 }
 
 void frmPHEntry::saveRequests() {
+    // Unread, a request after the final notice or without the S2 licence would go through.
+    if (!Trapped([] { Require_GatingSettings(); })) return;
     if (refusedBeforeDoctor()) return;
     ui::showModal(*ui::forms().get<frmRequestingDoctor>());
     if (refusedForS2License()) return;

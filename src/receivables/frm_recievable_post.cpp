@@ -25,6 +25,7 @@
 #include "shared/globals.h"
 #include "shared/parameters.h"
 #include "shared/settings.h"
+#include "shared/slip_printing.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -124,9 +125,13 @@ void frmRecievable::cmdSave_Click() {
     }
     initialiseEntry();
     txtEntry->setFocus();
-    Load_HospitalSettings();
+    const SlipPrinting printing = Load_SlipPrinting();
     // The charges are posted: a slip that fails to print leaves them listed.
-    if (IsPrintChargeSlip) Trapped([&] { printSlip(slipNumber); });
+    if (printing.print) Trapped([&] { printSlip(slipNumber); });
+    TellSlipNotPrinted(printing,
+                       QStringLiteral("The charges were posted but the charge slip was not printed"),
+                       QStringLiteral("click the charge in the List of Charges Entered and press "
+                                      "Re-print ChargeSlip."));
     Load_EntryList();
 }
 

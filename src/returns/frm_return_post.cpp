@@ -96,6 +96,8 @@ bool frmReturn::validateForPost() {
 }
 
 void frmReturn::cmdPrintSave_Click() {
+    // Unread, the supervisor's code would not be asked and supplies would go straight back.
+    Require_GatingSettings();
     if (!validateForPost()) return;
     cmdPrintSave->setEnabled(false);
     posting_ = true;

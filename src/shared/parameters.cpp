@@ -89,35 +89,41 @@ std::optional<qint32> wholeNumber(const QString& text) {
 }  // namespace
 
 void clsParameters::LoadParameters() {
-    resetToDefaults();
+    // Read into a fresh set and taken whole: rows that cannot be read leave
+    // every parameter as the last load left it, never at a default that would
+    // switch a station's check off.
+    clsParameters read;
+    std::optional<bool> zeroOnHand;
     db::Recordset rows = CurrentUser->sqlConnection().execute(
         QStringLiteral("select * from STATION..tbNurseSetup where status = '1'"));
     for (; !rows.eof(); rows.moveNext()) {
         const QString name = rows[QStringLiteral("Field")].toString();
         const QString value = rows[QStringLiteral("value")].toString();
         if (name == QLatin1String("TOLMAllowZeroOnHand")) {
-            if (value == QLatin1String("1")) AllowZeroOnHand = true;
-            if (value == QLatin1String("0")) AllowZeroOnHand = false;
+            if (value == QLatin1String("1")) zeroOnHand = true;
+            if (value == QLatin1String("0")) zeroOnHand = false;
             continue;
         }
         for (const ParameterFields::Field& field : ParameterFields::all) {
             if (name != QLatin1String(field.name)) continue;
             std::visit(
-                [this, &value](auto property) {
-                    using T = std::remove_reference_t<decltype(this->*property)>;
+                [&read, &value](auto property) {
+                    using T = std::remove_reference_t<decltype(read.*property)>;
                     if constexpr (std::is_same_v<T, bool>) {
-                        if (value == QLatin1String("1")) this->*property = true;
+                        if (value == QLatin1String("1")) read.*property = true;
                     } else if constexpr (std::is_same_v<T, QString>) {
-                        if (!value.isEmpty()) this->*property = value;
+                        if (!value.isEmpty()) read.*property = value;
                     } else if (!value.isEmpty()) {
                         // A number that will not convert leaves its default; later rows still apply.
-                        if (auto number = wholeNumber(value)) this->*property = *number;
+                        if (auto number = wholeNumber(value)) read.*property = *number;
                     }
                 },
                 field.property);
             break;
         }
     }
+    *this = read;
+    if (zeroOnHand) AllowZeroOnHand = *zeroOnHand;
 }
 
 bool clsParameters::PatientBilled() {

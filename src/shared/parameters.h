@@ -57,9 +57,9 @@ public:
     bool InventoryRoomClassRate() const { return InventoryRoomClassRate_; }
     bool ShowDosagePostMedicines() const { return ShowDosagePostMedicines_; }
 
-    // Back to the defaults, then every active row applied in the server's
-    // order. Throws when the rows cannot be read; a row whose number will not
-    // convert is skipped and the load goes on.
+    // Every active row applied in the server's order over the defaults. Throws
+    // when the rows cannot be read, and then changes nothing; a row whose
+    // number will not convert is skipped and the load goes on.
     void LoadParameters();
     // True (after its warning) when the shared patient object's admission
     // has been billed.

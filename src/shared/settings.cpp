@@ -8,123 +8,139 @@
 
 namespace {
 
-// One setting: its column and the variable it feeds. A reset setting falls
-// back to false (or 0) at each load; the others keep the last value read.
+using Values = HospitalSettingValues;
+
+// One setting: its column and the value it feeds. A reset setting falls back
+// to false (or 0) when its table's row says nothing of it; the others keep
+// the last value read.
 struct Setting {
     const char* column;
-    std::variant<QString*, bool*, int*, QDateTime*> variable;
+    std::variant<QString Values::*, bool Values::*, int Values::*, QDateTime Values::*> variable;
     bool reset;
 };
 
 const Setting kHospitalInfo[] = {
-    {"Company", &Company, false},
-    {"Address1", &Address1, false},
-    {"Bygeneric", &Bygeneric, false},
-    {"MTSServerName", &MTSServerName, false},
-    {"IsNursePrint", &IsNursePrint, true},
-    {"PhoneNum", &PhoneNum, false},
-    {"ClientName", &ClientName, false},
-    {"IsLBDirectCharging", &IsLBDirectCharging, true},
-    {"IsXRDirectCharging", &IsXRDirectCharging, true},
-    {"IsUSDirectCharging", &IsUSDirectCharging, true},
-    {"IsCTDirectCharging", &IsCTDirectCharging, true},
-    {"IsHSDirectCharging", &IsHSDirectCharging, true},
-    {"IsShowAmount", &IsShowAmount, true},
-    {"IsPrintChargeSlip", &IsPrintChargeSlip, true},
-    {"IsCutoffClearance", &IsCutoffClearance, true},
-    {"CutoffClearanceTime", &CutoffClearanceTime, false},
-    {"IsValidateRoomTransfer", &IsValidateRoomTransfer, true},
-    {"IsAllowRoomTransferWithPendingRequest", &IsAllowRoomTransferWithPendingRequest, true},
-    {"ISAllowNursePostChargesIfCashBasis", &ISAllowNursePostChargesIfCashBasis, true},
-    {"IsAllowClinicalAssessmentWithoutValidation", &IsAllowClinicalAssessmentWithoutValidation, true},
-    {"IsAllowEntryOfReasonForCancellation", &IsAllowEntryOfReasonForCancellation, true},
-    {"IsAllowByPassClinicalDepartmentCashBasis", &IsAllowByPassClinicalDepartmentCashBasis, true},
-    {"PSIOxygenComputationType", &PSIOxygenComputationType, true},
-    {"isStat", &isStat, true},
-    {"IsAllowPostReturnTOLM", &IsAllowPostReturnTOLM, true},
-    {"IsAllowSupervisorCodeForCancellationOfCharges", &IsAllowSupervisorCodeForCancellationOfCharges, true},
-    {"AutoBillingDate", &AutoBillingDate, true},
-    {"IsAllowNurseToDischarge", &IsAllowNurseToDischarge, true},
-    {"AllowZeroOnHand", &AllowZeroOnHand, true},
-    {"PHQtyBaseFrequency", &PHQtyBaseFrequency, true},
-    {"IsCompanyPrice", &IsCompanyPrice, true},
-    {"HighAlert", &HighAlert, true},
+    {"Company", &Values::Company, false},
+    {"Address1", &Values::Address1, false},
+    {"Bygeneric", &Values::Bygeneric, false},
+    {"MTSServerName", &Values::MTSServerName, false},
+    {"IsNursePrint", &Values::IsNursePrint, true},
+    {"PhoneNum", &Values::PhoneNum, false},
+    {"ClientName", &Values::ClientName, false},
+    {"IsLBDirectCharging", &Values::IsLBDirectCharging, true},
+    {"IsXRDirectCharging", &Values::IsXRDirectCharging, true},
+    {"IsUSDirectCharging", &Values::IsUSDirectCharging, true},
+    {"IsCTDirectCharging", &Values::IsCTDirectCharging, true},
+    {"IsHSDirectCharging", &Values::IsHSDirectCharging, true},
+    {"IsShowAmount", &Values::IsShowAmount, true},
+    {"IsPrintChargeSlip", &Values::IsPrintChargeSlip, true},
+    {"IsCutoffClearance", &Values::IsCutoffClearance, true},
+    {"CutoffClearanceTime", &Values::CutoffClearanceTime, false},
+    {"IsValidateRoomTransfer", &Values::IsValidateRoomTransfer, true},
+    {"IsAllowRoomTransferWithPendingRequest", &Values::IsAllowRoomTransferWithPendingRequest, true},
+    {"ISAllowNursePostChargesIfCashBasis", &Values::ISAllowNursePostChargesIfCashBasis, true},
+    {"IsAllowClinicalAssessmentWithoutValidation", &Values::IsAllowClinicalAssessmentWithoutValidation, true},
+    {"IsAllowEntryOfReasonForCancellation", &Values::IsAllowEntryOfReasonForCancellation, true},
+    {"IsAllowByPassClinicalDepartmentCashBasis", &Values::IsAllowByPassClinicalDepartmentCashBasis, true},
+    {"PSIOxygenComputationType", &Values::PSIOxygenComputationType, true},
+    {"isStat", &Values::isStat, true},
+    {"IsAllowPostReturnTOLM", &Values::IsAllowPostReturnTOLM, true},
+    {"IsAllowSupervisorCodeForCancellationOfCharges", &Values::IsAllowSupervisorCodeForCancellationOfCharges,
+     true},
+    {"AutoBillingDate", &Values::AutoBillingDate, true},
+    {"IsAllowNurseToDischarge", &Values::IsAllowNurseToDischarge, true},
+    {"AllowZeroOnHand", &Values::AllowZeroOnHand, true},
+    {"PHQtyBaseFrequency", &Values::PHQtyBaseFrequency, true},
+    {"IsCompanyPrice", &Values::IsCompanyPrice, true},
+    {"HighAlert", &Values::HighAlert, true},
 };
 
 const Setting kNursingSettings[] = {
-    {"PHICOneDay", &PHICOneDay, true},
-    {"NurseResultDispositionOnly", &NurseResultDispositionOnly, true},
-    {"NoRequestingAfterFinalNotice", &NoRequestingAfterFinalNotice, true},
-    {"ValidateUnusedMedClearance", &ValidateUnusedMedClearance, true},
-    {"PrintPHCSRequest", &PrintPHCSRequest, true},
-    {"AppendDrugDescCharge", &AppendDrugDescCharge, true},
+    {"PHICOneDay", &Values::PHICOneDay, true},
+    {"NurseResultDispositionOnly", &Values::NurseResultDispositionOnly, true},
+    {"NoRequestingAfterFinalNotice", &Values::NoRequestingAfterFinalNotice, true},
+    {"ValidateUnusedMedClearance", &Values::ValidateUnusedMedClearance, true},
+    {"PrintPHCSRequest", &Values::PrintPHCSRequest, true},
+    {"AppendDrugDescCharge", &Values::AppendDrugDescCharge, true},
 };
 
-void resetSetting(const Setting& setting) {
+void resetSetting(Values& values, const Setting& setting) {
     if (!setting.reset) return;
     std::visit(
-        [](auto* variable) {
-            using T = std::remove_pointer_t<decltype(variable)>;
-            if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, int>) *variable = T(0);
+        [&values](auto member) {
+            using T = std::remove_reference_t<decltype(values.*member)>;
+            if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, int>) values.*member = T(0);
         },
         setting.variable);
 }
 
-// A NULL is an error here, as reading it into a typed variable is: the variable keeps its value.
-void readSetting(const db::Recordset& row, const Setting& setting) {
+// A NULL is an error here, as reading it into a typed variable is: the value stays.
+void readSetting(const db::Recordset& row, const Setting& setting, Values& values) {
     const db::Value& value = row[QString::fromLatin1(setting.column)];
     if (value.isNull()) throw db::Error(QStringLiteral("Invalid use of Null"));
     std::visit(
-        [&value](auto* variable) {
-            using T = std::remove_pointer_t<decltype(variable)>;
+        [&value, &values](auto member) {
+            auto& variable = values.*member;
+            using T = std::remove_reference_t<decltype(variable)>;
             if constexpr (std::is_same_v<T, QString>)
-                *variable = value.toString();
+                variable = value.toString();
             else if constexpr (std::is_same_v<T, bool>)
-                *variable = value.toBool();
+                variable = value.toBool();
             else if constexpr (std::is_same_v<T, int>)
-                *variable = int(qint16(value.toInt()));
+                variable = int(qint16(value.toInt()));
             else
-                *variable = ui::CDate(value);
+                variable = ui::CDate(value);
         },
         setting.variable);
 }
 
-// Each column on its own: one that cannot be read leaves only its own variable.
-// Returns why the row could not be read at all, or nothing.
+// A table's first row into `values`, each column on its own: one that cannot
+// be read leaves only its own value. A query that fails leaves every value of
+// the table as the last read left it, and says why.
 template <std::size_t N>
-QString readFirstRow(const QString& sql, const Setting (&settings)[N]) {
+QString readFirstRow(const QString& sql, const Setting (&settings)[N], Values& values) {
+    Values read = values;
+    for (const Setting& setting : settings) resetSetting(read, setting);
     try {
         db::Recordset row = CurrentUser->sqlConnection().execute(sql);
-        if (row.eof()) return {};
-        for (const Setting& setting : settings) {
-            try {
-                readSetting(row, setting);
-            } catch (const std::exception&) {
+        if (!row.eof()) {
+            for (const Setting& setting : settings) {
+                try {
+                    readSetting(row, setting, read);
+                } catch (const std::exception&) {
+                }
             }
         }
     } catch (const std::exception& error) {
         return ErrorDescription(error);
     }
+    values = read;
     return {};
 }
 
+// Why the settings could not be read whole, or nothing.
 QString loadSettings() {
-    for (const Setting& setting : kHospitalInfo) resetSetting(setting);
-    for (const Setting& setting : kNursingSettings) resetSetting(setting);
-
-    const QString hospitalFault =
-        readFirstRow(QStringLiteral("Select * from PATIENT_DATA..tbHospitalInfo"), kHospitalInfo);
+    Values read = HospitalSettings;
+    QString fault =
+        readFirstRow(QStringLiteral("Select * from PATIENT_DATA..tbHospitalInfo"), kHospitalInfo, read);
     const QString nursingFault = readFirstRow(
         QStringLiteral("Select PHICOneDay, NurseResultDispositionOnly, NoRequestingAfterFinalNotice, "
                        "ValidateUnusedMedClearance, PrintPHCSRequest, AppendDrugDescCharge "
                        "from STATION..tbNursing_Settings"),
-        kNursingSettings);
+        kNursingSettings, read);
+    if (fault.isEmpty()) fault = nursingFault;
+    // The station parameters override AllowZeroOnHand: unread, the override
+    // last read stands rather than the hospital's own value.
+    const bool zeroOnHand = AllowZeroOnHand;
+    HospitalSettings = read;
     try {
         clsParameters::instance().LoadParameters();
-    } catch (const std::exception&) {
-        // Settings never stop the screen that reloads them.
+    } catch (const std::exception& error) {
+        AllowZeroOnHand = zeroOnHand;
+        if (fault.isEmpty()) fault = ErrorDescription(error);
     }
-    return hospitalFault.isEmpty() ? nursingFault : hospitalFault;
+    HospitalSettings.readWhole = fault.isEmpty();
+    return fault;
 }
 
 }  // namespace
@@ -135,4 +151,8 @@ void Load_HospitalSettings() {
 
 void Load_GatingSettings() {
     if (const QString fault = loadSettings(); !fault.isEmpty()) throw db::Error(fault);
+}
+
+void Require_GatingSettings() {
+    if (!HospitalSettings.readWhole) Load_GatingSettings();
 }

@@ -49,6 +49,11 @@ struct HospitalSettingValues {
     bool ValidateUnusedMedClearance = false;
     bool PrintPHCSRequest = false;
     bool AppendDrugDescCharge = false;
+
+    // Whether the values in hand came whole from the last read (the two
+    // tables and the station parameters): false before the first read and
+    // after a read that failed, when they are the values read before it.
+    bool readWhole = false;
 };
 
 inline HospitalSettingValues HospitalSettings;
@@ -96,10 +101,16 @@ inline bool& ValidateUnusedMedClearance = HospitalSettings.ValidateUnusedMedClea
 inline bool& PrintPHCSRequest = HospitalSettings.PrintPHCSRequest;
 inline bool& AppendDrugDescCharge = HospitalSettings.AppendDrugDescCharge;
 
-// Never reports: a table or column that cannot be read leaves its variables
-// at their reset (flags) or previous (texts) values.
+// Never reports. A table (or the station parameters) that cannot be read
+// leaves every value it feeds as the last read left it, never at a default
+// that would switch a check off; a column that cannot be read in a row that
+// could leaves its flag off (the row says nothing) and its text as it was.
 void Load_HospitalSettings();
 // The same reading for a decision that gates money or a right (direct
-// charging, the supervisor's code for a cancel): a flag left unread would
-// switch its check off, so it throws instead and the action stops unwritten.
+// charging, the supervisor's code for a cancel): a setting that cannot be
+// read throws instead, so the action stops with the standard error unwritten.
 void Load_GatingSettings();
+// For an action gated by the settings in hand (read when its window opened):
+// they are read again when the last read failed or none was made, and the
+// action stops (throws) when they still cannot be read.
+void Require_GatingSettings();

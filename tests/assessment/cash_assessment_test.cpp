@@ -368,7 +368,7 @@ TEST_F(CashAssessmentTest, TheStatSurchargeGoesOnTheLinesAmount) {
 // failing in turn: nothing stays, the nurse is told, the lines stay, and
 // saving again saves once.
 TEST_F(CashAssessmentTest, ASaveFailingAtAnyStatementLeavesNothingAndARetrySavesOnce) {
-    // After the settings (read leniently: a failure there only prints no slip),
+    // After the settings (a failure there posts without the slip: see below),
     // the server's time, the number, the print table, two lines, the oxygen
     // readings and the slip's print rows.
     constexpr int kSettings = 3;
@@ -401,6 +401,49 @@ TEST_F(CashAssessmentTest, ASaveFailingAtAnyStatementLeavesNothingAndARetrySaves
     }
     EXPECT_EQ(lines("Refnum = 'SU7'"), 2);
     EXPECT_EQ(counter(), "8");
+}
+
+// The slip's setting cannot be read (whichever of its three reads fails): the
+// assessment is posted whole, its slip is not printed, and the nurse reads so
+// with how to print it; the list's Re-print then prints it.
+TEST_F(CashAssessmentTest, ASlipWhoseSettingCannotBeReadIsPostedAndToldHowToPrintIt) {
+    for (int k = 1; k <= 3; ++k) {
+        SCOPED_TRACE(k);
+        const QString number = QStringLiteral("SU%1").arg(6 + k);
+        typeLine("PH", "1001", "3");
+        typeLine("NU", "NU01", "2");
+        connection().clearStatementLog();
+        connection().failStatement(k, db::Error(QStringLiteral("Connection lost")));
+        {
+            ui::Script boxes{
+                confirmation(),
+                validatedAs("N0200"),
+                {"The assessment was posted but its slip was not printed: Connection lost\n\nTo print it, "
+                 "click "
+                 "the assessment in the List of Assessment Entered and press Re-print Assessment Slip.",
+                 ui::vbOKOnly}};
+            window->Command1_Click(0);
+            EXPECT_TRUE(boxes.allShown());
+        }
+        EXPECT_EQ(lines("Refnum = '" + number + "'"), 2);
+        EXPECT_EQ(counter(), QString::number(7 + k));
+        EXPECT_FALSE(
+            connection().statementLog().contains("STATION..sp_RUV_PrintAssessment '" + number + "'"));
+        EXPECT_EQ(window->mshflexEntry->Rows(), 2);
+        int listed = -1;
+        for (int r = 1; r < window->mshflexList->Rows(); ++r)
+            if (window->mshflexList->TextMatrix(r, AssessmentForm::kListNumber) == number) listed = r;
+        ASSERT_GT(listed, 0) << "the slip is listed";
+
+        window->mshflexList->setRow(listed);
+        window->mshflexList_Click();
+        ASSERT_TRUE(window->cmdOption[0]->isEnabled());
+        ui::Script boxes{validatedAs("N0200"), viewer.entry()};
+        window->cmdOption_Click(0);
+        EXPECT_TRUE(boxes.allShown());
+        EXPECT_TRUE(viewer.printed.contains(number)) << viewer.printed.toStdString();
+        EXPECT_TRUE(viewer.printed.contains("PARACETAMOL 500MG"));
+    }
 }
 
 // Two stations saving at once: the one that read the counter second takes the next number.

@@ -265,7 +265,8 @@ TEST_F(ChargeCancelTest, TheSupervisorAndTheReasonGoWithTheReversal) {
 TEST_F(ChargeCancelTest, SettingsThatCannotBeReadStopTheCancelUnwritten) {
     supervisorRequired(true);
     const qint64 before = billRows();
-    for (int k : {2, 3}) {  // after the right: the hospital's settings, the nursing settings
+    for (int k :
+         {2, 3, 4}) {  // after the right: the hospital's settings, the nursing settings, the parameters
         SCOPED_TRACE(k);
         choose(kService);
         ui::Script boxes{

@@ -2,6 +2,7 @@
 // priced by class, a stock item through the drug object, a total typed over
 // the amount, and the CDF button of the chart's admission.
 #include "charge_fixture.h"
+#include "unreadable_settings.h"
 
 #include "charges/frm_doctors_fee.h"
 #include "platform/inhouse/code_search_window.h"
@@ -317,6 +318,20 @@ TEST_F(ChargeStockChecksTest, TheFormularyCheckOfAStockItem) {
         EXPECT_TRUE(boxes.allShown());
         EXPECT_EQ(cell(1, frmCharge::kDescription).isEmpty(), !c.filled);
     }
+}
+
+// The formulary check on when last read and unreadable now: the medicine is
+// not taken, with the standard error.
+TEST_F(ChargeStockChecksTest, AnUnreadableFormularyCheckStopsTheItemWithTheStandardError) {
+    setParameter("CheckPNF", "1");
+    setParameter("NoPNFByPass", "1");
+    enter("PH");
+    const UnreadableSettings unreadable(connection(), kNurseSetupTable);
+    const ui::Script::Entry standardError = unreadable.standardError();
+    ui::Script boxes{standardError};
+    enter("1001");
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_TRUE(cell(1, frmCharge::kDescription).isEmpty());
 }
 
 // With dosages shown, a medicine takes its dosage's doses a day as its

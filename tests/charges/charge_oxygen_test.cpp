@@ -2,6 +2,7 @@
 // posted with them, the tank a tank line opens, Close Tank, and the colours
 // of the posted list.
 #include "charge_fixture.h"
+#include "unreadable_settings.h"
 
 #include "charges/frm_psi_reading.h"
 #include "platform/db/error.h"
@@ -194,6 +195,26 @@ TEST_F(OxygenChargeTest, ATankLineOpensATankListedGreenAndNoSecondOneWhileItIsOp
     EXPECT_TRUE(boxes.allShown());
     EXPECT_EQ(cell(1, frmCharge::kItem), "OX02");
     EXPECT_EQ(window->mshflexEntry->Col(), frmCharge::kItem);
+}
+
+// The tanks' setting on when last read and unreadable now: the tank line is
+// not posted (its tank would not open), with the standard error.
+TEST_F(OxygenChargeTest, AnUnreadableTankSettingStopsThePostWithTheStandardError) {
+    enter("OX");
+    enter("OX02");
+    {
+        ui::Script boxes{psiQuestion(ui::vbNo)};
+        enter("2");
+    }
+    const UnreadableSettings unreadable(connection(), kNurseSetupTable);
+    const ui::Script::Entry standardError = unreadable.standardError();
+    connection().clearStatementLog();
+    ui::Script boxes{standardError};
+    window->Command1_Click(0);
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_EQ(hospital.count("STATION..tbOpenCloseTank"), 0);
+    EXPECT_EQ(hospital.count("BILLING..tbBillDailyBill"), 0);
+    EXPECT_EQ(WritesIn(connection().statementLog()), QStringList());
 }
 
 TEST_F(OxygenChargeTest, WithNoInitialChargeTheOpeningLineCostsNothing) {

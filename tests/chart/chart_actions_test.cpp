@@ -8,6 +8,7 @@
 #include "platform/ui/flex_grid.h"
 #include "shared/dialogs/frm_requesting_doctor.h"
 #include "shared/settings.h"
+#include "unreadable_settings.h"
 
 #include <QPushButton>
 #include <QTextEdit>
@@ -280,6 +281,20 @@ TEST_F(ChartActionsTest, EachButtonRefusesWithItsOwnBoxAndOpensNothing) {
         ASSERT_EQ(windows.opened.size(), c.opens ? 1u : 0u);
         if (c.opens) EXPECT_EQ(windows.opened.front().window, *c.opens);
     }
+}
+
+// The cut-off, on when last read and unreadable now: the clearance stops with
+// the standard error and its window does not open.
+TEST_F(ChartActionsTest, AnUnreadableCutOffStopsTheClearanceWithTheStandardError) {
+    grantRights("|6");
+    hospital.insert("PATIENT_DATA..tbHospitalInfo",
+                    {{"IsCutoffClearance", true}, {"CutoffClearanceTime", "6:00:00 AM"}});
+    const UnreadableSettings unreadable(connection(), kHospitalInfoTable);
+    const ui::Script::Entry standardError = unreadable.standardError();
+    ui::Script boxes{standardError};
+    chart->cmdNextPatient[6]->click();
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_TRUE(windows.opened.empty());
 }
 
 TEST_F(ChartActionsTest, WindowsAreHandedTheChartsAdmission) {

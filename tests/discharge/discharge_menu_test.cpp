@@ -7,6 +7,7 @@
 #include "discharge/discharge_menu_rules.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/msgbox.h"
+#include "unreadable_settings.h"
 
 #include <QCheckBox>
 #include <QDateTimeEdit>
@@ -190,6 +191,60 @@ TEST_F(DischargeMenuTest, AnOpenTankStopsTheMoveAndNoClosesTheWindow) {
     EXPECT_TRUE(ui::isLoaded<frmFinal>());
     EXPECT_EQ(roomOf("A0001"), "301");
 }
+
+// Each setting the move is gated by, on when last read and unreadable now:
+// the move stops with the standard error and the patient stays in 301.
+struct TransferGate {
+    const char* setting;
+    const QString* table;
+    std::function<void(testing_hospital::Hospital&)> arrange;
+    QString room;
+    bool validated;  // the room passed its checks while the settings could be read
+};
+
+class TransferGateTest : public DischargeMenuTest, public ::testing::WithParamInterface<TransferGate> {};
+
+TEST_P(TransferGateTest, AnUnreadableGateStopsTheMoveWithTheStandardError) {
+    const TransferGate& gate = GetParam();
+    gate.arrange(hospital);
+    clsParameters::instance().LoadParameters();
+    frmDischargeMenu& w = menu();
+    if (gate.validated)
+        ASSERT_TRUE(enterRoom(w, gate.room));
+    else
+        w.txtNewRoom->setText(gate.room);
+    const UnreadableSettings unreadable(connection(), *gate.table);
+    const ui::Script::Entry standardError = unreadable.standardError();
+    connection().clearStatementLog();
+    ui::Script boxes;
+    if (gate.validated) boxes.expect(question(gate.room, ui::vbYes));
+    boxes.expect(standardError);
+    w.cmdTransfer_Click(0);
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_EQ(roomOf("A0001"), "301");
+    EXPECT_TRUE(ui::isLoaded<frmDischargeMenu>());
+    EXPECT_EQ(WritesIn(sent()), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, TransferGateTest,
+    ::testing::Values(
+        // A dearer room, typed but not yet validated.
+        TransferGate{"IsValidateRoomTransfer", &kHospitalInfoTable,
+                     [](testing_hospital::Hospital& hospital) {
+                         hospital.insert("PATIENT_DATA..tbHospitalInfo", {{"IsValidateRoomTransfer", true}});
+                     },
+                     "303", false},
+        // An open tank, and a room validated before the settings went.
+        TransferGate{"TOLMAllowOpenCloseTank", &kNurseSetupTable,
+                     [](testing_hospital::Hospital& hospital) {
+                         hospital.insert(
+                             "STATION..tbNurseSetup",
+                             {{"Field", "TOLMAllowOpenCloseTank"}, {"value", "1"}, {"status", "1"}});
+                         hospital.insert("STATION..tbOpenCloseTank", {{"IDNum", "A0001"}, {"Status", 1}});
+                     },
+                     "302", true}),
+    [](const ::testing::TestParamInfo<TransferGate>& info) { return std::string(info.param.setting); });
 
 TEST_F(DischargeMenuTest, ATransferTimeOutsideTheStayIsRefusedAndReset) {
     frmDischargeMenu& w = menu();

@@ -4,6 +4,7 @@
 #include "discharge_list_fixture.h"
 
 #include "localdb/procedures/procedures.h"
+#include "unreadable_settings.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -232,6 +233,51 @@ TEST_F(DischargeSaveTest, EachRefusalStopsTheSaveWithItsOwnWords) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
+
+// Each setting the save is gated by, on when last read and unreadable now:
+// the save stops with the standard error and discharges no one.
+struct DischargeGate {
+    const char* setting;
+    const QString* table;
+    std::function<void(db::Connection&, frmDischargeComm&)> arrange;
+};
+
+class DischargeGateTest : public DischargeSaveTest, public ::testing::WithParamInterface<DischargeGate> {};
+
+TEST_P(DischargeGateTest, AnUnreadableGateStopsTheSaveWithTheStandardError) {
+    const DischargeGate& gate = GetParam();
+    frmDischargeComm& window = readyToDischarge();
+    gate.arrange(connection(), window);
+    const UnreadableSettings unreadable(connection(), *gate.table);
+    const ui::Script::Entry standardError = unreadable.standardError();
+    connection().clearStatementLog();
+    ui::Script boxes{standardError};
+    window.lblExit_Click(1);
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_TRUE(patientColumn("DischDate").isNull());
+    EXPECT_EQ(stationLogs(), 0);
+    EXPECT_EQ(WritesIn(connection().statementLog()), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, DischargeGateTest,
+    ::testing::Values(
+        // An insured patient admitted 11 hours before.
+        DischargeGate{"PHICOneDay", &kNursingSettingsTable,
+                      [](db::Connection& connection, frmDischargeComm&) {
+                          connection.execute(QStringLiteral(
+                              "UPDATE PATIENT_DATA..tbPatient2 SET PHICMember = 1 WHERE IDNum = 'A0001'"));
+                          connection.execute(
+                              QStringLiteral("UPDATE STATION..tbNursing_Settings SET PHICOneDay = 1"));
+                      }},
+        DischargeGate{"AskForReasonTransfer", &kNurseSetupTable,
+                      [](db::Connection&, frmDischargeComm& w) {
+                          w.optDisposition[1]->click();
+                          w.txtTransferTo->setText(QStringLiteral("CEBU DOCTORS"));
+                      }},
+        DischargeGate{"AskForHAMADetails", &kNurseSetupTable,
+                      [](db::Connection&, frmDischargeComm& w) { w.optDisposition[4]->click(); }}),
+    [](const ::testing::TestParamInfo<DischargeGate>& info) { return std::string(info.param.setting); });
 
 TEST_F(DischargeSaveTest, AReasonOfEightLettersPasses) {
     frmDischargeComm& window = readyToDischarge();

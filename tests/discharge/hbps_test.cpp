@@ -2,6 +2,7 @@
 // Billing moves it through, the refusals, the revoke that lets a new order be
 // sent, and the road to the discharge poll.
 #include "discharge_fixture.h"
+#include "unreadable_settings.h"
 
 #include "discharge/hbps_queries.h"
 #include "discharge/hbps_rules.h"
@@ -188,6 +189,26 @@ TEST_F(HbpsTest, RefusalsLeaveTheWindowOpenAndSendNothing) {
         sql("DELETE FROM STATION..tbOpenCloseTank");
         clsParameters::instance().LoadParameters();
     }
+}
+
+// The final send's gates, on when last read and unreadable now: the send
+// stops with the standard error, sends no notice and leaves the window open.
+TEST_F(HbpsTest, AnUnreadableGateStopsTheFinalSendWithTheStandardError) {
+    parameter("TOLMAllowOpenCloseTank", "1");
+    parameter("TOLMShowCF4", "1");
+    parameter("DcrOrderValidateCF4", "1");
+    hospital.insert("STATION..tbOpenCloseTank", {{"IDNum", "A0001"}, {"Status", 1}});
+    frmHBPS& w = order();
+    w.dtpOrderTime->setTime(QTime(10, 0, 0));
+    const UnreadableSettings unreadable(connection(), kNurseSetupTable);
+    const ui::Script::Entry standardError = unreadable.standardError();
+    connection().clearStatementLog();
+    ui::Script boxes{standardError};
+    w.Command1_Click(1);
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_TRUE(ui::isLoaded<frmHBPS>());
+    EXPECT_EQ(hospital.count("STATION..tbNurseDischargeNotice"), 0);
+    EXPECT_EQ(WritesIn(sent()), QStringList());
 }
 
 TEST_F(HbpsTest, AResentOrderMayNotMoveBeforeTheKeptOneAndIsPinnedToIt) {

@@ -12,6 +12,7 @@
 #include "platform/ui/entry_grid/entry_grid.h"
 #include "platform/ui/flex_grid_model.h"
 #include "shared/exam_order_results.h"
+#include "unreadable_settings.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -208,6 +209,24 @@ TEST_F(CsrEntryTest, SaveWritesEveryCompleteRowWithOneDateAndCloses) {
         << sent[0].toStdString();
     EXPECT_TRUE(sent[0].endsWith(",'N','0','0','0','0',0,'REYES, ANA'")) << sent[0].toStdString();
     EXPECT_EQ(sent[0].section(',', 8, 8), sent[1].section(',', 8, 8));
+}
+
+// No requesting after the final notice, on when last read and unreadable now:
+// the save stops with the standard error and requests nothing.
+TEST_F(CsrEntryTest, AnUnreadableFinalNoticeSettingStopsTheSaveWithTheStandardError) {
+    hospital.insert("STATION..tbNursing_Settings", {{"NoRequestingAfterFinalNotice", true}});
+    withEntry([this](frmCSREntry& w) {
+        type(w, "CS0001");
+        type(w, "2");
+        const UnreadableSettings unreadable(connection(), kNursingSettingsTable);
+        const ui::Script::Entry standardError = unreadable.standardError();
+        connection().clearStatementLog();
+        ui::Script boxes{standardError};
+        w.cmdMedOption_Click(frmCSREntry::kSave);
+        EXPECT_TRUE(boxes.allShown());
+        EXPECT_EQ(WritesIn(connection().statementLog()), QStringList());
+    });
+    EXPECT_EQ(requests(), 0);
 }
 
 // Where decimal quantities are allowed they are taken as one number the

@@ -3,6 +3,7 @@
 #include "held_length.h"
 #include "pharmacy_fixture.h"
 #include "report_pdf.h"
+#include "unreadable_settings.h"
 
 #include "platform/db/error.h"
 #include "platform/report/renderer.h"
@@ -173,6 +174,58 @@ TEST_F(PharmacyTest, TheSaveRefusesInGridOrderBeforeAskingForTheDoctor) {
     }
     EXPECT_EQ(pendingRows(), "0");
 }
+
+// Each setting a medicine request is gated by, on when last read and
+// unreadable now: the item entry (PNF, unused medicines, high alert) or the
+// save (final notice, S2 licence) stops with the standard error, unwritten.
+struct MedicineGate {
+    const char* setting;
+    const QString* table;
+    const char* switchOn;  // the statement that turns the setting on
+    bool atSave;           // else at the item's entry
+};
+
+class MedicineGateTest : public PharmacyTest, public ::testing::WithParamInterface<MedicineGate> {};
+
+TEST_P(MedicineGateTest, AnUnreadableGateStopsTheRequestWithTheStandardError) {
+    const MedicineGate& gate = GetParam();
+    connection().execute(QString::fromLatin1(gate.switchOn));
+    frmPHEntry& entry = entryWindow();
+    if (gate.atSave)
+        for (const char* typed : {"1001", "TID", "6", "AFTER MEALS", "N"}) enter(entry, typed);
+    const UnreadableSettings unreadable(connection(), *gate.table);
+    const ui::Script::Entry standardError = unreadable.standardError();
+    connection().clearStatementLog();
+    {
+        ui::Script boxes{standardError};
+        if (gate.atSave)
+            entry.cmdMedOption_Click(0);
+        else
+            enter(entry, "1003");
+        EXPECT_TRUE(boxes.allShown());
+    }
+    EXPECT_EQ(pendingRows(), "0");
+    EXPECT_EQ(WritesIn(connection().statementLog()), QStringList());
+    if (!gate.atSave) EXPECT_EQ(cell(entry, 1, 2), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, MedicineGateTest,
+    ::testing::Values(
+        MedicineGate{"CheckPNF", &kNurseSetupTable,
+                     "INSERT INTO STATION..tbNurseSetup (Field, value, status) VALUES ('CheckPNF', '1', '1')",
+                     false},
+        MedicineGate{"ValidateUnusedMedClearance", &kNursingSettingsTable,
+                     "UPDATE STATION..tbNursing_Settings SET ValidateUnusedMedClearance = 1", false},
+        MedicineGate{"HighAlert", &kHospitalInfoTable,
+                     "UPDATE PATIENT_DATA..tbHospitalInfo SET HighAlert = 1", false},
+        MedicineGate{"NoRequestingAfterFinalNotice", &kNursingSettingsTable,
+                     "UPDATE STATION..tbNursing_Settings SET NoRequestingAfterFinalNotice = 1", true},
+        MedicineGate{"CheckS2LicenseForRegulatedDrugs", &kNurseSetupTable,
+                     "INSERT INTO STATION..tbNurseSetup (Field, value, status) VALUES "
+                     "('CheckS2LicenseForRegulatedDrugs', '1', '1')",
+                     true}),
+    [](const ::testing::TestParamInfo<MedicineGate>& info) { return std::string(info.param.setting); });
 
 // The stock checks of Freq. and Quantity look at the row's own item, not at
 // whichever item was looked up last, and a dosage prices its quantity.

@@ -6,6 +6,7 @@
 
 #include "program_folder.h"
 #include "rendered_viewer.h"
+#include "statement_count.h"
 
 #include "charges/frm_psi_reading.h"
 #include "platform/db/error.h"
@@ -196,6 +197,58 @@ TEST_F(LateChargePostingTest, APostingFailingAtAnyStatementLeavesNothingAndARetr
     EXPECT_GT(k, 15);  // every statement of the four lines was made to fail
     EXPECT_EQ(posted(), 4);
     EXPECT_EQ(hospital.count("BILLING..tbBillDailyBill", "Refnum = 'C500B'"), 4);
+}
+
+// The slip's setting cannot be read after the posting (whichever of its three
+// reads fails): the charges stay posted, the slip is not printed, and the nurse
+// reads so with how to print it; the list's Re-print ChargeSlip then prints it.
+TEST_F(LateChargePostingTest, ASlipWhoseSettingCannotBeReadIsPostedAndToldHowToPrintIt) {
+    settings(true, false);
+    choose("A0001");
+    typeService();
+    // Where the slip's reads fall: after the posting and the entry's own reload, before the list.
+    const int whole = StatementsOf(connection(), [this] {
+        ui::Script boxes{confirmation(), validatedAs("N0200", "SANTOS, MARIA")};
+        window->Command1_Click(0);
+    });
+    const int list = StatementsOf(connection(), [this] { window->Load_EntryList(); });
+    const int slipReads = whole - list - 2;
+    settings(true, true);
+    for (int read = 0; read < 3; ++read) {
+        SCOPED_TRACE(read);
+        const QString slip = QStringLiteral("C%1B").arg(501 + read);
+        typeService();
+        connection().clearStatementLog();
+        {
+            ui::Script boxes{
+                confirmation(),
+                validatedAs("N0200", "SANTOS, MARIA"),
+                {"The charges were posted but the charge slip was not printed: Connection lost\n\nTo "
+                 "print it, click the charge in the List of Charges Entered and press Re-print "
+                 "ChargeSlip.",
+                 ui::vbOKOnly}};
+            connection().failStatement(slipReads + read, db::Error(QStringLiteral("Connection lost")));
+            window->Command1_Click(0);
+            EXPECT_TRUE(boxes.allShown());
+        }
+        EXPECT_EQ(hospital.count("BILLING..tbBillDailyBill", "Refnum = '" + slip + "'"), 1);
+        EXPECT_EQ(window->mshflexEntry->Rows(), 2);
+        int listed = -1;
+        for (int row = 1; row < window->mshflexList->Rows(); ++row)
+            if (window->mshflexList->TextMatrix(row, 6) == slip) listed = row;
+        ASSERT_GT(listed, 0) << "the charge is listed";
+
+        window->mshflexList->setRow(listed);
+        window->mshflexList_Click();
+        ASSERT_TRUE(window->cmdOption[0]->isEnabled());
+        ui::Script boxes{{"Re-print Charge Slip! [YES] Pre-printed Form [NO] Blank Paper",
+                          ui::vbYesNo + ui::vbInformation + ui::vbDefaultButton2, "Message", ui::vbYes},
+                         viewer.entry()};
+        window->cmdOption_Click(0);
+        EXPECT_TRUE(boxes.allShown());
+        EXPECT_TRUE(viewer.printed.contains(slip)) << viewer.printed.toStdString();
+        EXPECT_TRUE(viewer.printed.contains(QLatin1String("NEBULIZATION")));
+    }
 }
 
 TEST_F(LateChargePostingTest, TwoStationsNeverShareANumber) {

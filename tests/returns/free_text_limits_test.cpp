@@ -19,8 +19,10 @@ protected:
     void SetUp() override {
         ReturnsTest::SetUp();
         ASSERT_FALSE(HasFatalFailure());
-        IsAllowSupervisorCodeForCancellationOfCharges = false;
-        IsAllowEntryOfReasonForCancellation = true;
+        // The post reads the hospital's settings again before it writes.
+        hospital.insert("PATIENT_DATA..tbHospitalInfo",
+                        {{"IsAllowSupervisorCodeForCancellationOfCharges", false},
+                         {"IsAllowEntryOfReasonForCancellation", true}});
         hospital.insert("STATION..tbNurseUsers", {{"EmployeeID", "N0150"},
                                                   {"LastName", "QUIJANO"},
                                                   {"FirstName", "MICHAEL"},

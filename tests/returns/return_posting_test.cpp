@@ -6,6 +6,7 @@
 #include "returns/frm_list_posted.h"
 #include "returns/frm_pending_returned_items.h"
 #include "shared/settings.h"
+#include "unreadable_settings.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -71,6 +72,53 @@ TEST_F(ReturnPostingTest, AMedicinePostsUnderOneCreditMemoAndItsMemoShowsTheLine
     // What is left to return of the issue is less by what came back.
     EXPECT_EQ(drug_.QuantityIssued("A0001", "1001"), 4);
 }
+
+// Each setting the post is gated by, on when last read and unreadable now:
+// the post stops with the standard error before anything is asked or written.
+struct ReturnGate {
+    const char* setting;
+    const QString* table;
+    bool supplies;
+    std::function<void(testing_hospital::Hospital&)> arrange;
+};
+
+class ReturnGateTest : public ReturnPostingTest, public ::testing::WithParamInterface<ReturnGate> {};
+
+TEST_P(ReturnGateTest, AnUnreadableGateStopsThePostWithTheStandardError) {
+    const ReturnGate& gate = GetParam();
+    gate.arrange(hospital);
+    clsParameters::instance().LoadParameters();
+    open(gate.supplies);
+    pickOn(1, gate.supplies ? "CS01" : "1001");
+    returnQuantity(1, "1");
+    const UnreadableSettings unreadable(connection(), *gate.table);
+    const ui::Script::Entry standardError = unreadable.standardError();
+    connection().clearStatementLog();
+    ui::Script boxes{standardError};
+    window->cmdPrintSave->click();
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_EQ(returnedRows(), 0);
+    EXPECT_EQ(hospital.count("INVENTORY..TBPHARMACOMMUNICATION"), 0);
+    EXPECT_EQ(hospital.count("BILLING..tbBillAdjustInfo"), 0);
+    EXPECT_EQ(WritesIn(connection().statementLog()), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, ReturnGateTest,
+    ::testing::Values(ReturnGate{"IsAllowSupervisorCodeForCancellationOfCharges", &kHospitalInfoTable, false,
+                                 [](testing_hospital::Hospital& hospital) {
+                                     hospital.insert(
+                                         "PATIENT_DATA..tbHospitalInfo",
+                                         {{"IsAllowSupervisorCodeForCancellationOfCharges", true}});
+                                 }},
+                      ReturnGate{"NoDirectReturnSupplies", &kNurseSetupTable, true,
+                                 [](testing_hospital::Hospital& hospital) {
+                                     hospital.insert("STATION..tbNurseSetup",
+                                                     {{"Field", "NoDirectReturnSupplies"},
+                                                      {"value", "1"},
+                                                      {"status", "1"}});
+                                 }}),
+    [](const ::testing::TestParamInfo<ReturnGate>& info) { return std::string(info.param.setting); });
 
 TEST_F(ReturnPostingTest, ASupplyPostsAsCentralSupplyAndShowsInThePostedAndPendingLists) {
     setParameter("TOLMAllowRevokeCM", "1");

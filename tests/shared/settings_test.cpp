@@ -1,3 +1,4 @@
+#include "platform/db/error.h"
 #include "station_fixture.h"
 
 class HospitalSettingsTest : public StationTest {
@@ -147,4 +148,128 @@ TEST_F(HospitalSettingsTest, TheStationOverridesAllowZeroOnHand) {
         EXPECT_EQ(AllowZeroOnHand, c.expected)
             << (c.parameter ? c.parameter : "no row") << " over " << c.hospital;
     }
+}
+
+// Each setting that gates money or a right, on in the tables; a load whose
+// table (or the station parameters) cannot be read must leave it on.
+namespace {
+
+struct GatingSetting {
+    const char* name;
+    bool (*on)();
+};
+
+const GatingSetting kGatingSettings[] = {
+    {"IsValidateRoomTransfer", [] { return IsValidateRoomTransfer; }},
+    {"IsAllowSupervisorCodeForCancellationOfCharges",
+     [] { return IsAllowSupervisorCodeForCancellationOfCharges; }},
+    {"IsCutoffClearance", [] { return IsCutoffClearance; }},
+    {"HighAlert", [] { return HighAlert; }},
+    {"AllowZeroOnHand", [] { return AllowZeroOnHand; }},
+    {"PHICOneDay", [] { return PHICOneDay; }},
+    {"NoRequestingAfterFinalNotice", [] { return NoRequestingAfterFinalNotice; }},
+    {"ValidateUnusedMedClearance", [] { return ValidateUnusedMedClearance; }},
+    {"AskForReasonTransfer", [] { return clsParameters::instance().AskForReasonTransfer(); }},
+    {"AskForHAMADetails", [] { return clsParameters::instance().AskForHAMADetails(); }},
+    {"TOLMAllowOpenCloseTank", [] { return clsParameters::instance().AllowOpenCloseTank(); }},
+    {"DcrOrderValidateCF4", [] { return clsParameters::instance().DcrOrderValidateCF4(); }},
+    {"TOLMShowCF4", [] { return clsParameters::instance().ShowCF4(); }},
+    {"CheckS2LicenseForRegulatedDrugs",
+     [] { return clsParameters::instance().CheckS2LicenseForRegulatedDrugs(); }},
+    {"CheckPNF", [] { return clsParameters::instance().CheckPNF(); }},
+    {"ClinAssessRequireDx", [] { return clsParameters::instance().ClinAssessRequireDx(); }},
+    {"NoDirectReturnSupplies", [] { return clsParameters::instance().NoDirectReturnSupplies(); }},
+};
+
+}  // namespace
+
+class GatingSettingsTest : public HospitalSettingsTest {
+protected:
+    void SetUp() override {
+        HospitalSettingsTest::SetUp();
+        hospital.insert("PATIENT_DATA..tbHospitalInfo",
+                        {{"Company", "SAN LORENZO"},
+                         {"IsValidateRoomTransfer", true},
+                         {"IsAllowSupervisorCodeForCancellationOfCharges", true},
+                         {"IsCutoffClearance", true},
+                         {"HighAlert", true},
+                         {"AllowZeroOnHand", false}});
+        hospital.insert("STATION..tbNursing_Settings", {{"PHICOneDay", true},
+                                                        {"NoRequestingAfterFinalNotice", true},
+                                                        {"ValidateUnusedMedClearance", true}});
+        for (const char* field :
+             {"AskForReasonTransfer", "AskForHAMADetails", "TOLMAllowOpenCloseTank", "DcrOrderValidateCF4",
+              "TOLMShowCF4", "CheckS2LicenseForRegulatedDrugs", "CheckPNF", "ClinAssessRequireDx",
+              "NoDirectReturnSupplies", "TOLMAllowZeroOnHand"})
+            setParameter(field, "1");
+    }
+
+    void expectAllOn(const char* when) {
+        for (const GatingSetting& setting : kGatingSettings)
+            EXPECT_TRUE(setting.on()) << setting.name << when;
+    }
+};
+
+// The hospital's row, the nursing settings and the station parameters are
+// three reads: whichever fails, every setting stays as the last load read it.
+TEST_F(GatingSettingsTest, AFailedReloadKeepsTheValuesReadLast) {
+    for (int failing = 1; failing <= 3; ++failing) {
+        Load_HospitalSettings();
+        ASSERT_TRUE(HospitalSettings.readWhole);
+        expectAllOn(" after a whole load");
+        connection().failStatement(failing, db::Error(QStringLiteral("Connection lost")));
+        ui::Script noBoxes;
+        Load_HospitalSettings();
+        expectAllOn(" after a reload whose statement failed");
+        EXPECT_EQ(Company, "SAN LORENZO");
+        EXPECT_FALSE(HospitalSettings.readWhole) << "statement " << failing;
+        EXPECT_TRUE(noBoxes.shown().empty());
+    }
+}
+
+// The gating read says why it failed; the settings in hand stay as read last.
+TEST_F(GatingSettingsTest, TheGatingReadThrowsWhicheverReadFails) {
+    for (int failing = 1; failing <= 3; ++failing) {
+        Load_HospitalSettings();
+        connection().failStatement(failing, db::Error(QStringLiteral("Connection lost")));
+        try {
+            Load_GatingSettings();
+            ADD_FAILURE() << "statement " << failing << " failed unnoticed";
+        } catch (const db::Error& error) {
+            EXPECT_EQ(error.description(), "Connection lost");
+        }
+        expectAllOn(" after a gating read that failed");
+    }
+}
+
+// An action gated by the settings in hand reads them again only when they
+// are not whole, and stops when they still cannot be read.
+TEST_F(GatingSettingsTest, AnActionReadsAgainOnlySettingsThatAreNotWhole) {
+    EXPECT_FALSE(HospitalSettings.readWhole);  // none read yet
+    connection().clearStatementLog();
+    Require_GatingSettings();
+    EXPECT_EQ(sent().size(), 3);
+    EXPECT_TRUE(HospitalSettings.readWhole);
+
+    connection().clearStatementLog();
+    Require_GatingSettings();
+    EXPECT_TRUE(sent().isEmpty());
+
+    connection().failStatement(3, db::Error(QStringLiteral("Connection lost")));
+    Load_HospitalSettings();
+    connection().failStatement(1, db::Error(QStringLiteral("Connection lost")));
+    EXPECT_THROW(Require_GatingSettings(), db::Error);
+    expectAllOn(" after a gate that could not be read");
+    Require_GatingSettings();  // the tables answer again
+    EXPECT_TRUE(HospitalSettings.readWhole);
+}
+
+// The station's override of AllowZeroOnHand survives a failed parameters read:
+// the hospital's own value (off here) never replaces it.
+TEST_F(GatingSettingsTest, TheStationsZeroOnHandOverrideStandsWhenItsReadFails) {
+    Load_HospitalSettings();
+    ASSERT_TRUE(AllowZeroOnHand);
+    connection().failStatement(3, db::Error(QStringLiteral("Connection lost")));
+    Load_HospitalSettings();
+    EXPECT_TRUE(AllowZeroOnHand);
 }

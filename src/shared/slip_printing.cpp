@@ -1,0 +1,19 @@
+#include "slip_printing.h"
+
+#include "platform/ui/error_trap.h"
+#include "settings.h"
+
+SlipPrinting Load_SlipPrinting() {
+    try {
+        Load_GatingSettings();
+    } catch (const std::exception& error) {
+        return {false, ui::ErrorDescription(error)};
+    }
+    return {IsPrintChargeSlip, {}};
+}
+
+void TellSlipNotPrinted(const SlipPrinting& printing, const QString& notPrinted,
+                        const QString& howToReprint) {
+    if (printing.unread.isEmpty()) return;
+    ui::ShowAfterSaveError(notPrinted, printing.unread + QStringLiteral("\n\nTo print it, ") + howToReprint);
+}
