@@ -28,6 +28,16 @@ const QStringList kAnnouncement{"Show",
                                 "Balloon hide",
                                 "Play idle1_1"};
 
+// What the standard error message says of the statement's failure; empty when it runs.
+QString FailureOf(db::Connection& connection, const QString& sql) {
+    try {
+        connection.execute(sql);
+    } catch (const std::exception& error) {
+        return ErrorDescription(error);
+    }
+    return {};
+}
+
 QDateTime MinutesBeforeServerTime(int minutes) {
     return QDateTime(QDate(2026, 12, 12), QTime(9, 30)).addSecs(-60 * minutes);
 }
@@ -56,12 +66,7 @@ TEST_F(MainWindowTest, SignInAsksEachPollOnceAndLeavesItsAnswerToTheTick) {
 
 TEST_F(MainWindowTest, APollFailingAtSignInIsToldByItsFirstTick) {
     hospital.connection().execute("DROP TABLE BILLING..tbBillClaimSlip");
-    QString description;
-    try {
-        hospital.connection().execute(kClaimSlipSql);
-    } catch (const std::exception& error) {
-        description = ErrorDescription(error);
-    }
+    const QString description = FailureOf(hospital.connection(), kClaimSlipSql);
     ASSERT_FALSE(description.isEmpty());
     {
         ui::Script none;  // a box at sign-in fails the test
@@ -228,12 +233,7 @@ TEST_F(PollsTest, AFailingPollIsToldOnceAndTheOtherPollsGoOn) {
     admit("A0001", "H0001");
     claimSlip("A0001");
     hospital.connection().execute("DROP TABLE STATION..tbNurseDischargeNotice");
-    QString description;
-    try {
-        hospital.connection().execute(kDischargeSql);
-    } catch (const std::exception& error) {
-        description = ErrorDescription(error);
-    }
+    const QString description = FailureOf(hospital.connection(), kDischargeSql);
     ASSERT_FALSE(description.isEmpty());
 
     ui::Script boxes{
