@@ -114,6 +114,12 @@ BENCHMARK_DEFINE_F(PollBench, InstructionsTick)(benchmark::State& state) {
 }
 BENCHMARK_REGISTER_F(PollBench, InstructionsTick)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
+// The verified-results poll as the main window ticks it (its statement alone: bench_results).
+BENCHMARK_DEFINE_F(PollBench, VerifiedResultsTick)(benchmark::State& state) {
+    bench::timeWaits(state, sizedHospital(), [&] { window->tmrComm_Timer(); });
+}
+BENCHMARK_REGISTER_F(PollBench, VerifiedResultsTick)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
 // The worst second: all four polls fall into it beside twenty ticks of each
 // 50 ms blinker and two of the instruction button's.
 BENCHMARK_DEFINE_F(PollBench, WorstSecond)(benchmark::State& state) {

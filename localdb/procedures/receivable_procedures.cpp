@@ -14,9 +14,37 @@ namespace {
 
 const QString kStation = QStringLiteral("STATION");
 
+// Rows of the numbers, the three name parts and the dates become rows of the
+// numbers, "LAST, FIRST MIDDLE" (a missing part empty) and the dates. Joined
+// here: the server's + in the statement is a function call per part and row.
+db::ResultSet withPatientNames(db::ResultSet parts) {
+    constexpr std::size_t kName = 2, kParts = 3;
+    std::vector<db::Column> columns(parts.columns.begin(), parts.columns.begin() + kName);
+    columns.push_back({QStringLiteral("Patient Name"), db::Kind::Text});
+    columns.insert(columns.end(), parts.columns.begin() + kName + kParts, parts.columns.end());
+    db::Rows named;
+    named.reserve(parts.rows.size(), columns.size());
+    for (std::size_t r = 0; r < parts.rows.size(); ++r) {
+        const db::Row row = parts.rows[r];
+        named.appendRow(columns.size(), [&](std::size_t col) {
+            if (col < kName) return std::move(row[col]);
+            if (col > kName) return std::move(row[col - 1 + kParts]);
+            return db::Value(row[kName].toString() + QStringLiteral(", ") + row[kName + 1].toString() +
+                             QLatin1Char(' ') + row[kName + 2].toString());
+        });
+    }
+    parts.columns = std::move(columns);
+    parts.rows = std::move(named);
+    return parts;
+}
+
 // In-patient admissions whose account has a billing date, narrowed by the one
 // criterion the nurse typed (a last name's beginning, a hospital number, an
 // admission number); the list asks by each on its own, so each uses its index.
+// With no criterion the names' index gives the order and each patient's billed
+// stays come from the index by patient and billing date, so the list stops at
+// its last row instead of sorting every billed stay of the years kept; the
+// admission number settles stays that tie on name and admission date.
 db::ResultSet receivablePatients(db::ProcContext& c) {
     if (c.text(QStringLiteral("@Kind")).trimmed() != QLatin1String("A")) return {};
     QStringList where{QStringLiteral("P.BillingDate IS NOT NULL")};
@@ -29,14 +57,13 @@ db::ResultSet receivablePatients(db::ProcContext& c) {
         where << QStringLiteral("P.HospNum = ") + db::quote(hospNum);
     if (const QString idNum = c.text(QStringLiteral("@IdNum")); !idNum.isEmpty())
         where << QStringLiteral("P.IDNum = ") + db::quote(idNum);
-    return c.query(
-        QStringLiteral(
-            "SELECT TOP 32767 P.HospNum AS [Hospital #], P.IDNum AS [Admission #], "
-            "isnull(M.LastName, '') + ', ' + isnull(M.FirstName, '') + ' ' + isnull(M.MiddleName, '') "
-            "AS [Patient Name], P.AdmDate AS [Admission Date], P.DischDate AS [Discharged Date], "
-            "P.BillingDate AS [Billing Date] FROM PATIENT_DATA..tbPatient P "
-            "INNER JOIN PATIENT_DATA..tbMaster M ON M.HospNum = P.HospNum WHERE ") +
-        where.join(QStringLiteral(" AND ")) + QStringLiteral(" ORDER BY M.LastName, M.FirstName, P.AdmDate"));
+    return withPatientNames(c.query(
+        QStringLiteral("SELECT TOP 32767 P.HospNum AS [Hospital #], P.IDNum AS [Admission #], M.LastName, "
+                       "M.FirstName, M.MiddleName, P.AdmDate AS [Admission Date], P.DischDate AS "
+                       "[Discharged Date], P.BillingDate AS [Billing Date] FROM PATIENT_DATA..tbPatient P "
+                       "INNER JOIN PATIENT_DATA..tbMaster M ON M.HospNum = P.HospNum WHERE ") +
+        where.join(QStringLiteral(" AND ")) +
+        QStringLiteral(" ORDER BY M.LastName, M.FirstName, P.AdmDate, P.IDNum")));
 }
 
 }  // namespace

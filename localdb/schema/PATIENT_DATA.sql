@@ -56,7 +56,9 @@ CREATE TABLE tbMaster (
     BloodType varchar(5) NULL,
     CellPhone varchar(20) NULL
 );
-CREATE INDEX IX_tbMaster_Name ON tbMaster (LastName, FirstName);
+-- Patients in the order of their names, with the rest of the name and the
+-- number: the receivable list walks it in its own order and reads no row.
+CREATE INDEX IX_tbMaster_Name_Parts ON tbMaster (LastName, FirstName, MiddleName, HospNum);
 
 CREATE TABLE tbMaster2 (
     Hospnum varchar(10) NOT NULL PRIMARY KEY,
@@ -118,6 +120,9 @@ CREATE TABLE tbPatient (
     DischargedBy varchar(10) NULL
 );
 CREATE INDEX IX_tbPatient_HospNum ON tbPatient (HospNum);
+-- A patient's billed stays with what the receivable list shows of them, read
+-- without the admission's row.
+CREATE INDEX IX_tbPatient_HospNum_Billed ON tbPatient (HospNum, BillingDate, AdmDate, DischDate, IDNum);
 -- An admission's station without its row: the claim-slip poll asks it of every slip not printed.
 CREATE INDEX IX_tbPatient_IDNum_StationID ON tbPatient (IDNum, StationID);
 -- The rooms of a station and who is in them now.

@@ -182,6 +182,8 @@ private:
     // timers tick), its failure told once until it succeeds again.
     template <class Work>
     void runPoll(int poll, Work&& work);
+    // Each poll's question asked once at sign-in, its answer left unread.
+    void primePolls();
     // After a window that may re-point the patient object: back to the listed patient.
     bool revalidateSelectedPatient();
     void followPatientSelection();

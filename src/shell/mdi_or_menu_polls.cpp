@@ -4,8 +4,8 @@
 // who have waited too long. A click on a button opens the matching window.
 #include "shell/mdi_or_menu.h"
 
-#include "discharge/discharge_windows.h"
 #include "discharge/discharge_list_windows.h"
+#include "discharge/discharge_windows.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/inhouse/patient_search.h"
 #include "platform/ui/form.h"
@@ -123,6 +123,22 @@ void mdiOrMenu::runPoll(int poll, Work&& work) {
         }
     }
     pollRunning_[poll] = false;
+}
+
+// A process pays once for each poll's question: the text translated and
+// compiled, and the pages it reads brought into the page cache. Paid here, at
+// sign-in, where the nurse waits anyway, the first ticks that share the
+// thread with her typing cost what the later ones do. The buttons wait for
+// their ticks; a failure is the tick's to tell.
+void mdiOrMenu::primePolls() {
+    for (const QString& poll : {RoomTransferPollSql(CurrentStationID), DischargePollSql(CurrentStationID),
+                                ClaimSlipPollSql(CurrentStationID), InstructionsPollSql(),
+                                results::AutoPrintQueries::anyWaiting(CurrentStationID)}) {
+        try {
+            AskPoll(Database(), poll);
+        } catch (const std::exception&) {
+        }
+    }
 }
 
 // ---- the polls -------------------------------------------------------------

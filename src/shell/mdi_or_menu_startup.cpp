@@ -111,6 +111,7 @@ mdiOrMenu::Startup mdiOrMenu::startUp() {
     CurrentUser->PELMARClasses().UseClasses = true;
     CurrentUser->PELMARClasses().initwithdb();
     IsAgentLoaded = false;
+    primePolls();
     Timer1->start();
     return Startup::Running;
 }

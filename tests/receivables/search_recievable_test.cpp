@@ -51,6 +51,67 @@ TEST_F(SearchRecievableTest, EachCriterionIsSentAloneAndListsTheBilledAccounts) 
     EXPECT_EQ(list->mshflexList->TextMatrix(0, 6).trimmed(), "Billing Date");
 }
 
+// Every billed stay, by last name, first name (capitals or not), admission
+// date and, for stays alike in all three, admission number; stays without a
+// billing date are left out, a stay still in house shows no discharge date.
+// Each box narrows the same list and keeps its order.
+TEST_F(SearchRecievableTest, TheListIsEveryBilledStayInTheOrderOfNameAndAdmission) {
+    hospital.insert("PATIENT_DATA..tbMaster",
+                    {{"HospNum", "H0004"}, {"LastName", "DELA CRUZ"}, {"FirstName", "ANA"}});
+    hospital.insert(
+        "PATIENT_DATA..tbMaster",
+        {{"HospNum", "H0005"}, {"LastName", "dela cruz"}, {"FirstName", "Juan"}, {"MiddleName", "REYES"}});
+    const struct {
+        const char *idNum, *hospNum, *admitted, *discharged, *billed;
+    } stays[] = {
+        {"A0010", "H0004", "2026-10-01 07:00:00", "2026-10-03 10:00:00", "2026-10-03 09:00:00"},
+        {"A0009", "H0004", "2026-10-01 07:00:00", "2026-10-04 10:00:00", "2026-10-04 09:00:00"},
+        {"A0011", "H0004", "2026-09-01 07:00:00", "2026-09-03 10:00:00", nullptr},  // not billed
+        {"A0012", "H0004", "2026-12-10 07:00:00", nullptr, nullptr},                // in house
+        {"A0013", "H0005", "2026-12-01 07:00:00", nullptr, "2026-12-11 09:00:00"},  // billed in house
+    };
+    const auto orNull = [](const char* date) { return date ? db::Value(date) : db::Value(); };
+    for (const auto& stay : stays)
+        hospital.insert("PATIENT_DATA..tbPatient", {{"IDNum", stay.idNum},
+                                                    {"HospNum", stay.hospNum},
+                                                    {"AdmDate", stay.admitted},
+                                                    {"DischDate", orNull(stay.discharged)},
+                                                    {"BillingDate", orNull(stay.billed)}});
+    const QStringList everyStay{
+        "H0004|A0009|DELA CRUZ, ANA |10/1/2026 7:00:00 AM|10/4/2026 10:00:00 AM|10/4/2026 9:00:00 AM",
+        "H0004|A0010|DELA CRUZ, ANA |10/1/2026 7:00:00 AM|10/3/2026 10:00:00 AM|10/3/2026 9:00:00 AM",
+        "H0001|A0001|DELA CRUZ, JUAN SANTOS|11/20/2026 8:15:00 AM|11/25/2026 10:00:00 AM|11/25/2026 9:00:00 "
+        "AM",
+        "H0005|A0013|dela cruz, Juan REYES|12/1/2026 7:00:00 AM||12/11/2026 9:00:00 AM",
+        "H0003|A0003|DELA PAZ, PEDRO SANTOS|11/20/2026 8:15:00 AM|11/25/2026 10:00:00 AM|11/25/2026 9:00:00 "
+        "AM",
+        "H0002|A0002|SANTOS, MARIA SANTOS|11/20/2026 8:15:00 AM|11/25/2026 10:00:00 AM|11/25/2026 9:00:00 "
+        "AM"};
+    const struct {
+        int box;
+        const char* text;
+        QStringList rows;
+    } searches[] = {
+        {0, "", everyStay},
+        {0, "DELA C", everyStay.mid(0, 4)},
+        {1, "H0004", everyStay.mid(0, 2)},
+        {2, "A0013", everyStay.mid(3, 1)},
+    };
+    for (const auto& search : searches) {
+        SCOPED_TRACE(search.text);
+        list->txtSearch_GotFocus(search.box);
+        list->txtSearch[search.box]->setText(QString::fromLatin1(search.text));
+        list->txtSearch_KeyPress(search.box, 13);
+        QStringList shown;
+        for (int row = 1; row < list->mshflexList->Rows(); ++row) {
+            QStringList cells;
+            for (int col = 1; col <= 6; ++col) cells << list->mshflexList->TextMatrix(row, col);
+            shown << cells.join('|');
+        }
+        EXPECT_EQ(shown, search.rows);
+    }
+}
+
 TEST_F(SearchRecievableTest, SearchIsEnabledByTheBoxTypedIn) {
     list->txtSearch[1]->setText(QStringLiteral("H"));
     EXPECT_TRUE(list->Command1->isEnabled());

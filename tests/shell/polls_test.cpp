@@ -28,8 +28,55 @@ const QStringList kAnnouncement{"Show",
                                 "Balloon hide",
                                 "Play idle1_1"};
 
+// What the standard error message says of the statement's failure; empty when it runs.
+QString FailureOf(db::Connection& connection, const QString& sql) {
+    try {
+        connection.execute(sql);
+    } catch (const std::exception& error) {
+        return ErrorDescription(error);
+    }
+    return {};
+}
+
 QDateTime MinutesBeforeServerTime(int minutes) {
     return QDateTime(QDate(2026, 12, 12), QTime(9, 30)).addSecs(-60 * minutes);
+}
+
+// Sign-in asks each poll's question once, so that the first tick costs no
+// more than the later ones; the answer waits for the tick, and a poll that
+// fails then is told by its tick, not at sign-in.
+TEST_F(MainWindowTest, SignInAsksEachPollOnceAndLeavesItsAnswerToTheTick) {
+    hospital.insert("PATIENT_DATA..tbPatient",
+                    {{"IDNum", "A0001"}, {"HospNum", "H0001"}, {"StationID", "TLM"}});
+    hospital.insert("BILLING..tbBillClaimSlip", {{"IDNum", "A0001"}, {"StationID", "TLM"}});
+    hospital.insert("PATIENT_DATA..tbRoom_Transfer_Communication",
+                    {{"IDNum", "A0001"}, {"OriginalStationID", "SIC"}, {"DestinationStationID", "TLM"}});
+    ui::Script boxes;
+    start();
+    ASSERT_EQ(startup, mdiOrMenu::Startup::Running);
+    const QStringList log = connection().statementLog();
+    for (const QString& poll : {kRoomTransferSql, kDischargeSql, kClaimSlipSql, kInstructionsSql,
+                                QStringLiteral("Station..sp_Nurse_Get_ResultsAutoPrint 'TLM'")})
+        EXPECT_EQ(log.count(poll), 1) << poll.toStdString();
+    EXPECT_TRUE(window->cmdClaimSlip->isHidden());
+    EXPECT_TRUE(window->cmdRoomTransferNotification->isHidden());
+    window->tmrChkClaimSlip_Timer();
+    EXPECT_FALSE(window->cmdClaimSlip->isHidden());
+}
+
+TEST_F(MainWindowTest, APollFailingAtSignInIsToldByItsFirstTick) {
+    hospital.connection().execute("DROP TABLE BILLING..tbBillClaimSlip");
+    const QString description = FailureOf(hospital.connection(), kClaimSlipSql);
+    ASSERT_FALSE(description.isEmpty());
+    {
+        ui::Script none;  // a box at sign-in fails the test
+        start();
+    }
+    ASSERT_EQ(startup, mdiOrMenu::Startup::Running);
+    ui::Script boxes{
+        {description + "\n\nPlease notify your IT department.", ui::vbInformation, "Notification"}};
+    window->tmrChkClaimSlip_Timer();
+    EXPECT_TRUE(boxes.allShown());
 }
 
 TEST_F(PollsTest, RoomTransferNoticeShowsTheButtonAndStartsItsBlinker) {
@@ -186,12 +233,7 @@ TEST_F(PollsTest, AFailingPollIsToldOnceAndTheOtherPollsGoOn) {
     admit("A0001", "H0001");
     claimSlip("A0001");
     hospital.connection().execute("DROP TABLE STATION..tbNurseDischargeNotice");
-    QString description;
-    try {
-        hospital.connection().execute(kDischargeSql);
-    } catch (const std::exception& error) {
-        description = ErrorDescription(error);
-    }
+    const QString description = FailureOf(hospital.connection(), kDischargeSql);
     ASSERT_FALSE(description.isEmpty());
 
     ui::Script boxes{

@@ -29,17 +29,12 @@ double parseNumber(const QString& text) {
 }
 }  // namespace
 
-// VB's default date text: 12/1/2026 3:04:05 PM, the time left off at
-// midnight. Written by hand: a grid of thousands of dates would otherwise
-// parse the same format string once a cell.
-QString vbDateText(const QDateTime& t) {
-    if (!t.isValid()) return QString();
-    const QDate date = t.date();
-    const QTime time = t.time();
-    if (date.year() < 1 || date.year() > 9999) {
-        if (time == QTime(0, 0)) return t.toString(QStringLiteral("M/d/yyyy"));
-        return t.toString(QStringLiteral("M/d/yyyy h:mm:ss AP"));
-    }
+namespace {
+
+// VB's default date text of a date in years 1 to 9999: 12/1/2026 3:04:05 PM,
+// the time left off at midnight. Written by hand: a grid of thousands of
+// dates would otherwise parse the same format string once a cell.
+QString vbDateTextOf(int year, int month, int day, int hour, int minute, int second, bool midnight) {
     char text[32];
     char* out = text;
     const auto put = [&out](int value, int minDigits) {
@@ -51,23 +46,59 @@ QString vbDateText(const QDateTime& t) {
         } while (value > 0 || n < minDigits);
         while (n > 0) *out++ = digits[--n];
     };
-    put(date.month(), 1);
+    put(month, 1);
     *out++ = '/';
-    put(date.day(), 1);
+    put(day, 1);
     *out++ = '/';
-    put(date.year(), 4);
-    if (time != QTime(0, 0)) {
+    put(year, 4);
+    if (!midnight) {
         *out++ = ' ';
-        put(time.hour() % 12 == 0 ? 12 : time.hour() % 12, 1);
+        put(hour % 12 == 0 ? 12 : hour % 12, 1);
         *out++ = ':';
-        put(time.minute(), 2);
+        put(minute, 2);
         *out++ = ':';
-        put(time.second(), 2);
+        put(second, 2);
         *out++ = ' ';
-        *out++ = time.hour() < 12 ? 'A' : 'P';
+        *out++ = hour < 12 ? 'A' : 'P';
         *out++ = 'M';
     }
     return QString::fromLatin1(text, int(out - text));
+}
+
+struct DateTimeFields {
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, ms = 0;
+};
+
+// The mixed-radix digits of a stored datetime (see Value::dateTimeFields).
+DateTimeFields unpackDateTime(qint64 p) {
+    DateTimeFields f;
+    f.ms = int(p % 1000);
+    p /= 1000;
+    f.second = int(p % 60);
+    p /= 60;
+    f.minute = int(p % 60);
+    p /= 60;
+    f.hour = int(p % 24);
+    p /= 24;
+    f.day = int(p % 32);
+    p /= 32;
+    f.month = int(p % 13);
+    f.year = int(p / 13);
+    return f;
+}
+
+}  // namespace
+
+QString vbDateText(const QDateTime& t) {
+    if (!t.isValid()) return QString();
+    const QDate date = t.date();
+    const QTime time = t.time();
+    if (date.year() < 1 || date.year() > 9999) {
+        if (time == QTime(0, 0)) return t.toString(QStringLiteral("M/d/yyyy"));
+        return t.toString(QStringLiteral("M/d/yyyy h:mm:ss AP"));
+    }
+    return vbDateTextOf(date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second(),
+                        time == QTime(0, 0));
 }
 
 Value Value::dateTimeFields(int year, int month, int day, int hour, int minute, int second, int ms) {
@@ -95,19 +126,8 @@ const Value::Data& Value::resolved() const {
     if (const auto* text = std::get_if<StoredText>(&data_)) {
         data_ = QString::fromUtf8(text->bytes, text->size);
     } else if (const auto* stored = std::get_if<StoredDateTime>(&data_)) {
-        qint64 p = stored->packed;
-        const int ms = int(p % 1000);
-        p /= 1000;
-        const int second = int(p % 60);
-        p /= 60;
-        const int minute = int(p % 60);
-        p /= 60;
-        const int hour = int(p % 24);
-        p /= 24;
-        const int day = int(p % 32);
-        p /= 32;
-        const int month = int(p % 13);
-        data_ = QDateTime(QDate(int(p / 13), month, day), QTime(hour, minute, second, ms));
+        const DateTimeFields f = unpackDateTime(stored->packed);
+        data_ = QDateTime(QDate(f.year, f.month, f.day), QTime(f.hour, f.minute, f.second, f.ms));
     }
     return data_;
 }
@@ -117,6 +137,14 @@ bool Value::operator==(const Value& other) const {
 }
 
 QString Value::toString() const {
+    // Written from the stored fields: a long list's dates need no QDateTime,
+    // whose local time asks the time zone once a value.
+    if (const auto* stored = std::get_if<StoredDateTime>(&data_)) {
+        const DateTimeFields f = unpackDateTime(stored->packed);
+        if (f.year >= 1 && f.year <= 9999)
+            return vbDateTextOf(f.year, f.month, f.day, f.hour, f.minute, f.second,
+                                f.hour == 0 && f.minute == 0 && f.second == 0 && f.ms == 0);
+    }
     return std::visit(Overloaded{
                           [](std::monostate) { return QString(); },
                           [](const QString& s) { return s; },
@@ -233,10 +261,6 @@ QString canonicalDateTimeText(const QDateTime& when) {
 }
 
 namespace {
-struct DateTimeFields {
-    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, ms = 0;
-};
-
 // Fast positional check of yyyy-MM-dd[ HH:mm[:ss[.zzz]]]; `at(i)` gives the i-th character.
 template <class At>
 bool readCanonicalFields(int n, At at, DateTimeFields& f) {

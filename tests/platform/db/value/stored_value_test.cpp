@@ -50,6 +50,8 @@ TEST(StoredValue, CanonicalDateTimeReadsAsItsQDateTime) {
         {"2026-12-01 20:15:07", QDateTime(QDate(2026, 12, 1), QTime(20, 15, 7))},
         {"2026-12-01 20:15", QDateTime(QDate(2026, 12, 1), QTime(20, 15))},
         {"2026-12-01", QDateTime(QDate(2026, 12, 1), QTime(0, 0))},
+        {"2026-12-01 00:00:00.003", QDateTime(QDate(2026, 12, 1), QTime(0, 0, 0, 3))},
+        {"2026-12-01 12:00:00.000", QDateTime(QDate(2026, 12, 1), QTime(12, 0))},
         {"1753-01-01 00:00:00.000", QDateTime(QDate(1753, 1, 1), QTime(0, 0))},
         {"9999-12-31 23:59:59.997", QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 997))},
         {"2028-02-29 00:00:00.000", QDateTime(QDate(2028, 2, 29), QTime(0, 0))},
@@ -67,6 +69,8 @@ TEST(StoredValue, CanonicalDateTimeReadsAsItsQDateTime) {
             continue;
         }
         ASSERT_TRUE(stored) << c.text;
+        // Its text first, while still in the stored form, then after its conversion.
+        EXPECT_EQ(stored->toString(), db::vbDateText(c.expected)) << c.text;
         EXPECT_EQ(stored->kind(), db::Kind::DateTime) << c.text;
         EXPECT_EQ(*stored, db::Value(c.expected)) << c.text;
         EXPECT_EQ(stored->toString(), db::vbDateText(c.expected)) << c.text;
