@@ -23,6 +23,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QSet>
 
 namespace {
 
@@ -80,7 +81,20 @@ BENCHMARK(BM_AssessmentServiceLineLookUpAndPrice_HospitalSized)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-// Ten complete lines saved as one slip.
+// The admission's assessment numbers as they stand.
+QSet<QString> slipNumbers(const QString& idNum) {
+    QSet<QString> numbers;
+    for (db::Recordset row = sizedHospital().execute(
+             QStringLiteral("SELECT DISTINCT Refnum FROM BILLING..tbCashAssessment WHERE IDNum = %1")
+                 .arg(db::quote(idNum)));
+         !row.eof(); row.moveNext())
+        numbers.insert(row[0].toString());
+    return numbers;
+}
+
+// Ten complete lines saved as one slip. The slips saved are taken away after,
+// and the number counter put back, so the admission's list, and with it the
+// next run's figures, stay as the data set was made.
 void BM_AssessmentTenLineSave_HospitalSized(benchmark::State& state) {
     OpenAssessment open;
     if (open.window == nullptr) {
@@ -92,6 +106,9 @@ void BM_AssessmentTenLineSave_HospitalSized(benchmark::State& state) {
     const db::Value printing = sizedHospital().execute(
         QStringLiteral("SELECT TOP 1 IsPrintChargeSlip FROM PATIENT_DATA..tbHospitalInfo"))[0];
     sizedHospital().execute(QStringLiteral("UPDATE PATIENT_DATA..tbHospitalInfo SET IsPrintChargeSlip = 0"));
+    const QSet<QString> before = slipNumbers(open.idNum);
+    const db::Value counter =
+        sizedHospital().execute(QStringLiteral("SELECT TOP 1 AssessNum FROM STATION..tbRUVChargeSlip"))[0];
     ui::FlexGrid& grid = *open.window->mshflexEntry;
     qint64 statements = 0;
     for (auto _ : state) {
@@ -129,6 +146,11 @@ void BM_AssessmentTenLineSave_HospitalSized(benchmark::State& state) {
         if (grid.Rows() != 2) state.SkipWithError("the slip was not saved");
     }
     state.counters["statements"] = double(statements);
+    for (const QString& number : slipNumbers(open.idNum) - before)
+        sizedHospital().execute(
+            QStringLiteral("DELETE BILLING..tbCashAssessment WHERE Refnum = %1").arg(db::quote(number)));
+    sizedHospital().execute(
+        QStringLiteral("UPDATE STATION..tbRUVChargeSlip SET AssessNum = %1").arg(db::sqlLiteral(counter)));
     sizedHospital().execute(QStringLiteral("UPDATE PATIENT_DATA..tbHospitalInfo SET IsPrintChargeSlip = %1")
                                 .arg(db::sqlLiteral(printing)));
 }

@@ -34,22 +34,29 @@ using bench::sizedHospital;
 
 constexpr int kStayMedicines = 60;  // processed requests of the chart's admission, three doses each
 
-// Items the benchmarks request, and the admission's long stay of medicines;
-// made again on each run of the program.
-void giveTheAdmissionAStay(db::Connection& hospital, const QString& idNum) {
+// The items and the stay below taken away again (and what a run stopped
+// half-way left), so the admission's requests, which the request-status
+// benchmark reads, stay as the data set was made.
+void takeTheStayAway(db::Connection& hospital, const QString& idNum) {
     hospital.execute(QStringLiteral("DELETE FROM INVENTORY..tbInvMaster WHERE ItemID LIKE 'BENCHMED%'"));
-    for (int i = 1; i <= 20; ++i)
-        hospital.execute(
-            QStringLiteral(
-                "INSERT INTO INVENTORY..tbInvMaster (ItemID, ItemName, UnitPrice, OnHand, SectionID, "
-                "Inactive) VALUES ('BENCHMED%1', 'BENCH MEDICINE %1 TAB', 12, 5000, '20', 0)")
-                .arg(i, 2, 10, QLatin1Char('0')));
     const QString own = QStringLiteral("IdNum = '%1' AND RequestNum LIKE 'BM%'").arg(idNum);
     hospital.execute(QStringLiteral("DELETE FROM STATION..tbNurseLogBook WHERE ") + own);
     hospital.execute(QStringLiteral("DELETE FROM STATION..tbNursePatientMedicines WHERE ") + own);
     hospital.execute(QStringLiteral("DELETE FROM STATION..tbNurseAdministeredMeds WHERE IDNum = '%1' AND "
                                     "RequestNum LIKE 'BM%'")
                          .arg(idNum));
+}
+
+// Items the benchmarks request, and the admission's long stay of medicines;
+// made for each benchmark and taken away after it.
+void giveTheAdmissionAStay(db::Connection& hospital, const QString& idNum) {
+    takeTheStayAway(hospital, idNum);
+    for (int i = 1; i <= 20; ++i)
+        hospital.execute(
+            QStringLiteral(
+                "INSERT INTO INVENTORY..tbInvMaster (ItemID, ItemName, UnitPrice, OnHand, SectionID, "
+                "Inactive) VALUES ('BENCHMED%1', 'BENCH MEDICINE %1 TAB', 12, 5000, '20', 0)")
+                .arg(i, 2, 10, QLatin1Char('0')));
     const QDateTime first = QDateTime::currentDateTime().addDays(-30);
     hospital.BeginTrans();
     for (int n = 0; n < kStayMedicines; ++n) {
@@ -104,9 +111,7 @@ struct OpenChart {
                            "P.BillingDate IS NULL AND A.OkeyPH = 1 ORDER BY P.AdmDate"));
         if (row.eof()) return;
         idNum = row["IDNum"].toString();
-        static bool given = false;
-        if (!given) giveTheAdmissionAStay(hospital, idNum);
-        given = true;
+        giveTheAdmissionAStay(hospital, idNum);
         SelectedPatient.PatientIdNum = idNum;
         SelectedPatient.PatientHospNum = row["HospNum"].toString();
         RequestChartReload(true);
@@ -114,6 +119,7 @@ struct OpenChart {
     }
     ~OpenChart() {
         bench::closeChartWindow(chart);
+        if (!idNum.isEmpty()) takeTheStayAway(sizedHospital(), idNum);
         CurrentUser = nullptr;
         PatientSearch = nullptr;
         CodeSearch = nullptr;

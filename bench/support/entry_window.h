@@ -61,19 +61,20 @@ inline void enterInBox(ui::EntryGrid& entry, const QString& text) {
 template <class Window>
 struct OpenFromChart : StationObjects {
     Window* window = nullptr;
+    QString idNum;  // the admission's
 
     OpenFromChart() {
         db::Recordset row = sizedHospital().execute(
             QStringLiteral("SELECT TOP 1 IDNum, HospNum, RoomID FROM PATIENT_DATA..tbPatient WHERE "
                            "DischDate IS NULL AND StationID = 'TLM' ORDER BY AdmDate DESC"));
         if (row.eof()) return;
+        idNum = row["IDNum"].toString();
         window = ui::forms().get<Window>();
         chart::WindowHandOver handOver;
         handOver.departments = {{"SU", "NURSING SERVICES"}, {"PH", "PHARMACY"}, {"CS", "CENTRAL SUPPLY"}};
         handOver.lblDeptCode = QStringLiteral("TLM");
-        handOver.headerBoxes = {{"txtId", row["IDNum"].toString()},
-                                {"txtPno", row["HospNum"].toString()},
-                                {"txtRoom", row["RoomID"].toString()}};
+        handOver.headerBoxes = {
+            {"txtId", idNum}, {"txtPno", row["HospNum"].toString()}, {"txtRoom", row["RoomID"].toString()}};
         window->openFromChart(handOver);
     }
     ~OpenFromChart() {

@@ -13,7 +13,7 @@ start_signed_in() {
     pid=$!
     login=""
     for _ in $(seq 100); do
-        login=$(DISPLAY=$display xdotool search --pid "$pid" --onlyvisible --name . 2>/dev/null | head -1) || true
+        login=$(DISPLAY=$display xdotool search --all --pid "$pid" --onlyvisible --name . 2>/dev/null | head -1) || true
         [ -n "$login" ] && break
         sleep 0.2
     done
@@ -29,7 +29,7 @@ start_signed_in() {
     main=""
     for _ in $(seq 50); do
         sleep 0.2
-        main=$(DISPLAY=$display xdotool search --pid "$pid" --onlyvisible --name "Patient List" 2>/dev/null | tail -1) || true
+        main=$(DISPLAY=$display xdotool search --all --pid "$pid" --onlyvisible --name "Patient List" 2>/dev/null | tail -1) || true
         [ -n "$main" ] && DISPLAY=$display xdotool getwindowgeometry "$main" >/dev/null 2>&1 && break
         main=""
     done
