@@ -8,6 +8,8 @@
 #include <QList>
 #include <QString>
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 
 namespace db::sqlfunc {
@@ -161,7 +163,16 @@ int compareTsqlText(std::string_view a, std::string_view b) {
     a = text::trimTrailingBlanks(a);
     b = text::trimTrailingBlanks(b);
     const std::size_t common = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < common; ++i) {
+    // Equal ASCII bytes fold alike, so a shared ASCII beginning (most of a
+    // key such as a hospital number) is passed eight bytes at a time.
+    std::size_t i = 0;
+    for (; i + 8 <= common; i += 8) {
+        std::uint64_t x, y;
+        std::memcpy(&x, a.data() + i, 8);
+        std::memcpy(&y, b.data() + i, 8);
+        if (x != y || ((x | y) & 0x8080808080808080ULL)) break;
+    }
+    for (; i < common; ++i) {
         const char ca = a[i], cb = b[i];
         if ((ca | cb) & 0x80) return compareFolded(a, b);
         const char fa = text::foldAscii(ca), fb = text::foldAscii(cb);

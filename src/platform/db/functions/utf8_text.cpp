@@ -18,12 +18,6 @@ std::size_t advance(std::string_view s, std::size_t from, std::int64_t count) {
     return i;
 }
 
-std::string_view trimTrailingBlanks(std::string_view s) {
-    std::size_t n = s.size();
-    while (n > 0 && s[n - 1] == ' ') --n;
-    return s.substr(0, n);
-}
-
 std::string_view trimLeadingBlanks(std::string_view s) {
     std::size_t i = 0;
     while (i < s.size() && s[i] == ' ') ++i;

@@ -24,7 +24,12 @@ inline bool isContinuation(char c) {
 std::size_t characterCount(std::string_view s);
 // Byte offset reached by moving `count` characters on from byte `from`; never past the end.
 std::size_t advance(std::string_view s, std::size_t from, std::int64_t count);
-std::string_view trimTrailingBlanks(std::string_view s);
+// Inline: the collation trims both keys of every comparison an index makes.
+inline std::string_view trimTrailingBlanks(std::string_view s) {
+    std::size_t n = s.size();
+    while (n > 0 && s[n - 1] == ' ') --n;
+    return s.substr(0, n);
+}
 std::string_view trimLeadingBlanks(std::string_view s);
 
 inline QString toQString(std::string_view s) {

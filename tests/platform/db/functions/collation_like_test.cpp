@@ -30,6 +30,22 @@ TEST(TsqlCollation, ComparesAsIfTheShorterTextWerePaddedWithBlanks) {
     });
 }
 
+TEST(TsqlCollation, LongKeysCompareByTheSameRulesBeyondTheirSharedBeginning) {
+    // Keys longer than eight bytes: a shared beginning is passed in blocks.
+    expectCases({
+        {"SELECT '0000012345' = '0000012345  ' COLLATE TSQL", "1"},
+        {"SELECT '0000012345' < '0000012346' COLLATE TSQL", "1"},
+        {"SELECT '000001234' < '0000012340' COLLATE TSQL", "1"},
+        {"SELECT 'ABCDEFGHIJKL' = 'abcdefghijkl' COLLATE TSQL", "1"},
+        {"SELECT 'abcdefgHIJ' = 'ABCDEFGhij' COLLATE TSQL", "1"},
+        {"SELECT 'abcdefghZ' > 'ABCDEFGHIa' COLLATE TSQL", "1"},
+        {"SELECT 'abcdefgh' || char(9) < 'abcdefgh' COLLATE TSQL", "1"},
+        {"SELECT 'MONTEMAYORÉ' = 'montemayoré' COLLATE TSQL", "1"},
+        {"SELECT 'montemayoré' < 'MONTEMAYORF' COLLATE TSQL", "0"},
+        {"SELECT 'ÉMONTEMAYOR' = 'émontemayor' COLLATE TSQL", "1"},
+    });
+}
+
 TEST(TsqlCollation, OrdersMixedCaseAndBlanksAsOneTotalOrder) {
     TsqlDb db;
     ASSERT_EQ(
