@@ -9,6 +9,7 @@
 #include "platform/ui/msgbox.h"
 #include "platform/ui/units.h"
 #include "platform/vb/vb.h"
+#include "shared/text_utilities.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -196,7 +197,7 @@ bool frmTransaction_UserValidation::takeReason() {
     // A line break is kept as two blanks, so a reason that fills the box may
     // still run over its column: it is cut there, as a procedure would cut it.
     ValidationRemarks = ui::Trim(withoutLineBreaks(reason, QStringLiteral(" ")));
-    if (reasonLength_ > 0) ValidationRemarks = ui::Trim(ValidationRemarks.left(reasonLength_));
+    if (reasonLength_ > 0) ValidationRemarks = ui::Trim(CutToColumn(ValidationRemarks, reasonLength_));
     return true;
 }
 
@@ -277,14 +278,9 @@ void frmCMRemarks::Form_Load() {
         mshFlexCMRemarks->setColWidth(1, 800);
         // A remark wider than its column widens the column and the list with
         // it, rather than being cut.
-        constexpr int kCellPadding = 12;
-        int remarksWidth = 2500;
-        for (int row = 1; row < mshFlexCMRemarks->Rows(); ++row)
-            remarksWidth =
-                std::max(remarksWidth, ui::pixelsToTwips(mshFlexCMRemarks->fontMetrics().horizontalAdvance(
-                                                             mshFlexCMRemarks->TextMatrix(row, 2)) +
-                                                         kCellPadding));
-        mshFlexCMRemarks->setColWidth(2, remarksWidth);
+        mshFlexCMRemarks->setColWidth(2, 2500);
+        mshFlexCMRemarks->widenColumnToItsTexts(2);
+        const int remarksWidth = mshFlexCMRemarks->ColWidth(2);
         mshFlexCMRemarks->setMinimumWidth(
             std::max(ui::twipsToPixels(3600), ui::twipsToPixels(800 + remarksWidth) +
                                                   mshFlexCMRemarks->verticalScrollBar()->sizeHint().width() +
