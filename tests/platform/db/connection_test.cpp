@@ -109,6 +109,33 @@ TEST_F(ConnectionTest, ValuesComeBackInTheServersKinds) {
     EXPECT_EQ(rs.fieldIndex(QStringLiteral("idnum")), 0);
 }
 
+// Runs of one statement share their column list; a column with no declared
+// type still takes the kind of what each run returns, and renaming a column
+// of one result leaves the others' names alone.
+TEST_F(ConnectionTest, RunsOfOneStatementKeepTheirOwnColumns) {
+    run(QStringLiteral("insert into PATIENT_DATA..tbPatient2 (IDNum, Days) values ('A1', 3)"));
+    run(QStringLiteral("insert into PATIENT_DATA..tbPatient2 (IDNum, HospNum) values ('B1', 'H1')"));
+    const auto lookUp = [this](const char* like) {
+        return run(QStringLiteral("select IDNum, isnull(Days, HospNum) AS Either from PATIENT_DATA..tbPatient2 "
+                                  "where IDNum like '%1'")
+                       .arg(QLatin1String(like)));
+    };
+    for (int pass = 0; pass < 3; ++pass) {  // the text is cached from its second run
+        db::Recordset numbers = lookUp("A%");
+        db::Recordset texts = lookUp("B%");
+        db::Recordset none = lookUp("Z%");
+        EXPECT_EQ(numbers.fieldKind(1), db::Kind::Int) << pass;
+        EXPECT_EQ(texts.fieldKind(1), db::Kind::Text) << pass;
+        EXPECT_EQ(none.fieldKind(1), db::Kind::Text) << pass;
+
+        db::ResultSet renamed = numbers.result();
+        renamed.columns[0].name = QStringLiteral("Renamed");
+        EXPECT_EQ(renamed.columns[0].name, QStringLiteral("Renamed"));
+        EXPECT_EQ(numbers.fieldName(0), QStringLiteral("IDNum")) << pass;
+        EXPECT_EQ(lookUp("A%").fieldName(0), QStringLiteral("IDNum")) << pass;
+    }
+}
+
 TEST_F(ConnectionTest, ErrorsSpeakTheServersLanguage) {
     struct Case {
         const char* sql;

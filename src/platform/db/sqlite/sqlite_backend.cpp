@@ -309,7 +309,7 @@ SqliteBackend::Prepared SqliteBackend::prepare(const std::string& sql) {
 
 ResultSet SqliteBackend::runSql(const std::string& sql) {
     refreshProcedureTables();
-    const Prepared prepared = prepare(sql);
+    Prepared prepared = prepare(sql);
     sqlite3_stmt* stmt = prepared.stmt;
     ResultSet result;
     if (!stmt) return result;

@@ -70,7 +70,7 @@ private:
     ResultSet runSql(const std::string& sql);
     struct Prepared {
         sqlite3_stmt* stmt = nullptr;
-        const ResultShape* shape = nullptr;  // the cached statement's, worked out once
+        ResultShape* shape = nullptr;  // the cached statement's, worked out once
         bool oneOff = false;                 // not cached: finalized after its run
         ResultShape oneOffShape;
     };

@@ -66,8 +66,8 @@ ResultShape resultShape(sqlite3_stmt* stmt) {
     return shape;
 }
 
-ValueReader::ValueReader(sqlite3_stmt* stmt, const ResultShape& shape)
-    : stmt_(stmt), names_(shape.names), declared_(shape.declared), seen_(shape.declared.size(), Kind::Null) {}
+ValueReader::ValueReader(sqlite3_stmt* stmt, ResultShape& shape)
+    : stmt_(stmt), shape_(shape), declared_(shape.declared), seen_(shape.declared.size(), Kind::Null) {}
 
 void ValueReader::readRow(Rows& rows) {
     rows.appendRow(declared_.size(), [this](std::size_t i) {
@@ -77,15 +77,21 @@ void ValueReader::readRow(Rows& rows) {
     });
 }
 
-std::vector<Column> ValueReader::columns() const {
+Columns ValueReader::columns() const {
+    const auto kindOf = [this](std::size_t i) {
+        const Kind kind = declared_[i];
+        if (kind != Kind::Null) return kind;
+        return seen_[i] == Kind::Null ? Kind::Text : seen_[i];
+    };
+    const Columns& last = shape_.lastColumns;
+    bool same = last.size() == declared_.size();
+    for (std::size_t i = 0; same && i < declared_.size(); ++i) same = last[i].kind == kindOf(i);
+    if (same) return last;
     std::vector<Column> columns;
     columns.reserve(declared_.size());
-    for (std::size_t i = 0; i < declared_.size(); ++i) {
-        Kind kind = declared_[i];
-        if (kind == Kind::Null) kind = seen_[i] == Kind::Null ? Kind::Text : seen_[i];
-        columns.push_back({names_[i], kind});
-    }
-    return columns;
+    for (std::size_t i = 0; i < declared_.size(); ++i) columns.push_back({shape_.names[i], kindOf(i)});
+    shape_.lastColumns = std::move(columns);
+    return shape_.lastColumns;
 }
 
 Value ValueReader::read(int column) {

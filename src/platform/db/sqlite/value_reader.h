@@ -15,29 +15,31 @@ namespace db {
 Kind kindOfDeclaredType(const char* declared);
 // A prepared statement's result columns, worked out once per statement: the
 // names a recordset is given each run and the declared kinds (Kind::Null:
-// none declared).
+// none declared), with the column list its last run gave, which the next run
+// shares when its kinds come out the same.
 struct ResultShape {
     std::vector<QString> names;
     std::vector<Kind> declared;
+    Columns lastColumns;
 };
 ResultShape resultShape(sqlite3_stmt* stmt);
 
 class ValueReader {
 public:
-    ValueReader(sqlite3_stmt* stmt, const ResultShape& shape);
+    ValueReader(sqlite3_stmt* stmt, ResultShape& shape);
     // Reads the current row into a new row of `rows`.
     void readRow(Rows& rows);
     // Column names and kinds; a column without a declared type takes the kind
     // of its first non-NULL value.
-    std::vector<Column> columns() const;
+    Columns columns() const;
 
 private:
     Value read(int column);
 
     sqlite3_stmt* stmt_;
-    const std::vector<QString>& names_;
+    ResultShape& shape_;
     const std::vector<Kind>& declared_;  // Kind::Null when the column has no declared type
-    mutable std::vector<Kind> seen_;
+    std::vector<Kind> seen_;
 };
 
 }  // namespace db
