@@ -7,6 +7,10 @@
 #include "procedures.h"
 
 #include <algorithm>
+#include <array>
+#include <compare>
+#include <deque>
+#include <string_view>
 
 namespace localdb {
 
@@ -22,101 +26,107 @@ const std::pair<const char*, const char*> kCashDepartments[] = {
     {"OkeyNU", "NUCLEAR"},
 };
 
-// CashBasis, then each department's flag (a flag never set read as on); the
-// note is built from the flags once the rows are read, where the server's
-// text + would cost a function call per department and row.
-QString cashBasisColumns() {
-    QStringList offs, flags;
+// The departments whose flag is off as one number, bit i for department i
+// (a flag never set read as on): the list's CashBasis and its note come from
+// it once the rows are read, where the server's text + would cost a function
+// call per department and row, and each flag would be a field of its own.
+QString cashFlagsColumn() {
+    QStringList bits;
+    int bit = 1;
     for (const auto& [flag, name] : kCashDepartments) {
-        offs << QStringLiteral("isnull(P2.%1, 1) = 0").arg(QLatin1String(flag));
-        flags << QStringLiteral("isnull(P2.%1, 1)").arg(QLatin1String(flag));
+        bits << QStringLiteral("CASE WHEN isnull(P2.%1, 1) = 0 THEN %2 ELSE 0 END")
+                    .arg(QLatin1String(flag))
+                    .arg(bit);
+        bit *= 2;
     }
-    return QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END AS CashBasis, %2")
-        .arg(offs.join(QStringLiteral(" OR ")), flags.join(QStringLiteral(", ")));
-}
-
-// The same flags of a registration: every department on.
-QString registrationFlags() {
-    QStringList ons;
-    for (std::size_t i = 0; i < std::size(kCashDepartments); ++i) ons << QStringLiteral("1");
-    return ons.join(QStringLiteral(", "));
-}
-
-// A name part as the server's rtrim(isnull(part, '')) gives it.
-QStringView trimmedPart(const QString& part) {
-    qsizetype size = part.size();
-    while (size > 0 && part[size - 1] == QLatin1Char(' ')) --size;
-    return QStringView(part).left(size);
+    return bits.join(QStringLiteral(" | ")) + QStringLiteral(" AS CashFlags");
 }
 
 // SQLite's BINARY order, which is the order of the UTF-8 bytes, read on
 // UTF-16: code point order, where the surrogates that write the code points
 // above U+FFFF come after U+E000..U+FFFF.
+char16_t inCodePointOrder(char16_t unit) {
+    if (unit < 0xD800) return unit;
+    return char16_t(unit >= 0xE000 ? unit - 0x800 : unit + 0x2000);
+}
+
 int compareAsUtf8(QStringView a, QStringView b) {
     const qsizetype common = std::min(a.size(), b.size());
     for (qsizetype i = 0; i < common; ++i) {
-        char16_t x = a[i].unicode(), y = b[i].unicode();
-        if (x == y) continue;
-        if (x >= 0xD800 && y >= 0xD800) {
-            x = char16_t(x >= 0xE000 ? x - 0x800 : x + 0x2000);
-            y = char16_t(y >= 0xE000 ? y - 0x800 : y + 0x2000);
-        }
-        return x < y ? -1 : 1;
+        const char16_t x = inCodePointOrder(a[i].unicode()), y = inCodePointOrder(b[i].unicode());
+        if (x != y) return x < y ? -1 : 1;
     }
     return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
 }
 
-int compareTsql(const QString& a, const QString& b) {
-    const QByteArray x = a.toUtf8(), y = b.toUtf8();
-    return db::sqlfunc::compareTsqlText(std::string_view(x.constData(), std::size_t(x.size())),
-                                        std::string_view(y.constData(), std::size_t(y.size())));
+// A name's first sixteen units packed in that order (a missing unit as 0,
+// before any other), so the sort compares most names without reading them.
+struct NameKey {
+    std::array<quint64, 4> words{};
+    auto operator<=>(const NameKey&) const = default;
+};
+
+NameKey keyOf(QStringView name) {
+    NameKey key;
+    const qsizetype units = std::min<qsizetype>(name.size(), 16);
+    for (qsizetype i = 0; i < units; ++i)
+        key.words[std::size_t(i / 4)] |= quint64(inCodePointOrder(name[i].unicode())) << (48 - 16 * (i % 4));
+    return key;
 }
 
 // The list as the nurse reads it, from rows of Room, Hospital #, ADM. Num.,
-// the three name parts, the three dates, CashBasis and the department flags:
-// the parts become "LAST, FIRST MIDDLE", the flags the note that names those
-// whose flag is off ("CASH BASIS: LABORATORY, X-RAY,"), and the rows are
-// sorted by that name byte by byte, then by number under the server's
-// collation. Done here rather than in the statement, where each + and rtrim
-// is a function call per row and the sort would read the name again.
+// the three name parts, the three dates and the cash flags: the parts become
+// "LAST, FIRST MIDDLE", the flags CashBasis (1 when any is off) and the note
+// that names those whose flag is off ("CASH BASIS: LABORATORY, X-RAY,"), and
+// the rows are sorted by that name byte by byte, then by number under the
+// server's collation. Done here rather than in the statement, where each +
+// and rtrim is a function call per row and the sort would read the name
+// again. The rows are read in the order they came for the names and flags,
+// and once more in the sorted order to be moved.
 db::ResultSet asListed(db::ResultSet result) {
-    constexpr std::size_t kNumber = 2, kName = 3, kParts = 3, kDates = kName + kParts, kFlags = kDates + 4;
+    constexpr std::size_t kNumber = 2, kName = 3, kParts = 3, kDates = kName + kParts, kFlags = kDates + 3;
     const std::size_t flagCount = std::size(kCashDepartments);
+    static_assert(std::size(kCashDepartments) <= 16);
     std::vector<db::Column> columns(result.columns.begin(), result.columns.begin() + kName);
     columns.push_back({QStringLiteral("Patient Name"), db::Kind::Text});
     columns.insert(columns.end(), result.columns.begin() + kDates, result.columns.begin() + kFlags);
+    columns.push_back({QStringLiteral("CashBasis"), db::Kind::Int});
     columns.push_back({QStringLiteral("CashBasisNote"), db::Kind::Text});
 
+    const std::size_t count = result.rows.size();
+    std::vector<QString> names(count);
+    std::vector<std::string_view> numbers(count);  // the number's UTF-8, for names alike
+    std::deque<QByteArray> longNumbers;            // the bytes of a number not kept as its bytes
+    std::vector<quint16> offFlags(count);          // bit i: department i takes cash
     struct Listed {
-        QString name;
-        std::size_t row;
+        NameKey key;
+        quint32 row;
     };
-    std::vector<Listed> order;
-    order.reserve(result.rows.size());
-    for (std::size_t r = 0; r < result.rows.size(); ++r) {
+    std::vector<Listed> order(count);
+    for (std::size_t r = 0; r < count; ++r) {
         const db::ConstRow row = result.rows[r];
-        const QString last = row[kName].toString(), first = row[kName + 1].toString(),
-                      middle = row[kName + 2].toString();
-        QString name;
-        name.reserve(last.size() + first.size() + middle.size() + 3);
-        name.append(trimmedPart(last)).append(QLatin1String(", ")).append(trimmedPart(first));
-        name.append(QLatin1Char(' ')).append(trimmedPart(middle));
-        order.push_back({std::move(name), r});
+        names[r] = patientName(row[kName], row[kName + 1], row[kName + 2], NameParts::Trimmed);
+        if (const auto bytes = row[kNumber].storedUtf8())
+            numbers[r] = *bytes;
+        else
+            numbers[r] = std::string_view(longNumbers.emplace_back(row[kNumber].toString().toUtf8()));
+        offFlags[r] = quint16(row[kFlags].toInt());
+        order[r] = {keyOf(names[r]), quint32(r)};
     }
-    std::stable_sort(order.begin(), order.end(), [&result](const Listed& a, const Listed& b) {
-        if (const int byName = compareAsUtf8(a.name, b.name)) return byName < 0;
-        return compareTsql(result.rows[a.row][kNumber].toString(), result.rows[b.row][kNumber].toString()) <
-               0;
+    std::stable_sort(order.begin(), order.end(), [&](const Listed& a, const Listed& b) {
+        if (a.key != b.key) return a.key < b.key;
+        if (const int byName = compareAsUtf8(names[a.row], names[b.row])) return byName < 0;
+        return db::sqlfunc::compareTsqlText(numbers[a.row], numbers[b.row]) < 0;
     });
 
     db::Rows listed;
-    listed.reserve(order.size(), columns.size());
+    listed.reserve(count, columns.size());
     for (const Listed& entry : order) {
-        const db::Row row = result.rows[entry.row];
+        const std::size_t r = entry.row;
+        const db::Row row = result.rows[r];
         QString note = QStringLiteral("CASH BASIS:");
         for (std::size_t i = 0; i < flagCount; ++i) {
-            const db::Value& flag = row[kFlags + i];
-            if (!flag.isNull() && flag.toInt() == 0) {
+            if (offFlags[r] & (1u << i)) {
                 note += QLatin1Char(' ');
                 note += QLatin1String(kCashDepartments[i].second);
                 note += QLatin1Char(',');
@@ -124,8 +134,9 @@ db::ResultSet asListed(db::ResultSet result) {
         }
         listed.appendRow(columns.size(), [&](std::size_t c) {
             if (c < kName) return std::move(row[c]);
-            if (c == kName) return db::Value(entry.name);
-            if (c < columns.size() - 1) return std::move(row[c - 1 + kParts]);
+            if (c == kName) return db::Value(std::move(names[r]));
+            if (c < columns.size() - 2) return std::move(row[c - 1 + kParts]);
+            if (c == columns.size() - 2) return db::Value(qint64(offFlags[r] != 0 ? 1 : 0));
             return db::Value(note);
         });
     }
@@ -179,18 +190,20 @@ db::ResultSet patientList(db::ProcContext& context) {
             "LEFT OUTER JOIN PATIENT_DATA..tbMaster M ON M.HospNum = P.HospNum "
             "LEFT OUTER JOIN PATIENT_DATA..tbPatient2 P2 ON P2.IDNum = P.IDNum "
             "WHERE 1 = 1%3")
-            .arg(name, cashBasisColumns(), stationRooms);
+            .arg(name, cashFlagsColumn(), stationRooms);
     const QString visits = QStringLiteral(
-                               "SELECT 'OPD', O.HospNum, O.IDNum, %1, O.AdmDate, O.DischDate, NULL, 0, %3 "
+                               "SELECT 'OPD', O.HospNum, O.IDNum, %1, O.AdmDate, O.DischDate, NULL, 0 "
                                "FROM PATIENT_DATA..tbOutPatient O "
                                "LEFT OUTER JOIN PATIENT_DATA..tbMaster M ON M.HospNum = O.HospNum "
                                "WHERE 1 = 1%2")
-                               .arg(name, stationDesk, registrationFlags());
+                               .arg(name, stationDesk);
     const QString unionAll = QStringLiteral(" UNION ALL ");
-    return asListed(context.query(admissions + filtersOn(QStringLiteral("P"), true) + unionAll + admissions +
-                                  filtersOn(QStringLiteral("P"), false) + unionAll + visits +
-                                  filtersOn(QStringLiteral("O"), true) + unionAll + visits +
-                                  filtersOn(QStringLiteral("O"), false)));
+    auto q = context.query(admissions + filtersOn(QStringLiteral("P"), true) + unionAll + admissions +
+                           filtersOn(QStringLiteral("P"), false) + unionAll + visits +
+                           filtersOn(QStringLiteral("O"), true) + unionAll + visits +
+                           filtersOn(QStringLiteral("O"), false));
+    auto r = asListed(std::move(q));
+    return r;
 }
 
 // Answer 1 confirms the transfer, 2 revokes it; either way it stops waiting.

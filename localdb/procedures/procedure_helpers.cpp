@@ -2,6 +2,9 @@
 
 #include "platform/db/sql_text.h"
 
+#include <cstring>
+#include <string_view>
+
 namespace localdb {
 
 void addQueryProcedure(const QString& database, const QString& name, const QStringList& parameters,
@@ -41,6 +44,39 @@ QString civilStatusSql() {
         "CASE upper(isnull(M.CivilStatus, '')) WHEN 'S' THEN 'SINGLE' WHEN 'M' THEN 'MARRIED' "
         "WHEN 'W' THEN 'WIDOWED' WHEN 'X' THEN 'SEPARATED' WHEN 'D' THEN 'DIVORCED' "
         "WHEN 'A' THEN 'ANNULLED' ELSE isnull(M.CivilStatus, '') END");
+}
+
+QString patientName(const db::Value& last, const db::Value& first, const db::Value& middle, NameParts parts) {
+    const auto trimmed = [parts](std::string_view part) {
+        if (parts == NameParts::Trimmed)
+            while (!part.empty() && part.back() == ' ') part.remove_suffix(1);
+        return part;
+    };
+    const auto l = last.storedUtf8(), f = first.storedUtf8(), m = middle.storedUtf8();
+    if ((l || last.isNull()) && (f || first.isNull()) && (m || middle.isNull())) {
+        char joined[3 * 23 + 3];
+        std::size_t size = 0;
+        const auto put = [&](std::string_view bytes) {
+            std::memcpy(joined + size, bytes.data(), bytes.size());
+            size += bytes.size();
+        };
+        put(trimmed(l.value_or(std::string_view())));
+        put(", ");
+        put(trimmed(f.value_or(std::string_view())));
+        put(" ");
+        put(trimmed(m.value_or(std::string_view())));
+        return QString::fromUtf8(joined, qsizetype(size));
+    }
+    const auto part = [parts](const db::Value& value) {
+        QString text = value.toString();
+        if (parts == NameParts::Trimmed) {
+            qsizetype size = text.size();
+            while (size > 0 && text[size - 1] == QLatin1Char(' ')) --size;
+            text.truncate(size);
+        }
+        return text;
+    };
+    return part(last) + QStringLiteral(", ") + part(first) + QLatin1Char(' ') + part(middle);
 }
 
 QString doctorNameSql(const QString& alias) {

@@ -41,6 +41,12 @@ QString stationIdList(db::ProcContext& context, const QString& station);
 // birth date) and the civil status written out.
 QString patientAgeSql();
 QString civilStatusSql();
+// "LAST, FIRST MIDDLE" of a patient from the three name parts read (a NULL
+// part empty); with trimParts each part loses its trailing blanks, as
+// rtrim(isnull(part, '')) gives it. Joined from the parts' bytes where they
+// are still kept so: a long list makes one string a name.
+enum class NameParts { AsStored, Trimmed };
+QString patientName(const db::Value& last, const db::Value& first, const db::Value& middle, NameParts parts);
 // "LAST, FIRST MIDDLE" of the doctor under `alias` (BUILD_FILE..tbCoDoctor), "" for none.
 QString doctorNameSql(const QString& alias);
 

@@ -29,8 +29,7 @@ db::ResultSet withPatientNames(db::ResultSet parts) {
         named.appendRow(columns.size(), [&](std::size_t col) {
             if (col < kName) return std::move(row[col]);
             if (col > kName) return std::move(row[col - 1 + kParts]);
-            return db::Value(row[kName].toString() + QStringLiteral(", ") + row[kName + 1].toString() +
-                             QLatin1Char(' ') + row[kName + 2].toString());
+            return db::Value(patientName(row[kName], row[kName + 1], row[kName + 2], NameParts::AsStored));
         });
     }
     parts.columns = std::move(columns);

@@ -228,13 +228,18 @@ void frmSearchRecievable::Load_ReceivableList() {
     static const char* const kFields[] = {"Hospital #",     "Admission #",     "Patient Name",
                                           "Admission Date", "Discharged Date", "Billing Date"};
     int fields[6];
-    for (int i = 0; i < 6; ++i) fields[i] = found.fieldIndex(QLatin1String(kFields[i]));
+    for (int i = 0; i < 6; ++i) {
+        fields[i] = found.fieldIndex(QLatin1String(kFields[i]));
+        if (fields[i] < 0) (void)found[QLatin1String(kFields[i])];  // ADO's "Item cannot be found..."
+    }
     qint16 counter = 0;
     // The rows and their colours reach the list as one change when the fill ends.
     ui::FlexGridModel::Batch batch(mshflexList->grid());
     mshflexList->setRows(qMax(2, int(qMin(found.recordCount(), 32767)) + 1));
+    ui::FlexGridModel& grid = mshflexList->grid();
     for (int row = 1; !found.eof() && counter < 32767; found.moveNext(), ++row) {
-        for (int i = 0; i < 6; ++i) mshflexList->setTextMatrix(row, i + 1, found[fields[i]].toString());
+        const db::ConstRow values = found.result().rows[std::size_t(found.absolutePosition())];
+        for (int i = 0; i < 6; ++i) grid.setTextMatrix(row, i + 1, values[std::size_t(fields[i])].toString());
         ++counter;
         ProgressBar1->setValue(counter);
     }

@@ -112,6 +112,50 @@ TEST_F(SearchRecievableTest, TheListIsEveryBilledStayInTheOrderOfNameAndAdmissio
     }
 }
 
+// The name shows its parts as stored, blanks and all, however long a part is.
+TEST_F(SearchRecievableTest, TheNameJoinsItsPartsAsStored) {
+    const struct {
+        const char *hospNum, *last, *first;
+        db::Value middle;
+        const char* shown;
+    } patients[] = {
+        {"H0007",
+         "VILLANUEVA-MAGSAYSAY-DELA CRUZ",
+         "MA. TERESA ",
+         {},
+         "VILLANUEVA-MAGSAYSAY-DELA CRUZ, MA. TERESA  "},
+        {"H0008",
+         "PE\xC3\x91"
+         "A",
+         "NI\xC3\x91"
+         "O",
+         db::Value(QString::fromUtf8("CASTA\xC3\x91"
+                                     "EDA")),
+         "PE\xC3\x91"
+         "A, NI\xC3\x91"
+         "O CASTA\xC3\x91"
+         "EDA"},
+        {"H0009", "SY", "LI", db::Value(QString::fromUtf8("ABCDEFGHIJKLMNOPQRSTUVWXYZ \xC3\x91")),
+         "SY, LI ABCDEFGHIJKLMNOPQRSTUVWXYZ \xC3\x91"},
+    };
+    for (const auto& patient : patients) {
+        SCOPED_TRACE(patient.hospNum);
+        hospital.insert("PATIENT_DATA..tbMaster", {{"HospNum", patient.hospNum},
+                                                   {"LastName", QString::fromUtf8(patient.last)},
+                                                   {"FirstName", QString::fromUtf8(patient.first)},
+                                                   {"MiddleName", patient.middle}});
+        hospital.insert("PATIENT_DATA..tbPatient", {{"IDNum", QString::fromLatin1(patient.hospNum) + "A"},
+                                                    {"HospNum", patient.hospNum},
+                                                    {"AdmDate", "2026-12-01 07:00:00"},
+                                                    {"BillingDate", "2026-12-11 09:00:00"}});
+        list->txtSearch_GotFocus(1);
+        list->txtSearch[1]->setText(QString::fromLatin1(patient.hospNum));
+        list->txtSearch_KeyPress(1, 13);
+        ASSERT_EQ(list->mshflexList->Rows(), 2);
+        EXPECT_EQ(list->mshflexList->TextMatrix(1, 3), QString::fromUtf8(patient.shown));
+    }
+}
+
 TEST_F(SearchRecievableTest, SearchIsEnabledByTheBoxTypedIn) {
     list->txtSearch[1]->setText(QStringLiteral("H"));
     EXPECT_TRUE(list->Command1->isEnabled());

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QString>
 #include <optional>
+#include <string_view>
 #include <variant>
 
 namespace db {
@@ -55,6 +56,13 @@ public:
     QDateTime toDateTime() const;
 
     bool operator==(const Value& other) const;
+
+    // The UTF-8 bytes of a short text not read as a QString yet; nothing otherwise.
+    std::optional<std::string_view> storedUtf8() const {
+        if (const auto* text = std::get_if<StoredText>(&data_))
+            return std::string_view(text->bytes, text->size);
+        return std::nullopt;
+    }
 
 private:
     struct StoredDateTime {

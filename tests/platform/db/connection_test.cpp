@@ -116,9 +116,10 @@ TEST_F(ConnectionTest, RunsOfOneStatementKeepTheirOwnColumns) {
     run(QStringLiteral("insert into PATIENT_DATA..tbPatient2 (IDNum, Days) values ('A1', 3)"));
     run(QStringLiteral("insert into PATIENT_DATA..tbPatient2 (IDNum, HospNum) values ('B1', 'H1')"));
     const auto lookUp = [this](const char* like) {
-        return run(QStringLiteral("select IDNum, isnull(Days, HospNum) AS Either from PATIENT_DATA..tbPatient2 "
-                                  "where IDNum like '%1'")
-                       .arg(QLatin1String(like)));
+        return run(
+            QStringLiteral("select IDNum, isnull(Days, HospNum) AS Either from PATIENT_DATA..tbPatient2 "
+                           "where IDNum like '%1'")
+                .arg(QLatin1String(like)));
     };
     for (int pass = 0; pass < 3; ++pass) {  // the text is cached from its second run
         db::Recordset numbers = lookUp("A%");
