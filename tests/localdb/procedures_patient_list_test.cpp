@@ -79,16 +79,17 @@ TEST_F(PatientListProcedureTest, SortedByTheNameAsShownThenByNumber) {
     admit("B2", "H22", "VILLANUEVA-DELACRUZB", "301");
     admit("B1", "H21", "VILLANUEVA-DELACRUZA", "301");
     admit("B3", "H23", "VILLANUEVA-DELACRUZA-MAGSAYSAY", "301");
-    // Names alike: by number under the server's collation, where small and capital letters are alike.
-    admit("C1", "R2Y", "REYES", "301");
-    admit("C2", "r2x", "REYES", "301");
+    // Names alike: by admission number under the server's collation, where small and capital
+    // letters are alike.
+    admit("C2Y", "H41", "REYES", "301");
+    admit("c2x", "H42", "REYES", "301");
     QStringList shown;
     for (db::Recordset rs = connection().execute("STATION..sp_Get_NIRA_PatientList 'C','','',''"); !rs.eof();
          rs.moveNext())
         shown << rs[2].toString() + ' ' + rs[3].toString();
     EXPECT_EQ(shown,
-              (QStringList{"A6 ,  ", "A3 DE LA CRUZ, ANA CRUZ", "A2 DE, ANA CRUZ", "C2 REYES, ANA CRUZ",
-                           "C1 REYES, ANA CRUZ", "A1 SANTOS, ANA CRUZ", "A8 SANTOS, ANA CRUZ",
+              (QStringList{"A6 ,  ", "A3 DE LA CRUZ, ANA CRUZ", "A2 DE, ANA CRUZ", "c2x REYES, ANA CRUZ",
+                           "C2Y REYES, ANA CRUZ", "A1 SANTOS, ANA CRUZ", "A8 SANTOS, ANA CRUZ",
                            "B1 VILLANUEVA-DELACRUZA, ANA CRUZ", "B3 VILLANUEVA-DELACRUZA-MAGSAYSAY, ANA CRUZ",
                            "B2 VILLANUEVA-DELACRUZB, ANA CRUZ", "A5 de, ANA CRUZ",
                            "A9 " + fullwidthA + ", ANA CRUZ", "A7 " + aboveU_FFFF + ", ANA CRUZ"}));

@@ -77,7 +77,7 @@ void ValueReader::readRow(Rows& rows) {
     });
 }
 
-Columns ValueReader::columns() const {
+Columns ValueReader::columns() {
     const auto kindOf = [this](std::size_t i) {
         const Kind kind = declared_[i];
         if (kind != Kind::Null) return kind;

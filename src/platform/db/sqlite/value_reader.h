@@ -30,8 +30,9 @@ public:
     // Reads the current row into a new row of `rows`.
     void readRow(Rows& rows);
     // Column names and kinds; a column without a declared type takes the kind
-    // of its first non-NULL value.
-    Columns columns() const;
+    // of its first non-NULL value. The shape's last list when the kinds are
+    // the same, else a new one that the shape keeps for the next run.
+    Columns columns();
 
 private:
     Value read(int column);
