@@ -18,6 +18,7 @@
 #include "shared/selected_patient.h"
 #include "shared/text_utilities.h"
 
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -199,6 +200,10 @@ bool frmSearchRecievable::inPatient() const {
 
 // ---- The list -----------------------------------------------------------------------
 
+namespace {
+constexpr qint64 kProgressStepMs = 100;
+}  // namespace
+
 void frmSearchRecievable::Load_ReceivableList() {
     mshflexList->setEnabled(true);
     mshflexList->grid().Clear();
@@ -237,12 +242,22 @@ void frmSearchRecievable::Load_ReceivableList() {
     ui::FlexGridModel::Batch batch(mshflexList->grid());
     mshflexList->setRows(qMax(2, int(qMin(found.recordCount(), 32767)) + 1));
     ui::FlexGridModel& grid = mshflexList->grid();
+    // The bar repaints itself on the screen each time its percentage moves,
+    // which costs far more than a row: it moves at most every tenth of a
+    // second, so a long fill still shows its progress and a quick one is not
+    // held up by it.
+    QElapsedTimer sinceProgress;
+    sinceProgress.start();
     for (int row = 1; !found.eof() && counter < 32767; found.moveNext(), ++row) {
         const db::ConstRow values = found.result().rows[std::size_t(found.absolutePosition())];
         for (int i = 0; i < 6; ++i) grid.setTextMatrix(row, i + 1, values[std::size_t(fields[i])].toString());
         ++counter;
-        ProgressBar1->setValue(counter);
+        if (sinceProgress.elapsed() >= kProgressStepMs) {
+            ProgressBar1->setValue(counter);
+            sinceProgress.restart();
+        }
     }
+    ProgressBar1->setValue(counter);
     // Billed accounts are what the list is for; its legend names their colours.
     Color_ReceivableList();
     mshflexList->setFocus();

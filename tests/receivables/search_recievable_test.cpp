@@ -6,6 +6,7 @@
 #include "receivables/receivable_state.h"
 #include "shared/selected_patient.h"
 
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -47,6 +48,9 @@ TEST_F(SearchRecievableTest, EachCriterionIsSentAloneAndListsTheBilledAccounts) 
         EXPECT_EQ(list->mshflexList->isEnabled(), c.rows > 0);
         EXPECT_EQ(list->mshflexList->Rows(), qMax(2, c.rows + 1));
         EXPECT_EQ(SelectedPatient.PatientType, "I");
+        // The bar ends at the rows listed (it moves at most every tenth of a second on the way).
+        if (c.rows > 0) EXPECT_EQ(list->ProgressBar1->value(), c.rows);
+        EXPECT_TRUE(list->ProgressBar1->isHidden());
     }
     EXPECT_EQ(list->mshflexList->TextMatrix(0, 6).trimmed(), "Billing Date");
 }
