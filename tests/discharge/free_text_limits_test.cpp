@@ -2,6 +2,7 @@
 // the procedure parameters) they are saved to, so what the nurse typed is
 // stored whole, never cut by a procedure or refused by a statement.
 #include "discharge_fixture.h"
+#include "hemodialysis_from_chart.h"
 
 #include "held_length.h"
 
@@ -70,21 +71,14 @@ TEST_F(DischargeFreeTextTest, EveryFreeTextBoxHoldsWhatItsColumnHolds) {
                "frmDCRInstructionMedicationSheet");
     ui::Unload(&sheet);
 
-    ui::Script windows{ui::Script::dialog("frmNotificationforHemodialysis", [](QDialog& dialog) {
-        auto& hemo = static_cast<frmNotificationforHemodialysis&>(dialog);
+    OpenHemodialysisFromChart([](frmNotificationforHemodialysis& hemo) {
         expectHeld({{hemo.txtDuration, 50},  // HEMODIALYSIS..tbHemo_Communication.Duration
                     {hemo.txtDiagnosis, 1000},
                     {hemo.txtHeparin, 200},
                     {hemo.txtPS, 200},
                     {hemo.txtOthers, 1000}},
                    "frmNotificationforHemodialysis");
-        return int(QDialog::Rejected);
-    })};
-    chart::WindowHandOver handOver;
-    handOver.IdNum = QStringLiteral("A0001");
-    handOver.HospNum = QStringLiteral("H0001");
-    chart::openWindow(chart::ChartWindow::NotificationForHemodialysis, handOver);
-    EXPECT_TRUE(windows.allShown());
+    });
 }
 
 // Through a procedure (STATION..Nurse_AppendDiet, @Remarks of 200): the diet

@@ -1,6 +1,7 @@
 // The hemodialysis request from the chart: the patient's header, the send,
 // the refusal while a request is pending, the station's list and the revoke.
 #include "discharge_list_fixture.h"
+#include "hemodialysis_from_chart.h"
 
 #include "chart/chart_windows.h"
 #include "discharge/discharge_windows.h"
@@ -37,19 +38,6 @@ protected:
         DischargeListTest::TearDown();
     }
 
-    // The chart's button 8 with what it hands over; `work` acts in the window while it is shown.
-    void openFromChart(const std::function<void(frmNotificationforHemodialysis&)>& work) {
-        ui::Script windows{ui::Script::dialog("frmNotificationforHemodialysis", [&](QDialog& dialog) {
-            work(static_cast<frmNotificationforHemodialysis&>(dialog));
-            return int(QDialog::Rejected);
-        })};
-        chart::WindowHandOver handOver;
-        handOver.IdNum = QStringLiteral("A0001");
-        handOver.HospNum = QStringLiteral("H0001");
-        chart::openWindow(chart::ChartWindow::NotificationForHemodialysis, handOver);
-        EXPECT_TRUE(windows.allShown());
-    }
-
     QStringList sent() {
         QStringList statements;
         for (const QString& statement : connection().statementLog())
@@ -61,7 +49,7 @@ protected:
 };
 
 TEST_F(HemodialysisTest, OpensOnThePatientsHeaderWithTomorrowsEarliestHour) {
-    openFromChart([](frmNotificationforHemodialysis& window) {
+    OpenHemodialysisFromChart([](frmNotificationforHemodialysis& window) {
         QStringList header;
         for (QLabel* value : window.lblData) header << value->text();
         EXPECT_EQ(header, (QStringList{"DELA CRUZ", "JUAN", "PEREZ", "05/04/1980", "46", "MALE", "TLM", "301",
@@ -78,7 +66,7 @@ TEST_F(HemodialysisTest, OpensOnThePatientsHeaderWithTomorrowsEarliestHour) {
 }
 
 TEST_F(HemodialysisTest, SendsTheRequestWithEveryTypedTextQuotedAndCloses) {
-    openFromChart([](frmNotificationforHemodialysis& window) {
+    OpenHemodialysisFromChart([](frmNotificationforHemodialysis& window) {
         window.txtDuration->setText(QStringLiteral("4 HRS"));
         window.optAccessType[3]->setChecked(true);
         window.txtDialyzer[0]->setText(QStringLiteral("FX 8"));
@@ -116,7 +104,7 @@ TEST_F(HemodialysisTest, SendsTheRequestWithEveryTypedTextQuotedAndCloses) {
 TEST_F(HemodialysisTest, APendingRequestRefusesEverySendUntilItIsRevoked) {
     hospital.insert("HEMODIALYSIS..tbHemo_Communication",
                     {{"IDNum", "A0001"}, {"HospNum", "H0001"}, {"Transdate", "2026-12-12 07:45:00"}});
-    openFromChart([this](frmNotificationforHemodialysis& window) {
+    OpenHemodialysisFromChart([this](frmNotificationforHemodialysis& window) {
         for (int attempt = 0; attempt < 2; ++attempt) {
             ui::Script boxes{
                 {"A Notification is already been sent to HEMODIALYSIS at 12/12/2026 7:45:00 AM  and "
@@ -167,7 +155,7 @@ TEST_F(HemodialysisTest, APendingRequestRefusesEverySendUntilItIsRevoked) {
 }
 
 TEST_F(HemodialysisTest, TheDialyzerPrefixMatchesDescriptionsFromTheirStart) {
-    openFromChart([](frmNotificationforHemodialysis& window) {
+    OpenHemodialysisFromChart([](frmNotificationforHemodialysis& window) {
         const struct Case {
             const char* prefix;
             QStringList codes;
