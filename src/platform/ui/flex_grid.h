@@ -35,6 +35,9 @@ public:
     void setCellBackColor(int row, int col, const QColor& c) { model_.setCellBackColor(row, col, c); }
     QColor CellForeColor(int row, int col) const { return model_.CellForeColor(row, col); }
     void setCellForeColor(int row, int col, const QColor& c) { model_.setCellForeColor(row, col, c); }
+    void setCellColors(int row, int fromCol, int toCol, const QColor& back, const QColor& fore) {
+        model_.setCellColors(row, fromCol, toCol, back, fore);
+    }
     QPixmap CellPicture(int row, int col) const { return model_.CellPicture(row, col); }
     void setCellPicture(int row, int col, const QPixmap& picture) {
         model_.setCellPicture(row, col, picture);

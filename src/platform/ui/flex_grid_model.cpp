@@ -5,13 +5,14 @@
 #include "units.h"
 
 #include <QFont>
+#include <algorithm>
 #include <utility>
 
 namespace ui {
 
 FlexGridModel::FlexGridModel(QObject* parent) : QAbstractTableModel(parent) {
     // VB's new grid: two rows and two columns, one of each fixed.
-    cells_.assign(2, blankRow());
+    values_.resize(at(rows_, 0));
     colWidths_.assign(std::size_t(cols_), -1);
     colAlignments_.assign(std::size_t(cols_), flexAlignGeneral);
 }
@@ -47,7 +48,9 @@ void FlexGridModel::reshaped() {
 
 void FlexGridModel::resizeRows(int rows) {
     rows = qMax(0, rows);
-    cells_.resize(std::size_t(rows), blankRow());
+    values_.resize(at(rows, 0));
+    if (!styles_.empty()) styles_.resize(values_.size());
+    rows_ = rows;
     fixedRows_ = qMin(fixedRows_, rows);
 }
 
@@ -60,10 +63,21 @@ void FlexGridModel::setRows(int rows) {
 
 void FlexGridModel::setCols(int cols) {
     beginChange();
-    cols_ = qMax(0, cols);
-    for (GridRow& row : cells_) {
-        row.texts.resize(std::size_t(cols_));
-        if (!row.styles.empty()) row.styles.resize(std::size_t(cols_));
+    cols = qMax(0, cols);
+    if (cols != cols_) {
+        // Each row keeps the cells that still fit, at their place in the new width.
+        std::vector<db::Value> values(std::size_t(rows_) * std::size_t(cols));
+        std::vector<CellStyle> styles(styles_.empty() ? 0 : values.size());
+        for (int row = 0; row < rows_; ++row) {
+            for (int col = 0; col < qMin(cols, cols_); ++col) {
+                const std::size_t to = std::size_t(row) * std::size_t(cols) + std::size_t(col);
+                values[to] = std::move(values_[at(row, col)]);
+                if (!styles.empty()) styles[to] = styles_[at(row, col)];
+            }
+        }
+        values_.swap(values);
+        styles_.swap(styles);
+        cols_ = cols;
     }
     colWidths_.resize(std::size_t(cols_), -1);
     colAlignments_.resize(std::size_t(cols_), flexAlignGeneral);
@@ -108,12 +122,12 @@ void FlexGridModel::checkCell(int row, int col) const {
 
 QString FlexGridModel::TextMatrix(int row, int col) const {
     checkCell(row, col);
-    return cells_[std::size_t(row)].texts[std::size_t(col)];
+    return textOf(row, col);
 }
 
 void FlexGridModel::setTextMatrix(int row, int col, const QString& text) {
     checkCell(row, col);
-    cells_[std::size_t(row)].texts[std::size_t(col)] = text;
+    values_[at(row, col)] = db::Value(text);
     cellChanged(row, col);
 }
 
@@ -143,15 +157,13 @@ void FlexGridModel::clearCells(int row, int from, int to) {
 
 const FlexGridModel::CellStyle* FlexGridModel::styleOf(int row, int col) const {
     checkCell(row, col);
-    const auto& styles = cells_[std::size_t(row)].styles;
-    return styles.empty() ? nullptr : &styles[std::size_t(col)];
+    return styles_.empty() ? nullptr : &styles_[at(row, col)];
 }
 
 FlexGridModel::CellStyle& FlexGridModel::editStyle(int row, int col) {
     checkCell(row, col);
-    auto& styles = cells_[std::size_t(row)].styles;
-    if (styles.empty()) styles.resize(std::size_t(cols_));
-    return styles[std::size_t(col)];
+    if (styles_.empty()) styles_.resize(values_.size());
+    return styles_[at(row, col)];
 }
 
 QColor FlexGridModel::CellBackColor(int row, int col) const {
@@ -176,6 +188,24 @@ void FlexGridModel::setCellForeColor(int row, int col, const QColor& color) {
     style.hasFore = color.isValid();
     style.fore = color.rgba();
     cellChanged(row, col);
+}
+
+void FlexGridModel::setCellColors(int row, int fromCol, int toCol, const QColor& back, const QColor& fore) {
+    checkCell(row, fromCol);
+    checkCell(row, toCol);
+    const QRgb backRgb = back.rgba(), foreRgb = fore.rgba();
+    for (int col = fromCol; col <= toCol; ++col) {
+        CellStyle& style = editStyle(row, col);
+        style.hasBack = back.isValid();
+        style.back = backRgb;
+        style.hasFore = fore.isValid();
+        style.fore = foreRgb;
+    }
+    if (batchDepth_ > 0 || fromCol > toCol) return;
+    if (row < fixedRows_)
+        Q_EMIT headerDataChanged(Qt::Horizontal, fromCol, toCol);
+    else
+        Q_EMIT dataChanged(index(row - fixedRows_, fromCol), index(row - fixedRows_, toCol));
 }
 
 bool FlexGridModel::CellFontBold(int row, int col) const {
@@ -252,7 +282,7 @@ void FlexGridModel::setFormatString(const QString& format) {
         }
         colAlignments_[std::size_t(col)] = alignment;
         colWidths_[std::size_t(col)] = -1;
-        if (fixedRows_ > 0) cells_[0].texts[std::size_t(col)] = text;
+        if (fixedRows_ > 0) values_[at(0, col)] = db::Value(text);
     }
     if (batchDepth_ == 0) Q_EMIT headerDataChanged(Qt::Horizontal, 0, qMax(0, cols_ - 1));
     reshaped();
@@ -286,18 +316,27 @@ void FlexGridModel::setColSel(int col) {
 
 // ---- Rows ----------------------------------------------------------------------
 
+void FlexGridModel::insertBlankRows(int first, int count) {
+    values_.insert(values_.begin() + std::ptrdiff_t(at(first, 0)), std::size_t(count) * std::size_t(cols_),
+                   db::Value());
+    if (!styles_.empty())
+        styles_.insert(styles_.begin() + std::ptrdiff_t(at(first, 0)),
+                       std::size_t(count) * std::size_t(cols_), CellStyle());
+    rows_ += count;
+}
+
 void FlexGridModel::AddItem(const QString& tabbedText, int index) {
     if (index > Rows()) throw VbError(381, QStringLiteral("Subscript out of range"));
-    const int at = index < 0 ? Rows() : index;
-    GridRow row = blankRow();
+    const int row = index < 0 ? Rows() : index;
     const QStringList texts = tabbedText.split(QLatin1Char('\t'));
-    for (int col = 0; col < qMin(int(texts.size()), cols_); ++col) row.texts[std::size_t(col)] = texts[col];
-    const bool intoData = at >= fixedRows_ && batchDepth_ == 0;
+    const bool intoData = row >= fixedRows_ && batchDepth_ == 0;
     if (intoData)
-        beginInsertRows({}, at - fixedRows_, at - fixedRows_);
+        beginInsertRows({}, row - fixedRows_, row - fixedRows_);
     else
         beginChange();
-    cells_.insert(cells_.begin() + at, std::move(row));
+    insertBlankRows(row, 1);
+    for (int col = 0; col < qMin(int(texts.size()), cols_); ++col)
+        values_[at(row, col)] = db::Value(texts[col]);
     if (intoData)
         endInsertRows();
     else
@@ -307,37 +346,41 @@ void FlexGridModel::AddItem(const QString& tabbedText, int index) {
 void FlexGridModel::RemoveItem(int row) {
     if (row < 0 || row >= Rows()) throw VbError(381, QStringLiteral("Subscript out of range"));
     if (row < fixedRows_) throw VbError(30015, QStringLiteral("Cannot remove a fixed row"));
+    const auto first = std::ptrdiff_t(at(row, 0)), last = std::ptrdiff_t(at(row + 1, 0));
     if (Rows() - fixedRows_ == 1) {
-        cells_[std::size_t(row)] = blankRow();
+        std::fill(values_.begin() + first, values_.begin() + last, db::Value());
+        if (!styles_.empty()) std::fill(styles_.begin() + first, styles_.begin() + last, CellStyle());
         if (cols_ > 0 && batchDepth_ == 0) Q_EMIT dataChanged(index(0, 0), index(0, cols_ - 1));
         return;
     }
-    if (batchDepth_ > 0) {
-        cells_.erase(cells_.begin() + row);
+    const auto erase = [&] {
+        values_.erase(values_.begin() + first, values_.begin() + last);
+        if (!styles_.empty()) styles_.erase(styles_.begin() + first, styles_.begin() + last);
+        --rows_;
         clampCurrent();
+    };
+    if (batchDepth_ > 0) {
+        erase();
         return;
     }
     beginRemoveRows({}, row - fixedRows_, row - fixedRows_);
-    cells_.erase(cells_.begin() + row);
-    clampCurrent();
+    erase();
     endRemoveRows();
 }
 
 void FlexGridModel::Clear() {
     beginChange();
-    for (GridRow& row : cells_) {
-        row.texts.assign(std::size_t(cols_), QString());
-        row.styles.clear();
-    }
+    std::fill(values_.begin(), values_.end(), db::Value());
+    styles_.clear();
     pictures_.clear();
     endChange();
 }
 
 void FlexGridModel::clearData() {
     beginChange();
-    cells_.resize(std::size_t(fixedRows_));
-    cells_.push_back(blankRow());
-    for (GridRow& row : cells_) row.styles.clear();
+    resizeRows(fixedRows_);
+    insertBlankRows(rows_, 1);
+    styles_.clear();
     pictures_.clear();
     row_ = rowSel_ = fixedRows_;
     clampCurrent();
@@ -359,17 +402,22 @@ void FlexGridModel::bindResult(const db::ResultSet& result) {
     colWidths_.resize(std::size_t(cols_), -1);
     colAlignments_.resize(std::size_t(cols_), flexAlignGeneral);
     const int fixedRows = qMax(fixedRows_, 1);
-    cells_.assign(std::size_t(fixedRows) + qMax<std::size_t>(result.rows.size(), 1), blankRow());
     fixedRows_ = fixedRows;
-    std::vector<QString>& header = cells_[std::size_t(fixedRows - 1)].texts;
+    rows_ = fixedRows + int(qMax<std::size_t>(result.rows.size(), 1));
+    // The old list's cells go, and the block they were in takes the new ones.
+    values_.clear();
+    styles_.clear();
+    values_.reserve(at(rows_, 0));
+    values_.resize(at(fixedRows, 0));
     for (int f = 0; f < fields; ++f)
-        header[std::size_t(fixedCols_ + f)] = result.columns[std::size_t(f)].name;
+        values_[at(fixedRows - 1, fixedCols_ + f)] = db::Value(result.columns[std::size_t(f)].name);
     for (std::size_t r = 0; r < result.rows.size(); ++r) {
-        std::vector<QString>& texts = cells_[std::size_t(fixedRows) + r].texts;
         const db::ConstRow values = result.rows[r];
-        for (int f = 0; f < fields && f < int(values.size()); ++f)
-            texts[std::size_t(fixedCols_ + f)] = values[std::size_t(f)].toString();
+        values_.resize(values_.size() + std::size_t(fixedCols_));
+        for (int f = 0; f < fields && f < int(values.size()); ++f) values_.push_back(values[std::size_t(f)]);
+        values_.resize(at(fixedRows + int(r) + 1, 0));
     }
+    values_.resize(at(rows_, 0));
     row_ = rowSel_ = fixedRows_;
     col_ = colSel_ = fixedCols_;
     clampCurrent();
@@ -390,8 +438,7 @@ int FlexGridModel::columnCount(const QModelIndex& parent) const {
 Qt::Alignment FlexGridModel::alignmentOf(int row, int col) const {
     int alignment = colAlignments_[std::size_t(col)];
     if (alignment == flexAlignGeneral)
-        alignment = IsNumeric(cells_[std::size_t(row)].texts[std::size_t(col)]) ? flexAlignRightCenter
-                                                                                : flexAlignLeftCenter;
+        alignment = IsNumeric(textOf(row, col)) ? flexAlignRightCenter : flexAlignLeftCenter;
     const Qt::Alignment horizontal[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
     const Qt::Alignment vertical[] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
     return horizontal[qBound(0, alignment / 3, 2)] | vertical[alignment % 3];
@@ -403,7 +450,7 @@ QVariant FlexGridModel::data(const QModelIndex& index, int role) const {
     if (row >= Rows() || col >= cols_) return {};
     switch (role) {
         case Qt::DisplayRole:
-            return cells_[std::size_t(row)].texts[std::size_t(col)];
+            return textOf(row, col);
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(alignmentOf(row, col));
         default:
@@ -413,7 +460,8 @@ QVariant FlexGridModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::BackgroundRole && style && style->hasBack) return QColor::fromRgba(style->back);
     if (role == Qt::BackgroundRole && col < fixedCols_) return vbColor(vbButtonFace);
     if (role == Qt::ForegroundRole && style && style->hasFore) return QColor::fromRgba(style->fore);
-    if (role == Qt::DecorationRole && style && style->picture >= 0) return pictures_[std::size_t(style->picture)];
+    if (role == Qt::DecorationRole && style && style->picture >= 0)
+        return pictures_[std::size_t(style->picture)];
     if (role == Qt::FontRole && style && style->bold) {
         QFont font;
         font.setBold(true);
@@ -426,8 +474,7 @@ QVariant FlexGridModel::headerData(int section, Qt::Orientation orientation, int
     if (orientation != Qt::Horizontal || section < 0 || section >= cols_ || fixedRows_ == 0) return {};
     if (role == Qt::DisplayRole) {
         QStringList lines;
-        for (int row = 0; row < fixedRows_; ++row)
-            lines << cells_[std::size_t(row)].texts[std::size_t(section)];
+        for (int row = 0; row < fixedRows_; ++row) lines << textOf(row, section);
         return lines.join(QLatin1Char('\n'));
     }
     if (role == Qt::TextAlignmentRole) return QVariant::fromValue(alignmentOf(fixedRows_ - 1, section));

@@ -5,6 +5,8 @@
 // and one model row per data row.
 #pragma once
 
+#include "platform/db/value.h"
+
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QPixmap>
@@ -51,7 +53,7 @@ public:
     };
 
     // ---- Shape: setting keeps what still fits -------------------------------
-    int Rows() const { return int(cells_.size()); }
+    int Rows() const { return rows_; }
     int Cols() const { return cols_; }
     void setRows(int rows);
     void setCols(int cols);
@@ -72,6 +74,9 @@ public:
     void setCellBackColor(int row, int col, const QColor& color);
     QColor CellForeColor(int row, int col) const;
     void setCellForeColor(int row, int col, const QColor& color);
+    // Both colours of a row's cells fromCol..toCol, as one range filled at
+    // once (VB's FillStyle repeat): a long list colours each row this way.
+    void setCellColors(int row, int fromCol, int toCol, const QColor& back, const QColor& fore);
     // A picture drawn at the cell's left, before its text; a null pixmap removes it.
     QPixmap CellPicture(int row, int col) const;
     void setCellPicture(int row, int col, const QPixmap& picture);
@@ -135,11 +140,15 @@ private:
         bool hasBack = false, hasFore = false, bold = false;
         int picture = -1;  // none
     };
-    // A row's styles travel with it when rows are added or removed.
-    struct GridRow {
-        std::vector<QString> texts;     // Cols wide
-        std::vector<CellStyle> styles;  // empty until a cell of the row is styled, then Cols wide
-    };
+    // The cells row by row in one block, each cell's style at the same place
+    // in another, so a row's styles travel with it when rows are added or
+    // removed. A cell holds a text as set, or a bound field's value, which
+    // becomes its text as VB shows it when read: binding a long list copies
+    // values (a short text or a date is held in the value itself) instead of
+    // making a string a cell, and a list is freed as two blocks.
+    std::size_t at(int row, int col) const {
+        return std::size_t(row) * std::size_t(cols_) + std::size_t(col);
+    }
     void checkCell(int row, int col) const;
     const CellStyle* styleOf(int row, int col) const;
     CellStyle& editStyle(int row, int col);
@@ -150,11 +159,15 @@ private:
     void endChange();
     void reshaped();
     Qt::Alignment alignmentOf(int row, int col) const;
-    GridRow blankRow() const { return GridRow{std::vector<QString>(std::size_t(cols_)), {}}; }
+    QString textOf(int row, int col) const { return values_[at(row, col)].toString(); }
+    // Blank rows in place of rows first..first+count (the rows after move down), or at the end.
+    void insertBlankRows(int first, int count);
 
     int pictureIndex(const QPixmap& picture);
 
-    std::vector<GridRow> cells_;
+    std::vector<db::Value> values_;  // Rows × Cols
+    std::vector<CellStyle> styles_;  // empty until a cell is styled, then Rows × Cols
+    int rows_ = 2;
     std::vector<QPixmap> pictures_;  // each picture the cells show, kept once
     int cols_ = 2;
     int fixedRows_ = 1;

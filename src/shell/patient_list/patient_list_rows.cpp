@@ -44,11 +44,7 @@ void ColourRows(ui::FlexGrid& grid) {
         } else if (IsCashBasis(grid.TextMatrix(row, kCashBasis))) {
             text = kCashBasisText;
         }
-        const QColor back = row % 2 == 1 ? white : kEvenRowBack;
-        for (int col = 1; col < grid.Cols(); ++col) {
-            grid.setCellBackColor(row, col, back);
-            grid.setCellForeColor(row, col, text);
-        }
+        grid.setCellColors(row, 1, grid.Cols() - 1, row % 2 == 1 ? white : kEvenRowBack, text);
     }
 }
 

@@ -76,6 +76,31 @@ TEST_F(FlexGridModelTest, RemoveItemKeepsCellColoursWithTheirRows) {
     EXPECT_FALSE(grid.CellBackColor(1, 1).isValid());
 }
 
+// The cells sit in one block row by row: a change of width, a row put in
+// between and a row's colours filled at once keep every cell and colour on
+// its own row and column.
+TEST_F(FlexGridModelTest, ColumnsAndRowsChangedKeepEachCellsTextAndColours) {
+    grid.setCellForeColor(2, 2, Qt::blue);
+    grid.setCols(2);
+    grid.setCols(4);
+    EXPECT_EQ(grid.TextMatrix(2, 1), "r2c1");
+    EXPECT_EQ(grid.TextMatrix(2, 2), "");
+    EXPECT_FALSE(grid.CellForeColor(2, 2).isValid());
+    grid.setCellColors(3, 1, 3, Qt::yellow, Qt::red);
+    grid.AddItem("a\tb", 2);
+    EXPECT_EQ(grid.TextMatrix(2, 1), "b");
+    EXPECT_FALSE(grid.CellBackColor(2, 1).isValid());
+    EXPECT_EQ(grid.TextMatrix(4, 3), "");
+    EXPECT_EQ(grid.TextMatrix(4, 1), "r3c1");
+    for (int col = 1; col <= 3; ++col) {
+        EXPECT_EQ(grid.CellBackColor(4, col), QColor(Qt::yellow)) << col;
+        EXPECT_EQ(grid.CellForeColor(4, col), QColor(Qt::red)) << col;
+    }
+    EXPECT_FALSE(grid.CellBackColor(4, 0).isValid());
+    EXPECT_FALSE(grid.CellBackColor(3, 1).isValid());
+    EXPECT_THROW(grid.setCellColors(3, 1, 4, Qt::yellow, Qt::red), ui::VbError);
+}
+
 TEST_F(FlexGridModelTest, RemovingTheLastDataRowClearsIt) {
     grid.RemoveItem(3);
     grid.RemoveItem(2);
@@ -215,6 +240,10 @@ TEST(FlexGridModelSignals, ACellChangeRepaintsOnlyThatCell) {
     EXPECT_EQ(changed[0].first, grid.index(1, 1));
     EXPECT_EQ(changed[0].second, grid.index(1, 1));
     EXPECT_EQ(headerChanges, 1);
+    grid.setCellColors(1, 0, 1, Qt::yellow, Qt::red);  // a row's colours: one change of its cells
+    ASSERT_EQ(changed.size(), 2u);
+    EXPECT_EQ(changed[1].first, grid.index(0, 0));
+    EXPECT_EQ(changed[1].second, grid.index(0, 1));
 }
 
 // A fill of thousands of rows must cost the view one reset, not a signal a
