@@ -1,5 +1,7 @@
 #include "flex_grid.h"
 
+#include "flex_grid_delegate.h"
+
 #include "platform/vb/vb_error.h"
 #include "units.h"
 
@@ -22,6 +24,7 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent) {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setWordWrap(false);
+    setItemDelegate(new FlexGridDelegate(this));
 
     connect(&model_, &FlexGridModel::modelReset, this, [this] {
         applyAllColumns();

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyledItemDelegate>
 
 namespace {
 
@@ -86,6 +87,36 @@ TEST_F(FlexGridTest, TopRowScrollsTheData) {
     grid.setTopRow(50);
     EXPECT_EQ(grid.TopRow(), 50);
     EXPECT_THROW(grid.setTopRow(0), ui::VbError);
+}
+
+// The grid draws its plain cells itself, faster than the style lays them
+// out: what it shows must be what the style shows, pixel for pixel, for
+// coloured, bold, right-aligned, cut-short, selected, current and blank cells,
+// enabled and not.
+TEST_F(FlexGridTest, CellsLookAsTheStyleDrawsThem) {
+    grid.setCols(4);
+    grid.setColWidth(3, 600);
+    grid.setTextMatrix(1, 3, "a text far too long for its narrow column");
+    grid.setTextMatrix(2, 2, "1,234.50");
+    grid.setCellColors(2, 1, 3, Qt::yellow, Qt::red);
+    grid.setCellFontBold(3, 1, true);
+    grid.setRow(2);
+    grid.setRowSel(3);
+    grid.setFocus();
+    const auto drawn = [this] {
+        QApplication::processEvents();
+        return grid.grab().toImage();
+    };
+    for (const bool enabled : {true, false}) {
+        grid.setEnabled(enabled);
+        const QImage own = drawn();
+        QStyledItemDelegate styles;
+        QAbstractItemDelegate* mine = grid.itemDelegate();
+        grid.setItemDelegate(&styles);
+        const QImage style = drawn();
+        grid.setItemDelegate(mine);
+        EXPECT_EQ(own, style) << (enabled ? "enabled" : "disabled");
+    }
 }
 
 }  // namespace
