@@ -59,18 +59,44 @@ int compareAsUtf8(QStringView a, QStringView b) {
     return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
 }
 
-// A name's first sixteen units packed in that order (a missing unit as 0,
-// before any other), so the sort compares most names without reading them.
+// A name's first 32 bytes of UTF-8 packed in order (a missing byte as 0,
+// before any other), so the sort compares most names without reading them;
+// two names that are whole in their keys are alike when the keys are.
 struct NameKey {
     std::array<quint64, 4> words{};
-    auto operator<=>(const NameKey&) const = default;
+    bool whole = true;
 };
 
 NameKey keyOf(QStringView name) {
     NameKey key;
-    const qsizetype units = std::min<qsizetype>(name.size(), 16);
-    for (qsizetype i = 0; i < units; ++i)
-        key.words[std::size_t(i / 4)] |= quint64(inCodePointOrder(name[i].unicode())) << (48 - 16 * (i % 4));
+    std::size_t size = 0;
+    const auto put = [&](char32_t byte) {
+        if (size == 32) return key.whole = false;
+        key.words[size / 8] |= quint64(byte) << (56 - 8 * (size % 8));
+        ++size;
+        return true;
+    };
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        char32_t c = name[i].unicode();
+        if (QChar::isSurrogate(c)) {
+            const bool paired = QChar::isHighSurrogate(c) && i + 1 < name.size() &&
+                                QChar::isLowSurrogate(name[i + 1].unicode());
+            c = paired ? QChar::surrogateToUcs4(char16_t(c), name[++i].unicode())
+                       : char32_t(QChar::ReplacementCharacter);
+        }
+        bool room = true;
+        if (c < 0x80) {
+            room = put(c);
+        } else if (c < 0x800) {
+            room = put(0xC0 | (c >> 6)) && put(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            room = put(0xE0 | (c >> 12)) && put(0x80 | ((c >> 6) & 0x3F)) && put(0x80 | (c & 0x3F));
+        } else {
+            room = put(0xF0 | (c >> 18)) && put(0x80 | ((c >> 12) & 0x3F)) && put(0x80 | ((c >> 6) & 0x3F)) &&
+                   put(0x80 | (c & 0x3F));
+        }
+        if (!room) break;
+    }
     return key;
 }
 
@@ -81,8 +107,8 @@ NameKey keyOf(QStringView name) {
 // the rows are sorted by that name byte by byte, then by number under the
 // server's collation. Done here rather than in the statement, where each +
 // and rtrim is a function call per row and the sort would read the name
-// again. The rows are read in the order they came for the names and flags,
-// and once more in the sorted order to be moved.
+// again. Each row is remade in its own place and the rows are then moved
+// into the sorted order in the same block: a long list makes no second copy.
 db::ResultSet asListed(db::ResultSet result) {
     constexpr std::size_t kNumber = 2, kName = 3, kParts = 3, kDates = kName + kParts, kFlags = kDates + 3;
     const std::size_t flagCount = std::size(kCashDepartments);
@@ -99,8 +125,9 @@ db::ResultSet asListed(db::ResultSet result) {
     std::deque<QByteArray> longNumbers;            // the bytes of a number not kept as its bytes
     std::vector<quint16> offFlags(count);          // bit i: department i takes cash
     struct Listed {
-        NameKey key;
+        std::array<quint64, 4> key;
         quint32 row;
+        bool whole;  // the name is all in its key
     };
     std::vector<Listed> order(count);
     for (std::size_t r = 0; r < count; ++r) {
@@ -111,18 +138,21 @@ db::ResultSet asListed(db::ResultSet result) {
         else
             numbers[r] = std::string_view(longNumbers.emplace_back(row[kNumber].toString().toUtf8()));
         offFlags[r] = quint16(row[kFlags].toInt());
-        order[r] = {keyOf(names[r]), quint32(r)};
+        const NameKey key = keyOf(names[r]);
+        order[r] = {key.words, quint32(r), key.whole};
     }
     std::stable_sort(order.begin(), order.end(), [&](const Listed& a, const Listed& b) {
-        if (a.key != b.key) return a.key < b.key;
-        if (const int byName = compareAsUtf8(names[a.row], names[b.row])) return byName < 0;
+        for (std::size_t w = 0; w < a.key.size(); ++w)
+            if (a.key[w] != b.key[w]) return a.key[w] < b.key[w];
+        if (!a.whole || !b.whole)
+            if (const int byName = compareAsUtf8(names[a.row], names[b.row])) return byName < 0;
         return db::sqlfunc::compareTsqlText(numbers[a.row], numbers[b.row]) < 0;
     });
 
-    db::Rows listed;
-    listed.reserve(count, columns.size());
-    for (const Listed& entry : order) {
-        const std::size_t r = entry.row;
+    // Each row made the list's row in its place (Room, Hospital #, ADM. Num.,
+    // the name, the three dates, CashBasis and its note), then the rows put in
+    // the list's order.
+    for (std::size_t r = 0; r < count; ++r) {
         const db::Row row = result.rows[r];
         QString note = QStringLiteral("CASH BASIS:");
         for (std::size_t i = 0; i < flagCount; ++i) {
@@ -132,16 +162,15 @@ db::ResultSet asListed(db::ResultSet result) {
                 note += QLatin1Char(',');
             }
         }
-        listed.appendRow(columns.size(), [&](std::size_t c) {
-            if (c < kName) return std::move(row[c]);
-            if (c == kName) return db::Value(std::move(names[r]));
-            if (c < columns.size() - 2) return std::move(row[c - 1 + kParts]);
-            if (c == columns.size() - 2) return db::Value(qint64(offFlags[r] != 0 ? 1 : 0));
-            return db::Value(note);
-        });
+        row[kName] = db::Value(std::move(names[r]));
+        for (std::size_t date = 0; date < 3; ++date) row[kName + 1 + date] = std::move(row[kDates + date]);
+        row[kName + 4] = db::Value(qint64(offFlags[r] != 0 ? 1 : 0));  // CashBasis
+        row[kName + 5] = db::Value(note);
     }
+    std::vector<std::uint32_t> rowOrder(count);
+    for (std::size_t i = 0; i < count; ++i) rowOrder[i] = order[i].row;
+    result.rows.reorder(rowOrder, columns.size());
     result.columns = std::move(columns);
-    result.rows = std::move(listed);
     return result;
 }
 

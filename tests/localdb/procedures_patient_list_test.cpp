@@ -79,6 +79,13 @@ TEST_F(PatientListProcedureTest, SortedByTheNameAsShownThenByNumber) {
     admit("B2", "H22", "VILLANUEVA-DELACRUZB", "301");
     admit("B1", "H21", "VILLANUEVA-DELACRUZA", "301");
     admit("B3", "H23", "VILLANUEVA-DELACRUZA-MAGSAYSAY", "301");
+    // Names alike in their first 32 bytes, told apart after them; one with a two-byte
+    // character across the 32nd byte, before and after a name one byte shorter there.
+    admit("D1", "H51", "MAGSAYSAY-VILLANUEVA-DELA-CRUZ-XB", "301");
+    admit("D2", "H52", "MAGSAYSAY-VILLANUEVA-DELA-CRUZ-XA", "301");
+    admit("E1", "H61", QString::fromUtf8("MAGSAYSAY-VILLANUEVA-DELA-CRUZ-\xC3\x91"), "301");
+    admit("E2", "H62", "MAGSAYSAY-VILLANUEVA-DELA-CRUZ-Z", "301");
+    admit("E3", "H63", QString::fromUtf8("MAGSAYSAY-VILLANUEVA-DELA-CRUZ-\xC3\x91" "A"), "301");
     // Names alike: by admission number under the server's collation, where small and capital
     // letters are alike.
     admit("C2Y", "H41", "REYES", "301");
@@ -87,12 +94,18 @@ TEST_F(PatientListProcedureTest, SortedByTheNameAsShownThenByNumber) {
     for (db::Recordset rs = connection().execute("STATION..sp_Get_NIRA_PatientList 'C','','',''"); !rs.eof();
          rs.moveNext())
         shown << rs[2].toString() + ' ' + rs[3].toString();
-    EXPECT_EQ(shown,
-              (QStringList{"A6 ,  ", "A3 DE LA CRUZ, ANA CRUZ", "A2 DE, ANA CRUZ", "c2x REYES, ANA CRUZ",
-                           "C2Y REYES, ANA CRUZ", "A1 SANTOS, ANA CRUZ", "A8 SANTOS, ANA CRUZ",
-                           "B1 VILLANUEVA-DELACRUZA, ANA CRUZ", "B3 VILLANUEVA-DELACRUZA-MAGSAYSAY, ANA CRUZ",
-                           "B2 VILLANUEVA-DELACRUZB, ANA CRUZ", "A5 de, ANA CRUZ",
-                           "A9 " + fullwidthA + ", ANA CRUZ", "A7 " + aboveU_FFFF + ", ANA CRUZ"}));
+    EXPECT_EQ(
+        shown,
+        (QStringList{
+            "A6 ,  ", "A3 DE LA CRUZ, ANA CRUZ", "A2 DE, ANA CRUZ",
+            "D2 MAGSAYSAY-VILLANUEVA-DELA-CRUZ-XA, ANA CRUZ",
+            "D1 MAGSAYSAY-VILLANUEVA-DELA-CRUZ-XB, ANA CRUZ", "E2 MAGSAYSAY-VILLANUEVA-DELA-CRUZ-Z, ANA CRUZ",
+            "E1 " + QString::fromUtf8("MAGSAYSAY-VILLANUEVA-DELA-CRUZ-\xC3\x91") + ", ANA CRUZ",
+            "E3 " + QString::fromUtf8("MAGSAYSAY-VILLANUEVA-DELA-CRUZ-\xC3\x91") + "A, ANA CRUZ",
+            "c2x REYES, ANA CRUZ", "C2Y REYES, ANA CRUZ", "A1 SANTOS, ANA CRUZ", "A8 SANTOS, ANA CRUZ",
+            "B1 VILLANUEVA-DELACRUZA, ANA CRUZ", "B3 VILLANUEVA-DELACRUZA-MAGSAYSAY, ANA CRUZ",
+            "B2 VILLANUEVA-DELACRUZB, ANA CRUZ", "A5 de, ANA CRUZ", "A9 " + fullwidthA + ", ANA CRUZ",
+            "A7 " + aboveU_FFFF + ", ANA CRUZ"}));
 }
 
 TEST_F(PatientListProcedureTest, ColumnsComeByPositionWithTheCashBasisNote) {

@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <initializer_list>
 #include <memory>
 #include <new>
@@ -102,6 +104,54 @@ public:
             throw;
         }
         ++count_;
+    }
+    // The rows in a new order, row i being the row that was at order[i] (each
+    // row once), each cut to its first `width` fields: moved in their block,
+    // a row's values by their bytes, as growing moves them.
+    void reorder(const std::vector<std::uint32_t>& order, std::size_t width) {
+        if (order.size() != count_ || (count_ > 0 && width > width_))
+            throw std::invalid_argument("not an order of the rows");
+        if (count_ == 0) return;
+        std::vector<bool> placed(count_);
+        for (const std::uint32_t r : order) {
+            if (r >= count_ || placed[r]) throw std::invalid_argument("not an order of the rows");
+            placed[r] = true;
+        }
+        placed.assign(count_, false);
+        for (std::size_t r = 0; r < count_; ++r)
+            std::destroy(values_ + r * width_ + width, values_ + (r + 1) * width_);
+        const std::size_t rowBytes = width * sizeof(Value);
+        std::vector<unsigned char> held(rowBytes);
+        const auto slot = [this](std::size_t r) { return static_cast<void*>(values_ + r * width_); };
+        for (std::size_t first = 0; first < count_; ++first) {
+            if (placed[first]) continue;
+            // Along the cycle from `first`: each place takes the row its order names.
+            std::memcpy(held.data(), slot(first), rowBytes);
+            std::size_t to = first;
+            for (std::size_t from = order[to]; from != first; to = from, from = order[to]) {
+                std::memcpy(slot(to), slot(from), rowBytes);
+                placed[to] = true;
+            }
+            std::memcpy(slot(to), held.data(), rowBytes);
+            placed[to] = true;
+        }
+        for (std::size_t r = 1; r < count_; ++r)
+            std::memmove(static_cast<void*>(values_ + r * width), slot(r), rowBytes);
+        size_ = count_ * width;
+        width_ = width;
+    }
+    // Gives back the room no row uses.
+    void shrinkToFit() {
+        if (capacity_ == size_) return;
+        if (size_ == 0) {
+            std::free(values_);
+            values_ = nullptr;
+        } else if (void* shrunk = std::realloc(static_cast<void*>(values_), size_ * sizeof(Value))) {
+            values_ = static_cast<Value*>(shrunk);
+        } else {
+            return;
+        }
+        capacity_ = size_;
     }
     void push_back(const std::vector<Value>& row) { append(row.begin(), row.end(), row.size()); }
     void push_back(std::initializer_list<Value> row) { append(row.begin(), row.end(), row.size()); }

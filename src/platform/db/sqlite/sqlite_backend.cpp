@@ -322,8 +322,10 @@ ResultSet SqliteBackend::runSql(const std::string& sql) {
     const int columns = sqlite3_column_count(stmt);
     ValueReader reader(stmt, prepared.oneOff ? prepared.oneOffShape : *prepared.shape);
     int rc;
+    reader.reserveAsLastRun(result.rows);
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) reader.readRow(result.rows);
     if (rc != SQLITE_DONE) fail(rc);
+    reader.finish(result.rows);
     if (columns > 0) {
         result.columns = reader.columns();
     } else if (!sqlite3_stmt_readonly(stmt)) {

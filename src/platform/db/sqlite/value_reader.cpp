@@ -69,6 +69,15 @@ ResultShape resultShape(sqlite3_stmt* stmt) {
 ValueReader::ValueReader(sqlite3_stmt* stmt, ResultShape& shape)
     : stmt_(stmt), shape_(shape), declared_(shape.declared), seen_(shape.declared.size(), Kind::Null) {}
 
+void ValueReader::reserveAsLastRun(Rows& rows) const {
+    if (shape_.lastRowCount > 0) rows.reserve(shape_.lastRowCount, declared_.size());
+}
+
+void ValueReader::finish(Rows& rows) {
+    shape_.lastRowCount = rows.size();
+    rows.shrinkToFit();
+}
+
 void ValueReader::readRow(Rows& rows) {
     rows.appendRow(declared_.size(), [this](std::size_t i) {
         Value value = read(int(i));

@@ -16,19 +16,25 @@ Kind kindOfDeclaredType(const char* declared);
 // A prepared statement's result columns, worked out once per statement: the
 // names a recordset is given each run and the declared kinds (Kind::Null:
 // none declared), with the column list its last run gave, which the next run
-// shares when its kinds come out the same.
+// shares when its kinds come out the same, and the number of rows it gave.
 struct ResultShape {
     std::vector<QString> names;
     std::vector<Kind> declared;
     Columns lastColumns;
+    std::size_t lastRowCount = 0;
 };
 ResultShape resultShape(sqlite3_stmt* stmt);
 
 class ValueReader {
 public:
     ValueReader(sqlite3_stmt* stmt, ResultShape& shape);
+    // Room in `rows` for as many rows as the statement's last run gave: a
+    // long result is read into one block, not a block grown by copying.
+    void reserveAsLastRun(Rows& rows) const;
     // Reads the current row into a new row of `rows`.
     void readRow(Rows& rows);
+    // The rows read: their number kept for the next run, room they did not use given back.
+    void finish(Rows& rows);
     // Column names and kinds; a column without a declared type takes the kind
     // of its first non-NULL value. The shape's last list when the kinds are
     // the same, else a new one that the shape keeps for the next run.

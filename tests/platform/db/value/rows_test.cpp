@@ -59,4 +59,34 @@ TEST(Rows, AReadFailingInARowLeavesTheRowsBefore) {
     EXPECT_EQ(rows.back()[3].toInt(), 3);
 }
 
+// Reordered in place: cycles of every length, a row left where it was, the
+// fields past the new width dropped and the kept ones (long texts among them)
+// intact; a list that is not an order of the rows is refused untouched.
+TEST(Rows, ReorderMovesEachRowOnceAndDropsTheFieldsPastTheWidth) {
+    db::Rows rows = manyRows(7);
+    // 0 stays, 1<->2, 3->4->5->6->3
+    const std::vector<std::uint32_t> order{0, 2, 1, 6, 3, 4, 5};
+    rows.reorder(order, 3);
+    ASSERT_EQ(rows.size(), 7u);
+    ASSERT_EQ(rows.width(), 3u);
+    const db::Rows before = manyRows(7);
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        ASSERT_EQ(rows[i].size(), 3u);
+        for (std::size_t f = 0; f < 3; ++f) EXPECT_EQ(rows[i][f], before[order[i]][f]) << i << ' ' << f;
+    }
+    rows.push_back({Value(1), Value(2), Value(3)});
+    EXPECT_EQ(rows.back()[2].toInt(), 3);
+
+    for (const auto& bad : {std::vector<std::uint32_t>{0, 0, 1}, {0, 1, 3}, {0, 1}}) {
+        db::Rows three = manyRows(3);
+        EXPECT_THROW(three.reorder(bad, 2), std::invalid_argument);
+        EXPECT_EQ(three, manyRows(3));
+    }
+    db::Rows three = manyRows(3);
+    EXPECT_THROW(three.reorder({0, 1, 2}, 5), std::invalid_argument);
+    db::Rows none;
+    none.reorder({}, 2);
+    EXPECT_TRUE(none.empty());
+}
+
 }  // namespace
