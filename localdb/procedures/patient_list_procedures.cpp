@@ -6,9 +6,10 @@
 #include "procedure_helpers.h"
 #include "procedures.h"
 
+#include <QStringEncoder>
+
 #include <algorithm>
 #include <array>
-#include <compare>
 #include <deque>
 #include <string_view>
 
@@ -68,35 +69,16 @@ struct NameKey {
 };
 
 NameKey keyOf(QStringView name) {
+    // The first 33 units hold every character that starts within 32 bytes,
+    // a pair of surrogates at the 32nd unit whole.
+    constexpr qsizetype kUnits = 33;
+    char bytes[3 * kUnits];
+    QStringEncoder utf8(QStringEncoder::Utf8);
+    const qsizetype size = utf8.appendToBuffer(bytes, name.left(kUnits)) - bytes;
     NameKey key;
-    std::size_t size = 0;
-    const auto put = [&](char32_t byte) {
-        if (size == 32) return key.whole = false;
-        key.words[size / 8] |= quint64(byte) << (56 - 8 * (size % 8));
-        ++size;
-        return true;
-    };
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        char32_t c = name[i].unicode();
-        if (QChar::isSurrogate(c)) {
-            const bool paired = QChar::isHighSurrogate(c) && i + 1 < name.size() &&
-                                QChar::isLowSurrogate(name[i + 1].unicode());
-            c = paired ? QChar::surrogateToUcs4(char16_t(c), name[++i].unicode())
-                       : char32_t(QChar::ReplacementCharacter);
-        }
-        bool room = true;
-        if (c < 0x80) {
-            room = put(c);
-        } else if (c < 0x800) {
-            room = put(0xC0 | (c >> 6)) && put(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            room = put(0xE0 | (c >> 12)) && put(0x80 | ((c >> 6) & 0x3F)) && put(0x80 | (c & 0x3F));
-        } else {
-            room = put(0xF0 | (c >> 18)) && put(0x80 | ((c >> 12) & 0x3F)) && put(0x80 | ((c >> 6) & 0x3F)) &&
-                   put(0x80 | (c & 0x3F));
-        }
-        if (!room) break;
-    }
+    key.whole = name.size() < kUnits && size <= 32;
+    for (qsizetype i = 0; i < std::min<qsizetype>(size, 32); ++i)
+        key.words[std::size_t(i / 8)] |= quint64(static_cast<unsigned char>(bytes[i])) << (56 - 8 * (i % 8));
     return key;
 }
 
