@@ -4,6 +4,8 @@
 #include "error.h"
 #include "sql_text.h"
 
+#include <utility>
+
 namespace db {
 
 namespace {
@@ -33,6 +35,13 @@ void Recordset::close() {
     requireOpen();
     open_ = false;
     pending_.clear();
+}
+
+ResultSet Recordset::release() {
+    close();
+    std::shared_ptr<ResultSet> data = std::exchange(data_, nullptr);
+    if (data.use_count() > 1) return *data;
+    return std::move(*data);
 }
 
 void Recordset::requireOpen() const {

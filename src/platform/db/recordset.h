@@ -23,6 +23,9 @@ public:
 
     bool isOpen() const { return open_; }
     void close();
+    // Closes the recordset and hands its result over: moved out when no copy
+    // of the recordset shares it, copied otherwise.
+    ResultSet release();
 
     bool eof() const;
     bool bof() const;

@@ -93,8 +93,7 @@ public:
     template <class Field>
     void appendRow(std::size_t width, Field&& field) {
         requireWidth(width);
-        if (size_ + width > capacity_)
-            reserveValues(std::max({size_ + width, capacity_ * 2, std::size_t(64)}));
+        makeRoomFor(width);
         const std::size_t first = size_;
         try {
             for (std::size_t i = 0; i < width; ++i, ++size_) new (values_ + size_) Value(field(i));
@@ -105,6 +104,39 @@ public:
         }
         ++count_;
     }
+    // `rows` rows of `width` fields: rows past it go, new ones are NULL.
+    void resize(std::size_t rows, std::size_t width) {
+        if (rows <= count_) {
+            eraseRows(rows, count_ - rows);
+            return;
+        }
+        insertRows(count_, rows - count_, width);
+    }
+    // `count` rows of `width` NULL fields before row `first` (at the end when
+    // `first` is the row count); the rows after move down by their bytes.
+    void insertRows(std::size_t first, std::size_t count, std::size_t width) {
+        if (first > count_) throw std::out_of_range("row out of range");
+        requireWidth(width);
+        const std::size_t added = count * width_, at = first * width_;
+        makeRoomFor(added);
+        std::memmove(static_cast<void*>(values_ + at + added), static_cast<const void*>(values_ + at),
+                     (size_ - at) * sizeof(Value));
+        std::uninitialized_value_construct(values_ + at, values_ + at + added);
+        size_ += added;
+        count_ += count;
+    }
+    // Rows first..first+count go; the rows after move up by their bytes.
+    void eraseRows(std::size_t first, std::size_t count) {
+        if (first > count_ || count > count_ - first) throw std::out_of_range("row out of range");
+        const std::size_t removed = count * width_, at = first * width_;
+        std::destroy(values_ + at, values_ + at + removed);
+        std::memmove(static_cast<void*>(values_ + at), static_cast<const void*>(values_ + at + removed),
+                     (size_ - at - removed) * sizeof(Value));
+        size_ -= removed;
+        count_ -= count;
+    }
+    // No rows, the room kept for the next ones.
+    void clearKeepingRoom() { eraseRows(0, count_); }
     // The rows in a new order, row i being the row that was at order[i] (each
     // row once), each cut to its first `width` fields: moved in their block,
     // a row's values by their bytes, as growing moves them.
@@ -213,6 +245,10 @@ private:
         if (!grown) throw std::bad_alloc();
         values_ = static_cast<Value*>(grown);
         capacity_ = capacity;
+    }
+    // Room for `more` values past the last, the block at least doubled when it grows.
+    void makeRoomFor(std::size_t more) {
+        if (size_ + more > capacity_) reserveValues(std::max({size_ + more, capacity_ * 2, std::size_t(64)}));
     }
     template <class It>
     void append(It first, It last, std::size_t width) {

@@ -6,6 +6,7 @@
 #include "flex_grid_model.h"
 
 #include <QTableView>
+#include <utility>
 
 namespace ui {
 
@@ -85,6 +86,7 @@ public:
     void Clear() { model_.Clear(); }
     void clearData() { model_.clearData(); }
     void bindRecordset(const db::Recordset& records) { model_.bindRecordset(records); }
+    void bindRecordset(db::Recordset&& records) { model_.bindRecordset(std::move(records)); }
 
     // Painting off while a handler fills the grid row by row.
     void setRedraw(bool redraw) { setUpdatesEnabled(redraw); }

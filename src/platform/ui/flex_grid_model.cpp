@@ -12,7 +12,7 @@ namespace ui {
 
 FlexGridModel::FlexGridModel(QObject* parent) : QAbstractTableModel(parent) {
     // VB's new grid: two rows and two columns, one of each fixed.
-    values_.resize(at(rows_, 0));
+    values_.resize(std::size_t(rows_), std::size_t(cols_));
     colWidths_.assign(std::size_t(cols_), -1);
     colAlignments_.assign(std::size_t(cols_), flexAlignGeneral);
 }
@@ -48,8 +48,8 @@ void FlexGridModel::reshaped() {
 
 void FlexGridModel::resizeRows(int rows) {
     rows = qMax(0, rows);
-    values_.resize(at(rows, 0));
-    if (!styles_.empty()) styles_.resize(values_.size());
+    values_.resize(std::size_t(rows), std::size_t(cols_));
+    if (!styles_.empty()) styles_.resize(at(rows, 0));
     rows_ = rows;
     fixedRows_ = qMin(fixedRows_, rows);
 }
@@ -66,16 +66,17 @@ void FlexGridModel::setCols(int cols) {
     cols = qMax(0, cols);
     if (cols != cols_) {
         // Each row keeps the cells that still fit, at their place in the new width.
-        std::vector<db::Value> values(std::size_t(rows_) * std::size_t(cols));
-        std::vector<CellStyle> styles(styles_.empty() ? 0 : values.size());
+        db::Rows values;
+        values.reserve(std::size_t(rows_), std::size_t(cols));
+        std::vector<CellStyle> styles(styles_.empty() ? 0 : std::size_t(rows_) * std::size_t(cols));
         for (int row = 0; row < rows_; ++row) {
-            for (int col = 0; col < qMin(cols, cols_); ++col) {
-                const std::size_t to = std::size_t(row) * std::size_t(cols) + std::size_t(col);
-                values[to] = std::move(values_[at(row, col)]);
-                if (!styles.empty()) styles[to] = styles_[at(row, col)];
-            }
+            values.appendRow(std::size_t(cols), [&](std::size_t col) {
+                return int(col) < cols_ ? std::move(cell(row, int(col))) : db::Value();
+            });
+            for (int col = 0; col < qMin(cols, cols_) && !styles.empty(); ++col)
+                styles[std::size_t(row) * std::size_t(cols) + std::size_t(col)] = styles_[at(row, col)];
         }
-        values_.swap(values);
+        values_ = std::move(values);
         styles_.swap(styles);
         cols_ = cols;
     }
@@ -127,7 +128,7 @@ QString FlexGridModel::TextMatrix(int row, int col) const {
 
 void FlexGridModel::setTextMatrix(int row, int col, const QString& text) {
     checkCell(row, col);
-    values_[at(row, col)] = db::Value(text);
+    cell(row, col) = db::Value(text);
     cellChanged(row, col);
 }
 
@@ -162,7 +163,7 @@ const FlexGridModel::CellStyle* FlexGridModel::styleOf(int row, int col) const {
 
 FlexGridModel::CellStyle& FlexGridModel::editStyle(int row, int col) {
     checkCell(row, col);
-    if (styles_.empty()) styles_.resize(values_.size());
+    if (styles_.empty()) styles_.resize(at(rows_, 0));
     return styles_[at(row, col)];
 }
 
@@ -282,7 +283,7 @@ void FlexGridModel::setFormatString(const QString& format) {
         }
         colAlignments_[std::size_t(col)] = alignment;
         colWidths_[std::size_t(col)] = -1;
-        if (fixedRows_ > 0) values_[at(0, col)] = db::Value(text);
+        if (fixedRows_ > 0) cell(0, col) = db::Value(text);
     }
     if (batchDepth_ == 0) Q_EMIT headerDataChanged(Qt::Horizontal, 0, qMax(0, cols_ - 1));
     reshaped();
@@ -317,8 +318,7 @@ void FlexGridModel::setColSel(int col) {
 // ---- Rows ----------------------------------------------------------------------
 
 void FlexGridModel::insertBlankRows(int first, int count) {
-    values_.insert(values_.begin() + std::ptrdiff_t(at(first, 0)), std::size_t(count) * std::size_t(cols_),
-                   db::Value());
+    values_.insertRows(std::size_t(first), std::size_t(count), std::size_t(cols_));
     if (!styles_.empty())
         styles_.insert(styles_.begin() + std::ptrdiff_t(at(first, 0)),
                        std::size_t(count) * std::size_t(cols_), CellStyle());
@@ -335,8 +335,7 @@ void FlexGridModel::AddItem(const QString& tabbedText, int index) {
     else
         beginChange();
     insertBlankRows(row, 1);
-    for (int col = 0; col < qMin(int(texts.size()), cols_); ++col)
-        values_[at(row, col)] = db::Value(texts[col]);
+    for (int col = 0; col < qMin(int(texts.size()), cols_); ++col) cell(row, col) = db::Value(texts[col]);
     if (intoData)
         endInsertRows();
     else
@@ -348,13 +347,13 @@ void FlexGridModel::RemoveItem(int row) {
     if (row < fixedRows_) throw VbError(30015, QStringLiteral("Cannot remove a fixed row"));
     const auto first = std::ptrdiff_t(at(row, 0)), last = std::ptrdiff_t(at(row + 1, 0));
     if (Rows() - fixedRows_ == 1) {
-        std::fill(values_.begin() + first, values_.begin() + last, db::Value());
+        for (db::Value& value : values_[std::size_t(row)]) value = db::Value();
         if (!styles_.empty()) std::fill(styles_.begin() + first, styles_.begin() + last, CellStyle());
         if (cols_ > 0 && batchDepth_ == 0) Q_EMIT dataChanged(index(0, 0), index(0, cols_ - 1));
         return;
     }
     const auto erase = [&] {
-        values_.erase(values_.begin() + first, values_.begin() + last);
+        values_.eraseRows(std::size_t(row), 1);
         if (!styles_.empty()) styles_.erase(styles_.begin() + first, styles_.begin() + last);
         --rows_;
         clampCurrent();
@@ -370,7 +369,8 @@ void FlexGridModel::RemoveItem(int row) {
 
 void FlexGridModel::Clear() {
     beginChange();
-    std::fill(values_.begin(), values_.end(), db::Value());
+    for (const db::Row& row : values_)
+        for (db::Value& value : row) value = db::Value();
     styles_.clear();
     pictures_.clear();
     endChange();
@@ -395,34 +395,73 @@ void FlexGridModel::bindRecordset(const db::Recordset& records) {
     bindResult(records.result());
 }
 
-void FlexGridModel::bindResult(const db::ResultSet& result) {
-    beginChange();
-    const int fields = int(result.columns.size());
-    cols_ = fixedCols_ + fields;
+void FlexGridModel::bindRecordset(db::Recordset&& records) {
+    if (!records.isOpen()) {
+        clearData();
+        return;
+    }
+    bindResult(records.release());
+}
+
+int FlexGridModel::shapeFor(const db::ResultSet& result) {
+    cols_ = fixedCols_ + int(result.columns.size());
     colWidths_.resize(std::size_t(cols_), -1);
     colAlignments_.resize(std::size_t(cols_), flexAlignGeneral);
-    const int fixedRows = qMax(fixedRows_, 1);
-    fixedRows_ = fixedRows;
-    rows_ = fixedRows + int(qMax<std::size_t>(result.rows.size(), 1));
-    // The old list's cells go, and the block they were in takes the new ones.
-    values_.clear();
-    styles_.clear();
-    values_.reserve(at(rows_, 0));
-    values_.resize(at(fixedRows, 0));
-    for (int f = 0; f < fields; ++f)
-        values_[at(fixedRows - 1, fixedCols_ + f)] = db::Value(result.columns[std::size_t(f)].name);
-    for (std::size_t r = 0; r < result.rows.size(); ++r) {
-        const db::ConstRow values = result.rows[r];
-        values_.resize(values_.size() + std::size_t(fixedCols_));
-        for (int f = 0; f < fields && f < int(values.size()); ++f) values_.push_back(values[std::size_t(f)]);
-        values_.resize(at(fixedRows + int(r) + 1, 0));
-    }
-    values_.resize(at(rows_, 0));
+    fixedRows_ = qMax(fixedRows_, 1);
+    rows_ = fixedRows_ + int(qMax<std::size_t>(result.rows.size(), 1));
+    return fixedRows_;
+}
+
+void FlexGridModel::nameColumns(const db::ResultSet& result, int fixedRows) {
+    for (std::size_t f = 0; f < result.columns.size(); ++f)
+        cell(fixedRows - 1, fixedCols_ + int(f)) = db::Value(result.columns[f].name);
+}
+
+void FlexGridModel::bound() {
     row_ = rowSel_ = fixedRows_;
     col_ = colSel_ = fixedCols_;
     clampCurrent();
     endChange();
     reshaped();
+}
+
+void FlexGridModel::bindResult(const db::ResultSet& result) {
+    beginChange();
+    const int fixedRows = shapeFor(result);
+    const int fields = int(result.columns.size());
+    // The old list's cells go, and the block they were in takes the new ones.
+    values_.clearKeepingRoom();
+    styles_.clear();
+    values_.reserve(std::size_t(rows_), std::size_t(cols_));
+    values_.resize(std::size_t(fixedRows), std::size_t(cols_));
+    nameColumns(result, fixedRows);
+    for (const db::ConstRow& values : result.rows) {
+        const int given = qMin(fields, int(values.size()));
+        values_.appendRow(std::size_t(cols_), [&](std::size_t col) {
+            const int f = int(col) - fixedCols_;
+            return f >= 0 && f < given ? values[std::size_t(f)] : db::Value();
+        });
+    }
+    values_.resize(std::size_t(rows_), std::size_t(cols_));
+    bound();
+}
+
+void FlexGridModel::bindResult(db::ResultSet&& result) {
+    const bool asStored =
+        fixedCols_ == 0 && (result.rows.empty() || result.rows.width() == result.columns.size());
+    if (!asStored) {
+        bindResult(std::as_const(result));
+        return;
+    }
+    beginChange();
+    const int fixedRows = shapeFor(result);
+    // The result's rows become the data rows, the header rows go before them.
+    values_ = std::move(result.rows);
+    styles_.clear();
+    values_.insertRows(0, std::size_t(fixedRows), std::size_t(cols_));
+    values_.resize(std::size_t(rows_), std::size_t(cols_));
+    nameColumns(result, fixedRows);
+    bound();
 }
 
 // ---- Qt model ----------------------------------------------------------------------

@@ -5,6 +5,7 @@
 // and one model row per data row.
 #pragma once
 
+#include "platform/db/rows.h"
 #include "platform/db/value.h"
 
 #include <QAbstractTableModel>
@@ -118,6 +119,11 @@ public:
     // on, values as VB shows them (dates as the caller formats them later).
     void bindRecordset(const db::Recordset& records);
     void bindResult(const db::ResultSet& result);
+    // The same from a recordset given up: it is closed, and its rows become
+    // the grid's cells where they lie instead of being copied (a long list
+    // then takes no new memory), unless the grid has fixed columns.
+    void bindRecordset(db::Recordset&& records);
+    void bindResult(db::ResultSet&& result);
 
     // ---- Qt model: model row r is grid row FixedRows + r ---------------------
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -149,6 +155,8 @@ private:
     std::size_t at(int row, int col) const {
         return std::size_t(row) * std::size_t(cols_) + std::size_t(col);
     }
+    db::Value& cell(int row, int col) { return values_[std::size_t(row)][std::size_t(col)]; }
+    const db::Value& cell(int row, int col) const { return values_[std::size_t(row)][std::size_t(col)]; }
     void checkCell(int row, int col) const;
     const CellStyle* styleOf(int row, int col) const;
     CellStyle& editStyle(int row, int col);
@@ -159,13 +167,18 @@ private:
     void endChange();
     void reshaped();
     Qt::Alignment alignmentOf(int row, int col) const;
-    QString textOf(int row, int col) const { return values_[at(row, col)].toString(); }
+    QString textOf(int row, int col) const { return cell(row, col).toString(); }
     // Blank rows in place of rows first..first+count (the rows after move down), or at the end.
     void insertBlankRows(int first, int count);
 
     int pictureIndex(const QPixmap& picture);
 
-    std::vector<db::Value> values_;  // Rows × Cols
+    // Header and data rows for the shape and names of a bound result; the fixed rows it starts with.
+    int shapeFor(const db::ResultSet& result);
+    void nameColumns(const db::ResultSet& result, int fixedRows);
+    void bound();
+
+    db::Rows values_;                // Rows × Cols
     std::vector<CellStyle> styles_;  // empty until a cell is styled, then Rows × Cols
     int rows_ = 2;
     std::vector<QPixmap> pictures_;  // each picture the cells show, kept once

@@ -29,6 +29,7 @@
 #include <QRadioButton>
 #include <QWidget>
 #include <optional>
+#include <utility>
 
 using namespace patient_list;
 
@@ -117,8 +118,9 @@ void frmSearch::Load_PatientList() {
         mshflexList->setRows(2);
         mshflexList->setEnabled(false);
     } else {
-        // The headings become the list's column names; the widths stay.
-        mshflexList->bindRecordset(patients);
+        // The headings become the list's column names; the widths stay. The
+        // list takes the rows as read (the recordset is closed by it).
+        mshflexList->bindRecordset(std::move(patients));
         if (mshflexList->Rows() < 2) mshflexList->setRows(2);
         if (mshflexList->Rows() > 2 || !mshflexList->TextMatrix(1, kHospNum).trimmed().isEmpty()) {
             mshflexList->setEnabled(true);
@@ -138,7 +140,7 @@ void frmSearch::Load_PatientList() {
     }
     filling.reset();
     mshflexList->setRedraw(true);
-    patients.close();
+    if (patients.isOpen()) patients.close();
     if (mdiOrMenu* main = mdiOrMenu::instance(); main != nullptr && main->ProgressBar1 != nullptr)
         main->ProgressBar1->hide();
 }

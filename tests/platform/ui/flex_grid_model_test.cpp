@@ -3,6 +3,9 @@
 #include "platform/vb/vb_error.h"
 
 #include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -222,6 +225,69 @@ TEST(FlexGridModelBind, AnEmptyResultLeavesOneBlankRow) {
     EXPECT_EQ(grid.Rows(), 2);
     EXPECT_EQ(grid.TextMatrix(0, 1), "Hospital #");
     EXPECT_EQ(grid.TextMatrix(1, 1), "");
+}
+
+// Every cell of a grid, header included, and where the current cell is.
+std::vector<QString> cellsOf(const ui::FlexGridModel& grid) {
+    std::vector<QString> cells{
+        QStringLiteral("%1x%2 at %3,%4").arg(grid.Rows()).arg(grid.Cols()).arg(grid.Row()).arg(grid.Col())};
+    for (int r = 0; r < grid.Rows(); ++r)
+        for (int c = 0; c < grid.Cols(); ++c) cells.push_back(grid.TextMatrix(r, c));
+    return cells;
+}
+
+// A recordset given up becomes the grid's cells as they lie; the grid reads
+// as one bound from a recordset kept, with any fixed rows and columns, after
+// a longer or a shorter list, and takes edits after it.
+TEST(FlexGridModelBind, ARecordsetGivenUpBindsAsOneKept) {
+    struct Case {
+        int fixedRows, fixedCols, before, rows;
+    };
+    for (const Case& c : {Case{1, 0, 0, 3}, Case{1, 0, 5, 2}, Case{2, 0, 1, 4}, Case{1, 0, 3, 0},
+                          Case{1, 1, 2, 3}, Case{2, 2, 0, 1}}) {
+        const auto prepared = [&] {
+            auto grid = std::make_unique<ui::FlexGridModel>();
+            grid->setCols(c.fixedCols + 1);
+            grid->setRows(c.fixedRows + 1);
+            grid->setFixedRows(c.fixedRows);
+            grid->setFixedCols(c.fixedCols);
+            if (c.before > 0) grid->bindResult(patients(c.before));
+            grid->setCellBackColor(grid->Rows() - 1, grid->Cols() - 1, QColor(Qt::red));
+            return grid;
+        };
+        const auto kept = prepared();
+        const db::Recordset keptRecords(patients(c.rows));
+        kept->bindRecordset(keptRecords);
+        const auto given = prepared();
+        db::Recordset givenRecords(patients(c.rows));
+        given->bindRecordset(std::move(givenRecords));
+        const std::string where = "case " + std::to_string(c.fixedRows) + std::to_string(c.fixedCols) +
+                                  std::to_string(c.before) + std::to_string(c.rows);
+        EXPECT_EQ(cellsOf(*given), cellsOf(*kept)) << where;
+        EXPECT_FALSE(givenRecords.isOpen()) << where;
+        EXPECT_EQ(given->CellBackColor(given->Rows() - 1, given->Cols() - 1), QColor()) << where;
+
+        for (ui::FlexGridModel* grid : {kept.get(), given.get()}) {
+            grid->AddItem(QStringLiteral("a\tb\tc\td\te"), grid->FixedRows());
+            grid->AddItem(QStringLiteral("z"));
+            grid->RemoveItem(grid->Rows() - 2);
+            grid->setCols(grid->Cols() + 1);
+            grid->setTextMatrix(grid->Rows() - 1, grid->Cols() - 1, QStringLiteral("new"));
+        }
+        EXPECT_EQ(cellsOf(*given), cellsOf(*kept)) << where;
+    }
+}
+
+// A recordset shared with a copy is copied: the copy keeps its rows.
+TEST(FlexGridModelBind, ARecordsetSharedWithACopyKeepsItsRows) {
+    db::Recordset records(patients(2));
+    const db::Recordset copy = records;
+    ui::FlexGridModel grid;
+    grid.setFixedCols(0);
+    grid.bindRecordset(std::move(records));
+    EXPECT_EQ(grid.TextMatrix(2, 0), "H1");
+    EXPECT_EQ(copy.recordCount(), 2);
+    EXPECT_EQ(copy.result().rows[1][0].toString(), "H1");
 }
 
 TEST(FlexGridModelSignals, ACellChangeRepaintsOnlyThatCell) {

@@ -89,4 +89,35 @@ TEST(Rows, ReorderMovesEachRowOnceAndDropsTheFieldsPastTheWidth) {
     EXPECT_TRUE(none.empty());
 }
 
+// Rows put in and taken out in the middle, at the ends and all at once: the
+// rows around them keep their values (long texts among them), the new rows
+// are NULL, and a place past the last row is refused untouched.
+TEST(Rows, InsertedRowsAreNullAndErasedRowsCloseTheGap) {
+    const db::Rows before = manyRows(6);
+    db::Rows rows = manyRows(6);
+    rows.insertRows(2, 3, 4);
+    rows.insertRows(0, 1, 4);
+    rows.insertRows(rows.size(), 2, 4);
+    ASSERT_EQ(rows.size(), 12u);
+    const std::vector<int> from{-1, 0, 1, -1, -1, -1, 2, 3, 4, 5, -1, -1};  // -1: a new row
+    for (std::size_t r = 0; r < from.size(); ++r)
+        for (std::size_t f = 0; f < 4; ++f)
+            EXPECT_EQ(rows[r][f], from[r] < 0 ? Value() : before[std::size_t(from[r])][f]) << r << ' ' << f;
+
+    rows.eraseRows(3, 3);
+    rows.eraseRows(0, 1);
+    rows.resize(6, 4);
+    EXPECT_EQ(rows, before);
+    EXPECT_THROW(rows.insertRows(7, 1, 4), std::out_of_range);
+    EXPECT_THROW(rows.eraseRows(5, 2), std::out_of_range);
+    EXPECT_THROW(rows.insertRows(0, 1, 3), std::invalid_argument);
+    EXPECT_EQ(rows, before);
+
+    rows.clearKeepingRoom();
+    EXPECT_TRUE(rows.empty());
+    rows.resize(2, 3);  // no rows left: any width
+    EXPECT_EQ(rows.width(), 3u);
+    EXPECT_EQ(rows[1][2], Value());
+}
+
 }  // namespace
