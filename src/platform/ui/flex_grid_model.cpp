@@ -5,6 +5,7 @@
 #include "units.h"
 
 #include <QFont>
+#include <QHashFunctions>
 #include <algorithm>
 #include <utility>
 
@@ -68,7 +69,7 @@ void FlexGridModel::setCols(int cols) {
         // Each row keeps the cells that still fit, at their place in the new width.
         db::Rows values;
         values.reserve(std::size_t(rows_), std::size_t(cols));
-        std::vector<CellStyle> styles(styles_.empty() ? 0 : std::size_t(rows_) * std::size_t(cols));
+        std::vector<StyleIndex> styles(styles_.empty() ? 0 : std::size_t(rows_) * std::size_t(cols));
         for (int row = 0; row < rows_; ++row) {
             values.appendRow(std::size_t(cols), [&](std::size_t col) {
                 return int(col) < cols_ ? std::move(cell(row, int(col))) : db::Value();
@@ -158,13 +159,36 @@ void FlexGridModel::clearCells(int row, int from, int to) {
 
 const FlexGridModel::CellStyle* FlexGridModel::styleOf(int row, int col) const {
     checkCell(row, col);
-    return styles_.empty() ? nullptr : &styles_[at(row, col)];
+    return styles_.empty() ? nullptr : &palette_[styles_[at(row, col)]];
 }
 
-FlexGridModel::CellStyle& FlexGridModel::editStyle(int row, int col) {
+template <class Change>
+void FlexGridModel::restyle(int row, int col, Change change) {
     checkCell(row, col);
     if (styles_.empty()) styles_.resize(at(rows_, 0));
-    return styles_[at(row, col)];
+    StyleIndex& index = styles_[at(row, col)];
+    CellStyle style = palette_[index];
+    change(style);
+    index = styleIndexOf(style);
+}
+
+std::size_t FlexGridModel::CellStyleHash::operator()(const CellStyle& style) const {
+    return qHashMulti(0, style.back, style.fore, style.hasBack, style.hasFore, style.bold, style.picture);
+}
+
+FlexGridModel::StyleIndex FlexGridModel::styleIndexOf(const CellStyle& style) {
+    if (palette_[lastStyle_] == style) return lastStyle_;
+    if (style == palette_[0]) return lastStyle_ = 0;
+    const auto [found, added] = paletteIndex_.try_emplace(style, StyleIndex(palette_.size()));
+    if (added) palette_.push_back(style);
+    return lastStyle_ = found->second;
+}
+
+void FlexGridModel::unstyleAll() {
+    styles_.clear();
+    palette_.resize(1);
+    paletteIndex_.clear();
+    lastStyle_ = 0;
 }
 
 QColor FlexGridModel::CellBackColor(int row, int col) const {
@@ -173,9 +197,10 @@ QColor FlexGridModel::CellBackColor(int row, int col) const {
 }
 
 void FlexGridModel::setCellBackColor(int row, int col, const QColor& color) {
-    CellStyle& style = editStyle(row, col);
-    style.hasBack = color.isValid();
-    style.back = color.rgba();
+    restyle(row, col, [&](CellStyle& style) {
+        style.hasBack = color.isValid();
+        style.back = color.rgba();
+    });
     cellChanged(row, col);
 }
 
@@ -185,9 +210,10 @@ QColor FlexGridModel::CellForeColor(int row, int col) const {
 }
 
 void FlexGridModel::setCellForeColor(int row, int col, const QColor& color) {
-    CellStyle& style = editStyle(row, col);
-    style.hasFore = color.isValid();
-    style.fore = color.rgba();
+    restyle(row, col, [&](CellStyle& style) {
+        style.hasFore = color.isValid();
+        style.fore = color.rgba();
+    });
     cellChanged(row, col);
 }
 
@@ -196,11 +222,12 @@ void FlexGridModel::setCellColors(int row, int fromCol, int toCol, const QColor&
     checkCell(row, toCol);
     const QRgb backRgb = back.rgba(), foreRgb = fore.rgba();
     for (int col = fromCol; col <= toCol; ++col) {
-        CellStyle& style = editStyle(row, col);
-        style.hasBack = back.isValid();
-        style.back = backRgb;
-        style.hasFore = fore.isValid();
-        style.fore = foreRgb;
+        restyle(row, col, [&](CellStyle& style) {
+            style.hasBack = back.isValid();
+            style.back = backRgb;
+            style.hasFore = fore.isValid();
+            style.fore = foreRgb;
+        });
     }
     if (batchDepth_ > 0 || fromCol > toCol) return;
     if (row < fixedRows_)
@@ -220,7 +247,8 @@ QPixmap FlexGridModel::CellPicture(int row, int col) const {
 }
 
 void FlexGridModel::setCellPicture(int row, int col, const QPixmap& picture) {
-    editStyle(row, col).picture = pictureIndex(picture);
+    const int place = pictureIndex(picture);
+    restyle(row, col, [place](CellStyle& style) { style.picture = place; });
     cellChanged(row, col);
 }
 
@@ -234,7 +262,7 @@ int FlexGridModel::pictureIndex(const QPixmap& picture) {
 }
 
 void FlexGridModel::setCellFontBold(int row, int col, bool bold) {
-    editStyle(row, col).bold = bold;
+    restyle(row, col, [bold](CellStyle& style) { style.bold = bold; });
     cellChanged(row, col);
 }
 
@@ -321,7 +349,7 @@ void FlexGridModel::insertBlankRows(int first, int count) {
     values_.insertRows(std::size_t(first), std::size_t(count), std::size_t(cols_));
     if (!styles_.empty())
         styles_.insert(styles_.begin() + std::ptrdiff_t(at(first, 0)),
-                       std::size_t(count) * std::size_t(cols_), CellStyle());
+                       std::size_t(count) * std::size_t(cols_), StyleIndex(0));
     rows_ += count;
 }
 
@@ -348,7 +376,7 @@ void FlexGridModel::RemoveItem(int row) {
     const auto first = std::ptrdiff_t(at(row, 0)), last = std::ptrdiff_t(at(row + 1, 0));
     if (Rows() - fixedRows_ == 1) {
         for (db::Value& value : values_[std::size_t(row)]) value = db::Value();
-        if (!styles_.empty()) std::fill(styles_.begin() + first, styles_.begin() + last, CellStyle());
+        if (!styles_.empty()) std::fill(styles_.begin() + first, styles_.begin() + last, StyleIndex(0));
         if (cols_ > 0 && batchDepth_ == 0) Q_EMIT dataChanged(index(0, 0), index(0, cols_ - 1));
         return;
     }
@@ -371,7 +399,7 @@ void FlexGridModel::Clear() {
     beginChange();
     for (const db::Row& row : values_)
         for (db::Value& value : row) value = db::Value();
-    styles_.clear();
+    unstyleAll();
     pictures_.clear();
     endChange();
 }
@@ -380,7 +408,7 @@ void FlexGridModel::clearData() {
     beginChange();
     resizeRows(fixedRows_);
     insertBlankRows(rows_, 1);
-    styles_.clear();
+    unstyleAll();
     pictures_.clear();
     row_ = rowSel_ = fixedRows_;
     clampCurrent();
@@ -431,7 +459,7 @@ void FlexGridModel::bindResult(const db::ResultSet& result) {
     const int fields = int(result.columns.size());
     // The old list's cells go, and the block they were in takes the new ones.
     values_.clearKeepingRoom();
-    styles_.clear();
+    unstyleAll();
     values_.reserve(std::size_t(rows_), std::size_t(cols_));
     values_.resize(std::size_t(fixedRows), std::size_t(cols_));
     nameColumns(result, fixedRows);
@@ -457,7 +485,7 @@ void FlexGridModel::bindResult(db::ResultSet&& result) {
     const int fixedRows = shapeFor(result);
     // The result's rows become the data rows, the header rows go before them.
     values_ = std::move(result.rows);
-    styles_.clear();
+    unstyleAll();
     values_.insertRows(0, std::size_t(fixedRows), std::size_t(cols_));
     values_.resize(std::size_t(rows_), std::size_t(cols_));
     nameColumns(result, fixedRows);

@@ -12,6 +12,7 @@
 #include <QColor>
 #include <QPixmap>
 #include <QString>
+#include <unordered_map>
 #include <vector>
 
 namespace db {
@@ -139,13 +140,19 @@ Q_SIGNALS:
     void selectionRangeChanged();
 
 private:
-    // A long list colours every cell of every row, so a cell's style is kept
-    // small: its colours as RGB values and its picture as a place in pictures_.
+    // A style: colours as RGB values, the picture as a place in pictures_. A
+    // long list colours every cell of every row with one of a few styles, so
+    // each style is kept once in palette_ and a cell holds its place there.
     struct CellStyle {
         QRgb back = 0, fore = 0;
         bool hasBack = false, hasFore = false, bold = false;
         int picture = -1;  // none
+        bool operator==(const CellStyle&) const = default;
     };
+    struct CellStyleHash {
+        std::size_t operator()(const CellStyle& style) const;
+    };
+    using StyleIndex = quint32;  // 0: the unstyled cell
     // The cells row by row in one block, each cell's style at the same place
     // in another, so a row's styles travel with it when rows are added or
     // removed. A cell holds a text as set, or a bound field's value, which
@@ -159,7 +166,11 @@ private:
     const db::Value& cell(int row, int col) const { return values_[std::size_t(row)][std::size_t(col)]; }
     void checkCell(int row, int col) const;
     const CellStyle* styleOf(int row, int col) const;
-    CellStyle& editStyle(int row, int col);
+    // The cell's style, changed by `change` (a function of a CellStyle&).
+    template <class Change>
+    void restyle(int row, int col, Change change);
+    StyleIndex styleIndexOf(const CellStyle& style);
+    void unstyleAll();
     void resizeRows(int rows);
     void cellChanged(int row, int col);
     void clampCurrent();
@@ -178,8 +189,11 @@ private:
     void nameColumns(const db::ResultSet& result, int fixedRows);
     void bound();
 
-    db::Rows values_;                // Rows × Cols
-    std::vector<CellStyle> styles_;  // empty until a cell is styled, then Rows × Cols
+    db::Rows values_;                 // Rows × Cols
+    std::vector<StyleIndex> styles_;  // empty until a cell is styled, then Rows × Cols
+    std::vector<CellStyle> palette_{CellStyle()};
+    std::unordered_map<CellStyle, StyleIndex, CellStyleHash> paletteIndex_;
+    StyleIndex lastStyle_ = 0;  // the style last looked up: a row's cells mostly share one
     int rows_ = 2;
     std::vector<QPixmap> pictures_;  // each picture the cells show, kept once
     int cols_ = 2;

@@ -104,6 +104,32 @@ TEST_F(FlexGridModelTest, ColumnsAndRowsChangedKeepEachCellsTextAndColours) {
     EXPECT_THROW(grid.setCellColors(3, 1, 4, Qt::yellow, Qt::red), ui::VbError);
 }
 
+// Cells that share a style each keep their own: changing one cell's colour,
+// boldness or picture leaves the others as they were, alike or not, over
+// many rows of alternating colours, and after the styles are cleared.
+TEST_F(FlexGridModelTest, CellsSharingAStyleChangeAlone) {
+    const QColor white(Qt::white), grey(240, 240, 240), blue(Qt::blue), red(Qt::red);
+    grid.setRows(200);
+    for (int round = 0; round < 2; ++round) {
+        for (int row = 1; row < grid.Rows(); ++row)
+            grid.setCellColors(row, 0, 2, row % 2 ? white : grey, blue);
+        grid.setCellForeColor(5, 1, red);
+        grid.setCellFontBold(6, 2, true);
+        grid.setCellBackColor(7, 0, QColor());
+        for (int row = 1; row < grid.Rows(); ++row) {
+            for (int col = 0; col < 3; ++col) {
+                const bool backless = row == 7 && col == 0;
+                EXPECT_EQ(grid.CellBackColor(row, col), backless ? QColor() : row % 2 ? white : grey) << row;
+                EXPECT_EQ(grid.CellForeColor(row, col), row == 5 && col == 1 ? red : blue) << row;
+                EXPECT_EQ(grid.CellFontBold(row, col), row == 6 && col == 2) << row;
+            }
+        }
+        grid.Clear();
+        EXPECT_EQ(grid.CellForeColor(5, 1), QColor());
+        EXPECT_FALSE(grid.CellFontBold(6, 2));
+    }
+}
+
 TEST_F(FlexGridModelTest, RemovingTheLastDataRowClearsIt) {
     grid.RemoveItem(3);
     grid.RemoveItem(2);
