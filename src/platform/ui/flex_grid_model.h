@@ -157,8 +157,9 @@ private:
     // in another, so a row's styles travel with it when rows are added or
     // removed. A cell holds a text as set, or a bound field's value, which
     // becomes its text as VB shows it when read: binding a long list copies
-    // values (a short text or a date is held in the value itself) instead of
-    // making a string a cell, and a list is freed as two blocks.
+    // values (a short text or a date is held in the value itself), or takes a
+    // given-up result's block of rows as it is, instead of making a string a
+    // cell, and a list is freed as two blocks.
     std::size_t at(int row, int col) const {
         return std::size_t(row) * std::size_t(cols_) + std::size_t(col);
     }

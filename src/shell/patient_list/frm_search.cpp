@@ -115,6 +115,7 @@ void frmSearch::Load_PatientList() {
                                .arg(db::quote(kind), db::quote(txtSearch[0]->text()),
                                     db::quote(txtSearch[1]->text()), db::quote(txtSearch[2]->text())));
     if (patients.recordCount() == 0) {
+        patients.close();
         mshflexList->setRows(2);
         mshflexList->setEnabled(false);
     } else {
@@ -140,7 +141,6 @@ void frmSearch::Load_PatientList() {
     }
     filling.reset();
     mshflexList->setRedraw(true);
-    if (patients.isOpen()) patients.close();
     if (mdiOrMenu* main = mdiOrMenu::instance(); main != nullptr && main->ProgressBar1 != nullptr)
         main->ProgressBar1->hide();
 }
