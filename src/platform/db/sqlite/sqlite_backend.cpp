@@ -287,13 +287,15 @@ SqliteBackend::Prepared SqliteBackend::prepare(const std::string& sql) {
     }
     if (!stmt) return {};  // only a comment or blanks
     const std::size_t hash = std::hash<std::string>{}(sql);
-    if (seenOnce_.find(hash) == seenOnce_.end()) {
+    const auto seen = seenOnce_.find(hash);
+    if (seen == seenOnce_.end()) {
         if (seenOnce_.size() >= kSeenOnceSize) seenOnce_.clear();
-        seenOnce_.insert(hash);
-        Prepared oneOff{stmt, nullptr, true, resultShape(stmt)};
+        seenOnce_.emplace(hash, 0);
+        Prepared oneOff{stmt, nullptr, true, resultShape(stmt), hash};
         return oneOff;
     }
-    seenOnce_.erase(hash);
+    const std::size_t rowsLastRun = seen->second;
+    seenOnce_.erase(seen);
     if (statements_.size() >= kStatementCacheSize) {
         const std::string& oldest = statementLru_.back();
         auto victim = statements_.find(oldest);
@@ -304,6 +306,7 @@ SqliteBackend::Prepared SqliteBackend::prepare(const std::string& sql) {
     statementLru_.push_front(sql);
     auto& entry = statements_.emplace(sql, CachedStatement{stmt, resultShape(stmt), statementLru_.begin()})
                       .first->second;
+    entry.shape.lastRowCount = rowsLastRun;
     return {stmt, &entry.shape, false, {}};
 }
 
@@ -326,6 +329,9 @@ ResultSet SqliteBackend::runSql(const std::string& sql) {
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) reader.readRow(result.rows);
     if (rc != SQLITE_DONE) fail(rc);
     reader.finish(result.rows);
+    if (prepared.oneOff)
+        if (const auto seen = seenOnce_.find(prepared.hash); seen != seenOnce_.end())
+            seen->second = result.rows.size();
     if (columns > 0) {
         result.columns = reader.columns();
     } else if (!sqlite3_stmt_readonly(stmt)) {

@@ -13,7 +13,6 @@
 #include <list>
 #include <memory>
 #include <unordered_map>
-#include <unordered_set>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -71,8 +70,9 @@ private:
     struct Prepared {
         sqlite3_stmt* stmt = nullptr;
         ResultShape* shape = nullptr;  // the cached statement's, worked out once
-        bool oneOff = false;                 // not cached: finalized after its run
+        bool oneOff = false;           // not cached: finalized after its run
         ResultShape oneOffShape;
+        std::size_t hash = 0;  // of a one-off's text
     };
     Prepared prepare(const std::string& sql);
     void refreshProcedureTables();
@@ -102,9 +102,11 @@ private:
     };
     std::unordered_map<std::string, CachedStatement> statements_;
     std::list<std::string> statementLru_;
-    // Hashes of the texts prepared once: a text is cached when it comes again,
-    // so one-off texts (a literal in each) do not push out the ones in use.
-    std::unordered_set<std::size_t> seenOnce_;
+    // Hashes of the texts prepared once, with the rows their run gave: a text
+    // is cached when it comes again (reading that many rows into room made
+    // for them), so one-off texts (a literal in each) do not push out the
+    // ones in use.
+    std::unordered_map<std::size_t, std::size_t> seenOnce_;
     mutable QHash<QString, QHash<QString, Kind>> columnKinds_;  // "DB.table" -> column -> declared kind
 };
 
