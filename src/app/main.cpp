@@ -12,6 +12,8 @@
 
 int main(int argc, char** argv) {
     app::RestartWithTunedAllocator(argv);
+    // Ready long before the nurse has signed in.
+    app::GrowHeapAhead();
     ui::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("wardstation"));
     ui::applyProgramLook();

@@ -1,14 +1,26 @@
 #include "app/tuned_allocator.h"
 
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #if defined(__linux__) && defined(__GLIBC__)
 #include <unistd.h>
 #endif
 
 namespace app {
+
+namespace {
+std::future<void> readyNow() {
+    std::promise<void> done;
+    done.set_value();
+    return done.get_future();
+}
+}  // namespace
 
 #if defined(__linux__) && defined(__GLIBC__)
 
@@ -25,6 +37,23 @@ constexpr char kVariable[] = "GLIBC_TUNABLES";
 constexpr char kTuning[] =
     "glibc.malloc.hugetlb=1:glibc.malloc.mmap_threshold=33554432:glibc.malloc.trim_threshold=67108864:"
     "glibc.malloc.mxfast=0";
+
+// "All Patients" at five times a 300-bed hospital's size, 21,000 rows, fills
+// some 20 MB: the rows (9 MB) and the database's pages (11 MB). Taken in
+// pieces well under the 32 MB served from the heap, so that the pieces come
+// from the heap and go back to it, and kept there as less than the 64 MB of
+// free heap the allocator keeps.
+constexpr std::size_t kPiece = std::size_t(8) << 20;
+constexpr std::size_t kPieces = 4;
+
+void touchAndFree(const std::vector<void*>& pieces) {
+    const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    for (void* piece : pieces) {
+        auto* bytes = static_cast<volatile char*>(piece);
+        for (std::size_t at = 0; at < kPiece; at += page) bytes[at] = 0;
+    }
+    for (void* piece : pieces) std::free(piece);
+}
 }  // namespace
 
 void RestartWithTunedAllocator(char** argv) {
@@ -41,9 +70,35 @@ void RestartWithTunedAllocator(char** argv) {
         unsetenv(kVariable);
 }
 
+std::future<void> GrowHeapAhead() {
+    const char* given = std::getenv(kVariable);
+    if (!given || !std::strstr(given, kTuning)) return readyNow();
+    // Taken on this thread, the program's first: it owns the heap the
+    // program's windows allocate from, where another thread has one of its own.
+    std::vector<void*> pieces;
+    for (std::size_t i = 0; i < kPieces; ++i)
+        if (void* piece = std::malloc(kPiece)) pieces.push_back(piece);
+    std::promise<void> done;
+    std::future<void> ready = done.get_future();
+    try {
+        std::thread([pieces, done = std::move(done)]() mutable {
+            touchAndFree(pieces);
+            done.set_value();
+        }).detach();
+    } catch (const std::system_error&) {
+        for (void* piece : pieces) std::free(piece);
+        return readyNow();
+    }
+    return ready;
+}
+
 #else
 
 void RestartWithTunedAllocator(char**) {}
+
+std::future<void> GrowHeapAhead() {
+    return readyNow();
+}
 
 #endif
 
