@@ -1,0 +1,52 @@
+-- STATION: the tables the ward program adds to the hospital's STATION database.
+-- SQL Server 2012 and later; safe to run again (a table that is there is left
+-- as it is, rows and all). See docs/SERVER.md.
+--   sqlcmd -S <server> -E -b -i server/STATION.sql
+USE STATION;
+GO
+
+-- The ward's users: sign-in, the nurse's name on lists and printed slips.
+-- EnciphCode is the access code as the program enciphers it; Status 'A' (or
+-- empty) may sign in.
+IF OBJECT_ID(N'dbo.tbNurseUsers', N'U') IS NULL
+BEGIN
+    CREATE TABLE dbo.tbNurseUsers (
+        EmployeeID varchar(10) NOT NULL PRIMARY KEY,
+        LastName varchar(50) NULL,
+        FirstName varchar(50) NULL,
+        MiddleName varchar(50) NULL,
+        Initial varchar(5) NULL,
+        Position varchar(50) NULL,
+        StationID varchar(10) NULL,
+        EnciphCode varchar(50) NULL,
+        Status varchar(1) NULL
+    );
+END;
+GO
+
+-- Which stations a user may sign in to, by the station's id or code.
+IF OBJECT_ID(N'dbo.tbNurseUserStations', N'U') IS NULL
+BEGIN
+    CREATE TABLE dbo.tbNurseUserStations (
+        EmployeeID varchar(10) NOT NULL,
+        StationID varchar(10) NOT NULL,
+        PRIMARY KEY (EmployeeID, StationID)
+    );
+END;
+GO
+
+-- The claim form's (CF4) course-in-the-ward entries of an admission.
+IF OBJECT_ID(N'dbo.tbNurseCF4Entry', N'U') IS NULL
+BEGIN
+    CREATE TABLE dbo.tbNurseCF4Entry (
+        TransNum int IDENTITY(1,1) PRIMARY KEY,
+        IDNum varchar(15) NULL,
+        EntryDate datetime NULL,
+        Section varchar(50) NULL,
+        Entry varchar(2000) NULL,
+        UserID varchar(10) NULL,
+        StationID varchar(10) NULL
+    );
+    CREATE INDEX IX_tbNurseCF4Entry_IDNum ON dbo.tbNurseCF4Entry (IDNum);
+END;
+GO
