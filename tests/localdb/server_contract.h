@@ -1,0 +1,77 @@
+// What the program asks of the hospital's server, as the checkout writes it
+// down: the hospital's own objects (server/hospital_objects.txt), what the
+// program adds (docs/SERVER.md) and the scripts that create it (server/*.sql).
+#pragma once
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+namespace server_contract {
+
+// The checkout this test was built from: two folders above this file, which
+// the compiler may have been given relative to the build folder the tests run in.
+inline QDir checkout() {
+    QDir dir = QFileInfo(QStringLiteral(__FILE__)).absoluteDir();
+    dir.cdUp();
+    dir.cdUp();
+    return dir;
+}
+
+inline QString readText(const QString& relativePath) {
+    QFile file(checkout().filePath(relativePath));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+// "STATION..tbX", "Inventory.dbo.Pharma_X", "STATION.. sp_X": a database of the hospital, its
+// schema left out or dbo, and what follows (empty when a name is composed).
+inline const QRegularExpression& objectName() {
+    static const QRegularExpression pattern(
+        QStringLiteral("(?<![A-Za-z0-9_])(BILLING|BUILD_FILE|CAPD|HEMODIALYSIS|INVENTORY|LABORATORY|"
+                       "PATIENT_DATA|RADIOLOGY|SCHEDULE|STATION)\\.(?:dbo)?\\. *([A-Za-z0-9_%]*)"),
+        QRegularExpression::CaseInsensitiveOption);
+    return pattern;
+}
+
+// "DATABASE..name" in one spelling, so that names compare as the server compares them.
+inline QString key(const QString& database, const QString& name) {
+    return database.toUpper() + QStringLiteral("..") + name.toUpper();
+}
+
+inline QSet<QString> namesIn(const QString& text) {
+    QSet<QString> names;
+    for (auto it = objectName().globalMatch(text); it.hasNext();) {
+        const auto m = it.next();
+        if (!m.captured(2).isEmpty() && !m.captured(2).contains(QLatin1Char('%')))
+            names.insert(key(m.captured(1), m.captured(2)));
+    }
+    return names;
+}
+
+// The hospital's own objects: one a line, "#" begins a comment.
+inline QSet<QString> hospitalObjects() {
+    QSet<QString> names;
+    for (QString line : readText(QStringLiteral("server/hospital_objects.txt")).split(QLatin1Char('\n'))) {
+        line = line.section(QLatin1Char('#'), 0, 0).trimmed();
+        if (!line.isEmpty()) names.unite(namesIn(line));
+    }
+    return names;
+}
+
+inline QSet<QString> documentedObjects() {
+    return namesIn(readText(QStringLiteral("docs/SERVER.md")));
+}
+
+// What the document says the server is never asked for.
+inline QSet<QString> notNeededOnTheServer() {
+    const QString document = readText(QStringLiteral("docs/SERVER.md"));
+    const qsizetype section = document.indexOf(QLatin1String("## D. Not needed on the server"));
+    return section < 0 ? QSet<QString>() : namesIn(document.mid(section));
+}
+
+}  // namespace server_contract

@@ -1,0 +1,404 @@
+// The scripts in server/ that add the program's own objects to the hospital's
+// SQL Server: that they read as T-SQL a 2012 server runs twice without harm,
+// that each procedure takes the embedded stand-in's parameters, and that its
+// body, run on the embedded hospital, does what the stand-in does.
+#include "hospital/hospital_fixture.h"
+#include "localdb/procedures/procedures.h"
+#include "platform/db/recordset.h"
+#include "platform/db/sql_text.h"
+#include "platform/db/sqlite/procedures.h"
+#include "platform/db/tsql/token.h"
+#include "server_contract.h"
+
+#include <QHash>
+#include <string>
+
+namespace {
+
+using namespace server_contract;
+using db::tsql::Token;
+using db::tsql::TokenKind;
+
+const QStringList kDatabases{"BILLING",    "BUILD_FILE",   "CAPD",      "HEMODIALYSIS", "INVENTORY",
+                             "LABORATORY", "PATIENT_DATA", "RADIOLOGY", "SCHEDULE",     "STATION"};
+
+QStringList scripts() {
+    QStringList found;
+    for (const QString& db : kDatabases)
+        if (QFileInfo::exists(checkout().filePath(QStringLiteral("server/%1.sql").arg(db)))) found << db;
+    return found;
+}
+
+// A script's batches: the text between lines that hold GO alone.
+QStringList batches(const QString& script) {
+    QStringList result{QString()};
+    for (const QString& line : script.split(QLatin1Char('\n'))) {
+        if (line.trimmed().compare(QLatin1String("GO"), Qt::CaseInsensitive) == 0)
+            result << QString();
+        else
+            result.last() += line + QLatin1Char('\n');
+    }
+    if (result.last().trimmed().isEmpty()) result.removeLast();
+    return result;
+}
+
+QString withoutComments(const QString& batch) {
+    QStringList lines;
+    for (const QString& line : batch.split(QLatin1Char('\n')))
+        if (!line.trimmed().startsWith(QLatin1String("--"))) lines << line;
+    return lines.join(QLatin1Char('\n'));
+}
+
+// A batch as tokens, with the text of each.
+struct Tokens {
+    explicit Tokens(const QString& text) : utf8(text.toStdString()), list(db::tsql::tokenize(utf8)) {}
+    QString text(std::size_t i) const {
+        const Token& t = list.at(i);
+        return QString::fromStdString(utf8.substr(t.begin, t.end - t.begin));
+    }
+    bool word(std::size_t i, const char* w) const {
+        return i < list.size() && list[i].kind == TokenKind::Word &&
+               text(i).compare(QLatin1String(w), Qt::CaseInsensitive) == 0;
+    }
+    std::string utf8;
+    std::vector<Token> list;
+};
+
+struct ScriptProcedure {
+    QString name;
+    QStringList parameters;  // "@Name", in order
+    QStringList optional;    // those with a default
+    QString body;            // after AS
+};
+
+// "ALTER PROCEDURE dbo.Name @A type, @B type = NULL AS body".
+ScriptProcedure procedureOf(const QString& batch) {
+    const Tokens t(batch);
+    ScriptProcedure p;
+    p.name = t.text(4);
+    std::size_t i = 5;
+    int depth = 0;
+    for (; i < t.list.size() && !(depth == 0 && t.word(i, "AS")); ++i) {
+        if (t.text(i) == QLatin1String("(")) ++depth;
+        if (t.text(i) == QLatin1String(")")) --depth;
+        if (t.list[i].kind == TokenKind::Variable) p.parameters << t.text(i);
+        if (t.text(i) == QLatin1String("=")) p.optional << p.parameters.last();
+    }
+    p.body = QString::fromStdString(t.utf8.substr(t.list.at(i).end));
+    return p;
+}
+
+std::vector<ScriptProcedure> proceduresIn(const QString& database) {
+    std::vector<ScriptProcedure> found;
+    for (const QString& batch : batches(readText(QStringLiteral("server/%1.sql").arg(database)))) {
+        const Tokens t(batch);
+        if (t.word(0, "ALTER") && t.word(1, "PROCEDURE")) found.push_back(procedureOf(batch));
+    }
+    return found;
+}
+
+TEST(ServerScripts, EachReadsAsTSqlThatMayRunTwice) {
+    const QRegularExpression guard(
+        QStringLiteral("^\\s*IF OBJECT_ID\\(N'dbo\\.(\\w+)', N'(P|U)'\\) IS NULL\\s"),
+        QRegularExpression::CaseInsensitiveOption);
+    ASSERT_FALSE(scripts().isEmpty());
+    for (const QString& database : scripts()) {
+        SCOPED_TRACE(database.toStdString());
+        const QStringList all = batches(readText(QStringLiteral("server/%1.sql").arg(database)));
+        ASSERT_FALSE(all.isEmpty());
+        const Tokens first(all.first());
+        EXPECT_TRUE(first.word(0, "USE") && first.text(1) == database)
+            << "the first batch chooses the database";
+        QString guarded;  // the procedure the batch before made sure of
+        for (const QString& batch : all) {
+            SCOPED_TRACE(batch.left(120).toStdString());
+            const Tokens t(batch);  // throws on text the server would refuse before parsing
+            int blocks = 0, parentheses = 0, transactions = 0;
+            for (std::size_t i = 0; i < t.list.size(); ++i) {
+                const bool tran = t.word(i + 1, "TRANSACTION") || t.word(i + 1, "TRAN");
+                if (t.word(i, "BEGIN") && tran) ++transactions;
+                if (t.word(i, "COMMIT") && tran) --transactions;
+                if ((t.word(i, "BEGIN") && !tran) || t.word(i, "CASE")) ++blocks;
+                if (t.word(i, "END")) --blocks;
+                if (t.text(i) == QLatin1String("(")) ++parentheses;
+                if (t.text(i) == QLatin1String(")")) --parentheses;
+                EXPECT_GE(blocks, 0);
+                EXPECT_GE(parentheses, 0);
+                EXPECT_FALSE(t.word(i, "DROP")) << "nothing the hospital has is dropped";
+                EXPECT_FALSE(t.word(i, "CREATE") && t.word(i + 1, "OR")) << "CREATE OR ALTER needs 2016 SP1";
+            }
+            EXPECT_EQ(blocks, 0) << "BEGIN/CASE and END";
+            EXPECT_EQ(parentheses, 0);
+            EXPECT_EQ(transactions, 0) << "each transaction begun is committed";
+            const auto match = guard.match(withoutComments(batch));
+            if (t.word(0, "ALTER")) {
+                ASSERT_TRUE(t.word(1, "PROCEDURE")) << "ALTER PROCEDURE opens its batch";
+                EXPECT_EQ(t.text(2) + t.text(3) + t.text(4), QStringLiteral("dbo.") + guarded)
+                    << "the batch before creates the procedure when it is missing";
+            }
+            guarded.clear();
+            if (match.hasMatch() && match.captured(2) == QLatin1String("P")) {
+                guarded = match.captured(1);
+                EXPECT_TRUE(batch.contains(
+                    QStringLiteral("EXEC (N'CREATE PROCEDURE dbo.%1 AS RETURN 0')").arg(guarded)));
+            }
+            for (std::size_t i = 0; i + 4 < t.list.size(); ++i) {
+                if (!t.word(i, "CREATE") || !t.word(i + 1, "TABLE")) continue;
+                EXPECT_TRUE(match.hasMatch() && match.captured(2) == QLatin1String("U") &&
+                            match.captured(1) == t.text(i + 4))
+                    << "a table is created only where it is missing";
+            }
+        }
+    }
+}
+
+// Every procedure the embedded hospital registers is the hospital's own or
+// ships in its database's script, with the stand-in's parameters.
+TEST(ServerScripts, TheyShipEveryProcedureTheProgramAddsWithItsParameters) {
+    localdb::registerProcedures();
+    const QSet<QString> hospital = hospitalObjects();
+    const QSet<QString> notNeeded = notNeededOnTheServer();
+    QHash<QString, ScriptProcedure> shipped;
+    for (const QString& database : scripts())
+        for (const ScriptProcedure& p : proceduresIn(database)) shipped.insert(key(database, p.name), p);
+    QStringList missing;
+    for (const db::Procedure* p : db::ProcedureRegistry::instance().all()) {
+        const QString name = key(p->database, p->name);
+        if (hospital.contains(name) || notNeeded.contains(name)) continue;
+        if (!shipped.contains(name)) {
+            missing << name;
+            continue;
+        }
+        QStringList parameters, optional;
+        for (const db::ProcParam& param : p->params) {
+            parameters << param.name;
+            if (param.defaultValue) optional << param.name;
+        }
+        EXPECT_EQ(shipped[name].parameters, parameters) << name.toStdString();
+        EXPECT_EQ(shipped[name].optional, optional) << name.toStdString();
+        shipped.remove(name);
+    }
+    EXPECT_TRUE(missing.isEmpty()) << "registered but not shipped: " << missing.join(' ').toStdString();
+    EXPECT_TRUE(shipped.isEmpty()) << "shipped but no stand-in: "
+                                   << QStringList(shipped.keys()).join(' ').toStdString();
+}
+
+// The embedded hospital runs a script's procedure body as the server would
+// run the procedure: the arguments in place of the parameters, the
+// transaction the connection's.
+class ScriptedProcedures : public HospitalTest {
+protected:
+    using Arguments = QHash<QString, db::Value>;
+
+    void SetUp() override {
+        HospitalTest::SetUp();
+        hospital.insert("BUILD_FILE..tbCoRevenueCode", {{"RevenueID", "PH"}, {"LocationID", "PH1"}});
+        hospital.insert("BUILD_FILE..tbCoRoom", {{"RoomID", "301"}, {"StationID", "TLM"}});
+        hospital.insert("STATION..tbNurseUsers",
+                        {{"EmployeeID", "N0101"}, {"LastName", "CRUZ"}, {"FirstName", "ANA"}});
+        hospital.insert("INVENTORY..tbInvMaster", {{"ItemID", "1001"},
+                                                   {"ItemName", "PARACETAMOL 500MG"},
+                                                   {"Description", "TAB"},
+                                                   {"UnitPrice", 5},
+                                                   {"SectionID", "20"}});
+        hospital.insert("INVENTORY..tbInvMaster", {{"ItemID", "1002"},
+                                                   {"ItemName", "ROCEPHIN"},
+                                                   {"GenericID", "G09"},
+                                                   {"ItemClassificationID", "I"},
+                                                   {"UnitPrice", 450},
+                                                   {"OutPatientPrice", 520},
+                                                   {"Inactive", true}});
+        hospital.insert("INVENTORY..tbInvMaster",
+                        {{"ItemID", "2001"}, {"ItemName", "GAUZE"}, {"SectionID", "21"}});
+        hospital.insert("INVENTORY..tbForGeneric", {{"GenericID", "G09"}, {"GenericName", "CEFTRIAXONE"}});
+        hospital.insert("INVENTORY..tbInvClassification",
+                        {{"ClassificationID", "I"}, {"Classification", "IMPORTED"}});
+        for (const char* item : {"1001", "1002", "2001"})
+            hospital.insert("INVENTORY..tbInvOnHand",
+                            {{"ItemID", item}, {"LocationID", "PH1"}, {"OnHand", 10}});
+        hospital.insert("INVENTORY..tbInvOnHand",
+                        {{"ItemID", "1001"}, {"LocationID", "PH2"}, {"OnHand", 4}, {"Inactive", true}});
+        const auto issue = [&](const char* slip, const char* item, double quantity, const char* memo) {
+            hospital.insert("INVENTORY..tbInvStockCard",
+                            {{"Refnum", slip},
+                             {"CreditMemoNum", memo ? db::Value(memo) : db::Value()},
+                             {"IdNum", "A0001"},
+                             {"ItemID", item},
+                             {"RevenueID", "PH"},
+                             {"LocationID", "PH1"},
+                             {"Quantity", quantity},
+                             {"Amount", quantity * 5},
+                             {"TransDate", "2026-12-11 08:15:00"},
+                             {"UserID", "N0101"},
+                             {"Remarks", quantity < 0 ? "wrong item" : ""}});
+        };
+        issue("C100", "1001", 4, nullptr);
+        issue("C100", "2001", 2, nullptr);
+        issue("C101", "1001", 1, nullptr);
+        issue("C101", "1001", -1, nullptr);
+        issue("C100", "1001", -1, "CM9");
+    }
+
+    const db::Procedure& standIn(const QString& name) {
+        localdb::registerProcedures();
+        const db::Procedure* p = db::ProcedureRegistry::instance().find(QStringLiteral("INVENTORY"), name);
+        if (p == nullptr) throw std::runtime_error("no stand-in");
+        return *p;
+    }
+
+    static QString literalOf(const Arguments& args, const QString& parameter, bool spliced = false) {
+        for (auto it = args.cbegin(); it != args.cend(); ++it)
+            if (it.key().compare(parameter, Qt::CaseInsensitive) == 0) {
+                // "- -3", not "--3": a negative number spliced after a minus stays a number.
+                const QString literal = db::sqlLiteral(it.value());
+                return spliced && literal.startsWith(QLatin1Char('-')) ? QStringLiteral("(%1)").arg(literal)
+                                                                       : literal;
+            }
+        return QStringLiteral("NULL");
+    }
+
+    // The stand-in called as the in-house object calls it, every argument by place.
+    QString call(const QString& name, const Arguments& args) {
+        QStringList literals;
+        for (const db::ProcParam& param : standIn(name).params) literals << literalOf(args, param.name);
+        return QStringLiteral("INVENTORY..%1 %2").arg(name, literals.join(QLatin1Char(',')));
+    }
+
+    // The script's body with the arguments in place of its parameters; its
+    // BEGIN/COMMIT TRANSACTION are the connection's here.
+    QString body(const QString& name, const Arguments& args) {
+        for (const ScriptProcedure& p : proceduresIn(QStringLiteral("INVENTORY"))) {
+            if (p.name != name) continue;
+            const Tokens t(p.body);
+            std::string out;
+            std::size_t at = 0;
+            for (std::size_t i = 0; i < t.list.size(); ++i) {
+                const Token& token = t.list[i];
+                const bool tran = (t.word(i, "BEGIN") || t.word(i, "COMMIT")) && t.word(i + 1, "TRANSACTION");
+                if (token.kind != TokenKind::Variable && !tran) continue;
+                out += t.utf8.substr(at, token.begin - at);
+                if (tran) {
+                    at = t.list[++i].end;
+                } else {
+                    out += literalOf(args, t.text(i), true).toStdString();
+                    at = token.end;
+                }
+            }
+            return QString::fromStdString(out + t.utf8.substr(at));
+        }
+        throw std::runtime_error("no script procedure");
+    }
+
+    // What a run leaves: its rows and the tables the procedures write.
+    QStringList run(const QString& sql) {
+        QStringList seen;
+        connection().BeginTrans();
+        db::Recordset rs = connection().execute(sql);
+        seen << rowsOf(rs);
+        for (const char* table :
+             {"INVENTORY..tbInvStockCard", "INVENTORY..tbInvOnHand", "BILLING..tbBillDailyBill"}) {
+            db::Recordset rows =
+                connection().execute(QStringLiteral("SELECT * FROM %1").arg(QLatin1String(table)));
+            seen << QLatin1String(table) << rowsOf(rows);
+        }
+        connection().RollbackTrans();
+        return seen;
+    }
+
+    static QStringList rowsOf(db::Recordset& rs) {
+        QStringList rows;
+        if (!rs.isOpen()) return {QStringLiteral("(no rows)")};
+        QStringList names;
+        for (int f = 0; f < rs.fieldCount(); ++f) names << rs.fieldName(f);
+        rows << names.join(QLatin1Char('|'));
+        for (; !rs.eof(); rs.moveNext()) {
+            QStringList values;
+            for (int f = 0; f < rs.fieldCount(); ++f)
+                values << (rs[f].isNull() ? QStringLiteral("NULL") : rs[f].toString());
+            rows << values.join(QLatin1Char('|'));
+        }
+        return rows;
+    }
+
+    void expectSameAsStandIn(const QString& name, const Arguments& args) {
+        SCOPED_TRACE(call(name, args).toStdString());
+        const QStringList byStandIn = run(call(name, args));
+        EXPECT_EQ(run(body(name, args)), byStandIn);
+    }
+};
+
+TEST_F(ScriptedProcedures, TheStockItemAtALocation) {
+    for (const auto& [item, location] :
+         {std::pair{"1001", "PH1"}, {"1001", "PH2"}, {"1002", "PH1"}, {"1001", "CS1"}})
+        expectSameAsStandIn(QStringLiteral("sp_Nurse_StockItem"),
+                            {{"@ItemID", item}, {"@LocationID", location}});
+}
+
+TEST_F(ScriptedProcedures, TheIssuedAndPostedLists) {
+    for (const char* slip : {"", "C100", "C999"})
+        for (const char* section : {"20", "21"})
+            expectSameAsStandIn(QStringLiteral("Pharma_ListIssued"),
+                                {{"@IdNum", "A0001"}, {"@Section", section}, {"@ChargeSlip", slip}});
+    for (const char* list : {"Pharma_ListPostedDrugs", "Pharma_ListPostedCSR"})
+        for (const char* admission : {"A0001", "A0002"})
+            expectSameAsStandIn(QString::fromLatin1(list), {{"@IdNum", admission}, {"@Mode", "0"}});
+}
+
+TEST_F(ScriptedProcedures, TheStockCardOfAChargeAndOfAReturn) {
+    // As the drug object writes the date.
+    const db::Value when("12/12/2026 09:30:00 AM");
+    for (const double quantity : {3.0, -3.0}) {
+        expectSameAsStandIn(QStringLiteral("sp_Nurse_AppendStockCard"),
+                            {{"@HospNum", "H0001"},
+                             {"@IdNum", "A0001"},
+                             {"@ItemID", "1001"},
+                             {"@TransDate", when},
+                             {"@RefNum", "C500B"},
+                             {"@Quantity", quantity},
+                             {"@Issued", 0},
+                             {"@Amount", quantity * 5},
+                             {"@UserID", "N0101"},
+                             {"@LocationID", "PH1"},
+                             {"@RoomID", "301"},
+                             {"@EntryKind", 1},
+                             {"@Source", "PH"},
+                             {"@IssuedBy", "PH"},
+                             {"@PatientKind", "I"},
+                             {"@CancelMark", quantity < 0 ? db::Value("D") : db::Value()},
+                             {"@Reversed", 0}});
+    }
+    // A location no department charges from bills under the source.
+    expectSameAsStandIn(QStringLiteral("sp_Nurse_AppendStockCard"), {{"@IdNum", "A0001"},
+                                                                     {"@ItemID", "2001"},
+                                                                     {"@TransDate", when},
+                                                                     {"@RefNum", "C501B"},
+                                                                     {"@Quantity", 1},
+                                                                     {"@Amount", 8},
+                                                                     {"@LocationID", "CS1"},
+                                                                     {"@RoomID", "999"},
+                                                                     {"@Source", "CS"},
+                                                                     {"@EntryKind", 1},
+                                                                     {"@Issued", 0},
+                                                                     {"@Reversed", 0}});
+    for (const char* slip : {"C100", "C404"})
+        expectSameAsStandIn(QStringLiteral("sp_Nurse_AppendReturnStockCard"), {{"@HospNum", "H0001"},
+                                                                               {"@IdNum", "A0001"},
+                                                                               {"@ItemID", "1001"},
+                                                                               {"@TransDate", when},
+                                                                               {"@RefNum", slip},
+                                                                               {"@Quantity", 2},
+                                                                               {"@Issued", 4},
+                                                                               {"@Amount", 10},
+                                                                               {"@UserID", "N0102"},
+                                                                               {"@RoomID", "301"},
+                                                                               {"@EntryKind", 1},
+                                                                               {"@Source", "PH"},
+                                                                               {"@IssuedBy", "PH"},
+                                                                               {"@Kind", "C"},
+                                                                               {"@Mode", 2},
+                                                                               {"@CreditMemo", "CM10"},
+                                                                               {"@Reversed", 0},
+                                                                               {"@EncodedBy", "N0102"}});
+}
+
+}  // namespace
