@@ -133,7 +133,7 @@ TEST(ServerObjects, TheLiteralScanSeesWhatTheCompilerJoinsAndNotComments) {
     for (const QString& literal : stringLiterals(source)) collect(QStringLiteral("f.cpp"), literal, found);
     QStringList names;
     for (const Named& n : found) names << n.name;
-    EXPECT_EQ(names, (QStringList{"STATION..TBJOINED", "INVENTORY..SP_RAW", "PATIENT_DATA..TBESC"}));
+    EXPECT_EQ(names.join(' ').toStdString(), "STATION..TBJOINED INVENTORY..SP_RAW PATIENT_DATA..TBESC");
     EXPECT_TRUE(matchesAny(QStringLiteral("STATION..SP_NURSE_SAVE_%1CHARGING"),
                            {QStringLiteral("STATION..SP_NURSE_SAVE_CTCHARGING")}));
     EXPECT_FALSE(matchesAny(QStringLiteral("RADIOLOGY..%1"), {QStringLiteral("STATION..TBX")}));

@@ -8,6 +8,7 @@
 #include "platform/db/sql_text.h"
 #include "platform/db/sqlite/procedures.h"
 #include "platform/db/tsql/token.h"
+#include "platform/db/tsql/translator.h"
 #include "server_contract.h"
 
 #include <QHash>
@@ -133,7 +134,7 @@ TEST(ServerScripts, EachReadsAsTSqlThatMayRunTwice) {
             const auto match = guard.match(withoutComments(batch));
             if (t.word(0, "ALTER")) {
                 ASSERT_TRUE(t.word(1, "PROCEDURE")) << "ALTER PROCEDURE opens its batch";
-                EXPECT_EQ(t.text(2) + t.text(3) + t.text(4), QStringLiteral("dbo.") + guarded)
+                EXPECT_EQ((t.text(2) + t.text(3) + t.text(4)).toStdString(), ("dbo." + guarded).toStdString())
                     << "the batch before creates the procedure when it is missing";
             }
             guarded.clear();
@@ -150,6 +151,52 @@ TEST(ServerScripts, EachReadsAsTSqlThatMayRunTwice) {
             }
         }
     }
+}
+
+// Each table a script creates: its name and its column definitions as tokens.
+std::vector<std::pair<QString, QString>> tablesIn(const QString& text) {
+    std::vector<std::pair<QString, QString>> tables;
+    const Tokens t(text);
+    for (std::size_t i = 0; i + 1 < t.list.size(); ++i) {
+        if (!t.word(i, "CREATE") || !t.word(i + 1, "TABLE")) continue;
+        std::size_t at = i + 2;
+        if (t.word(at, "dbo")) at += 2;
+        const QString name = t.text(at);
+        QStringList definition;
+        int depth = 0;
+        for (std::size_t j = at + 1; j < t.list.size(); ++j) {
+            if (t.text(j) == QLatin1String("(")) ++depth;
+            if (t.text(j) == QLatin1String(")") && --depth == 0) break;
+            if (j > at + 1) definition << t.text(j).toUpper();
+        }
+        tables.emplace_back(name, definition.join(QLatin1Char(' ')));
+    }
+    return tables;
+}
+
+// The tables a script creates are the embedded hospital's, column for column,
+// and the dialect reads their definitions.
+TEST(ServerScripts, TheirTablesAreTheEmbeddedHospitals) {
+    int checked = 0;
+    for (const QString& database : scripts()) {
+        const QString script = readText(QStringLiteral("server/%1.sql").arg(database));
+        QHash<QString, QString> embedded;
+        for (const auto& [name, definition] :
+             tablesIn(readText(QStringLiteral("localdb/schema/%1.sql").arg(database))))
+            embedded.insert(name.toUpper(), definition);
+        for (const auto& [name, definition] : tablesIn(script)) {
+            SCOPED_TRACE((database + QStringLiteral("..") + name).toStdString());
+            EXPECT_EQ(definition.toStdString(), embedded.value(name.toUpper()).toStdString());
+            db::tsql::Context context;
+            context.currentDatabase = database;
+            const auto statements = db::tsql::translate(
+                QStringLiteral("CREATE TABLE dbo.%1 (%2)").arg(name, definition), context);
+            ASSERT_EQ(statements.size(), 1u);
+            EXPECT_EQ(statements[0].kind, db::tsql::Statement::Kind::Sql);
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, 4);
 }
 
 // Every procedure the embedded hospital registers is the hospital's own or
@@ -174,8 +221,10 @@ TEST(ServerScripts, TheyShipEveryProcedureTheProgramAddsWithItsParameters) {
             parameters << param.name;
             if (param.defaultValue) optional << param.name;
         }
-        EXPECT_EQ(shipped[name].parameters, parameters) << name.toStdString();
-        EXPECT_EQ(shipped[name].optional, optional) << name.toStdString();
+        EXPECT_EQ(shipped[name].parameters.join(' ').toStdString(), parameters.join(' ').toStdString())
+            << name.toStdString();
+        EXPECT_EQ(shipped[name].optional.join(' ').toStdString(), optional.join(' ').toStdString())
+            << name.toStdString();
         shipped.remove(name);
     }
     EXPECT_TRUE(missing.isEmpty()) << "registered but not shipped: " << missing.join(' ').toStdString();
@@ -323,7 +372,7 @@ protected:
     void expectSameAsStandIn(const QString& name, const Arguments& args) {
         SCOPED_TRACE(call(name, args).toStdString());
         const QStringList byStandIn = run(call(name, args));
-        EXPECT_EQ(run(body(name, args)), byStandIn);
+        EXPECT_EQ(run(body(name, args)).join('\n').toStdString(), byStandIn.join('\n').toStdString());
     }
 };
 
