@@ -1,7 +1,7 @@
 -- INVENTORY: what the ward program adds to the hospital's INVENTORY database:
 -- the credit-memo counter and the drug object's six procedures.
--- SQL Server 2012 and later; safe to run again (a table that is there is left
--- as it is, a procedure is brought to this text). Run server/STATION.sql
+-- SQL Server 2012 and later; safe to run again: a table that is there, or a
+-- view of its name, is left as it is; a procedure is brought to this text. Run server/STATION.sql
 -- first: the posted lists name the nurse from STATION..tbNurseUsers.
 -- See docs/SERVER.md.
 --   sqlcmd -S <server> -E -b -i server/INVENTORY.sql
@@ -10,7 +10,7 @@ GO
 
 -- The pharmacy's one row of counters: the credit memo and the adjustment slip
 -- a return takes next. Set them to the last numbers the pharmacy issued.
-IF OBJECT_ID(N'dbo.tbInvCMNumber', N'U') IS NULL
+IF OBJECT_ID(N'dbo.tbInvCMNumber') IS NULL
 BEGIN
     CREATE TABLE dbo.tbInvCMNumber (
         CreditMemo int NULL,
@@ -48,7 +48,9 @@ GO
 -- A stock item charged to a patient (a negative quantity: its cancel): the
 -- stock card line under the department that charges from the location, the
 -- location's stock, and the patient's daily bill under the room's station.
--- The arguments the ward leaves out come as NULL.
+-- The arguments the ward leaves out come as NULL. The three writes stand or
+-- fall together; inside the caller's transaction an error rolls that back
+-- whole (XACT_ABORT), as the ward's saves do on any error anyway.
 IF OBJECT_ID(N'dbo.sp_Nurse_AppendStockCard', N'P') IS NULL
     EXEC (N'CREATE PROCEDURE dbo.sp_Nurse_AppendStockCard AS RETURN 0');
 GO

@@ -1,14 +1,15 @@
 -- STATION: the tables the ward program adds to the hospital's STATION database.
--- SQL Server 2012 and later; safe to run again (a table that is there is left
--- as it is, rows and all). See docs/SERVER.md.
+-- SQL Server 2012 and later; safe to run again: a table that is there, or a
+-- view of its name over the hospital's own rows, is left as it is. See docs/SERVER.md.
 --   sqlcmd -S <server> -E -b -i server/STATION.sql
 USE STATION;
 GO
 
 -- The ward's users: sign-in, the nurse's name on lists and printed slips.
--- EnciphCode is the access code as the program enciphers it; Status 'A' (or
--- empty) may sign in.
-IF OBJECT_ID(N'dbo.tbNurseUsers', N'U') IS NULL
+-- EnciphCode is the access code in the cipher the hospital's user records
+-- already keep it in (the one its access-check procedure compares); Status
+-- 'A' (or empty) may sign in.
+IF OBJECT_ID(N'dbo.tbNurseUsers') IS NULL
 BEGIN
     CREATE TABLE dbo.tbNurseUsers (
         EmployeeID varchar(10) NOT NULL PRIMARY KEY,
@@ -25,7 +26,7 @@ END;
 GO
 
 -- Which stations a user may sign in to, by the station's id or code.
-IF OBJECT_ID(N'dbo.tbNurseUserStations', N'U') IS NULL
+IF OBJECT_ID(N'dbo.tbNurseUserStations') IS NULL
 BEGIN
     CREATE TABLE dbo.tbNurseUserStations (
         EmployeeID varchar(10) NOT NULL,
@@ -36,7 +37,7 @@ END;
 GO
 
 -- The claim form's (CF4) course-in-the-ward entries of an admission.
-IF OBJECT_ID(N'dbo.tbNurseCF4Entry', N'U') IS NULL
+IF OBJECT_ID(N'dbo.tbNurseCF4Entry') IS NULL
 BEGIN
     CREATE TABLE dbo.tbNurseCF4Entry (
         TransNum int IDENTITY(1,1) PRIMARY KEY,

@@ -100,7 +100,7 @@ std::vector<ScriptProcedure> proceduresIn(const QString& database) {
 
 TEST(ServerScripts, EachReadsAsTSqlThatMayRunTwice) {
     const QRegularExpression guard(
-        QStringLiteral("^\\s*IF OBJECT_ID\\(N'dbo\\.(\\w+)', N'(P|U)'\\) IS NULL\\s"),
+        QStringLiteral("^\\s*IF OBJECT_ID\\(N'dbo\\.(\\w+)'(?:, N'(P)')?\\) IS NULL\\s"),
         QRegularExpression::CaseInsensitiveOption);
     ASSERT_FALSE(scripts().isEmpty());
     for (const QString& database : scripts()) {
@@ -145,7 +145,8 @@ TEST(ServerScripts, EachReadsAsTSqlThatMayRunTwice) {
             }
             for (std::size_t i = 0; i + 4 < t.list.size(); ++i) {
                 if (!t.word(i, "CREATE") || !t.word(i + 1, "TABLE")) continue;
-                EXPECT_TRUE(match.hasMatch() && match.captured(2) == QLatin1String("U") &&
+                // Whatever the object of that name is: a view the hospital made stays.
+                EXPECT_TRUE(match.hasMatch() && match.captured(2).isEmpty() &&
                             match.captured(1) == t.text(i + 4))
                     << "a table is created only where it is missing";
             }
