@@ -13,10 +13,11 @@
 
 namespace server_contract {
 
-// The checkout this test was built from: two folders above this file, which
-// the compiler may have been given relative to the build folder the tests run in.
+// The checkout this test was built from: two folders above this file, whose
+// name the compiler may have been given relative to the build folder.
 inline QDir checkout() {
-    QDir dir = QFileInfo(QStringLiteral(__FILE__)).absoluteDir();
+    QDir dir = QFileInfo(QDir(QStringLiteral(WARD_PROGRAM_DIR)).absoluteFilePath(QStringLiteral(__FILE__)))
+                   .absoluteDir();
     dir.cdUp();
     dir.cdUp();
     return dir;
