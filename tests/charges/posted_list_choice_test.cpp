@@ -93,7 +93,18 @@ TEST_P(ClickAndActivationTest, RevokeCancelsTheLineClicked) {
 
 INSTANTIATE_TEST_SUITE_P(EitherOrder, ClickAndActivationTest,
                          ::testing::Values(Arrival::ActivationBetweenPressAndRelease,
-                                           Arrival::ActivationBeforeClick, Arrival::ActivationAfterClick));
+                                           Arrival::ActivationBeforeClick, Arrival::ActivationAfterClick),
+                         [](const ::testing::TestParamInfo<Arrival>& info) {
+                             switch (info.param) {
+                                 case Arrival::ActivationBetweenPressAndRelease:
+                                     return "ActivationBetweenPressAndRelease";
+                                 case Arrival::ActivationBeforeClick:
+                                     return "ActivationBeforeClick";
+                                 case Arrival::ActivationAfterClick:
+                                     return "ActivationAfterClick";
+                             }
+                             return "";
+                         });
 
 // A line that is gone when the list is read again leaves none current: Revoke
 // then cancels nothing in its stead.
