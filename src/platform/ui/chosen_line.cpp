@@ -3,7 +3,10 @@
 #include "flex_grid.h"
 
 #include <QItemSelectionModel>
+#include <QScopedValueRollback>
 #include <QStringList>
+#include <algorithm>
+#include <utility>
 
 namespace ui {
 
@@ -44,26 +47,19 @@ bool ChosenLine::reread(const QString& listOf, const std::function<void()>& fill
     const int current = list_.Row();
     const bool onALine = current >= list_.FixedRows() && current >= 1 && current < list_.Rows();
     const QString wanted = held && onALine ? key_(list_, current) : QString();
-    struct Filling {
-        bool& flag;
-        explicit Filling(bool& f) : flag(f) { flag = true; }
-        ~Filling() { flag = false; }
-    };
-    {
-        const Filling filling(filling_);
-        fill();
-        listOf_ = listOf;
-        if (!held) return false;
-        if (!wanted.isEmpty())
-            for (int row = std::max(1, list_.FixedRows()); row < list_.Rows(); ++row)
-                if (key_(list_, row) == wanted) {
-                    list_.setRow(row);
-                    return true;
-                }
-        // Gone, or none was current: none is current until she picks one.
-        list_.setRow(0);
-        list_.selectionModel()->clear();
-    }
+    const QScopedValueRollback<bool> filling(filling_, true);
+    fill();
+    listOf_ = listOf;
+    if (!held) return false;
+    if (!wanted.isEmpty())
+        for (int row = std::max(1, list_.FixedRows()); row < list_.Rows(); ++row)
+            if (key_(list_, row) == wanted) {
+                list_.setRow(row);
+                return true;
+            }
+    // Gone, or none was current: none is current until she picks one.
+    list_.setRow(0);
+    list_.selectionModel()->clear();
     return true;
 }
 
