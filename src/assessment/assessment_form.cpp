@@ -5,6 +5,7 @@
 #include "charges/charge_rules.h"
 #include "platform/db/atomically.h"
 #include "platform/inhouse/current_user.h"
+#include "platform/ui/chosen_line.h"
 #include "platform/ui/entry_grid/entry_grid.h"
 #include "platform/ui/entry_grid/entry_grid_view.h"
 #include "platform/ui/flex_grid.h"
@@ -52,9 +53,7 @@ AssessmentForm::AssessmentForm(const QString& objectName, int cols, const std::m
         connect(cmdOption[i], &QPushButton::clicked, this, [this, i] { cmdOption_Click(i); });
     connect(mshflexList, &ui::FlexGrid::Click, this, [this] { Trapped([this] { mshflexList_Click(); }); });
     connect(mshflexList, &ui::FlexGrid::DblClick, this, [this] { mshflexList_DblClick(); });
-    // A line clicked or reached with the arrow keys is the nurse's choice.
-    for (auto chose : {&ui::FlexGrid::Click, &ui::FlexGrid::RowColChange})
-        connect(mshflexList, chose, this, [this] { lineChosen_ = true; });
+    choice_ = new ui::ChosenLine(*mshflexList, ui::ChosenLine::cellsOf({kListLine}));
 }
 
 ui::EntryGrid& AssessmentForm::entry() {
@@ -359,47 +358,32 @@ void AssessmentForm::cmdDelete_Click() {
 
 void AssessmentForm::Load_EntryList() {
     // The window reads the list again whenever it comes back to the front: a
-    // line the nurse chose stays the current one, found again by its key, so a
-    // cancel never falls on another line. Until she chooses, line 1 is current.
+    // line the nurse chose stays the current one, so a cancel never falls on
+    // another line. Until she chooses, line 1 is current.
     const QString query = statusQuery();
-    const bool sameList = !listedQuery_.isEmpty() && listedQuery_ == query;
-    const bool keepChoice = sameList && lineChosen_;
-    const int current = mshflexList->Row();
-    const QString chosen = keepChoice && current >= 1 && current < mshflexList->Rows()
-                               ? mshflexList->TextMatrix(current, kListLine)
-                               : QString();
-    mshflexList->grid().Clear();
-    mshflexList->setRows(2);
-    mshflexList->setCols(listColumns());
-    const db::Recordset lines = hospital_query::Ask(query);
-    const bool none = lines.eof();
-    if (!none) mshflexList->bindRecordset(lines);
-    const QVector<int> widths = listWidths();
-    for (int col = 0; col < mshflexList->Cols() && col < widths.size(); ++col)
-        mshflexList->setColWidth(col, widths[col]);
-    // The headings are the list procedure's own names and the cells its values
-    // ("ASSESSMENT #", a date and time, "REVOKED"): none is shown cut.
-    mshflexList->widenColumnsToTheirTexts();
-    txtMessage->setText(texts().noAssessment);
-    txtMessage->setVisible(none);
-    mshflexList->setEnabled(!none);
-    listedQuery_ = none ? QString() : query;
-    if (!sameList) lineChosen_ = false;
+    bool none = true;
+    const bool held = choice_->reread(query, [&] {
+        mshflexList->grid().Clear();
+        mshflexList->setRows(2);
+        mshflexList->setCols(listColumns());
+        const db::Recordset lines = hospital_query::Ask(query);
+        none = lines.eof();
+        if (!none) mshflexList->bindRecordset(lines);
+        const QVector<int> widths = listWidths();
+        for (int col = 0; col < mshflexList->Cols() && col < widths.size(); ++col)
+            mshflexList->setColWidth(col, widths[col]);
+        // The headings are the list procedure's own names and the cells its values
+        // ("ASSESSMENT #", a date and time, "REVOKED"): none is shown cut.
+        mshflexList->widenColumnsToTheirTexts();
+        txtMessage->setText(texts().noAssessment);
+        txtMessage->setVisible(none);
+        mshflexList->setEnabled(!none);
+    });
+    // An empty list holds no choice: the next lines listed start afresh.
+    if (none) choice_->forget();
     if (none) return;
     cmdOption[1]->setVisible(true);
-    if (!keepChoice) {
-        mshflexList->setRow(1);
-        return;
-    }
-    if (!chosen.isEmpty())
-        for (int row = 1; row < mshflexList->Rows(); ++row)
-            if (mshflexList->TextMatrix(row, kListLine) == chosen) {
-                mshflexList->setRow(row);
-                return;
-            }
-    // The chosen line is gone (or none was current): none is current until she picks one.
-    mshflexList->setRow(0);
-    mshflexList->selectionModel()->clear();
+    if (!held) mshflexList->setRow(1);
 }
 
 void AssessmentForm::revokeCurrentLine() {

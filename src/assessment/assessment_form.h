@@ -27,6 +27,7 @@ class QVBoxLayout;
 namespace ui {
 class EntryGrid;
 class EntryGridView;
+class ChosenLine;
 class FlexGrid;
 }  // namespace ui
 
@@ -190,10 +191,8 @@ protected:
 
 private:
     ui::EntryGridConfig gridConfig(int cols, const std::map<int, QString>& hints);
-    // The status query of the list's last fill that held lines ("" for none).
-    QString listedQuery_;
-    // The nurse has picked a line of that list herself.
-    bool lineChosen_ = false;
+    // The line the nurse picked, kept through the list's re-reads.
+    ui::ChosenLine* choice_;
     void layOut(const QString& listCaption);
 };
 

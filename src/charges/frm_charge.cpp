@@ -5,6 +5,7 @@
 #include "charge_slip_numbers.h"
 
 #include "chart/chart_windows.h"
+#include "platform/ui/chosen_line.h"
 #include "platform/ui/entry_grid/entry_grid.h"
 #include "platform/ui/entry_grid/entry_grid_view.h"
 #include "platform/ui/flex_grid.h"
@@ -54,6 +55,8 @@ frmCharge::frmCharge(QWidget* parent) : ui::Form(parent) {
     for (int i = 0; i < cmdOption.size(); ++i)
         connect(cmdOption[i], &QPushButton::clicked, this, [this, i] { cmdOption_Click(i); });
     connect(mshflexList, &ui::FlexGrid::DblClick, this, [this] { mshflexList_DblClick(); });
+    // A line is what a cancel reads of it, so its every listed cell is its key.
+    choice_ = new ui::ChosenLine(*mshflexList, ui::ChosenLine::cellsFrom(1));
 }
 
 ui::EntryGrid& frmCharge::entry() {
@@ -221,31 +224,37 @@ void frmCharge::openFromChart(const chart::WindowHandOver& handOver) {
 }
 
 void frmCharge::Load_EntryList() {
-    mshflexList->setRedraw(false);
-    mshflexList->grid().Clear();
-    mshflexList->setRows(2);
-    mshflexList->setFormatString(kListFormat);
-    mshflexList->setCols(8);
-    const db::Recordset posted = hospital_query::Ask(
-        charges::ChargeQueries::postedChargesQuery(txtPno->text(), txtId->text(), CurrentStationID));
-    if (posted.eof()) {
-        mshflexList->setEnabled(false);
-        txtMessage->show();
+    // Read again each time the window comes to the front, often by the very
+    // click that chooses a line: the line chosen stays current, so Revoke
+    // never falls on another one.
+    const QString query =
+        charges::ChargeQueries::postedChargesQuery(txtPno->text(), txtId->text(), CurrentStationID);
+    choice_->reread(query, [&] {
+        mshflexList->setRedraw(false);
+        mshflexList->grid().Clear();
         mshflexList->setRows(2);
-    } else {
-        mshflexList->bindRecordset(posted);
-        // The bound rows keep every column the list's readers use (the marker,
-        // the location, the dosage); only the captions are the list's own.
-        charges::CaptionPostedList(*mshflexList, kListFormat);
-        txtMessage->hide();
-        mshflexList->setEnabled(true);
-    }
-    // Wide enough for a posting time with its seconds ("12/11/2026 11:14:27 PM").
-    charges::SetPostedListWidths(*mshflexList, kListWidthTwips, 2400);
-    for (int col = 8; col < mshflexList->Cols(); ++col) mshflexList->setColWidth(col, 0);
-    mshflexList->setRedraw(true);
-    Paint_NegativeRows();
-    if (clsParameters::instance().AllowOpenCloseTank() && txtMessage->isHidden()) Paint_TankRows();
+        mshflexList->setFormatString(kListFormat);
+        mshflexList->setCols(8);
+        const db::Recordset posted = hospital_query::Ask(query);
+        if (posted.eof()) {
+            mshflexList->setEnabled(false);
+            txtMessage->show();
+            mshflexList->setRows(2);
+        } else {
+            mshflexList->bindRecordset(posted);
+            // The bound rows keep every column the list's readers use (the marker,
+            // the location, the dosage); only the captions are the list's own.
+            charges::CaptionPostedList(*mshflexList, kListFormat);
+            txtMessage->hide();
+            mshflexList->setEnabled(true);
+        }
+        // Wide enough for a posting time with its seconds ("12/11/2026 11:14:27 PM").
+        charges::SetPostedListWidths(*mshflexList, kListWidthTwips, 2400);
+        for (int col = 8; col < mshflexList->Cols(); ++col) mshflexList->setColWidth(col, 0);
+        mshflexList->setRedraw(true);
+        Paint_NegativeRows();
+        if (clsParameters::instance().AllowOpenCloseTank() && txtMessage->isHidden()) Paint_TankRows();
+    });
 }
 
 bool frmCharge::Check_DeptCode(const QString& code) const {

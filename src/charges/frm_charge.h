@@ -24,6 +24,7 @@ class QPushButton;
 class QTreeWidget;
 
 namespace ui {
+class ChosenLine;
 class EntryGrid;
 class EntryGridView;
 class FlexGrid;
@@ -163,4 +164,5 @@ private:
     charges::PostedCharge postedChargeOf(int row) const;
     void cancelPostedCharge();
     bool validateCancel();
+    ui::ChosenLine* choice_;
 };

@@ -9,6 +9,7 @@
 #include "chart/chart_header_values.h"
 #include "platform/inhouse/helper_objects.h"
 #include "platform/inhouse/patient_search.h"
+#include "platform/ui/chosen_line.h"
 #include "platform/ui/entry_grid/entry_grid.h"
 #include "platform/ui/entry_grid/entry_grid_view.h"
 #include "platform/ui/flex_grid.h"
@@ -68,6 +69,8 @@ frmRecievable::frmRecievable(QWidget* parent) : ui::Form(parent) {
     ui::dropApostropheKeys(this);
     connect(mshflexList, &ui::FlexGrid::Click, this, [this] { Trapped([this] { mshflexList_Click(); }); });
     connect(mshflexList, &ui::FlexGrid::DblClick, this, [this] { mshflexList_DblClick(); });
+    // A line is what a cancel reads of it, so its every listed cell is its key.
+    choice_ = new ui::ChosenLine(*mshflexList, ui::ChosenLine::cellsFrom(1));
     for (int i = 0; i < Command1.size(); ++i)
         connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
     for (int i = 0; i < cmdOption.size(); ++i)
@@ -375,22 +378,27 @@ void frmRecievable::resetPostedList() {
 }
 
 void frmRecievable::Load_EntryList() {
-    mshflexList->setRedraw(false);
-    resetPostedList();
-    charges::SetPostedListWidths(*mshflexList, kListWidthTwips, 2000);
-    const db::Recordset posted = hospital_query::Ask(
-        charges::ChargeQueries::postedChargesQuery(txtPno->text(), txtId->text(), CurrentStationID));
-    if (posted.eof()) {
-        txtMessage->show();
-        mshflexList->setRows(2);
-    } else {
-        mshflexList->bindRecordset(posted);
-        charges::CaptionPostedList(*mshflexList, kListFormat);
-        charges::SetPostedListWidths(*mshflexList, kListWidthTwips, 2400);
-        for (int col = 8; col < mshflexList->Cols(); ++col) mshflexList->setColWidth(col, 0);
-        mshflexList->setEnabled(true);
-    }
-    mshflexList->setRedraw(true);
+    // Read again after a cancel or a refresh: the line the nurse chose of the
+    // same patient's list stays current, so a later cancel never falls on another.
+    const QString query =
+        charges::ChargeQueries::postedChargesQuery(txtPno->text(), txtId->text(), CurrentStationID);
+    choice_->reread(query, [&] {
+        mshflexList->setRedraw(false);
+        resetPostedList();
+        charges::SetPostedListWidths(*mshflexList, kListWidthTwips, 2000);
+        const db::Recordset posted = hospital_query::Ask(query);
+        if (posted.eof()) {
+            txtMessage->show();
+            mshflexList->setRows(2);
+        } else {
+            mshflexList->bindRecordset(posted);
+            charges::CaptionPostedList(*mshflexList, kListFormat);
+            charges::SetPostedListWidths(*mshflexList, kListWidthTwips, 2400);
+            for (int col = 8; col < mshflexList->Cols(); ++col) mshflexList->setColWidth(col, 0);
+            mshflexList->setEnabled(true);
+        }
+        mshflexList->setRedraw(true);
+    });
 }
 
 void frmRecievable::mshflexList_Click() {

@@ -23,6 +23,7 @@ class QPushButton;
 class QTreeWidget;
 
 namespace ui {
+class ChosenLine;
 class EntryGrid;
 class EntryGridView;
 class FlexGrid;
@@ -104,6 +105,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    ui::ChosenLine* choice_;
     ui::EntryGridConfig gridConfig();
     void layOut();
     // The grid as the window's load leaves it: one empty line, the box over its department.

@@ -6,6 +6,7 @@
 #include "platform/db/column_widths.h"
 #include "platform/db/connection.h"
 #include "platform/inhouse/current_user.h"
+#include "platform/ui/chosen_line.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
@@ -60,6 +61,8 @@ frmPendingReturnedItems::frmPendingReturnedItems(QWidget* parent) : ui::DialogFo
                           {"Sex", 8, 3, 2}},
                          grdPending);
     grdPending->setSelectionByRow(true);
+    // A request is what Revoke reads of it: its reference, item and credit memo.
+    choice_ = new ui::ChosenLine(*grdPending, ui::ChosenLine::cellsOf({kRefNo, kItemCode, kCreditMemo}));
     (new QVBoxLayout(listFrame))->addWidget(grdPending);
     cmdRevoke = new QPushButton(QStringLiteral("&Revoke"), this);
     cmdRefresh = new QPushButton(QStringLiteral("&Refresh"), this);
@@ -90,6 +93,8 @@ void frmPendingReturnedItems::Form_Show() {
     lblPatInfo[3]->setText(Doctor);
     lblPatInfo[7]->setText(Age);
     lblPatInfo[8]->setText(Sex);
+    // Each opening starts from the list's own current line.
+    choice_->forget();
     Trapped([&] { Load_PendingList(); });
 }
 
@@ -111,15 +116,20 @@ void frmPendingReturnedItems::LayOut_PendingList() {
     for (int column = 0; column < 9; ++column) grdPending->setColWidth(column, widths[column]);
 }
 
+// Read again after a revoke or a refresh: the request the nurse chose stays
+// current, so a second Revoke never falls on another one.
 void frmPendingReturnedItems::Load_PendingList() {
-    Clear_PendingList();
-    db::Recordset pending = CurrentUser->sqlConnection().execute(returns::ReturnQueries::PendingList(idNum_));
-    if (!pending.eof()) {
-        grdPending->bindRecordset(pending);
-        // The binding brings the result's own column names and sizes.
-        LayOut_PendingList();
-    }
-    Color_PendingList();
+    choice_->reread(idNum_, [this] {
+        Clear_PendingList();
+        db::Recordset pending =
+            CurrentUser->sqlConnection().execute(returns::ReturnQueries::PendingList(idNum_));
+        if (!pending.eof()) {
+            grdPending->bindRecordset(pending);
+            // The binding brings the result's own column names and sizes.
+            LayOut_PendingList();
+        }
+        Color_PendingList();
+    });
 }
 
 // Each row is selected across the grid as it is coloured: the last one, which

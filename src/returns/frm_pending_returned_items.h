@@ -10,8 +10,9 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 namespace ui {
+class ChosenLine;
 class FlexGrid;
-}
+}  // namespace ui
 
 class frmPendingReturnedItems : public ui::DialogForm {
     Q_OBJECT
@@ -42,4 +43,5 @@ private:
     void Load_PendingList();
     void Color_PendingList();
     QString idNum_;
+    ui::ChosenLine* choice_;
 };

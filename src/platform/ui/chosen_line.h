@@ -1,0 +1,48 @@
+// The line the nurse chose on a list that is read again while she works on
+// it (the window coming back to the front, a refresh, the end of a dialog):
+// the re-read finds it again by its key and makes it current wherever it now
+// lies, so an action on "the current line" never falls on a line she did not
+// pick. A chosen line that is gone leaves none current.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVector>
+#include <functional>
+
+namespace ui {
+
+class FlexGrid;
+
+class ChosenLine : public QObject {
+public:
+    // What identifies a line of the list: the cells an action on it reads.
+    using Key = std::function<QString(const FlexGrid& list, int row)>;
+
+    // Owned by the list; a click on it or the arrow keys choose a line.
+    ChosenLine(FlexGrid& list, Key key);
+
+    // The cells of the given columns, joined.
+    static Key cellsOf(QVector<int> columns);
+    // Every cell of the line from the given column to the list's last.
+    static Key cellsFrom(int firstColumn);
+
+    bool chosen() const { return chosen_; }
+    void forget() { chosen_ = false; }
+
+    // Empties and fills the list again through fill. listOf names what the
+    // list shows (its query, its patient): another list forgets the choice.
+    // True when the nurse had chosen a line (it is current again, or none is
+    // when it is gone); false when she had not, and the caller's fill decides
+    // which line is current.
+    bool reread(const QString& listOf, const std::function<void()>& fill);
+
+private:
+    FlexGrid& list_;
+    Key key_;
+    QString listOf_;
+    bool chosen_ = false;
+    bool filling_ = false;
+};
+
+}  // namespace ui

@@ -1,0 +1,74 @@
+// The pending requests are read again after a revoke and on Refresh: the
+// request the nurse clicked stays the current one, so a second Revoke acts on
+// it (refused, it is no longer pending) and never on the last request listed.
+#include "returns_fixture.h"
+
+#include "returns/frm_pending_returned_items.h"
+
+#include "platform/ui/flex_grid.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+class PendingListChoiceTest : public ReturnsTest {
+protected:
+    void SetUp() override {
+        ReturnsTest::SetUp();
+        for (const char* slip : {"CS0001", "CS0002", "CS0003"})
+            hospital.insert(
+                "INVENTORY..TBPHARMACOMMUNICATION",
+                {{"IDNum", "A0001"}, {"ChargeSlip", slip}, {"ItemID", "CS01"}, {"CreditMemo", "499"}});
+        list = ui::forms().get<frmPendingReturnedItems>();
+        list->setIdNum("A0001");
+        list->Form_Show();
+        list->show();
+        QCoreApplication::processEvents();
+    }
+    int rowOf(const char* slip) {
+        for (int r = 1; r < list->grdPending->Rows(); ++r)
+            if (list->grdPending->TextMatrix(r, 2) == QLatin1String(slip)) return r;
+        return -1;
+    }
+    void click(int row) {
+        ui::FlexGrid& grid = *list->grdPending;
+        const QModelIndex cell = grid.grid().index(row - grid.FixedRows(), 4);
+        grid.scrollTo(cell);
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(cell).center());
+    }
+    QString status(const char* slip) {
+        return hospital
+            .value("INVENTORY..TBPHARMACOMMUNICATION", "isnull(RecordStatus, '')",
+                   QStringLiteral("ChargeSlip = '%1'").arg(QLatin1String(slip)))
+            .toString();
+    }
+
+    frmPendingReturnedItems* list = nullptr;
+};
+
+TEST_F(PendingListChoiceTest, TheRequestClickedStaysCurrentThroughARevokeAndARefresh) {
+    ASSERT_EQ(list->grdPending->Row(), rowOf("CS0003"));  // the last, until the nurse picks one
+    click(rowOf("CS0001"));
+    {
+        ui::Script revoke{
+            validatedAs("N0101", "WRONG PATIENT"),
+            {"You have successfully revoked IV CANNULA G18.", ui::vbInformation, "Notification"}};
+        list->cmdRevoke->click();
+        EXPECT_TRUE(revoke.allShown());
+    }
+    EXPECT_EQ(status("CS0001"), "R");
+    EXPECT_EQ(list->grdPending->Row(), rowOf("CS0001"));
+    {
+        ui::Script again{{"Sorry, you can't revoke this item. It's no longer pending.", ui::vbInformation,
+                          "Notification"}};
+        list->cmdRevoke->click();
+        EXPECT_TRUE(again.allShown());
+    }
+    EXPECT_EQ(status("CS0003"), "") << "the last request is revoked in the one chosen's stead";
+
+    click(rowOf("CS0002"));
+    list->cmdRefresh->click();
+    EXPECT_EQ(list->grdPending->Row(), rowOf("CS0002"));
+    // A new opening starts from the last request again.
+    list->Form_Show();
+    EXPECT_EQ(list->grdPending->Row(), rowOf("CS0003"));
+}
