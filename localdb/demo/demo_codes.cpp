@@ -8,11 +8,6 @@ db::Value peso(int amount) {
     return db::Decimal(amount);
 }
 
-// RateA to RateH: each room class below A pays five percent of A less.
-void appendClassRates(std::vector<db::Value>& row, int rateA) {
-    for (int step = 0; step < 8; ++step) row.push_back(peso(rateA - step * rateA / 20));
-}
-
 void seedRevenueCodes(sqlite3* db) {
     insertRows(
         db, QStringLiteral("BUILD_FILE.tbCoRevenueCode"),
@@ -226,6 +221,10 @@ void seedPackagesAndItems(sqlite3* db) {
                {{"0", "NONE"}, {"KT", "KIDNEY TRANSPLANT"}});
 }
 }  // namespace
+
+void appendClassRates(std::vector<db::Value>& row, int rateA) {
+    for (int step = 0; step < 8; ++step) row.push_back(peso(rateA - step * rateA / 20));
+}
 
 void seedCodes(sqlite3* db) {
     seedRevenueCodes(db);

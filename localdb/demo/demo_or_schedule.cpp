@@ -2,6 +2,8 @@
 // day on, so the chart's schedule tab shows a working theatre.
 #include "demo_parts.h"
 
+#include <tuple>
+
 namespace localdb::demo {
 
 namespace {
@@ -30,21 +32,30 @@ const Booking kBookings[] = {
 }  // namespace
 
 void seedOperatingRoom(sqlite3* db, const QDateTime& today) {
+    // Priced for every room class, as the charge entry prices an OR line by the patient's.
+    Rows procedures;
+    for (const auto& [code, name, rateA] :
+         {std::tuple{"OR001", "APPENDECTOMY", 25000},
+          std::tuple{"OR002", "CHOLECYSTECTOMY, LAPAROSCOPIC", 65000},
+          std::tuple{"OR003", "HERNIORRHAPHY, INGUINAL", 30000},
+          std::tuple{"OR004", "CESAREAN SECTION", 45000},
+          std::tuple{"OR005", "TOTAL ABDOMINAL HYSTERECTOMY", 70000},
+          std::tuple{"OR006", "EXPLORATORY LAPAROTOMY", 55000},
+          std::tuple{"OR007", "DILATATION AND CURETTAGE", 15000},
+          std::tuple{"OR008", "EXCISION OF LIPOMA", 8000}, std::tuple{"OR009", "INCISION AND DRAINAGE", 5000},
+          std::tuple{"OR010", "CIRCUMCISION", 4000},
+          std::tuple{"OR011", "OPEN REDUCTION, INTERNAL FIXATION", 85000},
+          std::tuple{"OR012", "TONSILLECTOMY", 20000}}) {
+        std::vector<db::Value> row{code, "OR", name, "A"};
+        appendClassRates(row, rateA);
+        procedures.push_back(row);
+    }
     insertRows(db, QStringLiteral("BUILD_FILE.tbCoOtherRevenue"),
                {QStringLiteral("OtherRevenueID"), QStringLiteral("RevenueID"), QStringLiteral("OtherRevenue"),
-                QStringLiteral("Status"), QStringLiteral("RateA")},
-               {{"OR001", "OR", "APPENDECTOMY", "A", 25000},
-                {"OR002", "OR", "CHOLECYSTECTOMY, LAPAROSCOPIC", "A", 65000},
-                {"OR003", "OR", "HERNIORRHAPHY, INGUINAL", "A", 30000},
-                {"OR004", "OR", "CESAREAN SECTION", "A", 45000},
-                {"OR005", "OR", "TOTAL ABDOMINAL HYSTERECTOMY", "A", 70000},
-                {"OR006", "OR", "EXPLORATORY LAPAROTOMY", "A", 55000},
-                {"OR007", "OR", "DILATATION AND CURETTAGE", "A", 15000},
-                {"OR008", "OR", "EXCISION OF LIPOMA", "A", 8000},
-                {"OR009", "OR", "INCISION AND DRAINAGE", "A", 5000},
-                {"OR010", "OR", "CIRCUMCISION", "A", 4000},
-                {"OR011", "OR", "OPEN REDUCTION, INTERNAL FIXATION", "A", 85000},
-                {"OR012", "OR", "TONSILLECTOMY", "A", 20000}});
+                QStringLiteral("Status"), QStringLiteral("RateA"), QStringLiteral("RateB"),
+                QStringLiteral("RateC"), QStringLiteral("RateD"), QStringLiteral("RateE"),
+                QStringLiteral("RateF"), QStringLiteral("RateG"), QStringLiteral("RateH")},
+               procedures);
     Rows bookings;
     for (const Booking& b : kBookings) {
         const QDateTime start(today.date().addDays(b.day), QTime(b.hour, b.minute));

@@ -19,6 +19,10 @@ using Rows = std::vector<std::vector<db::Value>>;
 // Many rows of one table through one prepared insert.
 void insertRows(sqlite3* db, const QString& table, const QStringList& columns, const Rows& rows);
 
+// A price by room class, RateA to RateH appended to the row: each class below
+// A pays five percent of A less.
+void appendClassRates(std::vector<db::Value>& row, int rateA);
+
 // The first admissions of the ward still in, by id (all of them for a count of 0).
 struct Admitted {
     QString idNum, hospNum;

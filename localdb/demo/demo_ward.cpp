@@ -13,10 +13,12 @@ struct RoomClass {
     const char* description;
     int rate;
 };
+// The laboratory's, x-ray's and ultrasound's price tables price classes A to E
+// only, so every bed of the hospital is in one of them: an order from any bed
+// goes out priced. The big wards and the ICU beds keep their own room rates.
 constexpr RoomClass kRoomClasses[] = {
     {"A", "SUITE", 4500},        {"B", "PRIVATE DELUXE", 3200}, {"C", "PRIVATE", 2500},
-    {"D", "SEMI-PRIVATE", 1800}, {"E", "WARD (4 BEDS)", 1100},  {"F", "WARD (6 BEDS)", 850},
-    {"G", "CHARITY WARD", 500},  {"H", "INTENSIVE CARE", 6500},
+    {"D", "SEMI-PRIVATE", 1800}, {"E", "WARD", 1100},
 };
 
 void seedStations(sqlite3* db) {
@@ -37,21 +39,26 @@ void seedRooms(sqlite3* db) {
                {QStringLiteral("RoomClassID"), QStringLiteral("Description"), QStringLiteral("RoomRate")},
                classes);
 
-    // TOLM: rooms 301-324 over classes A to G, two ICU beds; a few rooms of other stations for transfers.
+    // TOLM: rooms 301-324 over classes A to E, the last eight six-bed wards (the
+    // last four the charity's, at its own rate); two ICU beds, priced as suites;
+    // a few rooms of other stations for transfers.
     Rows rooms;
-    const char* tolmClasses = "AABBCCCDDDDEEEEEFFFFGGGG";
+    const char* tolmClasses = "AABBCCCDDDDEEEEEEEEEEEEE";
     for (int i = 0; i < 24; ++i) {
         const RoomClass& c = kRoomClasses[tolmClasses[i] - 'A'];
-        const int beds =
-            c.id[0] >= 'E' ? (c.id[0] == 'F' || c.id[0] == 'G' ? 6 : 4) : (c.id[0] == 'D' ? 2 : 1);
-        rooms.push_back({QString::number(301 + i), kStationID, c.id, peso(c.rate),
+        const bool bigWard = i >= 16;
+        const int beds = c.id[0] == 'E' ? (bigWard ? 6 : 4) : (c.id[0] == 'D' ? 2 : 1);
+        const int rate = bigWard ? (i >= 20 ? 500 : 850) : c.rate;
+        rooms.push_back({QString::number(301 + i), kStationID, c.id, peso(rate),
                          QStringLiteral("ROOM %1").arg(301 + i), beds, "A"});
     }
-    rooms.push_back({"ICU-1", "ICU", "H", peso(6500), "ICU BED 1", 1, "A"});
-    rooms.push_back({"ICU-2", "ICU", "H", peso(6500), "ICU BED 2", 1, "A"});
+    rooms.push_back({"ICU-1", "ICU", "A", peso(6500), "ICU BED 1", 1, "A"});
+    rooms.push_back({"ICU-2", "ICU", "A", peso(6500), "ICU BED 2", 1, "A"});
+    const char* sicClasses = "CDEECDEE";
     for (int i = 0; i < 8; ++i) {
-        const RoomClass& c = kRoomClasses[2 + i % 4];
-        rooms.push_back({QString::number(201 + i), "SIC", c.id, peso(c.rate),
+        const RoomClass& c = kRoomClasses[sicClasses[i] - 'A'];
+        const int rate = i % 4 == 3 ? 850 : c.rate;
+        rooms.push_back({QString::number(201 + i), "SIC", c.id, peso(rate),
                          QStringLiteral("ROOM %1").arg(201 + i), 1 + i % 4, "A"});
     }
     insertRows(db, QStringLiteral("BUILD_FILE.tbCoRoom"),

@@ -34,20 +34,30 @@ const QString kDescription = QStringLiteral(
     "(SELECT Description FROM BUILD_FILE..tbCoUltraExam WHERE UltraexamID = %1), "
     "(SELECT Description FROM BUILD_FILE..tbCoOtherExam WHERE RevenueID = %2 AND ExamID = %1), '')");
 
+// The station whose income the line is: that of the patient's room (in-house
+// or out-patient), else, for the walk-in, the home station of the nurse who
+// entered it. The call names no station, so it is found here.
+const QString kStationOfLine = QStringLiteral(
+    "coalesce((SELECT nullif(StationID, '') FROM PATIENT_DATA..tbPatient WHERE IDNum = %1), "
+    "(SELECT nullif(StationID, '') FROM PATIENT_DATA..tbOutPatient WHERE IDNum = %1), "
+    "(SELECT nullif(StationID, '') FROM STATION..tbNurseUsers WHERE EmployeeID = %2))");
+
 // One line of an assessment; the walk-in's come with "CASH" for the admission.
 db::ResultSet assessmentEntry(db::ProcContext& c) {
     const QString item = literal(c, "@ItemID");
     const QString department = literal(c, "@RevenueID");
+    const QString idNum = literal(c, "@IdNum");
+    const QString user = literal(c, "@UserID");
     c.exec(
         QStringLiteral(
             "INSERT INTO BILLING..tbCashAssessment (Refnum, IDNum, HospNum, PatientName, RevenueID, ItemID, "
             "Description, Quantity, Amount, TransDate, UserID, DoctorCode, DoctorName, Remarks, "
-            "SpecimenCode) VALUES (%1, %2, %3, %4, %5, %6, %7, %8, %9, %10, %11, %12, %13, %14, %15)")
-            .arg(literal(c, "@Refnum"), literal(c, "@IdNum"), literal(c, "@HospNum"),
-                 literal(c, "@PatientName"), department, item, kDescription.arg(item, department),
-                 literal(c, "@Quantity"), literal(c, "@Amount"), literal(c, "@TransDate"),
-                 literal(c, "@UserID"), literal(c, "@DoctorCode"), literal(c, "@DoctorName"),
-                 literal(c, "@Remarks"), literal(c, "@SpecimenCode")));
+            "SpecimenCode, StationID) VALUES (%1, %2, %3, %4, %5, %6, %7, %8, %9, %10, %11, %12, %13, %14, "
+            "%15, %16)")
+            .arg(literal(c, "@Refnum"), idNum, literal(c, "@HospNum"), literal(c, "@PatientName"), department,
+                 item, kDescription.arg(item, department), literal(c, "@Quantity"), literal(c, "@Amount"),
+                 literal(c, "@TransDate"), user, literal(c, "@DoctorCode"), literal(c, "@DoctorName"),
+                 literal(c, "@Remarks"), literal(c, "@SpecimenCode"), kStationOfLine.arg(idNum, user)));
     return {};
 }
 

@@ -53,11 +53,13 @@ QString ReceivableQueries::lateChargesUpdate(const QString& idNum) {
 QString ReceivableQueries::appendChargingCall(const LateChargeContext& context,
                                               const charges::PostingLine& line) {
     const charges::PostingContext& c = context.posting;
+    // The station's own id, as its ordinary charges carry it: the station's
+    // income reports select by it, and a late charge is the station's income.
     return hospital_query::Call(
         QStringLiteral("STATION..Nurse_AppendCharging"),
         {c.hospNum, c.idNum, line.item, line.amount, line.quantity, ui::Format(c.serverDate, kPostingDate),
          line.department, QStringLiteral("X"), c.userID, line.description, context.patientType,
-         QStringLiteral("D"), c.room, QStringLiteral("SU"), QStringLiteral(" "), c.slipNumber.trimmed(),
+         QStringLiteral("D"), c.room, c.stationID, QStringLiteral(" "), c.slipNumber.trimmed(),
          line.arCode.trimmed()});
 }
 

@@ -3,6 +3,7 @@
 #include "localdb/demo/demo_hospital.h"
 #include "localdb/native.h"
 #include "localdb/schema.h"
+#include "platform/db/room_class_rates.h"
 
 #include <gtest/gtest.h>
 #include <QRegularExpression>
@@ -89,13 +90,60 @@ TEST_F(DemoHospital, RowsReferToEachOther) {
     EXPECT_EQ(count("PATIENT_DATA.tbHospitalInfo"), 1);
 }
 
-TEST_F(DemoHospital, RoomClassesAThroughHWithRates) {
+TEST_F(DemoHospital, RoomClassesAThroughEWithRates) {
     EXPECT_EQ(hospital
                   .scalar("SELECT group_concat(RoomClassID, '') FROM (SELECT RoomClassID FROM "
                           "BUILD_FILE.tbCoRoomClass ORDER BY RoomClassID)")
                   .toString(),
-              "ABCDEFGH");
+              "ABCDE");
     EXPECT_EQ(count("BUILD_FILE.tbCoRoom", "RoomRate IS NULL OR RoomRate <= 0"), 0);
+    EXPECT_EQ(
+        count("BUILD_FILE.tbCoRoom r",
+              "NOT EXISTS (SELECT 1 FROM BUILD_FILE.tbCoRoomClass c WHERE c.RoomClassID = r.RoomClassID)"),
+        0);
+}
+
+// An order from any bed, the in-house patients' first, goes out with its
+// amount: each price table that prices by room class has a rate for the class
+// of every room, by the rule the screens price with.
+TEST_F(DemoHospital, EveryRoomsClassIsPricedByEveryPriceTable) {
+    const QString inHouse =
+        hospital
+            .scalar(
+                "SELECT group_concat(DISTINCT R.RoomClassID) FROM PATIENT_DATA.tbPatient P JOIN "
+                "BUILD_FILE.tbCoRoom R ON R.RoomID = P.RoomID WHERE P.DischDate IS NULL")
+            .toString();
+    ASSERT_FALSE(inHouse.isEmpty());
+    const QStringList classes =
+        hospital.scalar("SELECT group_concat(DISTINCT RoomClassID) FROM BUILD_FILE.tbCoRoom")
+            .toString()
+            .split(',');
+    for (const QString& roomClass : inHouse.split(',')) EXPECT_TRUE(classes.contains(roomClass));
+
+    // The packages are priced for classes A to E, as the laboratory's exams.
+    const std::pair<const char*, QChar> tables[] = {
+        {"BUILD_FILE.tbCoLabExam", db::lastRatedRoomClass(QStringLiteral("LB"))},
+        {"BUILD_FILE.tbCoXrayExam", db::lastRatedRoomClass(QStringLiteral("XR"))},
+        {"BUILD_FILE.tbCoUltraExam", db::lastRatedRoomClass(QStringLiteral("US"))},
+        {"BUILD_FILE.tbCoOtherExam", db::lastRatedRoomClass(QStringLiteral("CT"))},
+        {"BUILD_FILE.tbCoOtherRevenue", db::lastRatedRoomClass(QStringLiteral("MI"))},
+        {"INVENTORY.tbInvPackage", QLatin1Char('E')}};
+    for (const QString& roomClass : classes)
+        for (const auto& [table, lastClass] : tables) {
+            const QString letter = db::roomClassRateLetter(roomClass, lastClass);
+            ASSERT_FALSE(letter.isEmpty()) << table << " has no rate for class " << roomClass.toStdString();
+            EXPECT_EQ(count(table,
+                            QStringLiteral("Rate%1 IS NULL OR Rate%1 <= 0").arg(letter).toUtf8().constData()),
+                      0)
+                << table << " Rate" << letter.toStdString();
+        }
+    // Each doctor with a fee has one for every class.
+    EXPECT_EQ(
+        count(
+            "BUILD_FILE.tbCoRoom r",
+            "EXISTS (SELECT 1 FROM BUILD_FILE.tbCoDoctorBill b WHERE NOT EXISTS (SELECT 1 FROM "
+            "BUILD_FILE.tbCoDoctorBill c WHERE c.DoctorID = b.DoctorID AND c.RoomClassID = r.RoomClassID))"),
+        0);
 }
 
 TEST_F(DemoHospital, UsersHaveRightsInTheStoredFormAndAnAccessCode) {

@@ -7,6 +7,7 @@
 #include "program_folder.h"
 #include "rendered_viewer.h"
 #include "statement_count.h"
+#include "station_income.h"
 
 #include "charges/frm_psi_reading.h"
 #include "platform/db/error.h"
@@ -20,11 +21,11 @@ namespace {
 const char* const kServiceCall =
     "STATION..Nurse_AppendCharging 'H0001','A0001','SU01','300','2','12/12/2026 09:30:00 "
     "AM','SU','X','N0200',"
-    "'NEBULIZATION','I','D','301','SU',' ','C500B',''";
+    "'NEBULIZATION','I','D','301','TLM',' ','C500B',''";
 const char* const kDoctorCall =
     "STATION..Nurse_AppendCharging 'H0001','A0001','D01','1500','1','12/12/2026 09:30:00 "
     "AM','MD','X','N0200',"
-    "'REYES ,ANA','I','D','301','SU',' ','C500B',''";
+    "'REYES ,ANA','I','D','301','TLM',' ','C500B',''";
 const char* const kStockCall =
     "INVENTORY..sp_Nurse_AppendStockCard 'H0001','A0001','1001','12/12/2026 09:30:00 "
     "AM','C500B',3,0,15,'N0200',"
@@ -32,7 +33,7 @@ const char* const kStockCall =
 const char* const kPrintCall = "STATION..sp_RUV_SaveChargePrint '1001','15','3','PH','PARACETAMOL 500MG'";
 const char* const kOxygenCall =
     "STATION..Nurse_AppendCharging 'H0001','A0001','OX01','200',' 250','12/12/2026 09:30:00 AM','OX','X',"
-    "'N0200','OXYGEN PER 100 PSI','I','D','301','SU',' ','C500B',''";
+    "'N0200','OXYGEN PER 100 PSI','I','D','301','TLM',' ','C500B',''";
 const char* const kReadingsCall =
     "STATION..sp_Save_Oxygen_Monitoring 'A0001','C500B','OX01',1000,750,'250','200','T-7','N0200','TLM'";
 const char* const kLateChargesUpdate =
@@ -153,6 +154,27 @@ TEST_F(LateChargePostingTest, EachRoadIsPostedUnderOneSlipAndPrinted) {
     EXPECT_EQ(window->mshflexList->Rows(), 5);
     EXPECT_EQ(window->mshflexList->TextMatrix(1, 6), "C500B");
     EXPECT_TRUE(window->Command1[0]->isEnabled());
+}
+
+// A late charge is the station's income: its lines are on the day's income
+// reports of the station, detailed and summed, with their amounts.
+TEST_F(LateChargePostingTest, LateChargesAreOnTheStationsIncomeReports) {
+    settings(true, true);
+    choose("A0001");
+    typeService("3");
+    {
+        ui::Script boxes{confirmation(), validatedAs("N0200", "SANTOS, MARIA"), viewer.entry()};
+        window->Command1_Click(0);
+        ASSERT_TRUE(boxes.allShown());
+    }
+    const QString detailed =
+        PrintedStationIncome(QStringLiteral("Nurse_Station_Income_Detailed.RPT"), kServerNow.date());
+    for (const char* text : {"NURSING SERVICES", "C500B", "A0001", "NEBULIZATION", "450.00"})
+        EXPECT_TRUE(detailed.contains(QLatin1String(text))) << text << "\n" << detailed.toStdString();
+    const QString summary =
+        PrintedStationIncome(QStringLiteral("Nurse_Station_Income_Summary.RPT"), kServerNow.date());
+    EXPECT_TRUE(summary.contains(QLatin1String("NURSING SERVICES"))) << summary.toStdString();
+    EXPECT_TRUE(summary.contains(QLatin1String("450.00"))) << summary.toStdString();
 }
 
 // Each statement of the posting failing in turn (from the validation on):
