@@ -191,6 +191,55 @@ TEST_F(UserObjectTest, EnterMovesOnAndEscapeRefuses) {
     EXPECT_FALSE(second.isVisible());
 }
 
+// Real keys and clicks: a refused password is gone and its box has the focus;
+// a box entered by Tab or a click offers its whole text to be typed over.
+TEST_F(UserObjectTest, ARetryTypesOverTheRefusedPasswordAndTheRememberedUser) {
+    QStringList tried;
+    inhouse::UserSettings settings;
+    settings.lastUserID = "N0103";
+    LoginWindow window(
+        LoginWindow::Mode::Login,
+        [&](const QString& id, const QString& password) {
+            tried << id + "/" + password;
+            inhouse::SignInAnswer answer;
+            answer.result = password == "NURSE103" ? SignInResult::Accepted : SignInResult::WrongPassword;
+            return answer;
+        },
+        &settings);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    ASSERT_EQ(QApplication::focusWidget(), window.txtPassword) << "the remembered user needs only a password";
+    {
+        ui::Script boxes{{"Invalid user ID or password.", ui::vbExclamation, "Login"}};
+        QTest::keyClicks(window.txtPassword, "NURSE13");
+        QTest::keyClick(window.txtPassword, Qt::Key_Return);
+        EXPECT_TRUE(boxes.allShown());
+    }
+    EXPECT_EQ(window.txtPassword->text(), "");
+    EXPECT_EQ(QApplication::focusWidget(), window.txtPassword);
+
+    // Back to the user ID by a click and by Shift+Tab: either way its text is selected.
+    QTest::mouseClick(window.txtUserID, Qt::LeftButton, {}, QPoint(4, window.txtUserID->height() / 2));
+    EXPECT_EQ(QApplication::focusWidget(), window.txtUserID);
+    EXPECT_EQ(window.txtUserID->selectedText(), "N0103") << "the click selects, it does not place the caret";
+    QTest::keyClicks(window.txtUserID, "n0111");
+    EXPECT_EQ(window.txtUserID->text(), "N0111");
+    window.txtPassword->setText("OLD");
+    window.txtPassword->setSelection(0, 1);
+    QTest::keyClick(window.txtUserID, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), window.txtPassword);
+    EXPECT_EQ(window.txtPassword->selectedText().size(), 3) << "a partial selection gives way to the whole";
+    QTest::keyClick(window.txtPassword, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(window.txtUserID->selectedText(), "N0111");
+    QTest::keyClicks(window.txtUserID, "n0103");
+    QTest::keyClick(window.txtUserID, Qt::Key_Tab);
+    QTest::keyClicks(window.txtPassword, "NURSE103");
+    QTest::keyClick(window.txtPassword, Qt::Key_Return);
+    EXPECT_EQ(tried, (QStringList{"N0103/NURSE13", "N0103/NURSE103"}));
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+}
+
 // A data set named for the run (the benchmarks' hospital, a training copy) opens
 // even after another folder was remembered at an earlier sign-in.
 TEST_F(UserObjectTest, TheFolderNamedForTheRunWinsOverTheRememberedOne) {
