@@ -2,6 +2,7 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/sql_text.h"
+#include "platform/inhouse/missing_server_object.h"
 
 namespace inhouse {
 
@@ -92,11 +93,17 @@ QString doctorColumns(const QString& alias) {
 
 bool clsPatientSearch::InitConnection(db::Connection& connection, const QString& MTSServerName) {
     (void)MTSServerName;
+    const QString probe = QStringLiteral("SELECT TOP 1 1 AS Ready FROM PATIENT_DATA..tbMaster");
     try {
-        connection.execute(QStringLiteral("SELECT TOP 1 1 AS Ready FROM PATIENT_DATA..tbMaster"));
-    } catch (const std::exception&) {
+        connection.execute(probe);
+    } catch (const std::exception& error) {
+        const MissingServerObject missing = missingServerObject(error, probe);
+        setConnectionRefusal(missing.found()
+                                 ? missingObjectMessage(missing, QStringLiteral("start-up"))
+                                 : startupRefusalMessage(className(), QString::fromUtf8(error.what())));
         return false;
     }
+    setConnectionRefusal(QString());
     connection_ = &connection;
     Admission.connection_ = connection_;
     PatientMaster.connection_ = connection_;

@@ -328,6 +328,32 @@ TEST_F(UserObjectTest, TheDemoLoginsOpenTheDemoHospital) {
     EXPECT_FALSE(user.Connected()) << "a refused login logs the user out";
 }
 
+// A server that answers but lacks what sign-in reads names it (and the
+// document that lists it); it never claims the database cannot be reached.
+TEST_F(UserObjectTest, ASignInOnAServerLackingItsTablesNamesTheMissingOne) {
+    inhouse::clsCurrentuser user;
+    user.PasswordDeptCode = "TOLM";
+    user.useDatabase(connection());
+    const auto refusedWith = [&](const QString& message) {
+        ui::Script windows{typeAndOk("N0103", "NURSE103"), {message, ui::vbExclamation, "Login"}};
+        user.ShowMain();
+        EXPECT_TRUE(windows.allShown()) << message.toStdString();
+        EXPECT_FALSE(user.Connected());
+    };
+    connection().failStatement(
+        2, db::Error("Arithmetic overflow error converting expression to data type int.", "22003", 8115));
+    refusedWith(
+        "The database could not check the sign-in.\n\n"
+        "Arithmetic overflow error converting expression to data type int.");
+    // Each table dropped in turn, the one the failing statement reads first.
+    for (const char* table :
+         {"BUILD_FILE..tbCoStation", "STATION..tbNurseUserStations", "STATION..tbNurseUsers"}) {
+        connection().execute(QStringLiteral("DROP TABLE ") + table);
+        refusedWith(
+            QStringLiteral("The server has no table %1 that sign-in needs (see docs/SERVER.md)").arg(table));
+    }
+}
+
 TEST_F(UserObjectTest, LoginIntoAFolderThatCannotBeMadeSaysWhy) {
     QTemporaryDir data;
     QFile blocker(data.filePath("file"));
