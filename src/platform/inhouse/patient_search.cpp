@@ -56,6 +56,14 @@ QString civilStatusDescription(const QString& code) {
     return code.trimmed();
 }
 
+// The accommodation a room class stands for, "" when the class is unknown.
+QString accomodationOf(db::Connection& connection, const QString& roomClassID) {
+    const db::Recordset rs = connection.execute(
+        QStringLiteral("SELECT Description FROM BUILD_FILE..tbCoRoomClass WHERE RoomClassID = ") +
+        db::quote(roomClassID));
+    return rs.eof() ? QString() : rs["Description"].toString().trimmed();
+}
+
 // The patient's columns, read under the alias M of PATIENT_DATA..tbMaster.
 const QString kPatientColumns = QStringLiteral(
     "M.LastName AS PxLastName, M.FirstName AS PxFirstName, M.MiddleName AS PxMiddleName, M.Sex AS PxSex, "
@@ -155,7 +163,7 @@ bool clsAdmission::load(db::Connection& connection, const QString& idNum) {
             "SELECT P.IDNum, P.HospNum, P.AccountNum, P.Company, P.AdmDate, P.DischDate, P.BillingDate, "
             "P.RoomID, R.RoomClassID, isnull(R.RoomRate, C.RoomRate) AS RoomRate, %1, %2, %3, %5, %6, "
             "H.ADMDiagnosis, H.ChiefComplaint, H.FinalDiagnosis, H.Procedures, P2.OkeyPH, "
-            "R.StationID AS RoomStationID, S.Station AS RoomStation, "
+            "R.StationID AS RoomStationID, S.Station AS RoomStation, C.Description AS RoomAccomodation, "
             "H.AdmittingImpression, H.Height, H.Weight, HA.Description AS HowAdmitted, P2.OkeyLab, "
             "P2.OkeyXray, P2.OkeyUltra, P2.OkeyCS, P2.OkeyCT, P2.OkeyPT, P2.OkeyHS, P2.OkeyRTS, P2.OkeyNU, "
             "P2.OkeyAU "
@@ -186,6 +194,7 @@ bool clsAdmission::load(db::Connection& connection, const QString& idNum) {
     Room.RoomClassID = rs["RoomClassID"].toString().trimmed();
     Room.RoomRate = rs["RoomRate"].isNull() ? db::Decimal() : rs["RoomRate"].toDecimal();
     Room.Station = {rs["RoomStationID"].toString().trimmed(), rs["RoomStation"].toString().trimmed()};
+    Room.Accomodation.Description = rs["RoomAccomodation"].toString().trimmed();
     RoomRate = Room.RoomRate;
     const QString account = rs["AccountNum"].toString().trimmed();
     const QString company = rs["Company"].toString().trimmed();
@@ -234,7 +243,8 @@ bool clsAdmission::loadOutPatient(db::Connection& connection, const QString& idN
     AdmissionDate = registration.AdmissionDate;
     DischargeDate = registration.DischargeDate;
     BillingDate = QDateTime();
-    Room = RoomRecord{QStringLiteral("OPD"), QStringLiteral("A"), db::Decimal(), StationRecord()};
+    Room = RoomRecord{QStringLiteral("OPD"), QStringLiteral("A"), db::Decimal(), StationRecord(), {}};
+    Room.Accomodation.Description = accomodationOf(connection, Room.RoomClassID);
     RoomRate = db::Decimal();
     Account = AccountRecord{HospitalNumber, QStringLiteral("PERSONAL")};
     Patient = registration.Patient;
