@@ -216,8 +216,8 @@ void frmFinal::Print_LabRequestForm(const QString& stat, const QString& sectionI
         [&] {
             ReportParams = chart::LabRequestFormParams(
                 {txtPno->text(), txtId->text(), txtPatient->text(), txtAge->text(), txtSex->text(),
-                 txtRoom->text(), chart::RoomAccommodation(PatientSearch->Admission.Room.RoomClassID),
-                 LastReferenceNum, stat, RequestingDoctorName, sectionID});
+                 txtRoom->text(), PatientSearch->Admission.Room.Accomodation.Description, LastReferenceNum,
+                 stat, RequestingDoctorName, sectionID});
             Load_Report(
                 QCoreApplication::applicationDirPath() + QStringLiteral("/Reports/LabRequestForm.RPT"),
                 ReportParams);

@@ -1,10 +1,8 @@
 #include "lab_request_form.h"
 
-#include "platform/db/sql_text.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/vb/vb.h"
 #include "shared/globals.h"
-#include "shared/hospital_query.h"
 
 namespace chart {
 
@@ -41,13 +39,6 @@ ReportParamArray LabRequestFormParams(const LabFormHeader& header) {
             QStringLiteral("In-Patient"),
             CurrentUser->EmployeeCode,
             header.sectionID};
-}
-
-QString RoomAccommodation(const QString& roomClassID) {
-    db::Recordset room = hospital_query::Ask(
-        QStringLiteral("Select Description From BUILD_FILE..tbCoRoomClass Where RoomClassID = ") +
-        db::quote(roomClassID));
-    return room.eof() ? QString() : ui::Nz(room[QStringLiteral("Description")]);
 }
 
 }  // namespace chart

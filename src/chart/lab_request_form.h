@@ -31,7 +31,4 @@ struct LabFormHeader {
 // the user come from the shared settings.
 ReportParamArray LabRequestFormParams(const LabFormHeader& header);
 
-// The description of the admission's room class (its accommodation), "" when unknown.
-QString RoomAccommodation(const QString& roomClassID);
-
 }  // namespace chart

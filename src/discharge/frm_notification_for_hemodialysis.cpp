@@ -285,10 +285,7 @@ void frmNotificationforHemodialysis::Load_HemodialysisPatient(const QString& idN
             lblData[4]->setText(admission.Age);
             lblData[5]->setText(admission.Patient.Sex == QStringLiteral("M") ? QStringLiteral("MALE")
                                                                              : QStringLiteral("FEMALE"));
-            // The ward is the station of the patient's room.
-            lblData[6]->setText(discharge::FirstValue(Database(),
-                                                      HemodialysisQueries::roomStation(admission.Room.RoomID),
-                                                      QStringLiteral("StationID")));
+            lblData[6]->setText(admission.Room.Station.Code);
             lblData[7]->setText(admission.Room.RoomID);
             txtDiagnosis->setPlainText(admission.History.AdmittingDiagnosis);
         }

@@ -22,12 +22,6 @@ QString HemodialysisQueries::patientClass(const QString& idNum) {
            quote(idNum.trimmed());
 }
 
-QString HemodialysisQueries::roomStation(const QString& roomID) {
-    return QStringLiteral(
-               "SELECT isnull(StationID,'') AS StationID FROM BUILD_FILE..tbCoRoom WHERE RoomID = ") +
-           quote(roomID.trimmed());
-}
-
 QString HemodialysisQueries::pending(const QString& idNum) {
     return QStringLiteral(
                "Select * from  HEMODIALYSIS..tbHemo_Communication where idnum =%1 and "

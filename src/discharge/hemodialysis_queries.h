@@ -18,7 +18,6 @@ class HemodialysisQueries {
 public:
     static QString dialyzers(const QString& prefix);
     static QString patientClass(const QString& idNum);
-    static QString roomStation(const QString& roomID);
     static QString pending(const QString& idNum);
     static QString save(const HemodialysisRequest& request);
     static QString requests(const QString& stationID);

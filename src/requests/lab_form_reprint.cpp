@@ -38,8 +38,8 @@ void Print_RequestForm(const LabFormVariant& variant, const QString& type, const
         ReportParams =
             chart::LabRequestFormParams({chart.txtPno->text(), chart.txtId->text(), chart.txtPatient->text(),
                                          chart.txtAge->text(), chart.txtSex->text(), chart.txtRoom->text(),
-                                         chart::RoomAccommodation(PatientSearch->Admission.Room.RoomClassID),
-                                         referenceNum, type, chart.txtDoctor2->text(), sectionID});
+                                         PatientSearch->Admission.Room.Accomodation.Description, referenceNum,
+                                         type, chart.txtDoctor2->text(), sectionID});
         Load_Report(ProgramReportPath(variant.templateName), ReportParams);
         Show_Report(false, variant.caption, true, false);
     });

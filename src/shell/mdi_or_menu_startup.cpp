@@ -106,7 +106,10 @@ mdiOrMenu::Startup mdiOrMenu::startUp() {
     if (parameters.ShowCF4()) CF4Class = CurrentUser->PELMARClasses().clsCF4().release();
     mnuFluidIO->setVisible(parameters.ShowFluidIO());
     shell::PrepareCodeSearch();
-    shell::HandOverConnection();
+    // A link that refuses stops the chain; start-up goes on without those
+    // objects, but the nurse (and the hospital's IT staff) must learn why.
+    if (const QString refused = shell::HandOverConnection(); !refused.isEmpty())
+        ui::MsgBox(refused, ui::vbExclamation, QStringLiteral("Notification"));
 
     CurrentUser->PELMARClasses().UseClasses = true;
     CurrentUser->PELMARClasses().initwithdb();

@@ -1,6 +1,7 @@
 #include "shell/startup_objects.h"
 
 #include "platform/inhouse/inhouse_objects.h"
+#include "platform/inhouse/missing_server_object.h"
 #include "shared/globals.h"
 
 namespace shell {
@@ -17,6 +18,13 @@ bool Create(T*& holder, const QString& className, const QString& serverName = QS
 
 QString ConnectionString() {
     return CurrentUser->sqlConnection().ConnectionString();
+}
+
+// A refusal names what the object lacks when it said so; the objects after it
+// in the chain, and the screens that use them, have no connection either.
+QString Refused(const inhouse::Component& object) {
+    if (!object.connectionRefusal().isEmpty()) return object.connectionRefusal();
+    return inhouse::startupRefusalMessage(object.className());
 }
 
 }  // namespace
@@ -52,17 +60,18 @@ void PrepareCodeSearch() {
     CodeSearch->CompanyName = Company;
 }
 
-bool HandOverConnection() {
+QString HandOverConnection() {
     // The string is read anew for each object, as each asks for it.
-    if (!PatientSearch->InitConnection(CurrentUser->sqlConnection(), MTSServerName)) return false;
-    if (!DrugClass->InitConnect(ConnectionString())) return false;
-    if (!DrugList->InitConnection(ConnectionString())) return false;
-    if (!PatientInfo->InitConnect(ConnectionString())) return false;
-    if (!IssuedMeds->InitConnection(ConnectionString())) return false;
-    if (!ChargeSlipList->InitConnection(ConnectionString())) return false;
-    if (Bygeneric && !ChargeItemList->InitConnection(ConnectionString())) return false;
+    if (!PatientSearch->InitConnection(CurrentUser->sqlConnection(), MTSServerName))
+        return Refused(*PatientSearch);
+    if (!DrugClass->InitConnect(ConnectionString())) return Refused(*DrugClass);
+    if (!DrugList->InitConnection(ConnectionString())) return Refused(*DrugList);
+    if (!PatientInfo->InitConnect(ConnectionString())) return Refused(*PatientInfo);
+    if (!IssuedMeds->InitConnection(ConnectionString())) return Refused(*IssuedMeds);
+    if (!ChargeSlipList->InitConnection(ConnectionString())) return Refused(*ChargeSlipList);
+    if (Bygeneric && !ChargeItemList->InitConnection(ConnectionString())) return Refused(*ChargeItemList);
     ChargeItemList->DrugsOrCSR = false;
-    return true;
+    return {};
 }
 
 void ReleaseInhouseObjects(bool terminateNursingActivity, bool releaseClaimForm) {

@@ -13,8 +13,8 @@ bool CreateInhouseObjects();
 bool CreatePatientInfo();
 void PrepareCodeSearch();
 // Each object in turn takes the connection; the first that refuses stops the
-// chain, silently. True when the whole chain went through.
-bool HandOverConnection();
+// chain. Returns what the nurse is told then ("" when the whole chain went through).
+QString HandOverConnection();
 // The nursing-activity objects are terminated only after a successful login.
 void ReleaseInhouseObjects(bool terminateNursingActivity, bool releaseClaimForm);
 // The charge-slip list, the issued items and the patient header are never

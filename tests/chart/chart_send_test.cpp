@@ -33,6 +33,7 @@ protected:
     void SetUp() override {
         ChartOrdersTest::SetUp();
         report::Report::setReportsFolder(ProgramReportsFolder());
+        hospital.insert("BUILD_FILE..tbCoRoomClass", {{"RoomClassID", "B"}, {"Description", "SEMI-PRIVATE"}});
         chart_ = open("A0001", "H0001");
     }
     void TearDown() override {
@@ -129,6 +130,12 @@ TEST_F(ChartSendTest, ASendWritesItsRowsChargesAndPrintsTheLaboratoryForm) {
     EXPECT_TRUE(form.contains(QLatin1String("COMPLETE BLOOD COUNT"))) << form.toStdString();
     EXPECT_TRUE(form.contains(QLatin1String("Non_Transplant"))) << form.toStdString();
     EXPECT_TRUE(form.contains(QLatin1String("LB00000002"))) << form.toStdString();
+    // The accommodation is the patient object's: the send asks the room classes nothing itself.
+    EXPECT_TRUE(form.contains(QLatin1String("SEMI-PRIVATE"))) << form.toStdString();
+    for (const QString& statement : connection().statementLog())
+        EXPECT_FALSE(
+            statement.contains(QLatin1String("FROM BUILD_FILE..tbCoRoomClass "), Qt::CaseInsensitive))
+            << statement.toStdString();
 
     EXPECT_TRUE(chart_->ordersPage->holdsNoOrders()) << "a sent batch is reset";
     EXPECT_FALSE(ticked(chart_->lstListXray, "X001"));

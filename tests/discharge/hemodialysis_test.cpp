@@ -65,6 +65,29 @@ TEST_F(HemodialysisTest, OpensOnThePatientsHeaderWithTomorrowsEarliestHour) {
     });
 }
 
+// The ward is the station of the admission's room as the patient object knows
+// it: the window asks the rooms nothing of its own, and the request carries it.
+TEST_F(HemodialysisTest, TheWardIsThePatientObjectsRoomStation) {
+    hospital.insert("BUILD_FILE..tbCoStation", {{"StationID", "ICU"}, {"Station", "INTENSIVE CARE"}});
+    hospital.insert("BUILD_FILE..tbCoRoom", {{"RoomID", "ICU2"}, {"RoomClassID", "B"}, {"StationID", "ICU"}});
+    connection().execute(
+        QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET RoomID = 'ICU2' WHERE IDNum = 'A0001'"));
+    connection().clearStatementLog();
+    OpenHemodialysisFromChart([this](frmNotificationforHemodialysis& window) {
+        EXPECT_EQ(window.lblData[6]->text(), "ICU");
+        EXPECT_EQ(window.lblData[7]->text(), "ICU2");
+        for (const QString& statement : connection().statementLog())
+            EXPECT_FALSE(statement.contains(QLatin1String("FROM BUILD_FILE..tbCoRoom "), Qt::CaseInsensitive))
+                << statement.toStdString();
+        ui::Script boxes{{"Data Successfully Saved.", ui::vbOKOnly, "Message"}};
+        window.cmdOption_Click(0);
+        EXPECT_TRUE(boxes.allShown());
+    });
+    ASSERT_EQ(sent().size(), 1);
+    EXPECT_TRUE(sent().constFirst().contains(QLatin1String("'ICU','ICU2'")))
+        << sent().constFirst().toStdString();
+}
+
 TEST_F(HemodialysisTest, SendsTheRequestWithEveryTypedTextQuotedAndCloses) {
     OpenHemodialysisFromChart([](frmNotificationforHemodialysis& window) {
         window.txtDuration->setText(QStringLiteral("4 HRS"));

@@ -171,6 +171,10 @@ TEST_F(LabFormWindowsTest, TheListShowsThePostedExamsOfTheStationAndReprintsTheS
                              "SEMI-PRIVATE", "LB00000007", "COMPLETE BLOOD COUNT", "FASTING BLOOD SUGAR",
                              "CREATININE", "CRUZ", "In-Patient", "N0101"})
         EXPECT_TRUE(form.contains(QLatin1String(text))) << text << "\n" << form.toStdString();
+    for (const QString& statement : connection().statementLog())
+        EXPECT_FALSE(
+            statement.contains(QLatin1String("FROM BUILD_FILE..tbCoRoomClass "), Qt::CaseInsensitive))
+            << "the accommodation is the patient object's: " << statement.toStdString();
     EXPECT_TRUE(form.contains(QRegularExpression(QStringLiteral("Section:\\s+CM"))))
         << "the last line's section";
     EXPECT_FALSE(form.contains(QLatin1String("ROUTINE")));

@@ -44,14 +44,17 @@ TEST_F(MainWindowTest, ByGenericNameTheItemListJoinsTheChain) {
     EXPECT_FALSE(ChargeItemList->DrugsOrCSR);
 }
 
-TEST_F(MainWindowTest, RefusingObjectStopsTheChainSilentlyAndStartUpGoesOn) {
+// The chain stops at the object that refuses, and the nurse is told which;
+// start-up goes on without the objects after it.
+TEST_F(MainWindowTest, RefusingObjectStopsTheChainWithAWordAndStartUpGoesOn) {
     UseGenericNames(hospital, true);
     TracedObjects::refusing = {"DrugClass"};
-    ui::Script boxes;
+    ui::Script boxes{{"Start-up could not connect Mivaro.clsDrug to the hospital's database.",
+                      ui::vbExclamation, "Notification"}};
     start();
 
     EXPECT_EQ(startup, mdiOrMenu::Startup::Running);
-    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_TRUE(boxes.allShown());
     EXPECT_EQ(ChainCalls(), (QStringList{"PatientSearch.InitConnection", "DrugClass.InitConnect"}));
     EXPECT_TRUE(ChargeItemList->DrugsOrCSR);
     EXPECT_TRUE(CurrentUser->PELMARClasses().UseClasses);
@@ -59,10 +62,32 @@ TEST_F(MainWindowTest, RefusingObjectStopsTheChainSilentlyAndStartUpGoesOn) {
     EXPECT_TRUE(window->Timer1->isActive());
 }
 
+// The patient object on a server without the patients' master table: the
+// table is named, and the objects after it are left as the chain leaves them.
+TEST_F(MainWindowTest, AServerWithoutThePatientTableIsNamedAtStartUp) {
+    UseGenericNames(hospital, true);
+    inhouse::ComponentOverride patientObject("Quenta.clsPatientSearch",
+                                             [] { return std::make_unique<inhouse::clsPatientSearch>(); });
+    connection().execute("DROP TABLE PATIENT_DATA..tbMaster");
+    ui::Script boxes{
+        {"The server has no table PATIENT_DATA..tbMaster that start-up needs (see docs/SERVER.md)",
+         ui::vbExclamation, "Notification"}};
+    start();
+
+    EXPECT_EQ(startup, mdiOrMenu::Startup::Running);
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_FALSE(PatientSearch->isConnected());
+    EXPECT_TRUE(ChainCalls().isEmpty()) << "no later object was handed the connection";
+    EXPECT_TRUE(window->Timer1->isActive());
+}
+
 TEST_F(MainWindowTest, LastLinkRefusingStillLeavesTheItemListUnset) {
     UseGenericNames(hospital, true);
     TracedObjects::refusing = {"ChargeItemList"};
+    ui::Script boxes{{"Start-up could not connect Sentali.clsListDrugs to the hospital's database.",
+                      ui::vbExclamation, "Notification"}};
     start();
+    EXPECT_TRUE(boxes.allShown());
     EXPECT_TRUE(ChargeItemList->DrugsOrCSR);
 }
 

@@ -16,10 +16,17 @@ public:
     virtual ~Component();
     // The class name it was made from, e.g. "Quenta.clsPatientSearch".
     const QString& className() const { return className_; }
+    // Why it refused the connection it was last handed, in words for the
+    // nurse and the hospital's IT staff; "" when it took it or gave no reason.
+    const QString& connectionRefusal() const { return connectionRefusal_; }
+
+protected:
+    void setConnectionRefusal(const QString& why) { connectionRefusal_ = why; }
 
 private:
     friend Component* CreateComponent(const QString& className, const QString& serverName);
     QString className_;
+    QString connectionRefusal_;
 };
 
 using ComponentFactory = std::function<std::unique_ptr<Component>()>;

@@ -1,8 +1,10 @@
 #include "employee_sign_in.h"
 
 #include "platform/db/connection.h"
+#include "platform/db/error.h"
 #include "platform/db/sql_text.h"
 #include "platform/inhouse/encryption.h"
+#include "platform/inhouse/missing_server_object.h"
 
 namespace inhouse {
 
@@ -29,6 +31,10 @@ QString SignInAnswer::message() const {
             return QStringLiteral("You have no right to change user settings.");
         case SignInResult::DatabaseError:
             return QStringLiteral("Cannot reach the database.\n\n") + detail;
+        case SignInResult::MissingServerObject:
+            return detail;
+        case SignInResult::ServerError:
+            return QStringLiteral("The database could not check the sign-in.\n\n") + detail;
     }
     return {};
 }
@@ -41,15 +47,55 @@ SignInAnswer refused(SignInResult result) {
     return answer;
 }
 
+// Runs the sign-in's statements, keeping the one that failed to name what the server lacks.
+class SignInQuestions {
+public:
+    explicit SignInQuestions(db::Connection& connection) : connection_(connection) {}
+    db::Recordset ask(const QString& sql) {
+        asked_ = sql;
+        return connection_.execute(sql);
+    }
+    // Why the sign-in cannot go on: a lost connection, a missing object, or another answer.
+    SignInAnswer failed(const std::exception& error) const;
+
+private:
+    db::Connection& connection_;
+    QString asked_;
+};
+
 // The station's code and id name the same station: either may stand in the access rows.
-bool hasStationAccess(db::Connection& connection, const QString& employeeID, const QString& station) {
+bool hasStationAccess(SignInQuestions& questions, const QString& employeeID, const QString& station) {
     const QString st = db::quote(station.trimmed());
-    const db::Recordset rs = connection.execute(
-        QStringLiteral("SELECT TOP 1 1 AS Allowed FROM STATION..tbNurseUserStations A "
-                       "LEFT OUTER JOIN BUILD_FILE..tbCoStation S ON S.StationID = A.StationID "
-                       "WHERE A.EmployeeID = %1 AND (A.StationID = %2 OR S.StationCode = %2)")
-            .arg(db::quote(employeeID), st));
+    const db::Recordset rs =
+        questions.ask(QStringLiteral("SELECT TOP 1 1 AS Allowed FROM STATION..tbNurseUserStations A "
+                                     "LEFT OUTER JOIN BUILD_FILE..tbCoStation S ON S.StationID = A.StationID "
+                                     "WHERE A.EmployeeID = %1 AND (A.StationID = %2 OR S.StationCode = %2)")
+                          .arg(db::quote(employeeID), st));
     return !rs.eof();
+}
+
+// Only a connection that is gone, or a server that does not answer in time,
+// is one the nurse cannot reach; any other error is the server's answer.
+bool unreachable(const std::exception& error) {
+    const auto* dbError = dynamic_cast<const db::Error*>(&error);
+    if (dbError == nullptr) return true;
+    const QString state = dbError->sqlState();
+    return state.startsWith(QLatin1String("08")) || state.startsWith(QLatin1String("HYT")) ||
+           dbError->description() == QLatin1String("Query timeout expired");
+}
+
+SignInAnswer SignInQuestions::failed(const std::exception& error) const {
+    SignInAnswer answer = refused(SignInResult::DatabaseError);
+    answer.detail = QString::fromStdString(error.what());
+    if (unreachable(error)) return answer;
+    const MissingServerObject missing = missingServerObject(error, asked_);
+    if (missing.found()) {
+        answer.result = SignInResult::MissingServerObject;
+        answer.detail = missingObjectMessage(missing, QStringLiteral("sign-in"));
+    } else {
+        answer.result = SignInResult::ServerError;
+    }
+    return answer;
 }
 
 }  // namespace
@@ -59,8 +105,9 @@ SignInAnswer signIn(db::Connection& connection, const QString& userID, const QSt
     const QString id = userID.trimmed();
     const QString code = password.trimmed();
     if (id.isEmpty() || code.isEmpty()) return refused(SignInResult::MissingEntry);
+    SignInQuestions questions(connection);
     try {
-        const db::Recordset rs = connection.execute(
+        const db::Recordset rs = questions.ask(
             QStringLiteral("SELECT EmployeeID, LastName, FirstName, MiddleName, Initial, EnciphCode, Status "
                            "FROM STATION..tbNurseUsers WHERE EmployeeID = %1")
                 .arg(db::quote(id)));
@@ -80,16 +127,14 @@ SignInAnswer signIn(db::Connection& connection, const QString& userID, const QSt
             employee.Initial =
                 employee.FirstName.left(1) + employee.MiddleName.left(1) + employee.LastName.left(1);
         }
-        if (!hasStationAccess(connection, employee.EmployeeID, station))
+        if (!hasStationAccess(questions, employee.EmployeeID, station))
             return refused(SignInResult::NoStationAccess);
         SignInAnswer answer;
         answer.result = SignInResult::Accepted;
         answer.employee = employee;
         return answer;
     } catch (const std::exception& error) {
-        SignInAnswer answer = refused(SignInResult::DatabaseError);
-        answer.detail = QString::fromStdString(error.what());
-        return answer;
+        return questions.failed(error);
     }
 }
 

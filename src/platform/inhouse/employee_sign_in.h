@@ -30,13 +30,15 @@ enum class SignInResult {
     NoStationAccess,
     NoRight,  // signed in, but without the right asked for
     MissingEntry,
-    DatabaseError
+    DatabaseError,        // the database could not be reached
+    MissingServerObject,  // it answered, but lacks a table, procedure or column sign-in reads
+    ServerError           // it answered the sign-in's question with another error
 };
 
 struct SignInAnswer {
     SignInResult result = SignInResult::UnknownUser;
     std::optional<Employee> employee;
-    QString detail;  // the database's text when it failed
+    QString detail;  // the database's text when it failed; the whole sentence for a missing object
     bool accepted() const { return result == SignInResult::Accepted; }
     // The sentence the login window shows.
     QString message() const;

@@ -6,6 +6,7 @@
 #include "platform/ui/key_filters.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
+#include "platform/ui/select_on_entry.h"
 
 #include <QFileDialog>
 #include <QFormLayout>
@@ -82,6 +83,9 @@ LoginWindow::LoginWindow(Mode mode, Check check, UserSettings* settings, QWidget
     connect(cmdCancel, &QPushButton::clicked, this, &LoginWindow::cmdCancel_Click);
     connect(cmdBrowse, &QPushButton::clicked, this, &LoginWindow::cmdBrowse_Click);
 
+    // The user ID opens on the last user and a password is retyped whole:
+    // entering any box offers its text to be replaced, not appended to.
+    for (QLineEdit* edit : findChildren<QLineEdit*>()) ui::selectAllOnEntry(edit);
     if (mode == Mode::Login && settings_ != nullptr) txtUserID->setText(settings_->lastUserID);
     setTabOrder(txtUserID, txtPassword);
     setTabOrder(txtPassword, cmdOK);
@@ -187,8 +191,11 @@ void LoginWindow::checkSignIn() {
         reject();
         return;
     }
-    QLineEdit* retry = answer.result == SignInResult::UnknownUser ? txtUserID : txtPassword;
-    retry->setFocus();
+    // The refused password is never kept to be appended to; the user ID, which
+    // may well be right, stays, and is entered first only when it is missing.
+    txtPassword->clear();
+    QLineEdit* retry = txtUserID->text().trimmed().isEmpty() ? txtUserID : txtPassword;
+    retry->setFocus(Qt::OtherFocusReason);
     retry->selectAll();
 }
 

@@ -86,6 +86,7 @@ struct RoomRecord {
     QString RoomClassID;
     db::Decimal RoomRate;
     StationRecord Station;
+    DescriptionRecord Accomodation;  // the room class's description
     // What the room reads as text: its id.
     QString text() const { return RoomID; }
 };

@@ -2,6 +2,7 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/sql_text.h"
+#include "platform/inhouse/missing_server_object.h"
 
 namespace inhouse {
 
@@ -55,6 +56,14 @@ QString civilStatusDescription(const QString& code) {
     return code.trimmed();
 }
 
+// The accommodation a room class stands for, "" when the class is unknown.
+QString accomodationOf(db::Connection& connection, const QString& roomClassID) {
+    const db::Recordset rs = connection.execute(
+        QStringLiteral("SELECT Description FROM BUILD_FILE..tbCoRoomClass WHERE RoomClassID = ") +
+        db::quote(roomClassID));
+    return rs.eof() ? QString() : rs["Description"].toString().trimmed();
+}
+
 // The patient's columns, read under the alias M of PATIENT_DATA..tbMaster.
 const QString kPatientColumns = QStringLiteral(
     "M.LastName AS PxLastName, M.FirstName AS PxFirstName, M.MiddleName AS PxMiddleName, M.Sex AS PxSex, "
@@ -92,11 +101,17 @@ QString doctorColumns(const QString& alias) {
 
 bool clsPatientSearch::InitConnection(db::Connection& connection, const QString& MTSServerName) {
     (void)MTSServerName;
+    const QString probe = QStringLiteral("SELECT TOP 1 1 AS Ready FROM PATIENT_DATA..tbMaster");
     try {
-        connection.execute(QStringLiteral("SELECT TOP 1 1 AS Ready FROM PATIENT_DATA..tbMaster"));
-    } catch (const std::exception&) {
+        connection.execute(probe);
+    } catch (const std::exception& error) {
+        const MissingServerObject missing = missingServerObject(error, probe);
+        setConnectionRefusal(missing.found()
+                                 ? missingObjectMessage(missing, QStringLiteral("start-up"))
+                                 : startupRefusalMessage(className(), QString::fromUtf8(error.what())));
         return false;
     }
+    setConnectionRefusal(QString());
     connection_ = &connection;
     Admission.connection_ = connection_;
     PatientMaster.connection_ = connection_;
@@ -148,7 +163,7 @@ bool clsAdmission::load(db::Connection& connection, const QString& idNum) {
             "SELECT P.IDNum, P.HospNum, P.AccountNum, P.Company, P.AdmDate, P.DischDate, P.BillingDate, "
             "P.RoomID, R.RoomClassID, isnull(R.RoomRate, C.RoomRate) AS RoomRate, %1, %2, %3, %5, %6, "
             "H.ADMDiagnosis, H.ChiefComplaint, H.FinalDiagnosis, H.Procedures, P2.OkeyPH, "
-            "R.StationID AS RoomStationID, S.Station AS RoomStation, "
+            "R.StationID AS RoomStationID, S.Station AS RoomStation, C.Description AS RoomAccomodation, "
             "H.AdmittingImpression, H.Height, H.Weight, HA.Description AS HowAdmitted, P2.OkeyLab, "
             "P2.OkeyXray, P2.OkeyUltra, P2.OkeyCS, P2.OkeyCT, P2.OkeyPT, P2.OkeyHS, P2.OkeyRTS, P2.OkeyNU, "
             "P2.OkeyAU "
@@ -179,6 +194,7 @@ bool clsAdmission::load(db::Connection& connection, const QString& idNum) {
     Room.RoomClassID = rs["RoomClassID"].toString().trimmed();
     Room.RoomRate = rs["RoomRate"].isNull() ? db::Decimal() : rs["RoomRate"].toDecimal();
     Room.Station = {rs["RoomStationID"].toString().trimmed(), rs["RoomStation"].toString().trimmed()};
+    Room.Accomodation.Description = rs["RoomAccomodation"].toString().trimmed();
     RoomRate = Room.RoomRate;
     const QString account = rs["AccountNum"].toString().trimmed();
     const QString company = rs["Company"].toString().trimmed();
@@ -227,7 +243,8 @@ bool clsAdmission::loadOutPatient(db::Connection& connection, const QString& idN
     AdmissionDate = registration.AdmissionDate;
     DischargeDate = registration.DischargeDate;
     BillingDate = QDateTime();
-    Room = RoomRecord{QStringLiteral("OPD"), QStringLiteral("A"), db::Decimal(), StationRecord()};
+    Room = RoomRecord{QStringLiteral("OPD"), QStringLiteral("A"), db::Decimal(), StationRecord(), {}};
+    Room.Accomodation.Description = accomodationOf(connection, Room.RoomClassID);
     RoomRate = db::Decimal();
     Account = AccountRecord{HospitalNumber, QStringLiteral("PERSONAL")};
     Patient = registration.Patient;

@@ -191,6 +191,55 @@ TEST_F(UserObjectTest, EnterMovesOnAndEscapeRefuses) {
     EXPECT_FALSE(second.isVisible());
 }
 
+// Real keys and clicks: a refused password is gone and its box has the focus;
+// a box entered by Tab or a click offers its whole text to be typed over.
+TEST_F(UserObjectTest, ARetryTypesOverTheRefusedPasswordAndTheRememberedUser) {
+    QStringList tried;
+    inhouse::UserSettings settings;
+    settings.lastUserID = "N0103";
+    LoginWindow window(
+        LoginWindow::Mode::Login,
+        [&](const QString& id, const QString& password) {
+            tried << id + "/" + password;
+            inhouse::SignInAnswer answer;
+            answer.result = password == "NURSE103" ? SignInResult::Accepted : SignInResult::WrongPassword;
+            return answer;
+        },
+        &settings);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    ASSERT_EQ(QApplication::focusWidget(), window.txtPassword) << "the remembered user needs only a password";
+    {
+        ui::Script boxes{{"Invalid user ID or password.", ui::vbExclamation, "Login"}};
+        QTest::keyClicks(window.txtPassword, "NURSE13");
+        QTest::keyClick(window.txtPassword, Qt::Key_Return);
+        EXPECT_TRUE(boxes.allShown());
+    }
+    EXPECT_EQ(window.txtPassword->text(), "");
+    EXPECT_EQ(QApplication::focusWidget(), window.txtPassword);
+
+    // Back to the user ID by a click and by Shift+Tab: either way its text is selected.
+    QTest::mouseClick(window.txtUserID, Qt::LeftButton, {}, QPoint(4, window.txtUserID->height() / 2));
+    EXPECT_EQ(QApplication::focusWidget(), window.txtUserID);
+    EXPECT_EQ(window.txtUserID->selectedText(), "N0103") << "the click selects, it does not place the caret";
+    QTest::keyClicks(window.txtUserID, "n0111");
+    EXPECT_EQ(window.txtUserID->text(), "N0111");
+    window.txtPassword->setText("OLD");
+    window.txtPassword->setSelection(0, 1);
+    QTest::keyClick(window.txtUserID, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), window.txtPassword);
+    EXPECT_EQ(window.txtPassword->selectedText().size(), 3) << "a partial selection gives way to the whole";
+    QTest::keyClick(window.txtPassword, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(window.txtUserID->selectedText(), "N0111");
+    QTest::keyClicks(window.txtUserID, "n0103");
+    QTest::keyClick(window.txtUserID, Qt::Key_Tab);
+    QTest::keyClicks(window.txtPassword, "NURSE103");
+    QTest::keyClick(window.txtPassword, Qt::Key_Return);
+    EXPECT_EQ(tried, (QStringList{"N0103/NURSE13", "N0103/NURSE103"}));
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+}
+
 // A data set named for the run (the benchmarks' hospital, a training copy) opens
 // even after another folder was remembered at an earlier sign-in.
 TEST_F(UserObjectTest, TheFolderNamedForTheRunWinsOverTheRememberedOne) {
@@ -277,6 +326,32 @@ TEST_F(UserObjectTest, TheDemoLoginsOpenTheDemoHospital) {
     for (const auto& [id, code] : logins) EXPECT_TRUE(user.logIn(id, code).accepted()) << id;
     EXPECT_EQ(user.logIn("N0201", "NURSE201").result, SignInResult::NoStationAccess);
     EXPECT_FALSE(user.Connected()) << "a refused login logs the user out";
+}
+
+// A server that answers but lacks what sign-in reads names it (and the
+// document that lists it); it never claims the database cannot be reached.
+TEST_F(UserObjectTest, ASignInOnAServerLackingItsTablesNamesTheMissingOne) {
+    inhouse::clsCurrentuser user;
+    user.PasswordDeptCode = "TOLM";
+    user.useDatabase(connection());
+    const auto refusedWith = [&](const QString& message) {
+        ui::Script windows{typeAndOk("N0103", "NURSE103"), {message, ui::vbExclamation, "Login"}};
+        user.ShowMain();
+        EXPECT_TRUE(windows.allShown()) << message.toStdString();
+        EXPECT_FALSE(user.Connected());
+    };
+    connection().failStatement(
+        2, db::Error("Arithmetic overflow error converting expression to data type int.", "22003", 8115));
+    refusedWith(
+        "The database could not check the sign-in.\n\n"
+        "Arithmetic overflow error converting expression to data type int.");
+    // Each table dropped in turn, the one the failing statement reads first.
+    for (const char* table :
+         {"BUILD_FILE..tbCoStation", "STATION..tbNurseUserStations", "STATION..tbNurseUsers"}) {
+        connection().execute(QStringLiteral("DROP TABLE ") + table);
+        refusedWith(
+            QStringLiteral("The server has no table %1 that sign-in needs (see docs/SERVER.md)").arg(table));
+    }
 }
 
 TEST_F(UserObjectTest, LoginIntoAFolderThatCannotBeMadeSaysWhy) {

@@ -19,7 +19,9 @@ protected:
                                                    {"CivilStatus", "M"},
                                                    {"Address", "12 RIZAL ST., VORNHALL"},
                                                    {"AccountNum", ""}});
-        hospital.insert("BUILD_FILE..tbCoRoomClass", {{"RoomClassID", "B"}, {"RoomRate", db::Decimal(2500)}});
+        hospital.insert(
+            "BUILD_FILE..tbCoRoomClass",
+            {{"RoomClassID", "B"}, {"RoomRate", db::Decimal(2500)}, {"Description", "SEMI-PRIVATE"}});
         hospital.insert("BUILD_FILE..tbCoRoom",
                         {{"RoomID", "301"}, {"RoomClassID", "B"}, {"StationID", "TLM"}});
         hospital.insert(
@@ -69,6 +71,8 @@ TEST_F(PatientObject, ValidateAdmissionFillsEveryMember) {
     EXPECT_EQ(a.Room.text(), "301");
     EXPECT_EQ(a.Room.RoomClassID, "B");
     EXPECT_EQ(a.Room.RoomRate, db::Decimal(2500)) << "the class's rate when the room has none";
+    EXPECT_EQ(a.Room.Accomodation.Description, "SEMI-PRIVATE");
+    EXPECT_EQ(a.Room.Station.Code, "TLM");
     EXPECT_EQ(a.Account.AccountNumber, "C123");
     EXPECT_EQ(a.Account.Company, "ACME CORP.");
     EXPECT_EQ(a.Patient.Lastname, "DELA CRUZ");
