@@ -14,14 +14,6 @@ namespace {
 
 using namespace server_contract;
 
-// Screens that still read a room table themselves, until the patient object
-// gives them the room's accommodation and station. Remove at the merge that
-// moves those reads.
-const std::set<std::pair<QString, QString>> kTemporarilyAllowed{
-    {QStringLiteral("src/chart/lab_request_form.cpp"), QStringLiteral("BUILD_FILE..TBCOROOMCLASS")},
-    {QStringLiteral("src/discharge/hemodialysis_queries.cpp"), QStringLiteral("BUILD_FILE..TBCOROOM")},
-};
-
 // The text of a C++ file's string literals, each run of adjacent literals as
 // one (as the compiler joins them); comments and character literals dropped.
 QStringList stringLiterals(const QString& source) {
@@ -151,7 +143,7 @@ TEST(ServerObjects, EveryNamedObjectIsTheHospitalsOrDocumented) {
     for (const Named& n : found) {
         const bool isKnown = n.composed ? matchesAny(n.name, known) : known.contains(n.name);
         if (!isKnown) unknown << n.file + QStringLiteral(": ") + n.name;
-        if (mayReachBeyondTheHospital(n.file) || kTemporarilyAllowed.count({n.file, n.name}) > 0) continue;
+        if (mayReachBeyondTheHospital(n.file)) continue;
         const bool isHospitals = n.composed ? matchesAny(n.name, hospital) : hospital.contains(n.name);
         if (!isHospitals) beyond << n.file + QStringLiteral(": ") + n.name;
     }
