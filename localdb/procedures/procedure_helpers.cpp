@@ -57,6 +57,8 @@ QString patientName(const db::Value& last, const db::Value& first, const db::Val
         char joined[3 * 23 + 3];
         std::size_t size = 0;
         const auto put = [&](std::string_view bytes) {
+            // A Null part is an empty view without storage: memcpy may not be handed its null pointer.
+            if (bytes.empty()) return;
             std::memcpy(joined + size, bytes.data(), bytes.size());
             size += bytes.size();
         };

@@ -10,6 +10,7 @@
 #include "platform/ui/entry_grid/entry_grid_view.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/form.h"
+#include "platform/ui/key_filters.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/workspace.h"
@@ -49,7 +50,7 @@ frmAssessmentEntry::frmAssessmentEntry(QWidget* parent)
     lblInfo = new QLabel(QStringLiteral("PATIENT NAME :"), this);
     txtName = new QLineEdit(this);
     txtName->setObjectName(QStringLiteral("txtName"));
-    txtName->setMaxLength(db::width::kWalkInName);
+    ui::limitLength(txtName, db::width::kWalkInName);
     auto* nameRow = new QHBoxLayout;
     nameRow->addWidget(lblInfo);
     nameRow->addWidget(txtName, 1);

@@ -75,7 +75,7 @@ frmPSIReading::frmPSIReading(QWidget* parent) : ui::DialogForm(parent) {
     lblConsumed = valueLabel(this);
     lblConsumed->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtTank = readingBox(this, "txtTank", Qt::AlignLeft);
-    txtTank->setMaxLength(db::width::kTankNumber);
+    ui::limitLength(txtTank, db::width::kTankNumber);
     txtInitialReading = readingBox(this, "txtInitialReading", Qt::AlignRight);
     txtLastReading = readingBox(this, "txtLastReading", Qt::AlignRight);
     const std::pair<const char*, QWidget*> rows[] = {{"Code", lblCode},

@@ -115,7 +115,7 @@ void frmDoctors::buildRows() {
         auto* code = new QLineEdit(fraDoctors);
         code->setObjectName(QStringLiteral("txtDoctor%1").arg(row));
         code->setFixedWidth(ui::twipsToPixels(675));
-        code->setMaxLength(db::width::kDoctorCode);
+        ui::limitLength(code, db::width::kDoctorCode);
         ui::upperCaseKeys(code);
         code->installEventFilter(this);
         auto* search = new QToolButton(fraDoctors);
@@ -129,7 +129,7 @@ void frmDoctors::buildRows() {
         date->setFixedWidth(ui::twipsToPixels(1695));
         auto* cellphone = new QLineEdit(fraDoctors);
         cellphone->setFixedWidth(ui::twipsToPixels(1755));
-        cellphone->setMaxLength(db::width::kDoctorCellphone);
+        ui::limitLength(cellphone, db::width::kDoctorCellphone);
         cellphone->setStyleSheet(QStringLiteral("background: rgb(204, 255, 255);"));
         auto* send = new QPushButton(QStringLiteral("Send"), fraDoctors);
         send->setFixedWidth(ui::twipsToPixels(915));

@@ -201,8 +201,8 @@ QWidget* frmDCRInstructionMedicationSheet::buildEntry() {
     txtCheckUp->setObjectName(QStringLiteral("txtCheckUp"));
     txtCheckInOn = new QLineEdit(page);
     txtCheckInOn->setObjectName(QStringLiteral("txtCheckInOn"));
-    txtCheckUp->setMaxLength(discharge::kCheckUpLength);
-    txtCheckInOn->setMaxLength(discharge::kCheckUpLength);
+    ui::limitLength(txtCheckUp, discharge::kCheckUpLength);
+    ui::limitLength(txtCheckInOn, discharge::kCheckUpLength);
     for (QPlainTextEdit* box : {txtDCRInstructions, txtDCRMedications})
         ui::limitLength(box, discharge::kInstructionsLength);
     auto* followUp = new QHBoxLayout;

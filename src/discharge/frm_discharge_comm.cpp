@@ -239,7 +239,7 @@ void frmDischargeComm::buildEntry(QWidget* page) {
     // Wide enough for a hospital's full name as the search writes it in.
     txtTransferTo->setMinimumWidth(ui::twipsToPixels(kTransferToWidth));
     ui::upperCaseKeys(txtTransferTo);
-    txtTransferTo->setMaxLength(discharge::kReferredToLength);
+    ui::limitLength(txtTransferTo, discharge::kReferredToLength);
     cmdSearchHosp = new QToolButton(frReason);
     cmdSearchHosp->setObjectName(QStringLiteral("cmdSearchHosp"));
     cmdSearchHosp->setIcon(QApplication::style()->standardIcon(QStyle::SP_FileDialogContentsView));

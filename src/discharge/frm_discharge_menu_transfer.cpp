@@ -44,7 +44,7 @@ QWidget* frmDischargeMenu::buildTransferTab() {
     txtOldRoom = locked();
     txtOldStation = locked();
     txtNewRoom = new QLineEdit(page);
-    txtNewRoom->setMaxLength(db::width::kRoomID);
+    ui::limitLength(txtNewRoom, db::width::kRoomID);
     ui::upperCaseKeys(txtNewRoom);
     txtNewRoom->installEventFilter(this);
     txtNewStation = locked();

@@ -88,7 +88,7 @@ frmMaintainedRoom::frmMaintainedRoom(QWidget* parent) : ui::DialogForm(parent) {
                    Qt::WindowCloseButtonHint);
     QGroupBox* frame = headerFrame(this, header);
     txtRoom = new QLineEdit(this);
-    txtRoom->setMaxLength(db::width::kRoomID);
+    ui::limitLength(txtRoom, db::width::kRoomID);
     ui::upperCaseKeys(txtRoom);
     txtRoom->installEventFilter(this);
     cmdRoom = new QPushButton(QStringLiteral("..."), this);

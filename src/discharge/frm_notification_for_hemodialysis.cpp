@@ -144,7 +144,7 @@ void frmNotificationforHemodialysis::buildEntry(QWidget* area) {
     put(QStringLiteral("Hemodialysis Date"), dtpHemo[0]);
     put(QStringLiteral("Hemodialysis Time"), dtpHemo[1]);
     txtDuration = lineBox(area, QStringLiteral("txtDuration"));
-    txtDuration->setMaxLength(db::width::kHemoDuration);
+    ui::limitLength(txtDuration, db::width::kHemoDuration);
     put(QStringLiteral("Duration"), txtDuration);
     auto* access = new QHBoxLayout;
     optAccessType = optionGroup(area, QStringLiteral("optAccessType"),
@@ -211,10 +211,10 @@ void frmNotificationforHemodialysis::buildEntry(QWidget* area) {
     dialysateBox->setLayout(dialysate);
     put(QStringLiteral("Dialyzate"), dialysateBox, 2);
     txtHeparin = lineBox(area, QStringLiteral("txtHeparin"));
-    txtHeparin->setMaxLength(db::width::kHemoHeparin);
+    ui::limitLength(txtHeparin, db::width::kHemoHeparin);
     put(QStringLiteral("Heparin"), txtHeparin);
     txtPS = lineBox(area, QStringLiteral("txtPS"));
-    txtPS->setMaxLength(db::width::kHemoProtamineSulfate);
+    ui::limitLength(txtPS, db::width::kHemoProtamineSulfate);
     put(QStringLiteral("Protamine Sulfate"), txtPS);
     txtOthers = new QPlainTextEdit(area);
     txtOthers->setObjectName(QStringLiteral("txtOthers"));

@@ -1,5 +1,6 @@
 #include "text_utilities.h"
 
+#include "platform/ui/whole_characters.h"
 #include "platform/vb/vb.h"
 #include "platform/vb/vb_error.h"
 
@@ -47,10 +48,7 @@ QString PadTextRight(const QString& text, qint16 width, qint16 alignment) {
 }
 
 QString CutToColumn(const QString& text, int width) {
-    if (width <= 0) return QString();
-    if (text.size() <= width) return text;
-    const bool splitsPair = text.at(width - 1).isHighSurrogate() && text.at(width).isLowSurrogate();
-    return text.left(splitsPair ? width - 1 : width);
+    return ui::leftWhole(text, width);
 }
 
 void SetProgressRange(QProgressBar& bar, qint16 first, qint16 last) {

@@ -23,7 +23,8 @@ void AppendClinicalText(QTextEdit& box, const QString& text, qint16 size, const 
 QString PadTextRight(const QString& text, qint16 width, qint16 alignment);
 
 // The text cut to a column of `width` characters, so that the server stores it
-// rather than refusing the whole row; a character is never cut in half.
+// rather than refusing the whole row; a character (an emoji, a letter with its
+// accent) is never cut in half.
 QString CutToColumn(const QString& text, int width);
 
 // Range 0 .. last - first + 1; last 0 keeps the bar's range. Throws

@@ -54,3 +54,29 @@ TEST_F(ChartFreeTextTest, ALongComplaintIsKeptToItsColumnAndStoredWhole) {
         hospital.value("PATIENT_DATA..tbPatientHistory", "ChiefComplaint", "IDNum = 'A0001'").toString(),
         kept);
 }
+
+// The operation request's details join the patient's name and the three name
+// boxes; each box holds what its look-up fills in, so a long name typed over
+// it is kept to that and the details are stored whole, never cut at 1000. The
+// remarks keep whole characters only.
+TEST_F(ChartFreeTextTest, TheOperationRequestsNamesAreKeptSoItsDetailsAreStoredWhole) {
+    chart::SchedulePage& page = openSchedule();
+    fillRequest(page);
+    const QString procedure = PastedInto(page.txtOperation[1], 600, QLatin1Char('P'));
+    const QString surgeon = PastedInto(page.txtSurgeon[1], 600, QLatin1Char('S'));
+    const QString anesthesiologist = PastedInto(page.txtAnesthesiologist[1], 600, QLatin1Char('N'));
+    EXPECT_EQ(procedure.size(), db::width::kORProcedureName);
+    EXPECT_EQ(surgeon.size(), db::width::kORDoctorName);
+    EXPECT_EQ(anesthesiologist.size(), db::width::kORDoctorName);
+    // An emoji that would cross the remark's limit stays out whole.
+    const QString remarks = QString(499, QLatin1Char('R'));
+    EXPECT_EQ(PastedInto(page.txtScheduleRemarks, remarks + QString::fromUtf8("\xF0\x9F\x98\x80")), remarks);
+    ui::Script boxes{{"Schedule Data Successfully Saved.", ui::vbOKOnly, ""}};
+    page.cmdSaveSchedule_Click(0);
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_EQ(hospital.value("SCHEDULE..tbORScheduleRequest", "Details", "IDNum = 'A0001'").toString(),
+              "Patient Name :DELA CRUZ ,JUAN PEREZ Procedure :" + procedure + " Surgeon:" + surgeon +
+                  " Anesthesiologist :" + anesthesiologist + " ");
+    EXPECT_EQ(hospital.value("SCHEDULE..tbORScheduleRequest", "Remarks", "IDNum = 'A0001'").toString(),
+              remarks);
+}

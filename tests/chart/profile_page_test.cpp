@@ -2,6 +2,8 @@
 // edit and save with the exact calls, and a save failing at each statement.
 #include "chart_fixture.h"
 
+#include "held_length.h"
+
 #include "chart/tabs/profile_page.h"
 #include "chart/tabs/text_box.h"
 #include "platform/db/connection.h"
@@ -264,4 +266,55 @@ TEST_F(ProfilePageTest, EnterInTheLymphNodeBoxMovesOnWhileOtherBoxesTakeANewLine
     page().txtSkin->setFocus();
     QTest::keyClick(page().txtSkin, Qt::Key_Return);
     EXPECT_EQ(page().txtSkin->text(), "\n");
+}
+
+// Every box the nurse types in holds what its column holds: a paste past it is
+// kept to the width, the save goes through and stores each box whole.
+TEST_F(ProfilePageTest, EveryBoxHoldsItsColumnAndALongProfileIsStoredWhole) {
+    openProfile();
+    page().cmdUpdate_Click();
+    struct Box {
+        chart::TextBox* box;
+        int width;
+        const char* table;
+        const char* column;
+    };
+    const char* profile = "STATION..tbNurseProfile";
+    const char* history = "PATIENT_DATA..tbPatientHistory";
+    const char* allergies = "PATIENT_DATA..tbMasterAllergies";
+    const Box boxes[] = {
+        {page().txtADMDiagnosis, 500, history, "ADMDiagnosis"},
+        {page().txtChiefComplaints, 500, history, "ChiefComplaint"},
+        {page().txtBriefHistory, 2000, profile, "BriefHistory"},
+        {page().txtAllergyOthers, 200, allergies, "Others"},
+        {page().txtFMOthers, 500, profile, "Others"},
+        {page().txtSkin, 500, profile, "PEskin"},
+        {page().txtHeadNeck, 500, profile, "PEheadneck"},
+        {page().txtThorax, 500, profile, "PEthorax"},
+        {page().txtAbdomen, 500, profile, "PEabdomen"},
+        {page().txtExtremeties, 500, profile, "PEextremeties"},
+        {page().txtLympNodes, 500, profile, "PElympnodes"},
+        {page().txtGenitalia, 500, profile, "PEgenitalia"},
+        {page().txtRectal, 500, profile, "PErectal"},
+        {page().txtNeurological, 500, profile, "PEneurological"},
+        {page().txtOtherPE, 500, profile, "PEOthers"},
+    };
+    QStringList kept;
+    for (const Box& b : boxes) {
+        const QChar fill(QLatin1Char('A' + char(kept.size())));
+        kept << PastedInto(b.box, b.width + 300, fill);
+        EXPECT_EQ(kept.last().size(), b.width) << b.column;
+        QTest::keyClicks(b.box, "MORE");
+        EXPECT_EQ(b.box->text(), kept.last()) << "typing past the width adds nothing, " << b.column;
+    }
+    ui::Script script{validation("N0102"), {kSaved, ui::vbInformation, "Message"}};
+    page().cmdSaveprofile_Click();
+    EXPECT_TRUE(script.allShown());
+    for (int i = 0; i < int(std::size(boxes)); ++i) {
+        const QString where = boxes[i].table == allergies ? "Hospnum = 'H0001'" : "IDNum = 'A0001'";
+        EXPECT_EQ(hospital.value(boxes[i].table, boxes[i].column, where).toString(), kept[i])
+            << boxes[i].column;
+    }
+    EXPECT_EQ(hospital.value(history, "BriefHistory", "IDNum = 'A0001'").toString(), kept[2]);
+    EXPECT_EQ(hospital.value(history, "PhysicalExamination", "IDNum = 'A0001'").toString(), kept[14]);
 }

@@ -109,6 +109,19 @@ TEST_F(VitalSignsTest, SaveSendsTheReadingStampedWithTheServersTimeAndTheLoggedI
     EXPECT_FALSE(connection().inTransaction());
 }
 
+// The saturation box holds what STATION..tbNurseVitalSigns.O2Saturation holds,
+// so the reading saved is the one the nurse sees, not one cut by the procedure.
+TEST_F(VitalSignsTest, TheSaturationBoxHoldsItsColumnAndIsStoredWhole) {
+    chart::VitalSignsPage* page = enter();
+    fill(page, "120", "80", "37");
+    page->txtO2Sat->insert("98% ON 2 LPM NASAL CANNULA");
+    EXPECT_EQ(page->txtO2Sat->text(), "98% ON 2 L");
+    ui::Script none;
+    page->cmdSaveVitalSign_Click();
+    EXPECT_EQ(hospital.value("STATION..tbNurseVitalSigns", "O2Saturation", "IDNum = 'A0001'").toString(),
+              "98% ON 2 L");
+}
+
 TEST_F(VitalSignsTest, TheFrequencyLastChosenIsSentWhileNoneIsChosen) {
     chart::VitalSignsPage* page = enter();
     const qsizetype mark = connection().statementLog().size();

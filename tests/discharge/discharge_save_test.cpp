@@ -345,6 +345,24 @@ TEST_F(DischargeSaveTest, ADAMAWithTheLongestDiagnosisAndReasonIsDischargedWithI
               remark.left(1000));
 }
 
+// A diagnosis pasted to the box's limit keeps whole characters only: the
+// accented letter before the limit, not the emoji that would cross it; the
+// history and the station's log store exactly what the box showed.
+TEST_F(DischargeSaveTest, ADiagnosisAtItsLimitIsStoredWithWholeCharactersOnly) {
+    const QString accented = QString(497, QLatin1Char('A')) + QStringLiteral("e") + QChar(0x0301);
+    frmDischargeComm& window = readyToDischarge();
+    window.txtFinalDiagnosis->clear();
+    window.txtFinalDiagnosis->insertPlainText(accented + QString::fromUtf8("\xF0\x9F\x98\x80"));
+    ASSERT_EQ(window.txtFinalDiagnosis->toPlainText(), accented);
+    discharge(window);
+    EXPECT_EQ(
+        hospital.value("PATIENT_DATA..tbPatientHistory", "FinalDiagnosis", "IDNum = 'A0001'").toString(),
+        accented);
+    EXPECT_TRUE(hospital.value("STATION..tbStationLogs", "Remarks", "Idnum = 'A0001'")
+                    .toString()
+                    .contains(QStringLiteral("Saved Final Diagnosis: ") + accented + QStringLiteral(";")));
+}
+
 TEST_F(DischargeSaveTest, EachStatementOfTheDischargeFailingLeavesNothingAndARetryDischargesOnce) {
     connection().execute(QStringLiteral(
         "UPDATE PATIENT_DATA..tbPatientHistory SET HAMAReason = 'OLD REASON' WHERE IDNum = 'A0001'"));

@@ -81,6 +81,44 @@ TEST_F(DischargeFreeTextTest, EveryFreeTextBoxHoldsWhatItsColumnHolds) {
     });
 }
 
+// A box cuts only between whole characters: an emoji at the limit goes in with
+// both its halves or not at all (never half of it, stored as "?"), and a letter
+// with its combining accent likewise, in every window's boxes alike.
+TEST_F(DischargeFreeTextTest, EveryBoxCutsOnlyBetweenWholeCharacters) {
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");  // two UTF-16 units
+    const QString e = QStringLiteral("e") + QChar(0x0301);        // a letter and its combining acute
+    struct Input {
+        const char* what;
+        int before;  // characters of text ahead of it, counted back from the limit
+        QString character;
+        bool fits;
+    } inputs[] = {{"an emoji one unit over", 1, emoji, false},
+                  {"an emoji at the limit", 2, emoji, true},
+                  {"an accented letter one unit over", 1, e, false},
+                  {"an accented letter at the limit", 2, e, true}};
+    const auto check = [&](const Boxes& boxes, const char* window) {
+        for (const auto& [box, width] : boxes)
+            for (const Input& in : inputs) {
+                const QString ahead(width - in.before, QLatin1Char('A'));
+                EXPECT_EQ(PastedInto(box, ahead + in.character), in.fits ? ahead + in.character : ahead)
+                    << window << " " << box->objectName().toStdString() << ": " << in.what;
+            }
+    };
+    frmHBPS& order = *ui::forms().get<frmHBPS>();
+    check({{order.txtOperation, 2000},
+           {order.txtMedDiagnosis, 2000},
+           {order.txtMedicalFees, 2000},
+           {order.txtRemarks, 2000}},
+          "frmHBPS");
+    ui::Unload(&order);
+    frmDischargeComm& list = *ui::forms().get<frmDischargeComm>();
+    check({{list.txtFinalDiagnosis, 500}, {list.txtTransferTo, 100}}, "frmDischargeComm");
+    ui::Unload(&list);
+    frmDCRInstructionMedicationSheet& sheet = *ui::forms().get<frmDCRInstructionMedicationSheet>();
+    check({{sheet.txtDCRInstructions, 4000}, {sheet.txtCheckUp, 200}}, "frmDCRInstructionMedicationSheet");
+    ui::Unload(&sheet);
+}
+
 // Through a procedure (STATION..Nurse_AppendDiet, @Remarks of 200): the diet
 // order keeps what the box kept of the paste, on the order and on the patient.
 TEST_F(DischargeFreeTextTest, ALongDietRemarkIsKeptToItsColumnAndStoredWhole) {

@@ -37,13 +37,15 @@ TEST(PadTextRight, PadsTheTrimmedTextToTheWidthOrLeavesItAlone) {
 
 TEST(CutToColumn, KeepsTheFirstCharactersThatFitAndNeverHalfACharacter) {
     const QString clef = QString::fromUtf8("\xF0\x9D\x84\x9E");  // one character, two UTF-16 units
+    const QString e = QStringLiteral("e") + QChar(0x0301);       // a letter and its combining accent
     struct Case {
         QString text;
         int width;
         QString cut;
     } cases[] = {
-        {"ABCDE", 5, "ABCDE"}, {"ABCDEF", 5, "ABCDE"}, {"", 5, ""},
-        {"ABC", 0, ""},        {"AB" + clef, 3, "AB"}, {"A" + clef + "B", 3, "A" + clef},
+        {"ABCDE", 5, "ABCDE"}, {"ABCDEF", 5, "ABCDE"},  {"", 5, ""},
+        {"ABC", 0, ""},        {"AB" + clef, 3, "AB"},  {"A" + clef + "B", 3, "A" + clef},
+        {"AB" + e, 3, "AB"},   {"AB" + e, 4, "AB" + e},
     };
     for (const Case& c : cases) EXPECT_EQ(CutToColumn(c.text, c.width), c.cut) << c.text.toStdString();
 }

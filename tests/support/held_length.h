@@ -7,9 +7,8 @@
 #include <QString>
 #include <QWidget>
 
-// A paste of `length` characters into the emptied box; what the box holds after it.
-inline QString PastedInto(QWidget* box, int length, QChar fill = QLatin1Char('A')) {
-    const QString text(length, fill);
+// A paste of the text into the emptied box; what the box holds after it.
+inline QString PastedInto(QWidget* box, const QString& text) {
     if (auto* line = qobject_cast<QLineEdit*>(box)) {
         line->clear();
         line->insert(text);
@@ -20,6 +19,11 @@ inline QString PastedInto(QWidget* box, int length, QChar fill = QLatin1Char('A'
     several->clear();
     several->insertPlainText(text);
     return several->toPlainText();
+}
+
+// A paste of `length` characters into the emptied box; what the box holds after it.
+inline QString PastedInto(QWidget* box, int length, QChar fill = QLatin1Char('A')) {
+    return PastedInto(box, QString(length, fill));
 }
 
 // The characters a box keeps of a paste far longer than any column.

@@ -4,6 +4,7 @@
 #include "page_widgets.h"
 #include "text_box.h"
 
+#include "platform/db/column_widths.h"
 #include "platform/db/connection.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/ui/key_filters.h"
@@ -90,6 +91,14 @@ void ProfilePage::build() {
     // Until "&Edit" nothing is saved; these boxes wait for it to be typed in at all.
     for (TextBox* box : {txtBriefHistory, txtADMDiagnosis, txtChiefComplaints, txtImpression})
         box->setLocked(true);
+    const std::initializer_list<std::pair<TextBox*, int>> limits{
+        {txtADMDiagnosis, db::width::kAdmittingDiagnosis}, {txtChiefComplaints, db::width::kChiefComplaint},
+        {txtBriefHistory, db::width::kBriefHistory},       {txtAllergyOthers, db::width::kAllergyOthers},
+        {txtFMOthers, db::width::kFamilyHistoryOthers},    {txtOtherPE, db::width::kOtherPhysicalExam}};
+    for (const auto& [box, width] : limits) ui::limitLength(box, width);
+    for (TextBox* box : {txtSkin, txtHeadNeck, txtThorax, txtAbdomen, txtExtremeties, txtLympNodes,
+                         txtGenitalia, txtRectal, txtNeurological})
+        ui::limitLength(box, db::width::kPhysicalExamRegion);
     applyAdmitting();
 }
 

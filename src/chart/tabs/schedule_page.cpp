@@ -142,6 +142,9 @@ void SchedulePage::buildRequestForm() {
     }
     ui::upperCaseKeys(txtSurgeon[1]);
     ui::upperCaseKeys(txtAnesthesiologist[1]);
+    ui::limitLength(txtOperation[1], db::width::kORProcedureName);
+    ui::limitLength(txtSurgeon[1], db::width::kORDoctorName);
+    ui::limitLength(txtAnesthesiologist[1], db::width::kORDoctorName);
 
     cmdProcedure = searchButton(f, QStringLiteral("cmdProcedure"));
     Command1 = searchButton(f, QStringLiteral("Command1"));

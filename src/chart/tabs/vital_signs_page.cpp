@@ -1,6 +1,7 @@
 #include "vital_signs_page.h"
 
 #include "page_widgets.h"
+#include "platform/db/column_widths.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/inhouse/nursing_activity.h"
 #include "platform/ui/flex_grid.h"
@@ -88,6 +89,7 @@ QWidget* VitalSignsPage::buildEntry() {
     txtRespiratoryrate = readingBox(entry, QStringLiteral("txtRespiratoryrate"), 3);
     txtPulserate = readingBox(entry, QStringLiteral("txtPulserate"), 3);
     txtO2Sat = readingBox(entry, QStringLiteral("txtO2Sat"), 0);
+    ui::limitLength(txtO2Sat, db::width::kOxygenSaturation);
 
     auto* g = new QGridLayout(entry);
     const auto unit = [entry](const QString& text) { return new QLabel(text, entry); };

@@ -2,7 +2,10 @@
 // that fill them) hold, for the boxes that take free text. A box's maximum
 // length is its column's width, so nothing typed is cut by a procedure or
 // refused by a statement at save. One constant per column: every window that
-// saves to a column takes its limit from here.
+// saves to a column takes its limit from here. A width counts UTF-16 units,
+// never fewer than the characters the embedded hospital counts or the bytes a
+// single-byte code page stores on the server; a box cuts only between whole
+// characters, so an emoji or an accented letter goes in whole or not at all.
 #pragma once
 
 namespace db::width {
@@ -12,6 +15,19 @@ inline constexpr int kAdmittingDiagnosis = 500;  // ADMDiagnosis
 inline constexpr int kChiefComplaint = 500;      // ChiefComplaint
 inline constexpr int kFinalDiagnosis = 500;      // FinalDiagnosis
 inline constexpr int kHAMAReason = 500;          // HAMAReason
+
+// STATION..tbNurseProfile (STATION..Nurse_Save_Profile): the nursing profile.
+// The brief history and the other findings go to tbPatientHistory too, whose
+// BriefHistory and PhysicalExamination hold 2000.
+inline constexpr int kBriefHistory = 2000;        // BriefHistory
+inline constexpr int kPhysicalExamRegion = 500;   // PEskin .. PEneurological
+inline constexpr int kOtherPhysicalExam = 500;    // PEOthers
+inline constexpr int kFamilyHistoryOthers = 500;  // Others
+// PATIENT_DATA..tbMasterAllergies.Others (STATION..Nurse_Save_Allergy @Others).
+inline constexpr int kAllergyOthers = 200;
+
+// STATION..tbNurseVitalSigns.O2Saturation (STATION..Nurse_UpdateVitalSigns @O2Saturation).
+inline constexpr int kOxygenSaturation = 10;
 
 // PATIENT_DATA..tbPatient
 inline constexpr int kReferredTo = 100;        // ReferredTo
@@ -55,6 +71,13 @@ inline constexpr int kRoomID = 10;
 
 // SCHEDULE..tbORScheduleRequest.Remarks (SCHEDULE..sp_Save_RequestORSchedule @Remarks).
 inline constexpr int kORRequestRemarks = 500;
+// SCHEDULE..tbORScheduleRequest.Details (@Details, 1000) joins the patient's name (at most
+// 153), the procedure's and the two doctors' with 55 characters of captions. Each name box
+// holds what its look-up puts there, so the details always fit whole: the procedure
+// (BUILD_FILE..tbCoOtherRevenue.OtherRevenue) and a doctor as "LAST ,FIRST" of
+// BUILD_FILE..tbCoDoctor (50 + 2 + 50).
+inline constexpr int kORProcedureName = 100;
+inline constexpr int kORDoctorName = 102;
 
 // The walk-in's name on a cash assessment (@PatientName of the assessment procedures).
 inline constexpr int kWalkInName = 100;

@@ -1,12 +1,8 @@
 #include "key_filters.h"
 
-#include <algorithm>
-
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTextCursor>
 
 namespace ui {
 
@@ -102,28 +98,6 @@ void digitsOnlyKeys(QLineEdit* edit, bool allowDecimalPoint) {
 
 void dropApostropheKeys(QWidget* window) {
     new ApostropheFilter(window);
-}
-
-void limitLength(QPlainTextEdit* box, int maxLength) {
-    const char* kLimit = "wardMaxLength";
-    const bool watched = box->property(kLimit).isValid();
-    box->setProperty(kLimit, maxLength);
-    const auto cut = [box, kLimit] {
-        const int limit = box->property(kLimit).toInt();
-        const QString text = box->toPlainText();
-        if (text.size() <= limit) return;
-        // What went over the limit is taken back where it came in, as a line box refuses it.
-        QTextCursor cursor = box->textCursor();
-        const int over = int(text.size()) - limit;
-        const int end = cursor.position();
-        cursor.setPosition(std::max(0, end - over));
-        cursor.setPosition(end, QTextCursor::KeepAnchor);
-        cursor.removeSelectedText();
-        if (box->toPlainText().size() > limit) box->setPlainText(box->toPlainText().left(limit));
-        box->setTextCursor(cursor);
-    };
-    if (!watched) QObject::connect(box, &QPlainTextEdit::textChanged, box, cut);
-    cut();
 }
 
 }  // namespace ui

@@ -23,10 +23,13 @@ void digitsOnlyKeys(QLineEdit* edit, bool allowDecimalPoint = false);
 // children added later. The filter goes away with the window.
 void dropApostropheKeys(QWidget* window);
 
-// A several-line box holds at most maxLength characters, typed or pasted, as
-// a line box's maxLength does, so its text always fits the column it is saved
-// to. Called again, the new limit replaces the old (and cuts what is over it).
+// A free-text box holds at most maxLength UTF-16 units, typed, pasted or set
+// by code, so its text always fits the column it is saved to; what goes over
+// is taken back from the end of what came in, whole characters only (see
+// whole_characters.h). Called again, the new limit replaces the old (and cuts
+// what is over it). A line box's limit is its validator, not its maxLength.
 void limitLength(QPlainTextEdit* box, int maxLength);
+void limitLength(QLineEdit* box, int maxLength);
 
 // Return on the main keys or Enter on the keypad: both are VB's vbKeyReturn.
 inline bool isEnterKey(int key) {

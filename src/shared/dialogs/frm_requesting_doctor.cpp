@@ -40,8 +40,8 @@ frmRequestingDoctor::frmRequestingDoctor(QWidget* parent) : ui::DialogForm(paren
     txtRequestingDoctor[kCode]->setFixedWidth(ui::twipsToPixels(1000));
     txtRequestingDoctor[kName]->setMinimumWidth(ui::twipsToPixels(3600));
     txtRequestingDoctor[kName]->setEnabled(false);
-    txtRequestingDoctor[kCode]->setMaxLength(db::width::kDoctorCode);
-    txtRequestingDoctor[kName]->setMaxLength(db::width::kDoctorName);
+    ui::limitLength(txtRequestingDoctor[kCode], db::width::kDoctorCode);
+    ui::limitLength(txtRequestingDoctor[kName], db::width::kDoctorName);
     Label2 = new QLabel(QStringLiteral("-"), this);
     cmdReqDoc = new QToolButton(this);
     cmdReqDoc->setText(QStringLiteral("..."));
