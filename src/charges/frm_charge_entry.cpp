@@ -29,6 +29,8 @@ using charges::plainNumber;
 namespace {
 
 const QString kNotification = QStringLiteral("Notification");
+const charges::Refusal kQuantityNotAboveZero{QStringLiteral("Quantity should be greater than zero(0)."),
+                                             ui::vbInformation, kNotification};
 
 using charges::tell;
 
@@ -112,8 +114,9 @@ bool frmCharge::enterQuantity(int row) {
     const QString typed = entry().box().text;
     const QString department = cell(row, kDepartment);
     if (charges::isOxygenLine(department)) return enterOxygenQuantity(row, typed);
-    if (const auto refusal = charges::quantityFormRefusal(typed, cell(row, kUnitPrice))) {
-        tell(*refusal);
+    if (const auto refusal =
+            charges::lineQuantityRefusal(typed, cell(row, kUnitPrice), kQuantityNotAboveZero)) {
+        charges::RefuseLineQuantity(entry(), row, *refusal);
         return false;
     }
     std::optional<db::Decimal> stock;
@@ -123,14 +126,9 @@ bool frmCharge::enterQuantity(int row) {
                     ? db::Decimal::fromDouble(DrugClass->Invent.StockOnHand)
                     : db::Decimal(0);
     }
-    if (const auto refusal = charges::quantityRefusal(typed, AllowZeroOnHand, stock)) {
-        tell(*refusal);
-        if (charges::refusalEmptiesQuantity(*refusal)) {
-            setCell(row, kQuantity, QString());
-            entry().setBoxText(QString());
-            entry().setCol(kQuantity);
-            entry().mshflexEntry_EnterCell();
-        }
+    if (const auto refusal =
+            charges::quantityRefusal(typed, AllowZeroOnHand, stock, kQuantityNotAboveZero.message)) {
+        charges::RefuseLineQuantity(entry(), row, *refusal);
         return false;
     }
     setCell(row, kAmount,
