@@ -162,7 +162,7 @@ bool frmCharge::enterUnitPrice(int row) {
     if (charges::isOxygenLine(department)) return true;
     if (const auto refusal = charges::unitPriceRefusal(listPrice, typed)) {
         tell(*refusal);
-        setCell(row, kUnitPrice, listPrice);
+        priceLine(row, listPrice);
         entry().setBoxText(listPrice);
         return false;
     }
@@ -175,17 +175,24 @@ bool frmCharge::enterUnitPrice(int row) {
         SupervisorID.clear();
         ui::showModal(*ui::forms().get<frmSupervisorAccessCode>());
         if (ui::Trim(SupervisorID).isEmpty()) {
-            setCell(row, kUnitPrice, listPrice);
+            priceLine(row, listPrice);
             entry().setBoxText(listPrice);
-            setCell(row, kAmount,
-                    plainNumber(
-                        charges::lineAmount(leadingNumber(cell(row, kQuantity)), leadingNumber(listPrice))));
             return false;
         }
         setCell(row, kApprovedBy, SupervisorID);
     }
-    setCell(row, kUnitPrice, typed);
-    setCell(row, kAmount,
-            plainNumber(charges::lineAmount(leadingNumber(cell(row, kQuantity)), leadingNumber(typed))));
+    priceLine(row, typed);
     return true;
+}
+
+void frmCharge::priceLine(int row, const QString& price) {
+    const bool samePrice = leadingNumber(price) == leadingNumber(cell(row, kUnitPrice));
+    setCell(row, kUnitPrice, price);
+    // Enter on the price as it stands keeps the amount, and with it the
+    // surcharge the nurse answered for the line.
+    if (samePrice) return;
+    setCell(row, kAmount,
+            plainNumber(charges::lineAmount(leadingNumber(cell(row, kQuantity)), leadingNumber(price))));
+    // Another price is another charge: its surcharge is asked again.
+    if (!cell(row, kQuantity).isEmpty()) askStat(row);
 }
