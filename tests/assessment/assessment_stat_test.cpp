@@ -46,7 +46,7 @@ protected:
             window->openFromChart(chartHandOver());
         }
     }
-    // Two nebulizations, answered stat; the box then stands on the unit price.
+    // Two nebulizations, answered stat; the box then stands on the price or the total.
     void typeStatLine() {
         ui::Script boxes;
         if (clinical_)
@@ -60,7 +60,6 @@ protected:
         QTest::keyClicks(form->txtEntry, QStringLiteral("2"));
         QTest::keyClick(form->txtEntry, Qt::Key_Return);
         ASSERT_TRUE(boxes.allShown());
-        ASSERT_EQ(col(), AssessmentForm::kUnitPrice);
     }
     void pressEnter() { QTest::keyClick(form->txtEntry, Qt::Key_Return); }
     void save() {
@@ -86,12 +85,13 @@ TEST_F(AssessmentStatTest, TheAnsweredSurchargeStaysThroughTheEnterOnThePriceAnd
         open(*kind);
         typeStatLine();
         EXPECT_EQ(cell(1, AssessmentForm::kAmount), kind->stat);
-        // The price as it stands, then the amount as it stands: Enter on each.
-        EXPECT_EQ(form->txtEntry->text(), "150");
-        pressEnter();
-        EXPECT_EQ(cell(1, AssessmentForm::kAmount), kind->stat);
-        if (col() == AssessmentForm::kAmount) pressEnter();
-        EXPECT_EQ(cell(1, AssessmentForm::kAmount), kind->stat);
+        // The price (where the window takes one) and the total as they stand: Enter on each.
+        const bool typesPrice = col() == AssessmentForm::kUnitPrice;
+        while (row() == 1 && (col() == AssessmentForm::kUnitPrice || col() == AssessmentForm::kAmount)) {
+            pressEnter();
+            EXPECT_EQ(cell(1, AssessmentForm::kAmount), kind->stat);
+        }
+        EXPECT_EQ(typesPrice, kind == &kClinical) << "the cash window's price is not typed in";
         save();
         EXPECT_EQ(hospital.value("BILLING..tbCashAssessment", "Amount").toString(), kind->stat);
         EXPECT_TRUE(viewer.printed.contains(QLatin1String(kind->printed))) << viewer.printed.toStdString();
@@ -100,12 +100,14 @@ TEST_F(AssessmentStatTest, TheAnsweredSurchargeStaysThroughTheEnterOnThePriceAnd
     }
 }
 
-// Another price is another charge: the question is asked again and its answer prices the line.
+// Another price is another charge: the question is asked again and its answer
+// prices the line (the clinical window, where the price is typed in).
 TEST_F(AssessmentStatTest, ARetypedPriceAsksTheSurchargeAgain) {
-    for (const Window* kind : {&kCash, &kClinical}) {
+    for (const Window* kind : {&kClinical}) {
         SCOPED_TRACE(kind->name);
         open(*kind);
         typeStatLine();
+        ASSERT_EQ(col(), AssessmentForm::kUnitPrice);
         {
             ui::Script boxes{statQuestion(ui::vbYes)};
             form->txtEntry->selectAll();
