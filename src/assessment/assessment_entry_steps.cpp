@@ -2,6 +2,7 @@
 // department's location, a service of the department and the quantity rule.
 #include "assessment_form.h"
 
+#include "charges/charge_line_entry.h"
 #include "charges/charge_queries.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/inhouse/drug_objects.h"
@@ -37,6 +38,20 @@ bool AssessmentForm::quantityReadable(int row, const QString& typed) const {
     const charges::Refusal box = lineWords().quantityNotAboveZero;
     tell({QuantityFaultText(*fault), box.style, box.title});
     return false;
+}
+
+bool AssessmentForm::takesQuantity(int row, const QString& typed, bool anyNumber) {
+    const charges::Refusal zero = lineWords().quantityNotAboveZero;
+    const QString price = cell(row, kUnitPrice);
+    const auto refusal = anyNumber ? charges::quantityFormRefusal(typed, price, zero.style, zero.title)
+                                   : charges::lineQuantityRefusal(typed, price, zero);
+    if (!refusal) return true;
+    refuseQuantity(row, *refusal);
+    return false;
+}
+
+void AssessmentForm::refuseQuantity(int row, const charges::Refusal& refusal) {
+    charges::RefuseLineQuantity(entry(), row, refusal);
 }
 
 bool AssessmentForm::lookUpStockItem(int row, const QString& location, bool checkInactive) {

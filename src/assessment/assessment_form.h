@@ -160,6 +160,12 @@ protected:
     // The quantity rule over a typed (or pasted) quantity at the line's unit
     // price, told in the window's quantity box; false after the refusal.
     bool quantityReadable(int row, const QString& typed) const;
+    // A quantity typed on a line, taken when its leading number is above zero
+    // (anyNumber: 0 too) and the rule holds it; else refused with refuseQuantity.
+    bool takesQuantity(int row, const QString& typed, bool anyNumber = false);
+    // The refusal told, and the line left without a quantity or an amount:
+    // it is not complete until a quantity is taken.
+    void refuseQuantity(int row, const charges::Refusal& refusal);
 
     // Each step answers whether the cursor moves on.
     // A stock item of the department's location; `price` gives the unit price of the drug found.

@@ -101,9 +101,15 @@ bool ChartAssessmentForm::enterUnitPrice(int row) {
         tell(lineWords().priceNotAboveZero);
         return false;
     }
+    // Enter on the price as it stands keeps the amount, and with it the
+    // surcharge the nurse answered for the line.
+    const bool samePrice = leadingNumber(typed) == leadingNumber(cell(row, kUnitPrice));
+    setCell(row, kUnitPrice, typed);
+    if (samePrice) return true;
     setCell(row, kAmount,
             plainNumber(charges::lineAmount(leadingNumber(typed), leadingNumber(cell(row, kQuantity)))));
-    setCell(row, kUnitPrice, typed);
+    // Another price is another charge: its surcharge is asked again.
+    if (!cell(row, kQuantity).isEmpty()) askStatAgain(row);
     return true;
 }
 

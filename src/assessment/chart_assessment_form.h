@@ -45,6 +45,8 @@ protected:
                                                bool emptyQuantityWithoutReading);
     bool enterUnitPrice(int row) override;
     bool enterAmount(int row) override;
+    // The stat question asked again for a line priced anew, in the window's own way.
+    virtual void askStatAgain(int row) = 0;
     // Columns 1 to the last emptied and the box back on the department.
     void discardLine(int row);
     // The rate class of the window's own admission.

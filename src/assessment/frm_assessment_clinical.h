@@ -63,4 +63,5 @@ private:
     bool zeroPriceCheck(int row);
     bool enterQuantity(int row) override;
     void askStat(int row, bool psiLine);
+    void askStatAgain(int row) override { askStat(row, false); }
 };

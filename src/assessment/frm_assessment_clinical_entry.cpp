@@ -215,21 +215,19 @@ bool frmAssessmentClinical::enterQuantity(int row) {
             return true;
         }
         // Without readings the typed quantity prices and posts the line: any number, 0 too.
-        if (!quantityReadable(row, typed)) return false;
+        if (!takesQuantity(row, typed, true)) return false;
         setCell(row, kPsiFlag, QStringLiteral("0"));
         mshflexEntry->clearCells(row, kInitialPsi, kTank);
     } else if (department == QLatin1String("LB")) {
         if (const auto refusal = labQuantityRefusal(leadingNumber(typed), Get_LabMaxQty(cell(row, kItem)))) {
-            ui::MsgBox(*refusal);
-            entry().mshflexEntry_EnterCell();
+            refuseQuantity(row, {*refusal, ui::vbOKOnly, QString()});
             return false;
         }
-    } else if (leadingNumber(typed) <= 0) {
-        tell(kQuantityNotAboveZero);
+        // Past the exam's own limits the quantity must be one number the columns hold.
+        if (!takesQuantity(row, typed, true)) return false;
+    } else if (!takesQuantity(row, typed)) {
         return false;
     }
-    // Past the window's own checks the quantity must be one number the columns hold.
-    if (department != QLatin1String("OX") && !quantityReadable(row, typed)) return false;
     setCell(row, kAmount,
             plainNumber(charges::lineAmount(leadingNumber(typed), leadingNumber(cell(row, kUnitPrice)))));
     setCell(row, kQuantity, typed);

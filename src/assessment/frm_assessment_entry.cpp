@@ -265,11 +265,7 @@ bool frmAssessmentEntry::enterItem(int row) {
 
 bool frmAssessmentEntry::enterQuantity(int row) {
     const QString typed = entry().box().text;
-    if (leadingNumber(typed) <= 0) {
-        tell(kQuantityNotAboveZero);
-        return false;
-    }
-    if (!quantityReadable(row, typed)) return false;
+    if (!takesQuantity(row, typed)) return false;
     // An empty unit price reads as 0: the amount waits for the price.
     setCell(row, kAmount,
             plainNumber(charges::lineAmount(leadingNumber(typed), leadingNumber(cell(row, kUnitPrice)))));

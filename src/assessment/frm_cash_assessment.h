@@ -39,6 +39,7 @@ private:
     bool enterQuantity(int row) override;
     // The stat or holiday surcharge asked after a quantity; a PSI line's own amount is the base.
     void askStat(int row, std::optional<db::Decimal> psiAmount);
+    void askStatAgain(int row) override { askStat(row, std::nullopt); }
     // Lines priced at 0 are refused while prices are hidden.
     bool acceptPrice(int row);
 };

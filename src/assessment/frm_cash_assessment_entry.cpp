@@ -117,13 +117,10 @@ bool frmCashAssessment::enterQuantity(int row) {
             return true;
         }
         // Without readings the typed quantity prices and posts the line: any number, 0 too.
-        if (!quantityReadable(row, typed)) return false;
+        if (!takesQuantity(row, typed, true)) return false;
         setCell(row, kPsiFlag, QStringLiteral("0"));
         mshflexEntry->clearCells(row, kInitialPsi, kTank);
-    } else if (leadingNumber(typed) <= 0) {
-        tell(kQuantityNotAboveZero);
-        return false;
-    } else if (!quantityReadable(row, typed)) {
+    } else if (!takesQuantity(row, typed)) {
         return false;
     }
     setCell(row, kAmount,

@@ -46,6 +46,15 @@ void ClearEntryLine(ui::EntryGrid& entry, int row) {
     entry.mshflexEntry_EnterCell();
 }
 
+void RefuseLineQuantity(ui::EntryGrid& entry, int row, const Refusal& refusal) {
+    tell(refusal);
+    entry.grid().setTextMatrix(row, kQuantity, QString());
+    entry.grid().setTextMatrix(row, kAmount, QString());
+    entry.setBoxText(QString());
+    entry.setCol(kQuantity);
+    entry.mshflexEntry_EnterCell();
+}
+
 bool AcceptLinePrice(ui::EntryGrid& entry, int row) {
     if (leadingNumber(entry.grid().TextMatrix(row, kUnitPrice)) > 0 || IsShowAmount) return true;
     ui::MsgBox(

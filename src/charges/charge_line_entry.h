@@ -5,6 +5,7 @@
 // oxygen line, and the refusals that empty the line.
 #pragma once
 
+#include "charge_rules.h"
 #include "oxygen_rules.h"
 
 #include <QString>
@@ -21,6 +22,10 @@ namespace charges {
 
 // Columns 1 to 14 and the box emptied, the cursor on the line's department.
 void ClearEntryLine(ui::EntryGrid& entry, int row);
+// A refused quantity told, and the line left without a quantity or an amount
+// and the box emptied on its quantity: the line is not complete, and posts
+// nothing, until a quantity is taken.
+void RefuseLineQuantity(ui::EntryGrid& entry, int row, const Refusal& refusal);
 // A line with no price is refused (and emptied) while prices are hidden: the
 // nurse could not see that she charges nothing.
 bool AcceptLinePrice(ui::EntryGrid& entry, int row);

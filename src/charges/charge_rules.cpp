@@ -63,15 +63,18 @@ void tell(const Refusal& refusal) {
     ui::MsgBox(refusal.message, refusal.style, refusal.title);
 }
 
-std::optional<Refusal> quantityFormRefusal(const QString& typed, const QString& unitPrice) {
+std::optional<Refusal> quantityFormRefusal(const QString& typed, const QString& unitPrice, int style,
+                                           const QString& title) {
     // Nothing typed is the zero refusal's to tell.
     if (const auto fault = QuantityFaultOf(typed, leadingNumber(unitPrice)))
-        return Refusal{QuantityFaultText(*fault), ui::vbInformation, kNotification};
+        return Refusal{QuantityFaultText(*fault), style, title};
     return std::nullopt;
 }
 
-bool refusalEmptiesQuantity(const Refusal& refusal) {
-    return refusal.message.startsWith(kNoStock);
+std::optional<Refusal> lineQuantityRefusal(const QString& typed, const QString& unitPrice,
+                                           const Refusal& notAboveZero) {
+    if (leadingNumber(typed) <= 0) return notAboveZero;
+    return quantityFormRefusal(typed, unitPrice, notAboveZero.style, notAboveZero.title);
 }
 
 std::optional<Refusal> unitPriceRefusal(const QString& listPrice, const QString& typed) {

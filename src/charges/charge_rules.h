@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/db/decimal.h"
+#include "platform/ui/msgbox.h"
 
 #include <QString>
 #include <optional>
@@ -41,10 +42,15 @@ std::optional<Refusal> quantityRefusal(
     const QString& zeroText = QStringLiteral("Quantity should be greater than zero(0)."));
 // A quantity the shared quantity rule refuses (not one number the bill can
 // hold, or an amount at the line's unit price that money cannot hold): the
-// entry and the save refuse it alike.
-std::optional<Refusal> quantityFormRefusal(const QString& typed, const QString& unitPrice);
-// A stock refusal empties the quantity cell; a zero quantity leaves it.
-bool refusalEmptiesQuantity(const Refusal& refusal);
+// entry and the save refuse it alike, in the box of the window's refusals.
+std::optional<Refusal> quantityFormRefusal(const QString& typed, const QString& unitPrice,
+                                           int style = ui::vbInformation,
+                                           const QString& title = QStringLiteral("Notification"));
+// The quantity typed on a line, before any stock is compared: one whose
+// leading number is not above zero (nothing, "." and "/" too) gets the
+// window's own words, any other the rule refuses gets the rule's in the same box.
+std::optional<Refusal> lineQuantityRefusal(const QString& typed, const QString& unitPrice,
+                                           const Refusal& notAboveZero);
 
 // A unit price typed on an ordinary line: never below the list price.
 std::optional<Refusal> unitPriceRefusal(const QString& listPrice, const QString& typed);

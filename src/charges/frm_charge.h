@@ -134,6 +134,8 @@ private:
     bool enterItem(int row);
     bool enterQuantity(int row);
     bool enterUnitPrice(int row);
+    // The line priced at a unit price the nurse typed (or was given back).
+    void priceLine(int row, const QString& price);
     bool enterAmount(int row);
     bool lookUpStockItem(int row, const QString& location);
     bool refuseNoStock(int row, const QString& itemName);

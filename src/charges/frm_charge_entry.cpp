@@ -29,6 +29,8 @@ using charges::plainNumber;
 namespace {
 
 const QString kNotification = QStringLiteral("Notification");
+const charges::Refusal kQuantityNotAboveZero{QStringLiteral("Quantity should be greater than zero(0)."),
+                                             ui::vbInformation, kNotification};
 
 using charges::tell;
 
@@ -112,8 +114,9 @@ bool frmCharge::enterQuantity(int row) {
     const QString typed = entry().box().text;
     const QString department = cell(row, kDepartment);
     if (charges::isOxygenLine(department)) return enterOxygenQuantity(row, typed);
-    if (const auto refusal = charges::quantityFormRefusal(typed, cell(row, kUnitPrice))) {
-        tell(*refusal);
+    if (const auto refusal =
+            charges::lineQuantityRefusal(typed, cell(row, kUnitPrice), kQuantityNotAboveZero)) {
+        charges::RefuseLineQuantity(entry(), row, *refusal);
         return false;
     }
     std::optional<db::Decimal> stock;
@@ -123,14 +126,9 @@ bool frmCharge::enterQuantity(int row) {
                     ? db::Decimal::fromDouble(DrugClass->Invent.StockOnHand)
                     : db::Decimal(0);
     }
-    if (const auto refusal = charges::quantityRefusal(typed, AllowZeroOnHand, stock)) {
-        tell(*refusal);
-        if (charges::refusalEmptiesQuantity(*refusal)) {
-            setCell(row, kQuantity, QString());
-            entry().setBoxText(QString());
-            entry().setCol(kQuantity);
-            entry().mshflexEntry_EnterCell();
-        }
+    if (const auto refusal =
+            charges::quantityRefusal(typed, AllowZeroOnHand, stock, kQuantityNotAboveZero.message)) {
+        charges::RefuseLineQuantity(entry(), row, *refusal);
         return false;
     }
     setCell(row, kAmount,
@@ -164,7 +162,7 @@ bool frmCharge::enterUnitPrice(int row) {
     if (charges::isOxygenLine(department)) return true;
     if (const auto refusal = charges::unitPriceRefusal(listPrice, typed)) {
         tell(*refusal);
-        setCell(row, kUnitPrice, listPrice);
+        priceLine(row, listPrice);
         entry().setBoxText(listPrice);
         return false;
     }
@@ -177,17 +175,24 @@ bool frmCharge::enterUnitPrice(int row) {
         SupervisorID.clear();
         ui::showModal(*ui::forms().get<frmSupervisorAccessCode>());
         if (ui::Trim(SupervisorID).isEmpty()) {
-            setCell(row, kUnitPrice, listPrice);
+            priceLine(row, listPrice);
             entry().setBoxText(listPrice);
-            setCell(row, kAmount,
-                    plainNumber(
-                        charges::lineAmount(leadingNumber(cell(row, kQuantity)), leadingNumber(listPrice))));
             return false;
         }
         setCell(row, kApprovedBy, SupervisorID);
     }
-    setCell(row, kUnitPrice, typed);
-    setCell(row, kAmount,
-            plainNumber(charges::lineAmount(leadingNumber(cell(row, kQuantity)), leadingNumber(typed))));
+    priceLine(row, typed);
     return true;
+}
+
+void frmCharge::priceLine(int row, const QString& price) {
+    const bool samePrice = leadingNumber(price) == leadingNumber(cell(row, kUnitPrice));
+    setCell(row, kUnitPrice, price);
+    // Enter on the price as it stands keeps the amount, and with it the
+    // surcharge the nurse answered for the line.
+    if (samePrice) return;
+    setCell(row, kAmount,
+            plainNumber(charges::lineAmount(leadingNumber(cell(row, kQuantity)), leadingNumber(price))));
+    // Another price is another charge: its surcharge is asked again.
+    if (!cell(row, kQuantity).isEmpty()) askStat(row);
 }

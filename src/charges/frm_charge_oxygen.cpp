@@ -54,7 +54,7 @@ bool frmCharge::enterOxygenQuantity(int row, const QString& typed) {
     // Without readings the typed quantity prices and posts the line: any number, 0 too, but a number.
     if (!psi) {
         if (const auto refusal = charges::quantityFormRefusal(typed, cell(row, kUnitPrice))) {
-            charges::tell(*refusal);
+            charges::RefuseLineQuantity(entry(), row, *refusal);
             return false;
         }
     }

@@ -17,6 +17,7 @@
 #include "shared/globals.h"
 #include "shared/parameters.h"
 #include "shared/pharmacy_checks.h"
+#include "shared/quantity_rule.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -40,7 +41,7 @@ ui::EntryGridConfig supplyGrid() {
     config.formatString =
         QStringLiteral("<# |<Code |<Item Description    |<Dosage |<Quantity|<Amount |<Remarks ");
     config.cols = 9;
-    config.maxLength = {0, 10, 35, 8, 3, 3, 30, 0, 1};
+    config.maxLength = {0, 10, 35, 8, kQuantityBoxMaxLength, 3, 30, 0, 1};
     config.numeric = {false, false, false, false, true, true, false, false, false};
     config.exempt = {kNumber, kDescription, kDosage, kAmount, kUnitPrice, 0};
     config.consultedExempt = 6;

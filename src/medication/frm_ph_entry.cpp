@@ -9,6 +9,7 @@
 #include "shared/globals.h"
 #include "shared/parameters.h"
 #include "shared/pharmacy_checks.h"
+#include "shared/quantity_rule.h"
 #include "shared/settings.h"
 
 #include <QHBoxLayout>
@@ -34,7 +35,7 @@ ui::EntryGridConfig frmPHEntry::gridConfig() {
     config.formatString =
         QStringLiteral("<# |<Code |<Item Description    |<Freq.  |<Quantity|<Amount |<Remarks    |<STAT");
     config.cols = 10;
-    config.maxLength = {0, 50, 35, 8, 3, 3, 30, 0, 0, 1};
+    config.maxLength = {0, 50, 35, 8, kQuantityBoxMaxLength, 3, 30, 0, 0, 1};
     config.numeric = {false, false, false, false, true, true, false, false, false, false};
     config.exempt = {0, 2, 5, 7, 8, 0, 0};
     config.consultedExempt = 7;

@@ -23,6 +23,8 @@ using namespace receivables;
 namespace {
 
 const QString kNotification = QStringLiteral("Notification");
+const charges::Refusal kQuantityNotAboveZero{QStringLiteral("Quantity should be greater than zero."),
+                                             ui::vbInformation, kNotification};
 
 }  // namespace
 
@@ -59,10 +61,9 @@ bool frmRecievable::enterDepartment(int row) {
 bool frmRecievable::enterQuantity(int row) {
     const QString typed = entry().box().text;
     if (charges::isOxygenLine(cell(row, kDepartment))) return enterOxygenQuantity(row, typed);
-    // A quantity not above zero has the window's own words; any other must be one number the bill holds.
-    if (const auto refusal = charges::quantityFormRefusal(typed, cell(row, kUnitPrice));
-        refusal && leadingNumber(typed) > 0) {
-        charges::tell(*refusal);
+    if (const auto refusal =
+            charges::lineQuantityRefusal(typed, cell(row, kUnitPrice), kQuantityNotAboveZero)) {
+        charges::RefuseLineQuantity(entry(), row, *refusal);
         return false;
     }
     std::optional<db::Decimal> stock;
@@ -73,15 +74,9 @@ bool frmRecievable::enterQuantity(int row) {
                     ? db::Decimal::fromDouble(DrugClass->Invent.StockOnHand)
                     : db::Decimal(0);
     }
-    if (const auto refusal = charges::quantityRefusal(
-            typed, AllowZeroOnHand, stock, QStringLiteral("Quantity should be greater than zero."))) {
-        ui::MsgBox(refusal->message, refusal->style, refusal->title);
-        if (charges::refusalEmptiesQuantity(*refusal)) {
-            setCell(row, kQuantity, QString());
-            entry().setBoxText(QString());
-            entry().setCol(kQuantity);
-            entry().mshflexEntry_EnterCell();
-        }
+    if (const auto refusal =
+            charges::quantityRefusal(typed, AllowZeroOnHand, stock, kQuantityNotAboveZero.message)) {
+        charges::RefuseLineQuantity(entry(), row, *refusal);
         return false;
     }
     setCell(row, kAmount,
@@ -97,7 +92,7 @@ bool frmRecievable::enterOxygenQuantity(int row, const QString& typed) {
     // Without readings the typed quantity prices and posts the line: any number, 0 too, but a number.
     if (!psi) {
         if (const auto refusal = charges::quantityFormRefusal(typed, cell(row, kUnitPrice))) {
-            charges::tell(*refusal);
+            charges::RefuseLineQuantity(entry(), row, *refusal);
             return false;
         }
     }

@@ -15,6 +15,12 @@
 // two places); nullopt otherwise. Zero is a number.
 std::optional<db::Decimal> QuantityOf(const QString& text);
 
+// The most a quantity box holds: no limit of its own. A box cut to a few
+// characters would cut a pasted or grouped number short without a word
+// ("1500" held as "150"); whole, the text reaches the rule, which refuses
+// what the columns cannot hold when it is entered.
+inline constexpr int kQuantityBoxMaxLength = 0;
+
 // Quantity times unit price when money holds it; nullopt when it would overflow.
 std::optional<db::Decimal> QuantityAmount(db::Decimal quantity, db::Decimal unitPrice);
 

@@ -1,10 +1,13 @@
-// The quantity of an assessment line, typed or pasted, in the cash and the
-// clinical departments' windows: read by the one quantity rule, refused at
-// entry in each window's own box, and saved as the number the grid shows.
+// The quantity of an assessment line, typed or pasted, in the cash, the
+// clinical departments' and the walk-in windows: read by the one quantity
+// rule, refused at entry in each window's own box (the line then has no
+// quantity, and saves nothing), and saved as the number the grid shows.
 #include "assessment_fixture.h"
 #include "quantity_cases.h"
 
+#include "assessment/assessment_windows.h"
 #include "assessment/frm_assessment_clinical.h"
+#include "assessment/frm_assessment_entry.h"
 #include "assessment/frm_cash_assessment.h"
 #include "assessment/frm_clinical_assessment_remarks.h"
 #include "charges/charge_rules.h"
@@ -19,15 +22,35 @@ namespace {
 const char* const kNotANumberText =
     "Please type the quantity as one number of up to ten digits and two decimal places, like 2 or 1.5.";
 
-// Each window's words for a quantity not above zero, and the box of its quantity refusals.
+// Each window's words for a quantity not above zero, the box of its quantity
+// refusals, its words for a save with no complete line, and the nebulization's price.
 struct Window {
     const char* name;
     const char* zeroText;
     int style;
     const char* title;
+    const char* blankSave;
+    int price;
 };
-const Window kCash{"cash", "Quantity should be greater than zero.", ui::vbInformation, "Notification"};
-const Window kClinical{"clinical", "Quantity should be greater than Zero.", ui::vbOKOnly, ""};
+const Window kCash{"cash",
+                   "Quantity should be greater than zero.",
+                   ui::vbInformation,
+                   "Notification",
+                   "Can't Save a Blank Charge!! Enter a Charge first.....",
+                   150};
+const Window kClinical{"clinical",
+                       "Quantity should be greater than Zero.",
+                       ui::vbOKOnly,
+                       "",
+                       "Can't Save a Blank Charge!! Enter a Charge first.....",
+                       150};
+// The walk-in is priced at the first rate.
+const Window kWalkIn{"walk-in",
+                     "Quantity should be greater than zero.",
+                     ui::vbInformation,
+                     "Notification",
+                     "Can't Save a Blank Charge. Enter a Charge first.",
+                     100};
 
 ui::Script::Entry remarksOk() {
     return ui::Script::dialog("frmClinicalAssessmentRemarks", [](QDialog& shown) {
@@ -47,7 +70,14 @@ protected:
     }
     void open(const Window& kind) {
         window_ = &kind;
-        if (&kind == &kCash) {
+        if (&kind == &kWalkIn) {
+            connection().execute("UPDATE BUILD_FILE..tbCoRevenueCode SET IsStationCharge = 1");
+            hospital.insert("STATION..tbICUChargeSlip", {{"ChargeSlip", 1234}});
+            hospital.insert("STATION..tbNurseUserRights",
+                            {{"EmployeeID", "N0101"}, {"EmployeeRights", "|1|9"}});
+            ASSERT_TRUE(assessment::OpenWalkInAssessment());
+            form = ui::forms().get<frmAssessmentEntry>();
+        } else if (&kind == &kCash) {
             Membership = QStringLiteral("PHILHEALTH MEMBER");
             ADMType = QStringLiteral("REGULAR");
             auto* cash = ui::forms().get<frmCashAssessment>();
@@ -60,10 +90,13 @@ protected:
         }
     }
     bool clinical() const { return window_ == &kClinical; }
+    bool walkIn() const { return window_ == &kWalkIn; }
 
-    // A nebulization at 150 (room 301 is class B), the box on its quantity.
+    // A nebulization (at 150 for room 301's class B), the box on its quantity.
     void startLine() {
         form->Command1_Click(1);
+        // A save empties the walk-in's name.
+        if (walkIn()) static_cast<frmAssessmentEntry*>(form)->txtName->setText(QStringLiteral("O'NEIL, ANA"));
         connection().execute(QStringLiteral("DELETE FROM BILLING..tbCashAssessment"));
         ui::Script boxes;
         if (clinical()) boxes.expect(remarksOk());
@@ -78,6 +111,14 @@ protected:
     }
     void save() {
         ui::Script boxes;
+        if (walkIn()) {
+            // The walk-in's slip is shown at once, with no question asked.
+            boxes.expect(
+                ui::Script::dialog("frmReportViewer", [](QDialog&) { return int(QDialog::Rejected); }));
+            form->Command1_Click(0);
+            EXPECT_TRUE(boxes.allShown());
+            return;
+        }
         if (!clinical())
             boxes.expect(
                 {"Please verify that the item(s) entered are true and correct. Especially the "
@@ -95,15 +136,29 @@ protected:
             ui::Script boxes{refusal(outcome)};
             QTest::keyClick(form->txtEntry, Qt::Key_Return);
             EXPECT_TRUE(boxes.allShown());
+            // What the nurse sees is what the line holds: no quantity, no amount.
             EXPECT_EQ(col(), AssessmentForm::kQuantity);
-            EXPECT_EQ(cell(1, AssessmentForm::kQuantity), "1");
-            EXPECT_EQ(cell(1, AssessmentForm::kAmount), "150");
+            EXPECT_EQ(form->txtEntry->text(), "");
+            EXPECT_EQ(cell(1, AssessmentForm::kQuantity), "");
+            EXPECT_EQ(cell(1, AssessmentForm::kAmount), "");
+            {
+                ui::Script blank{{QString::fromLatin1(window_->blankSave), ui::vbExclamation}};
+                form->Command1_Click(0);
+                EXPECT_TRUE(blank.allShown());
+            }
+            EXPECT_EQ(lines(), 0);
+            // A quantity taken completes the line again.
+            Type(form->txtEntry, QStringLiteral("3"));
+            QTest::keyClick(form->txtEntry, Qt::Key_Return);
+            EXPECT_EQ(cell(1, AssessmentForm::kQuantity), "3");
+            EXPECT_EQ(cell(1, AssessmentForm::kAmount),
+                      charges::plainNumber(db::Decimal(3 * window_->price)));
             return;
         }
         QTest::keyClick(form->txtEntry, Qt::Key_Return);
         EXPECT_EQ(cell(1, AssessmentForm::kQuantity), box);
         const db::Decimal quantity = db::Decimal::parse(QString::fromLatin1(outcome)).value();
-        const db::Decimal amount = quantity * db::Decimal(150);
+        const db::Decimal amount = quantity * db::Decimal(window_->price);
         EXPECT_EQ(cell(1, AssessmentForm::kAmount), charges::plainNumber(amount));
         save();
         ASSERT_EQ(lines(), 1);
@@ -142,16 +197,15 @@ private:
     const Window* window_ = nullptr;
 };
 
-TEST_F(AssessmentQuantityTest, TheCashAssessmentReadsEveryQuantityByTheOneRule) {
-    open(kCash);
-    runEveryCase();
-    saveRefusesWhatTheRuleRefuses();
-}
-
-TEST_F(AssessmentQuantityTest, TheClinicalAssessmentReadsEveryQuantityByTheOneRule) {
-    open(kClinical);
-    runEveryCase();
-    saveRefusesWhatTheRuleRefuses();
+TEST_F(AssessmentQuantityTest, EveryWindowReadsEveryQuantityByTheOneRule) {
+    for (const Window* kind : {&kCash, &kClinical, &kWalkIn}) {
+        SCOPED_TRACE(kind->name);
+        open(*kind);
+        runEveryCase();
+        // The walk-in's line has no amount before its quantity is entered: no complete line to save.
+        if (!walkIn()) saveRefusesWhatTheRuleRefuses();
+        ui::Unload(form);
+    }
 }
 
 // Oxygen without readings takes any number, 0 too, but a number.
@@ -173,7 +227,7 @@ TEST_F(AssessmentQuantityTest, OxygenWithoutReadingsTakesOnlyANumber) {
             Paste(form->txtEntry, "1/2");
             QTest::keyClick(form->txtEntry, Qt::Key_Return);
             EXPECT_TRUE(boxes.allShown());
-            EXPECT_EQ(cell(1, AssessmentForm::kQuantity), "1");
+            EXPECT_EQ(cell(1, AssessmentForm::kQuantity), "");
         }
         ui::Script boxes{noReadings};
         Paste(form->txtEntry, "0");

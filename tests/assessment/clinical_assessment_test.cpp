@@ -170,7 +170,12 @@ TEST_F(ClinicalAssessmentTest, QuantitiesSurchargesOxygenAndDoctorsArePriced) {
         EXPECT_TRUE(boxes.allShown());
     }
     ASSERT_EQ(col(), AssessmentForm::kUnitPrice);
-    enter("120");
+    {
+        // Another price asks the surcharge again.
+        ui::Script boxes{statQuestion(ui::vbNo)};
+        enter("120");
+        EXPECT_TRUE(boxes.allShown());
+    }
     EXPECT_EQ(cell(2, AssessmentForm::kAmount), "240");
     window->Command1_Click(1);
     hospitalSettings(true, true);

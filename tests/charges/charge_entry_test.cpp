@@ -44,7 +44,7 @@ TEST_F(ChargeEntryTest, RefusalsOfALine) {
         ui::Script boxes{{"Quantity should be greater than zero(0).", ui::vbInformation, "Notification"}};
         enter("0");
         EXPECT_TRUE(boxes.allShown());
-        EXPECT_EQ(cell(1, frmCharge::kQuantity), "1");
+        EXPECT_EQ(cell(1, frmCharge::kQuantity), "");
     }
     enter("2");
     {
@@ -57,7 +57,7 @@ TEST_F(ChargeEntryTest, RefusalsOfALine) {
 }
 
 // A quantity the bill cannot hold, typed or pasted, is refused where it is
-// entered; the line keeps the quantity and amount it had.
+// entered; the line is left without a quantity or an amount until one is taken.
 TEST_F(ChargeEntryTest, AQuantityTheBillCannotHoldIsRefusedAtEntry) {
     enter("NU");
     enter("NU01");
@@ -69,7 +69,8 @@ TEST_F(ChargeEntryTest, AQuantityTheBillCannotHoldIsRefusedAtEntry) {
              ui::vbInformation, "Notification"}};
         enter(typed);
         EXPECT_TRUE(boxes.allShown());
-        EXPECT_EQ(cell(1, frmCharge::kQuantity), "1");
+        EXPECT_EQ(cell(1, frmCharge::kQuantity), "");
+        EXPECT_EQ(cell(1, frmCharge::kAmount), "");
         EXPECT_EQ(window->mshflexEntry->Col(), frmCharge::kQuantity);
     }
     enter("2.5");

@@ -2,6 +2,7 @@
 // saved log-book rows, the save failing at each statement, and the slip on paper.
 #include "held_length.h"
 #include "pharmacy_fixture.h"
+#include "quantity_cases.h"
 #include "report_pdf.h"
 #include "unreadable_settings.h"
 
@@ -382,4 +383,40 @@ TEST_F(PharmacyTest, TheRemarksCellHoldsWhatARequestsRemarkTakes) {
     entry.txtEntry_KeyDown(ui::kKeyEnd);
     ASSERT_EQ(entry.mshflexEntry->Col(), 6);
     EXPECT_EQ(HeldLength(entry.txtEntry), 30);
+}
+
+// The quantity box takes a quantity whole, pasted or typed with its grouping:
+// never cut short without a word. What the request cannot hold is refused
+// when it is entered, in the rule's words.
+TEST_F(PharmacyTest, TheQuantityBoxTakesAQuantityWhole) {
+    struct Case {
+        const char* input;
+        bool pasted;
+        const char* quantity;  // "" when refused
+        const char* amount;
+    };
+    frmPHEntry& entry = entryWindow();
+    enter(entry, "1001");  // 5 a tablet
+    for (const Case& c : {Case{"1500", true, "1500", "7500"}, Case{"1,000", false, "1000", "5000"},
+                          Case{"99999999999", true, "", ""}}) {
+        SCOPED_TRACE(c.input);
+        entry.grid().setRow(1);
+        entry.grid().setCol(4);
+        const QString input = QString::fromLatin1(c.input);
+        c.pasted ? quantity_cases::Paste(entry.txtEntry, input) : quantity_cases::Type(entry.txtEntry, input);
+        ui::Script boxes;
+        if (!*c.quantity)
+            boxes.expect(
+                {"Please type the quantity as one number of up to ten digits and two decimal places, "
+                 "like 2 or 1.5.",
+                 ui::vbInformation, kNotification});
+        QTest::keyClick(entry.txtEntry, Qt::Key_Return);
+        EXPECT_TRUE(boxes.allShown());
+        if (*c.quantity) {
+            EXPECT_EQ(cell(entry, 1, 4), c.quantity);
+            EXPECT_EQ(cell(entry, 1, 5), c.amount);
+        } else {
+            EXPECT_EQ(cell(entry, 1, 4), "1000") << "the quantity taken before stays";
+        }
+    }
 }

@@ -1,6 +1,6 @@
 // A late charge's quantity, typed or pasted, read by the one quantity rule:
-// refused at entry when the bill cannot hold it, and posted as the number the
-// grid shows and priced.
+// refused at entry when the bill cannot hold it (the line then has none, and
+// posts nothing), and posted as the number the grid shows and priced.
 #include "quantity_cases.h"
 #include "receivable_fixture.h"
 
@@ -50,9 +50,23 @@ protected:
             ui::Script boxes{refusal(outcome)};
             QTest::keyClick(window->txtEntry, Qt::Key_Return);
             EXPECT_TRUE(boxes.allShown());
+            // What the nurse sees is what the line holds: no quantity, no amount.
             EXPECT_EQ(window->mshflexEntry->Col(), frmRecievable::kQuantity);
-            EXPECT_EQ(cell(1, frmRecievable::kQuantity), "1");
-            EXPECT_EQ(cell(1, frmRecievable::kAmount), "150");
+            EXPECT_EQ(window->txtEntry->text(), "");
+            EXPECT_EQ(cell(1, frmRecievable::kQuantity), "");
+            EXPECT_EQ(cell(1, frmRecievable::kAmount), "");
+            {
+                ui::Script blank{
+                    {"Can't Save a Blank Charge!! Enter a Charge first.....", ui::vbExclamation}};
+                window->Command1_Click(0);
+                EXPECT_TRUE(blank.allShown());
+            }
+            EXPECT_EQ(hospital.count("BILLING..tbBillDailyBill"), 0);
+            // A quantity taken completes the line again.
+            Type(window->txtEntry, QStringLiteral("3"));
+            QTest::keyClick(window->txtEntry, Qt::Key_Return);
+            EXPECT_EQ(cell(1, frmRecievable::kQuantity), "3");
+            EXPECT_EQ(cell(1, frmRecievable::kAmount), "450");
             return;
         }
         QTest::keyClick(window->txtEntry, Qt::Key_Return);
@@ -106,7 +120,7 @@ TEST_F(LateChargeQuantityTest, OxygenWithoutReadingsTakesOnlyANumber) {
         Paste(window->txtEntry, "1e3");
         QTest::keyClick(window->txtEntry, Qt::Key_Return);
         EXPECT_TRUE(boxes.allShown());
-        EXPECT_EQ(cell(1, frmRecievable::kQuantity), "1");
+        EXPECT_EQ(cell(1, frmRecievable::kQuantity), "");
     }
     ui::Script boxes{noReadings};
     Paste(window->txtEntry, "0");
