@@ -47,7 +47,9 @@ frmRequestingDoctor::frmRequestingDoctor(QWidget* parent) : ui::DialogForm(paren
     cmdReqDoc->setText(QStringLiteral("..."));
     cmdReqDoc->setToolTip(QStringLiteral("Search Doctor"));
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setAutoDefault(false);
+    // The dialog's default button: Enter on any control that does not take
+    // Enter itself (OK, the search button) confirms, as a click would.
+    cmdOK->setDefault(true);
     cmdOK->setMinimumWidth(ui::twipsToPixels(1200));
 
     auto* fields = new QHBoxLayout;
