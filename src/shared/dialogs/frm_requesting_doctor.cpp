@@ -154,14 +154,15 @@ void frmRequestingDoctor::focusNameBox() {
 }
 
 void frmRequestingDoctor::txtRequestingDoctor_Validate(int index, bool& cancel) {
-    (void)index;  // both boxes are validated together
+    // Both boxes are validated together.
     validating_ = true;
     refused_ = false;
     QLineEdit* code = txtRequestingDoctor[kCode];
     QLineEdit* name = txtRequestingDoctor[kName];
     if (ui::Trim(code->text()) == kFreeNameCode) {
         name->setEnabled(true);
-        focusNameBox();
+        // A typed name lets the focus leave the name box for where it was going (OK).
+        if (index != kName || name->text().isEmpty()) focusNameBox();
         if (name->text().isEmpty()) {
             ui::MsgBox(QStringLiteral("Please Enter the Name of the requesting Doctor."), ui::vbExclamation,
                        QStringLiteral("Message"));
