@@ -1,5 +1,6 @@
 #include "frm_csr_entry.h"
 
+#include "grid_rows.h"
 #include "supply_request_queries.h"
 
 #include "chart/frm_final.h"
@@ -323,6 +324,10 @@ void frmCSREntry::deleteCurrentRow() {
     entry.mshflexEntry_LeaveCell();
     for (int r = 1; r < grid.Rows(); ++r) grid.setTextMatrix(r, kNumber, QString::number(r));
     entry.RowCounter = qint16(grid.Rows() - 1);
+}
+
+void frmCSREntry::reject() {
+    if (!medication::HoldsTypedList(engine())) cmdMedOption_Click(kClose);
 }
 
 void frmCSREntry::closeWindow() {

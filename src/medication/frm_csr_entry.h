@@ -44,8 +44,8 @@ public:
     static db::Decimal LastCompanyPrice;
 
 protected:
-    // No control box: Close or a save is the way out, so Escape loses no typed list.
-    void reject() override {}
+    // No control box: Escape is Close while nothing is typed, and loses no typed list.
+    void reject() override;
 
 private:
     bool enterColumn(int row, int col);

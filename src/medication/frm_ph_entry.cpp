@@ -1,5 +1,7 @@
 #include "frm_ph_entry.h"
 
+#include "grid_rows.h"
+
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/units.h"
@@ -181,6 +183,12 @@ void frmPHEntry::cmdMedOption_Click(int index) {
         ui::MsgBox(QStringLiteral("Error While Saving Pharmacy Requests  ") + ErrorDescription(error),
                    ui::vbOKOnly);
     }
+}
+
+// No control box: Escape is the Close button's while nothing is typed; a
+// typed list ends only by Close or a save, never by a stray key.
+void frmPHEntry::reject() {
+    if (!medication::HoldsTypedList(grid())) cmdMedOption_Click(1);
 }
 
 void frmPHEntry::deleteCurrentRow() {

@@ -51,7 +51,7 @@ public:
     void Print_Request();
 
 protected:
-    void reject() override {}  // no control box: Close or a save is the way out
+    void reject() override;
 
 private:
     ui::EntryGridView& view() { return *entry; }

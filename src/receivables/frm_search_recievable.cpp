@@ -181,6 +181,19 @@ bool frmSearchRecievable::eventFilter(QObject* watched, QEvent* event) {
     return true;
 }
 
+// The window comes back with the last search, but never with the focus in
+// that list: a new name typed then Enter searches again rather than choose
+// the patient of the last search. The criterion last searched is selected,
+// so what is typed replaces it.
+void frmSearchRecievable::showEvent(QShowEvent* event) {
+    ui::DialogForm::showEvent(event);
+    QLineEdit* box = txtSearch[0];
+    for (QLineEdit* criterion : txtSearch)
+        if (!criterion->text().isEmpty()) box = criterion;
+    box->setFocus();
+    box->selectAll();
+}
+
 void frmSearchRecievable::Command1_Click() {
     Trapped([this] { Load_ReceivableList(); });
 }

@@ -144,6 +144,8 @@ bool frmReturn::takeQuantity(bool evenUnchanged) {
     if (const auto refusal =
             ReturnedQuantityRefusal(cell(line, kQtyIssued), typed, cell(line, kUnitAmount))) {
         ui::MsgBox(*refusal, ui::vbExclamation, kNotification);
+        // The nurse retypes the quantity: the digit typed next replaces it.
+        txtEntry->selectAll();
         return false;
     }
     setCell(line, kQtyReturned, typed);

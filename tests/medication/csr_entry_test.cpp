@@ -14,6 +14,7 @@
 #include "shared/exam_order_results.h"
 #include "unreadable_settings.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -359,6 +360,26 @@ TEST_F(CsrEntryTest, EscapeKeepsTheWindowAndItsTypedList) {
         w.cmdMedOption_Click(frmCSREntry::kClose);
         EXPECT_FALSE(ui::isLoaded<frmCSREntry>());
     });
+}
+
+}  // namespace
+
+namespace {
+
+// F7 opens the supply window; Escape there is Close while nothing is typed.
+TEST_F(CsrEntryTest, EscapeClosesTheSupplyWindowOpenedByF7WhileNothingIsTyped) {
+    bool loadedAfterEscape = true;
+    ui::Script boxes{ui::Script::dialog(QStringLiteral("frmCSREntry"), [&](QDialog& dialog) {
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        loadedAfterEscape = ui::isLoaded<frmCSREntry>();
+        return int(QDialog::Rejected);
+    })};
+    QTest::keyClick(chart_->txtPatient, Qt::Key_F7);
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_FALSE(loadedAfterEscape);
 }
 
 }  // namespace

@@ -153,6 +153,35 @@ TEST_F(PharmacyMenuTest, F6OpensTheMedicineWindowOnTheChartsAdmission) {
     EXPECT_EQ(hospNum, "H0001");
 }
 
+// Escape is the Close button's while nothing is typed; a medicine typed
+// keeps the window, which then ends only by Close or a save.
+TEST_F(PharmacyMenuTest, EscapeClosesTheMedicineWindowOpenedByF6UntilAMedicineIsTyped) {
+    frmFinal* chart = open("A0001", "H0001");
+    for (const bool typed : {true, false}) {
+        SCOPED_TRACE(typed);
+        bool loadedAfterEscape = true;
+        ui::Script boxes{ui::Script::dialog("frmPHEntry", [&](QDialog& dialog) {
+            auto& entry = static_cast<frmPHEntry&>(dialog);
+            entry.show();
+            QApplication::setActiveWindow(&entry);
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&entry));
+            if (typed) enter(entry, "1001");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            loadedAfterEscape = ui::isLoaded<frmPHEntry>();
+            if (typed) {
+                EXPECT_EQ(cell(entry, 1, 1), "1001");
+                entry.cmdMedOption[1]->click();
+            }
+            return int(QDialog::Rejected);
+        })};
+        QTest::keyClick(chart->txtPatient, Qt::Key_F6);
+        EXPECT_TRUE(boxes.allShown());
+        EXPECT_EQ(loadedAfterEscape, typed);
+        EXPECT_FALSE(ui::isLoaded<frmPHEntry>());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(PharmacyMenuTest, DeleteAsksAndRenumbersAndAnInvalidStatIsReset) {
     frmPHEntry& entry = entryWindow();
     {

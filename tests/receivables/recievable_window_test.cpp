@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
 
 using RecievableWindowTest = ReceivableTest;
 
@@ -136,4 +137,46 @@ TEST_F(RecievableWindowTest, LinesAreTakenOnlyForAChosenPatientAtItsRoomClass) {
     // Choosing the same patient again keeps what was typed for it.
     choose("A0002");
     EXPECT_EQ(cell(1, frmRecievable::kUnitPrice), "100");
+}
+
+// Search Patient comes back with the last list, but with the focus in the
+// criterion last searched and its text selected: a new name typed then Enter
+// searches again and never takes the patient chosen before.
+TEST_F(RecievableWindowTest, SearchPatientReopensOnTheNameSoANewNameIsSearched) {
+    window->show();
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QWidget* focusOnReopening = nullptr;
+    QString selectedOnReopening;
+    const auto searchAndChoose = [&](const char* name, bool reopened) {
+        return ui::Script::dialog(
+            "frmSearchRecievable", [=, &focusOnReopening, &selectedOnReopening](QDialog& dialog) {
+                dialog.show();
+                QApplication::setActiveWindow(&dialog);
+                EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+                if (reopened) {
+                    focusOnReopening = QApplication::focusWidget();
+                    auto* box = qobject_cast<QLineEdit*>(focusOnReopening);
+                    selectedOnReopening = box ? box->selectedText() : QString();
+                }
+                QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(name));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // searches
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // chooses the first found
+                return int(QDialog::Accepted);
+            });
+    };
+    {
+        ui::Script boxes{searchAndChoose("DELA", false)};
+        QTest::mouseClick(window->Command1[3], Qt::LeftButton);
+        EXPECT_TRUE(boxes.allShown());
+    }
+    EXPECT_EQ(receivables::ReceivableIdNum, "A0001");
+    ui::Script boxes{searchAndChoose("SANTOS", true)};
+    QTest::mouseClick(window->Command1[3], Qt::LeftButton);
+    EXPECT_TRUE(boxes.allShown());
+    auto* list = ui::forms().get<frmSearchRecievable>();
+    EXPECT_EQ(focusOnReopening, list->txtSearch[0]);
+    EXPECT_EQ(selectedOnReopening, "DELA");
+    EXPECT_EQ(receivables::ReceivableIdNum, "A0002");
+    EXPECT_EQ(window->txtPatient->text(), "SANTOS ,MARIA SANTOS");
 }

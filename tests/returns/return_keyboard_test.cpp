@@ -147,3 +147,23 @@ TEST_F(ShownReturnTest, AScrollTakesTheTypedQuantityUnderTheSameRule) {
     EXPECT_EQ(cell(1, 6), "15.00");
     EXPECT_EQ(window->lblPatInfo[6]->text(), " 15.00");
 }
+
+// A refused quantity stays in the box selected, whether Enter or End took it,
+// so the digit the nurse types next replaces it instead of joining it.
+TEST_F(ShownReturnTest, ARefusedQuantityIsReplacedByTheNextDigitTyped) {
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_End}) {
+        SCOPED_TRACE(key);
+        QTest::keyClick(window->txtEntry, Qt::Key_9);
+        {
+            ui::Script boxes{kTooMany};
+            QTest::keyClick(window->txtEntry, key);
+            EXPECT_TRUE(boxes.allShown());
+        }
+        EXPECT_EQ(QApplication::focusWidget(), window->txtEntry);
+        QTest::keyClick(window->txtEntry, Qt::Key_2);
+        EXPECT_EQ(window->txtEntry->text(), "2");
+    }
+    QTest::keyClick(window->txtEntry, Qt::Key_Return);
+    EXPECT_EQ(cell(1, 4), "2");
+    EXPECT_EQ(cell(1, 6), "10.00");
+}

@@ -6,6 +6,7 @@
 #include "platform/ui/flex_grid.h"
 #include "shared/dialogs/frm_requesting_doctor.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -217,4 +218,53 @@ TEST_F(RequestingDoctorTest, TheCodeAndATypedNameHoldWhatTheirColumnsHold) {
     w->cmdOK_Click();
     EXPECT_EQ(RequestingDoctorCode, "0");
     EXPECT_EQ(RequestingDoctorName, typed);
+}
+
+// OK is the dialog's default button: Enter on it, or on the search button
+// that Tab reaches first, confirms the doctor as a click would. Enter in the
+// code box still only looks the code up.
+TEST_F(RequestingDoctorTest, EnterOnTheButtonsConfirmsTheDoctor) {
+    for (const int tabs : {1, 2}) {
+        SCOPED_TRACE(tabs);
+        auto* w = open();
+        w->show();
+        QApplication::setActiveWindow(w);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), code(w));
+        QTest::keyClick(code(w), Qt::Key_Return);
+        EXPECT_TRUE(isOpen());
+        for (int tab = 0; tab < tabs; ++tab) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), tabs == 1 ? static_cast<QWidget*>(w->cmdReqDoc) : w->cmdOK);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_FALSE(isOpen());
+        EXPECT_EQ(RequestingDoctorCode, "D001");
+        EXPECT_EQ(RequestingDoctorName, "ROMUALDEZ ,FERDINAND");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// A doctor outside the list: the code 0, Enter, the name typed and Enter
+// reach OK, and Enter there confirms.
+TEST_F(RequestingDoctorTest, ADoctorOutsideTheListIsConfirmedAtTheKeyboard) {
+    AttendingDoctor1Code.clear();
+    auto* w = open();
+    w->show();
+    QApplication::setActiveWindow(w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QCoreApplication::processEvents();
+    QTest::keyClick(code(w), Qt::Key_0);
+    {
+        ui::Script boxes{{"Please Enter the Name of the requesting Doctor.", ui::vbExclamation, "Message"}};
+        QTest::keyClick(code(w), Qt::Key_Return);
+        EXPECT_TRUE(boxes.allShown());
+    }
+    ASSERT_EQ(QApplication::focusWidget(), name(w));
+    QTest::keyClicks(name(w), "dr outside");
+    QTest::keyClick(name(w), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(RequestingDoctorCode, "0");
+    EXPECT_EQ(RequestingDoctorName, "DR OUTSIDE");
 }

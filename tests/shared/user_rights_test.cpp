@@ -1,4 +1,5 @@
 #include "grid_fit.h"
+#include "screen_fit.h"
 #include "station_fixture.h"
 
 #include "pickers_test_helpers.h"
@@ -211,4 +212,19 @@ TEST_F(UserRightsTest, AFailedSaveShowsTheStandardErrorAndKeepsTheScreen) {
     w->cmdSave_Click();
     EXPECT_TRUE(boxes.allShown());
     EXPECT_TRUE(ui::isLoaded<frmUserRights>());
+}
+
+// A search shows the users under the search box without making the window
+// taller: Save and Close stay on the nurse's screen, where they were.
+TEST_F(UserRightsTest, ASearchKeepsSaveAndCloseOnTheScreen) {
+    auto* w = ui::forms().get<frmUserRights>();
+    ShowCentredOnNurseScreen(*w);
+    const int closeBottom = BottomOnScreen(*w->cmdClose);
+    QTest::keyClicks(w->txtEmployeeID, "N01");
+    QTest::keyClick(w->txtEmployeeID, Qt::Key_Return);
+    ASSERT_TRUE(w->fmeUsers->isVisible());
+    EXPECT_EQ(BottomOnScreen(*w->cmdClose), closeBottom);
+    for (const QWidget* button : {static_cast<QWidget*>(w->cmdSave), static_cast<QWidget*>(w->cmdClose)})
+        EXPECT_LE(BottomOnScreen(*button), kNurseScreenHeight);
+    EXPECT_LE(w->frameGeometry().right(), kNurseScreenWidth);
 }

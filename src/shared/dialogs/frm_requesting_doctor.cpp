@@ -47,7 +47,9 @@ frmRequestingDoctor::frmRequestingDoctor(QWidget* parent) : ui::DialogForm(paren
     cmdReqDoc->setText(QStringLiteral("..."));
     cmdReqDoc->setToolTip(QStringLiteral("Search Doctor"));
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setAutoDefault(false);
+    // The dialog's default button: Enter on any control that does not take
+    // Enter itself (OK, the search button) confirms, as a click would.
+    cmdOK->setDefault(true);
     cmdOK->setMinimumWidth(ui::twipsToPixels(1200));
 
     auto* fields = new QHBoxLayout;
@@ -152,14 +154,15 @@ void frmRequestingDoctor::focusNameBox() {
 }
 
 void frmRequestingDoctor::txtRequestingDoctor_Validate(int index, bool& cancel) {
-    (void)index;  // both boxes are validated together
+    // Both boxes are validated together.
     validating_ = true;
     refused_ = false;
     QLineEdit* code = txtRequestingDoctor[kCode];
     QLineEdit* name = txtRequestingDoctor[kName];
     if (ui::Trim(code->text()) == kFreeNameCode) {
         name->setEnabled(true);
-        focusNameBox();
+        // A typed name lets the focus leave the name box for where it was going (OK).
+        if (index != kName || name->text().isEmpty()) focusNameBox();
         if (name->text().isEmpty()) {
             ui::MsgBox(QStringLiteral("Please Enter the Name of the requesting Doctor."), ui::vbExclamation,
                        QStringLiteral("Message"));

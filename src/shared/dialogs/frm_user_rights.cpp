@@ -79,6 +79,11 @@ frmUserRights::frmUserRights(QWidget* parent) : ui::DialogForm(parent) {
     FitUsersGrid(*grdUsers);
     auto* usersLayout = new QVBoxLayout(fmeUsers);
     usersLayout->addWidget(grdUsers);
+    // The window keeps the list's room while the list is hidden, so a search
+    // never makes it taller and its buttons stay where the nurse saw them.
+    QSizePolicy keepsRoom = fmeUsers->sizePolicy();
+    keepsRoom.setRetainSizeWhenHidden(true);
+    fmeUsers->setSizePolicy(keepsRoom);
     fmeUsers->setVisible(false);
 
     cmdSave = new QPushButton(QStringLiteral("&Save"), this);
