@@ -145,7 +145,7 @@ QString SqliteBackend::serverName() const {
 }
 
 void SqliteBackend::fail(int code, const char* message) const {
-    throw Error(serverStyleMessage(code, QString::fromUtf8(message ? message : sqlite3_errmsg(db_))));
+    throw serverStyleError(code, QString::fromUtf8(message ? message : sqlite3_errmsg(db_)));
 }
 
 void SqliteBackend::executeNative(const QString& sqliteText) {
@@ -154,7 +154,7 @@ void SqliteBackend::executeNative(const QString& sqliteText) {
     if (rc != SQLITE_OK) {
         const QString message = QString::fromUtf8(error ? error : sqlite3_errstr(rc));
         sqlite3_free(error);
-        throw Error(serverStyleMessage(rc, message));
+        throw serverStyleError(rc, message);
     }
     invalidateCatalog();
 }
@@ -411,7 +411,7 @@ void SqliteBackend::executeNativeStatement(const char* sql) {
     if (rc != SQLITE_OK) {
         const QString message = QString::fromUtf8(error ? error : sqlite3_errstr(rc));
         sqlite3_free(error);
-        throw Error(serverStyleMessage(rc, message));
+        throw serverStyleError(rc, message);
     }
 }
 
