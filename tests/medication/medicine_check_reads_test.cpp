@@ -53,23 +53,25 @@ TEST_P(MedicineCheckReadTest, AFailedReadStopsTheRequestWithTheError) {
     EXPECT_TRUE(ui::isLoaded<frmPHEntry>());
 }
 
-const char* const kRegulated[] = {
+const char* const kS2LicenseOn =
     "INSERT INTO STATION..tbNurseSetup (Field, value, status) VALUES "
-    "('CheckS2LicenseForRegulatedDrugs', '1', '1')",
-    "INSERT INTO STATION..tbNurseSetup (Field, value, status) VALUES ('RegulatedDrugsClassID', 'REG', '1')",
-    "UPDATE INVENTORY..tbInvMaster SET ItemClassificationID = 'REG' WHERE ItemID = '1001'"};
+    "('CheckS2LicenseForRegulatedDrugs', '1', '1')";
+const char* const kRegulatedClass =
+    "INSERT INTO STATION..tbNurseSetup (Field, value, status) VALUES ('RegulatedDrugsClassID', 'REG', '1')";
+const char* const kRegulatedItem =
+    "UPDATE INVENTORY..tbInvMaster SET ItemClassificationID = 'REG' WHERE ItemID = '1001'";
 
 INSTANTIATE_TEST_SUITE_P(
     Checks, MedicineCheckReadTest,
     ::testing::Values(
         MedicineCheckRead{"CheckRegulatedDrug",
-                          {kRegulated[0], kRegulated[1], kRegulated[2]},
+                          {kS2LicenseOn, kRegulatedClass, kRegulatedItem},
                           nullptr,
                           "INVENTORY..TBINVMASTER",
                           Stop::AfterDoctor,
                           nullptr},
         MedicineCheckRead{"CheckS2License",
-                          {kRegulated[0], kRegulated[1], kRegulated[2]},
+                          {kS2LicenseOn, kRegulatedClass, kRegulatedItem},
                           nullptr,
                           "BUILD_FILE..tbCoDoctor",
                           Stop::AfterDoctor,
