@@ -107,6 +107,8 @@ QString frmAssessmentClinical::stockPrice(const QString& code) const {
 }
 
 bool frmAssessmentClinical::enterItem(int row) {
+    // Unread, the line would be priced and posted without the stat question.
+    Require_GatingSettings();
     const QString department = cell(row, kDepartment);
     if (!Check_DeptCode(department)) return true;
     if (const auto location = Get_LocationID(department.trimmed())) {

@@ -62,6 +62,8 @@ bool frmCashAssessment::enterDepartment(int row) {
 }
 
 bool frmCashAssessment::enterItem(int row) {
+    // Unread, the line would be priced and posted without the stat question.
+    Require_GatingSettings();
     const QString department = cell(row, kDepartment);
     if (!Check_DeptCode(department)) return true;
     if (const auto location = Get_LocationID(department.trimmed()))

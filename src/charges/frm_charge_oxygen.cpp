@@ -113,10 +113,9 @@ void frmCharge::tellTanksOpened() {
 
 // ---- Tank checks -----------------------------------------------------------------------------
 
+// Unread, a second tank would be let through: the error stops the line instead.
 bool frmCharge::Check_OpenTank(const QString& idNum) {
-    bool open = false;
-    Trapped([&] { open = hospital_query::HasRow(OxygenQueries::openTankQuery(idNum)); });
-    return open;
+    return hospital_query::HasRow(OxygenQueries::openTankQuery(idNum));
 }
 
 bool frmCharge::Check_TankExists(const QString& slip, const QString& idNum) {

@@ -128,7 +128,9 @@ void frmPHEntry::saveRequests() {
     if (!Trapped([] { Require_GatingSettings(); })) return;
     if (refusedBeforeDoctor()) return;
     ui::showModal(*ui::forms().get<frmRequestingDoctor>());
-    if (refusedForS2License()) return;
+    // A licence check that cannot be read refuses as surely as one that says no.
+    bool refused = true;
+    if (!Trapped([&] { refused = refusedForS2License(); }) || refused) return;
     for (;;) {
         ui::showModal(*ui::forms().get<frmTransaction_UserValidation>());
         if (!ValidatedUserID.isEmpty()) break;

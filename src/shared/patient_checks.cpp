@@ -23,7 +23,9 @@ bool hasRow(const QString& sql) {
     return !ask(sql).eof();
 }
 
-// The checks that trap their own errors answer False after the standard message.
+// Only a check whose False makes the caller stricter may trap its own error:
+// it answers False after the standard message. The checks that let an action
+// through pass their error up, so the action stops there, unwritten.
 template <class Check>
 bool answerFalseOnError(Check check) {
     try {
@@ -91,14 +93,12 @@ bool Get_PatientsMed(const QString& idNum) {
 }
 
 bool Check_International(const QString& idNum) {
-    return answerFalseOnError([&] {
-        db::Recordset row = ask(call("STATION..CheckIfInternational", idNum));
-        return !row.eof() && row[QStringLiteral("isInternational")].toString() == QLatin1String("Y");
-    });
+    db::Recordset row = ask(call("STATION..CheckIfInternational", idNum));
+    return !row.eof() && row[QStringLiteral("isInternational")].toString() == QLatin1String("Y");
 }
 
 bool Check_ValidPHIC(const QString& idNum) {
-    return answerFalseOnError([&] { return hasRow(call("STATION..CheckIfValidPHICPatient", idNum)); });
+    return hasRow(call("STATION..CheckIfValidPHICPatient", idNum));
 }
 
 bool Check_StayedOneDay(const QString& idNum) {
@@ -111,18 +111,16 @@ bool Check_StayedOneDay(const QString& idNum) {
 }
 
 bool Check_CF4Required(const QString& idNum) {
-    return answerFalseOnError([&] {
-        const QString start = clsParameters::instance().RequireCF4Start();
-        if (!ui::Trim(start).isEmpty()) {
-            const QString table = idNum.endsWith(QLatin1Char('B')) ? QStringLiteral("tbOutPatient ")
-                                                                   : QStringLiteral("tbPatient ");
-            if (!hasRow(QStringLiteral("SELECT 1 FROM Patient_Data..") + table +
-                        QStringLiteral("WHERE IDNum = ") + db::quote(idNum) +
-                        QStringLiteral(" AND CONVERT(varchar(10),AdmDate,121) >= ") + db::quote(start)))
-                return false;
-        }
-        return Check_ValidPHIC(idNum);
-    });
+    const QString start = clsParameters::instance().RequireCF4Start();
+    if (!ui::Trim(start).isEmpty()) {
+        const QString table =
+            idNum.endsWith(QLatin1Char('B')) ? QStringLiteral("tbOutPatient ") : QStringLiteral("tbPatient ");
+        if (!hasRow(QStringLiteral("SELECT 1 FROM Patient_Data..") + table +
+                    QStringLiteral("WHERE IDNum = ") + db::quote(idNum) +
+                    QStringLiteral(" AND CONVERT(varchar(10),AdmDate,121) >= ") + db::quote(start)))
+            return false;
+    }
+    return Check_ValidPHIC(idNum);
 }
 
 bool Check_HMO(const QString& idNum) {

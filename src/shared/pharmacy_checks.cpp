@@ -8,7 +8,6 @@
 #include "platform/db/error.h"
 #include "platform/db/sql_text.h"
 #include "platform/inhouse/current_user.h"
-#include "platform/ui/msgbox.h"
 #include "platform/vb/vb.h"
 
 #include <QRegularExpression>
@@ -23,12 +22,6 @@ namespace {
 
 using db::ParamType;
 
-int errorNumber(const std::exception& error) {
-    if (const auto* dbError = dynamic_cast<const db::Error*>(&error)) return dbError->nativeCode();
-    if (const auto* vbError = dynamic_cast<const ui::VbError*>(&error)) return vbError->number();
-    return 0;
-}
-
 template <class Answer, class Check>
 Answer trapped(Answer onError, Check check) {
     try {
@@ -39,16 +32,16 @@ Answer trapped(Answer onError, Check check) {
     }
 }
 
-// The regulated-drug checks leave a trace in the error log before the message.
-// A log that cannot be written either reaches the caller's trap, so the save
-// stops rather than going on as if only the check had failed.
-bool loggedAndTrapped(const QString& source, const QString& sql) {
+// The regulated-drug checks leave a trace in the error log, then pass the
+// error up: the save they gate stops in its caller's trap, unwritten, rather
+// than taking a failed read for "not regulated". A log that cannot be
+// written either reaches the same trap.
+bool logged(const QString& source, const QString& sql) {
     try {
         return HasRow(sql);
     } catch (const std::exception& error) {
         Save_ErrorLog(QStringLiteral("Zerith Nurse"), ValidatedUserID, ErrorDescription(error), source);
-        Show_Error(error);
-        return false;
+        throw;
     }
 }
 
@@ -96,15 +89,9 @@ bool Check_CreditMemoUsed(const QString& creditMemoNum) {
 }
 
 bool Check_UnadministeredMeds(const QString& idNum, const QString& itemID, qint16 mode) {
-    try {
-        db::Recordset row = Ask(Call(QStringLiteral("STATION..Check_NotAdministeredMeds"),
-                                     {idNum, itemID, QString::number(mode)}));
-        return !row.eof() && row[QStringLiteral("Unused")].toDouble() > 0;
-    } catch (const std::exception& error) {
-        ui::MsgBox(ErrorDescription(error) + QStringLiteral("  ") + QString::number(errorNumber(error)),
-                   ui::vbCritical, QStringLiteral("Warning"));
-        return false;
-    }
+    db::Recordset row = Ask(
+        Call(QStringLiteral("STATION..Check_NotAdministeredMeds"), {idNum, itemID, QString::number(mode)}));
+    return !row.eof() && row[QStringLiteral("Unused")].toDouble() > 0;
 }
 
 bool Check_ZFirstPackage(const QString& hospNum) {
@@ -131,14 +118,12 @@ bool Check_ZPackageItem(const QString& itemID) {
 }
 
 db::Decimal Get_TotalPHCharges(const QString& idNum) {
-    return trapped(db::Decimal(), [&] {
-        db::Recordset row = Ask(Call(QStringLiteral("Station..GetTotalPHCharges_Requests"), {idNum}));
-        return row.eof() ? db::Decimal() : leadingAmount(row[QStringLiteral("TotalPH")]);
-    });
+    db::Recordset row = Ask(Call(QStringLiteral("Station..GetTotalPHCharges_Requests"), {idNum}));
+    return row.eof() ? db::Decimal() : leadingAmount(row[QStringLiteral("TotalPH")]);
 }
 
 bool CheckRegulatedDrug(const QString& itemID) {
-    return loggedAndTrapped(
+    return logged(
         QStringLiteral("CheckRegulatedDrug (fn)"),
         QStringLiteral("SELECT TOP 1 1 FROM INVENTORY..TBINVMASTER WHERE ItemID = ") + db::quote(itemID) +
             QStringLiteral(
@@ -147,9 +132,9 @@ bool CheckRegulatedDrug(const QString& itemID) {
 }
 
 bool CheckS2License(const QString& doctorID) {
-    return loggedAndTrapped(QStringLiteral("CheckS2License (fn)"),
-                            QStringLiteral("SELECT TOP 1 1 FROM BUILD_FILE..tbCoDoctor WHERE DoctorID = ") +
-                                db::quote(doctorID) + QStringLiteral(" AND ISNULL(S2Number,'') <> ''"));
+    return logged(QStringLiteral("CheckS2License (fn)"),
+                  QStringLiteral("SELECT TOP 1 1 FROM BUILD_FILE..tbCoDoctor WHERE DoctorID = ") +
+                      db::quote(doctorID) + QStringLiteral(" AND ISNULL(S2Number,'') <> ''"));
 }
 
 bool Check_Quantity(const QString& quantity) {

@@ -1,6 +1,7 @@
 #include "settings.h"
 
 #include "globals.h"
+#include "platform/db/time_out.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/vb/vb.h"
 
@@ -112,14 +113,17 @@ QString readFirstRow(const QString& sql, const Setting (&settings)[N], Values& v
             }
         }
     } catch (const std::exception& error) {
+        if (db::IsTimeOut(error)) throw;
         return ErrorDescription(error);
     }
     values = read;
     return {};
 }
 
-// Why the settings could not be read whole, or nothing.
+// Why the settings could not be read whole, or nothing. A read that timed
+// out ends the load there, what it had not read as it was, and is passed up.
 QString loadSettings() {
+    HospitalSettings.readWhole = false;
     Values read = HospitalSettings;
     QString fault =
         readFirstRow(QStringLiteral("Select * from PATIENT_DATA..tbHospitalInfo"), kHospitalInfo, read);
@@ -137,6 +141,7 @@ QString loadSettings() {
         clsParameters::instance().LoadParameters();
     } catch (const std::exception& error) {
         AllowZeroOnHand = zeroOnHand;
+        if (db::IsTimeOut(error)) throw;
         if (fault.isEmpty()) fault = ErrorDescription(error);
     }
     HospitalSettings.readWhole = fault.isEmpty();

@@ -101,10 +101,12 @@ inline bool& ValidateUnusedMedClearance = HospitalSettings.ValidateUnusedMedClea
 inline bool& PrintPHCSRequest = HospitalSettings.PrintPHCSRequest;
 inline bool& AppendDrugDescCharge = HospitalSettings.AppendDrugDescCharge;
 
-// Never reports. A table (or the station parameters) that cannot be read
-// leaves every value it feeds as the last read left it, never at a default
-// that would switch a check off; a column that cannot be read in a row that
-// could leaves its flag off (the row says nothing) and its text as it was.
+// Reports only a read that timed out (another station's lock): the action
+// would wait as long again at its next read, so it stops there. A table (or
+// the station parameters) that cannot be read leaves every value it feeds as
+// the last read left it, never at a default that would switch a check off; a
+// column that cannot be read in a row that could leaves its flag off (the
+// row says nothing) and its text as it was.
 void Load_HospitalSettings();
 // The same reading for a decision that gates money or a right (direct
 // charging, the supervisor's code for a cancel): a setting that cannot be

@@ -1,5 +1,6 @@
 #include "slip_printing.h"
 
+#include "platform/db/time_out.h"
 #include "platform/ui/error_trap.h"
 #include "settings.h"
 
@@ -7,6 +8,8 @@ SlipPrinting Load_SlipPrinting() {
     try {
         Load_GatingSettings();
     } catch (const std::exception& error) {
+        // A busy server is no unread setting: the save would wait again at its first write.
+        if (db::IsTimeOut(error)) throw;
         return {false, ui::ErrorDescription(error)};
     }
     return {IsPrintChargeSlip, {}};

@@ -4,6 +4,7 @@
 #include "discharge_list_fixture.h"
 
 #include "localdb/procedures/procedures.h"
+#include "unreadable_read.h"
 #include "unreadable_settings.h"
 
 #include <QComboBox>
@@ -123,6 +124,23 @@ TEST_F(DischargeSaveTest, AnInsuredPatientUnderADayIsRefusedUntilTheOverrideOnF2
         1);
     EXPECT_EQ(patientColumn("DischDate").toDateTime(), kServerNow);
     EXPECT_FALSE(window.AllowPHICOverride);
+}
+
+// Whether the patient is insured cannot be read: the 24-hour rule cannot be
+// passed over on that, so the save stops with the error, unwritten.
+TEST_F(DischargeSaveTest, AnUnreadablePhilHealthCheckStopsTheSaveWithTheStandardError) {
+    insured();
+    frmDischargeComm& window = readyToDischarge();
+    const UnreadableProcedure unreadable(QStringLiteral("STATION..CheckIfValidPHICPatient"));
+    connection().clearStatementLog();
+    ui::Script boxes{unreadable.standardError()};
+    window.lblExit_Click(1);
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_TRUE(patientColumn("DischDate").isNull());
+    EXPECT_EQ(stationLogs(), 0);
+    // Past the settings' reads, only the failed question was sent.
+    EXPECT_EQ(WritesIn(connection().statementLog()),
+              QStringList{QStringLiteral("STATION..CheckIfValidPHICPatient 'A0001'")});
 }
 
 TEST_F(DischargeSaveTest, TheStayIsNotAskedOfAPatientWhoDiedOrLeftOtherwise) {

@@ -145,17 +145,27 @@ TEST_F(PatientChecksTest, HMOWithoutARowIsFalseWithoutAMessage) {
     EXPECT_TRUE(noBoxes.shown().empty());
 }
 
-TEST_F(PatientChecksTest, SelfTrappingChecksShowTheErrorAndAnswerFalse) {
+// Only the HMO check, whose False puts the credit limit on, may take a failed
+// read for "no"; the checks that would let an action through pass it up.
+TEST_F(PatientChecksTest, AFailedReadIsFalseOnlyWhereFalseIsTheStricterAnswer) {
     admit("A0001", {{"PHICMember", true}, {"isInternational", "Y"}});
     connection().execute("UPDATE PATIENT_DATA..tbPatient SET AccountClass = 'P'");
-    const std::function<bool(const QString&)> checks[] = {Check_International, Check_ValidPHIC, Check_HMO,
-                                                          Check_CF4Required};
-    for (const auto& check : checks) {
+    {
         connection().failStatement(1, db::Error(QStringLiteral("Connection lost")));
         ui::Script boxes{
             {"Connection lost\n\nPlease notify your IT department.", ui::vbInformation, "Notification"}};
-        EXPECT_FALSE(check("A0001"));
+        EXPECT_FALSE(Check_HMO("A0001"));
         EXPECT_TRUE(boxes.allShown());
+    }
+    const std::pair<const char*, std::function<bool(const QString&)>> passUp[] = {
+        {"Check_International", Check_International},
+        {"Check_ValidPHIC", Check_ValidPHIC},
+        {"Check_CF4Required", Check_CF4Required}};
+    for (const auto& [name, check] : passUp) {
+        ui::Script noBoxes;
+        connection().failStatement(1, db::Error(QStringLiteral("Connection lost")));
+        EXPECT_THROW(check("A0001"), db::Error) << name;
+        EXPECT_TRUE(noBoxes.shown().empty()) << name << ": the caller's trap tells the nurse";
     }
 }
 

@@ -116,9 +116,10 @@ TEST_F(PharmacyChecksTest, PharmacyTotalCountsChargesAndPendingRequests) {
         {{"IdNum", "A0001"}, {"RevenueID", "PH"}, {"Amount", db::Decimal(99)}, {"RecordStatus", "R"}});
     EXPECT_EQ(Get_TotalPHCharges("A0001"), db::Decimal::fromUnits(5305000));
 
-    ui::Script boxes{standardError("Connection lost")};
+    // Unread, the total is no zero that would let a request past the credit limit.
+    ui::Script noBoxes;
     connection().failStatement(1, kConnectionLost);
-    EXPECT_EQ(Get_TotalPHCharges("A0001"), db::Decimal(0));
+    EXPECT_THROW(Get_TotalPHCharges("A0001"), db::Error);
 }
 
 TEST_F(PharmacyChecksTest, UnadministeredMedsCountIssuedDosesNotYetGiven) {
@@ -137,11 +138,12 @@ TEST_F(PharmacyChecksTest, UnadministeredMedsCountIssuedDosesNotYetGiven) {
     EXPECT_FALSE(Check_UnadministeredMeds("A0001", "PH0002", 2));
 }
 
-TEST_F(PharmacyChecksTest, UnadministeredMedsWarnWithTheErrorsDescriptionAndNumber) {
-    ui::Script boxes{{"Connection lost  10054", ui::vbCritical, "Warning"}};
+// Unread, the doses are no "all given" that would let the request through.
+TEST_F(PharmacyChecksTest, UnadministeredMedsPassTheirErrorUp) {
+    ui::Script noBoxes;
     connection().failStatement(1, kConnectionLost);
-    EXPECT_FALSE(Check_UnadministeredMeds("A0001", "PH0001", 2));
-    EXPECT_TRUE(boxes.allShown());
+    EXPECT_THROW(Check_UnadministeredMeds("A0001", "PH0001", 2), db::Error);
+    EXPECT_TRUE(noBoxes.shown().empty());
 }
 
 TEST_F(PharmacyChecksTest, RegulatedDrugNeedsTheStationsNonBlankClass) {
@@ -163,17 +165,18 @@ TEST_F(PharmacyChecksTest, S2LicenseIsANonBlankNumber) {
     EXPECT_FALSE(CheckS2License("D404"));
 }
 
-TEST_F(PharmacyChecksTest, RegulatedDrugChecksLogTheirErrorBeforeTheMessage) {
+// The error is logged, then passed up: the save the check gates stops there.
+TEST_F(PharmacyChecksTest, RegulatedDrugChecksLogTheirErrorAndPassItUp) {
     ValidatedUserID = QStringLiteral("N0102");
     const struct {
         bool (*check)(const QString&);
         const char* source;
     } cases[] = {{CheckRegulatedDrug, "CheckRegulatedDrug (fn)"}, {CheckS2License, "CheckS2License (fn)"}};
     for (const auto& c : cases) {
-        ui::Script boxes{standardError("Connection lost")};
+        ui::Script noBoxes;
         connection().failStatement(1, kConnectionLost);
-        EXPECT_FALSE(c.check("X"));
-        EXPECT_TRUE(boxes.allShown());
+        EXPECT_THROW(c.check("X"), db::Error);
+        EXPECT_TRUE(noBoxes.shown().empty()) << "the caller's trap tells the nurse";
         const QString where = QStringLiteral("ErrSource = '%1'").arg(QLatin1String(c.source));
         EXPECT_EQ(hospital.count("STATION..tbNurseErrLog", where), 1) << c.source;
         EXPECT_EQ(hospital.value("STATION..tbNurseErrLog", "ModuleName", where).toString(), "Zerith Nurse");

@@ -65,6 +65,28 @@ TEST_F(HospitalSettingsTest, AMissingSettingsTableIsPassedOverSilently) {
     EXPECT_TRUE(noBoxes.shown().empty());
 }
 
+// A read that timed out on another station's lock ends the load there, each
+// value as it was, and reaches the action, which would only wait again.
+TEST_F(HospitalSettingsTest, ATimedOutReadEndsTheLoadAndIsPassedUp) {
+    hospital.insert("PATIENT_DATA..tbHospitalInfo", {{"isStat", true}});
+    hospital.insert("STATION..tbNursing_Settings", {{"PHICOneDay", true}});
+    Load_HospitalSettings();
+    ASSERT_TRUE(HospitalSettings.readWhole);
+    const db::Error timedOut(QStringLiteral("Lock request time out period exceeded."), QString(), 1222);
+    for (int k = 1; k <= 3; ++k) {
+        SCOPED_TRACE(k);
+        connection().failStatement(k, timedOut);
+        connection().clearStatementLog();
+        ui::Script noBoxes;
+        EXPECT_THROW(Load_HospitalSettings(), db::Error);
+        EXPECT_EQ(connection().statementLog().size(), k) << "no read after the one that timed out";
+        EXPECT_FALSE(HospitalSettings.readWhole);
+        EXPECT_TRUE(isStat);
+        EXPECT_TRUE(PHICOneDay);
+        EXPECT_TRUE(noBoxes.shown().empty());
+    }
+}
+
 // Only the exact field and the exact value "1" of an active row sets a flag.
 TEST_F(HospitalSettingsTest, FlagsNeedTheExactFieldValueAndStatus) {
     struct Case {

@@ -54,6 +54,10 @@ Hospital::Hospital() {
 
 Hospital::~Hospital() = default;
 
+void Hospital::openIn(const QString& folder) {
+    connection_ = db::Connection::open(QStringLiteral("Provider=Embedded;Data Source=%1").arg(folder));
+}
+
 void Hospital::insert(const QString& table, std::initializer_list<Field> fields) {
     sqlite3* db = sqliteOf(*connection_).handle();
     const auto [database, name] = localdb::splitTableName(table);

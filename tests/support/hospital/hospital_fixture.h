@@ -23,6 +23,10 @@ public:
     Hospital();
     ~Hospital();
 
+    // The hospital moved to files in `folder`, empty again, so that a second
+    // connection (another station) can open the same databases.
+    void openIn(const QString& folder);
+
     // hospital.insert("PATIENT_DATA..tbPatient2", {{"IDNum", "A0001"}, {"HospNum", "H001"}});
     // A date written as text into a datetime column is stored as a date.
     void insert(const QString& table, std::initializer_list<Field> fields);

@@ -17,6 +17,15 @@ QString after(const QString& message, const QString& prefix) {
 }
 }  // namespace
 
+Error serverStyleError(int sqliteCode, const QString& message) {
+    const int primary = sqliteCode & 0xff;
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+        return Error(serverStyleMessage(sqliteCode, message), QString(), kLockTimeOutNumber);
+    if (primary == SQLITE_INTERRUPT)
+        return Error(serverStyleMessage(sqliteCode, message), QStringLiteral("HYT00"));
+    return Error(serverStyleMessage(sqliteCode, message));
+}
+
 QString serverStyleMessage(int sqliteCode, const QString& message) {
     const int primary = sqliteCode & 0xff;
     if (primary == SQLITE_INTERRUPT) return QStringLiteral("Query timeout expired");

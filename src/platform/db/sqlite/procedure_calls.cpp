@@ -10,6 +10,7 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <limits>
 #include <optional>
 
@@ -167,11 +168,17 @@ ResultSet SqliteBackend::runProcedureBody(const Procedure& procedure, std::vecto
     if (!sqlite3_get_autocommit(db_)) return runProcedureBodyOnce(procedure, std::move(values));
     // A call of its own: its savepoint is a deferred transaction, which once
     // it has read cannot wait for another station's write lock. Met with
-    // one, the call is made again holding the lock from its start.
+    // one, the call is made again holding the lock from its start. A first
+    // attempt that already waited out the time-out (the lock kept it from
+    // reading at all) is not made again: the nurse would only wait twice.
+    const auto started = std::chrono::steady_clock::now();
     try {
         return runProcedureBodyOnce(procedure, values);
     } catch (const Error& error) {
         if (error.description() != serverStyleMessage(SQLITE_BUSY, QString())) throw;
+        const auto waited =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+        if (timeoutMs_ > 0 && waited.count() >= timeoutMs_ / 2) throw;
     }
     executeNativeStatement("BEGIN IMMEDIATE");
     try {

@@ -145,7 +145,7 @@ QString SqliteBackend::serverName() const {
 }
 
 void SqliteBackend::fail(int code, const char* message) const {
-    throw Error(serverStyleMessage(code, QString::fromUtf8(message ? message : sqlite3_errmsg(db_))));
+    throw serverStyleError(code, QString::fromUtf8(message ? message : sqlite3_errmsg(db_)));
 }
 
 void SqliteBackend::executeNative(const QString& sqliteText) {
@@ -154,7 +154,7 @@ void SqliteBackend::executeNative(const QString& sqliteText) {
     if (rc != SQLITE_OK) {
         const QString message = QString::fromUtf8(error ? error : sqlite3_errstr(rc));
         sqlite3_free(error);
-        throw Error(serverStyleMessage(rc, message));
+        throw serverStyleError(rc, message);
     }
     invalidateCatalog();
 }
@@ -182,8 +182,9 @@ Kind SqliteBackend::columnKind(const QString& database, const QString& table, co
         const QByteArray sql = QStringLiteral("PRAGMA \"%1\".table_info(\"%2\")")
                                    .arg(database, QString(table).replace('"', "\"\""))
                                    .toUtf8();
-        if (sqlite3_prepare_v2(db_, sql.constData(), int(sql.size()), &stmt, nullptr) == SQLITE_OK) {
-            while (sqlite3_step(stmt) == SQLITE_ROW) {
+        int rc = sqlite3_prepare_v2(db_, sql.constData(), int(sql.size()), &stmt, nullptr);
+        if (rc == SQLITE_OK) {
+            while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
                 const QString name =
                     QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1)));
                 columns.insert(
@@ -192,6 +193,11 @@ Kind SqliteBackend::columnKind(const QString& database, const QString& table, co
             }
         }
         sqlite3_finalize(stmt);
+        // Another station's lock kept the table's columns from being read: the
+        // wait was the statement's own time-out, not a table to remember as
+        // without columns (the statement would only wait again).
+        if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED)
+            throw serverStyleError(rc, QString::fromUtf8(sqlite3_errstr(rc)));
         it = columnKinds_.insert(key, columns);
     }
     return it->value(column.toLower(), Kind::Null);
@@ -411,7 +417,7 @@ void SqliteBackend::executeNativeStatement(const char* sql) {
     if (rc != SQLITE_OK) {
         const QString message = QString::fromUtf8(error ? error : sqlite3_errstr(rc));
         sqlite3_free(error);
-        throw Error(serverStyleMessage(rc, message));
+        throw serverStyleError(rc, message);
     }
 }
 

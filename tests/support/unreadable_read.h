@@ -1,0 +1,97 @@
+// One read of a check made to fail while the guard lives, the rest of the
+// hospital as it was: a procedure that answers with an error, or a table
+// taken out of reach. What the nurse should then see is the standard error
+// with the read's own words.
+#pragma once
+
+#include "platform/db/connection.h"
+#include "platform/db/error.h"
+#include "platform/db/sqlite/procedures.h"
+#include "platform/db/sqlite/sqlite_backend.h"
+#include "platform/ui/msgbox.h"
+#include "platform/ui/script.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <QString>
+
+// The box every trapped handler ends in, for an error of these words.
+inline ui::Script::Entry StandardErrorOf(const QString& description) {
+    return {description + QStringLiteral("\n\nPlease notify your IT department."), ui::vbInformation,
+            QStringLiteral("Notification")};
+}
+
+// "DATABASE..name" answers every call with the server's lock time-out.
+class UnreadableProcedure {
+public:
+    explicit UnreadableProcedure(const QString& procedure)
+        : database_(procedure.section(QStringLiteral(".."), 0, 0).toUpper()),
+          name_(procedure.section(QStringLiteral(".."), 1)) {
+        db::ProcedureRegistry& registry = db::ProcedureRegistry::instance();
+        const db::Procedure* found = registry.find(database_, name_);
+        if (found == nullptr) {
+            ADD_FAILURE() << procedure.toStdString() << " is not registered";
+            return;
+        }
+        original_ = *found;
+        db::Procedure failing = original_;
+        failing.body = [](db::ProcContext&) -> db::ResultSet { throw db::Error(kWhy); };
+        registry.add(failing);
+    }
+    ~UnreadableProcedure() {
+        if (original_.body) db::ProcedureRegistry::instance().add(original_);
+    }
+    UnreadableProcedure(const UnreadableProcedure&) = delete;
+    UnreadableProcedure& operator=(const UnreadableProcedure&) = delete;
+
+    static ui::Script::Entry standardError() { return StandardErrorOf(kWhy); }
+
+private:
+    static inline const QString kWhy = QStringLiteral("Lock request time out period exceeded.");
+    QString database_;
+    QString name_;
+    db::Procedure original_;
+};
+
+// "DATABASE..table" cannot be read: every statement that names it fails.
+class UnreadableTable {
+public:
+    UnreadableTable(db::Connection& connection, const QString& table)
+        : connection_(connection),
+          database_(table.section(QStringLiteral(".."), 0, 0)),
+          name_(table.section(QStringLiteral(".."), 1)),
+          table_(table) {
+        rename(name_, name_ + QStringLiteral("_unreadable"));
+    }
+    ~UnreadableTable() { rename(name_ + QStringLiteral("_unreadable"), name_); }
+    UnreadableTable(const UnreadableTable&) = delete;
+    UnreadableTable& operator=(const UnreadableTable&) = delete;
+
+    // The standard error a read of the table, named as the check names it, raises meanwhile.
+    ui::Script::Entry standardError() const {
+        QString why;
+        try {
+            connection_.execute(QStringLiteral("Select 1 from ") + table_);
+            ADD_FAILURE() << table_.toStdString() << " can still be read";
+        } catch (const db::Error& error) {
+            why = error.description();
+        }
+        return StandardErrorOf(why);
+    }
+
+private:
+    void rename(const QString& from, const QString& to) {
+        auto& sqlite = dynamic_cast<db::SqliteBackend&>(connection_.backend());
+        const QByteArray sql =
+            QStringLiteral("ALTER TABLE %1.%2 RENAME TO %3").arg(database_, from, to).toUtf8();
+        char* message = nullptr;
+        if (sqlite3_exec(sqlite.handle(), sql.constData(), nullptr, nullptr, &message) != SQLITE_OK)
+            ADD_FAILURE() << sql.constData() << ": " << (message ? message : "");
+        sqlite3_free(message);
+    }
+
+    db::Connection& connection_;
+    QString database_;
+    QString name_;
+    QString table_;
+};
