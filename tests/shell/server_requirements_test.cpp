@@ -66,13 +66,13 @@ INSTANTIATE_TEST_SUITE_P(
         Lacking{"Procedure",
                 {},
                 {{"INVENTORY", "sp_Nurse_StockItem"}},
-                "The server has no procedure INVENTORY..sp_Nurse_StockItem that the stock lines of charges "
-                "needs (see docs/SERVER.md)"},
+                "The server has no procedure INVENTORY..sp_Nurse_StockItem that charging a medicine or "
+                "supply needs (see docs/SERVER.md)"},
         Lacking{"Several",
                 {"BUILD_FILE..tbCoDosage"},
                 {{"INVENTORY", "Pharma_ListIssued"}},
-                "The server has no procedure INVENTORY..Pharma_ListIssued that the pick of issued items for "
-                "returns needs (see docs/SERVER.md)\n"
+                "The server has no procedure INVENTORY..Pharma_ListIssued that the returns window needs "
+                "(see docs/SERVER.md)\n"
                 "The server has no table BUILD_FILE..tbCoDosage that the dosage list needs (see "
                 "docs/SERVER.md)"}),
     [](const testing::TestParamInfo<Lacking>& info) { return std::string(info.param.label); });

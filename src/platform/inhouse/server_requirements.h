@@ -17,7 +17,7 @@ namespace inhouse {
 struct ServerRequirement {
     QString kind;      // "table" (a view of the name will do) or "procedure"
     QString name;      // "INVENTORY..sp_Nurse_StockItem"
-    QString neededBy;  // "posting charges": what fails without it
+    QString neededBy;  // "posting a return": what fails without it
 };
 
 const std::vector<ServerRequirement>& serverRequirements();
