@@ -107,9 +107,11 @@ mdiOrMenu::Startup mdiOrMenu::startUp() {
     mnuFluidIO->setVisible(parameters.ShowFluidIO());
     shell::PrepareCodeSearch();
     // A link that refuses stops the chain; start-up goes on without those
-    // objects, but the nurse (and the hospital's IT staff) must learn why.
-    if (const QString refused = shell::HandOverConnection(); !refused.isEmpty())
-        ui::MsgBox(refused, ui::vbExclamation, QStringLiteral("Notification"));
+    // objects, but the nurse (and the hospital's IT staff) must learn why,
+    // and of every other object the server lacks, in the same word.
+    const QString refused = shell::HandOverConnection();
+    if (const QString told = shell::WithWhatTheServerLacks(refused); !told.isEmpty())
+        ui::MsgBox(told, ui::vbExclamation, QStringLiteral("Notification"));
 
     CurrentUser->PELMARClasses().UseClasses = true;
     CurrentUser->PELMARClasses().initwithdb();

@@ -2,6 +2,7 @@
 
 #include "platform/inhouse/inhouse_objects.h"
 #include "platform/inhouse/missing_server_object.h"
+#include "platform/inhouse/server_requirements.h"
 #include "shared/globals.h"
 
 namespace shell {
@@ -72,6 +73,13 @@ QString HandOverConnection() {
     if (Bygeneric && !ChargeItemList->InitConnection(ConnectionString())) return Refused(*ChargeItemList);
     ChargeItemList->DrugsOrCSR = false;
     return {};
+}
+
+QString WithWhatTheServerLacks(const QString& refused) {
+    const QString missing = inhouse::missingRequirementsMessage(
+        inhouse::missingServerRequirements(CurrentUser->sqlConnection()), refused);
+    if (refused.isEmpty() || missing.isEmpty()) return refused + missing;
+    return refused + QStringLiteral("\n\n") + missing;
 }
 
 void ReleaseInhouseObjects(bool terminateNursingActivity, bool releaseClaimForm) {

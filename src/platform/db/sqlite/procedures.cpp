@@ -31,6 +31,19 @@ const Procedure* ProcedureRegistry::find(const QString& database, const QString&
     return nullptr;
 }
 
+std::optional<Procedure> ProcedureRegistry::take(const QString& database, const QString& name) {
+    for (auto it = procedures_.begin(); it != procedures_.end(); ++it) {
+        if (it->database.compare(database, Qt::CaseInsensitive) != 0 ||
+            it->name.compare(name, Qt::CaseInsensitive) != 0)
+            continue;
+        Procedure taken = std::move(*it);
+        procedures_.erase(it);
+        ++generation_;
+        return taken;
+    }
+    return std::nullopt;
+}
+
 std::vector<const Procedure*> ProcedureRegistry::all() const {
     std::vector<const Procedure*> list;
     for (const Procedure& p : procedures_) list.push_back(&p);

@@ -64,6 +64,9 @@ public:
     // Registers or replaces database.name.
     void add(Procedure procedure);
     const Procedure* find(const QString& database, const QString& name) const;
+    // Drops database.name, as DROP PROCEDURE would; the procedure as it was, to
+    // be added back, or none when there was no such procedure.
+    std::optional<Procedure> take(const QString& database, const QString& name);
     std::vector<const Procedure*> all() const;
     // Changes whenever a procedure is added, so connections know to refresh
     // their copy of the catalogue.
