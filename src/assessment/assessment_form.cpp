@@ -272,6 +272,7 @@ AssessmentLine AssessmentForm::lineOf(int row) const {
 
 void AssessmentForm::cmdSave_Click() {
     if (!readyToSave()) return;
+    if (!entry().commitPendingEntry()) return;
     QVector<int> complete;
     for (int row = 1; row < mshflexEntry->Rows(); ++row)
         if (completeRow(row)) complete << row;

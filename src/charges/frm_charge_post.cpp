@@ -66,6 +66,7 @@ bool frmCharge::confirmSave() {
 }
 
 void frmCharge::cmdSave_Click() {
+    if (!entry().commitPendingEntry()) return;
     QVector<int> complete;
     for (int row = 1; row < mshflexEntry->Rows(); ++row)
         if (entry().CompleteRow(row)) complete << row;

@@ -83,6 +83,7 @@ bool frmRecievable::confirmSave() {
 }
 
 void frmRecievable::cmdSave_Click() {
+    if (!entry().commitPendingEntry()) return;
     QVector<int> complete;
     QVector<LineToCheck> lines;
     // Medicines carry a dosage only where the station takes one.

@@ -109,14 +109,12 @@ protected:
         return {QString::fromLatin1(outcome == kNotAboveZero ? window_->zeroText : kNotANumberText),
                 window_->style, QString::fromLatin1(window_->title)};
     }
-    void save() {
-        ui::Script boxes;
+    // What a save asks on the way, answered to go on.
+    void saveBoxes(ui::Script& boxes) const {
         if (walkIn()) {
             // The walk-in's slip is shown at once, with no question asked.
             boxes.expect(
                 ui::Script::dialog("frmReportViewer", [](QDialog&) { return int(QDialog::Rejected); }));
-            form->Command1_Click(0);
-            EXPECT_TRUE(boxes.allShown());
             return;
         }
         if (!clinical())
@@ -126,6 +124,10 @@ protected:
                  "in saving this charge(s)?",
                  ui::vbYesNo + ui::vbInformation, "Important Message", ui::vbYes});
         boxes.expect(validatedAs("N0200"));
+    }
+    void save() {
+        ui::Script boxes;
+        saveBoxes(boxes);
         form->Command1_Click(0);
         EXPECT_TRUE(boxes.allShown());
     }
@@ -193,6 +195,24 @@ protected:
         }
     }
 
+    // A quantity typed over the line's 1 and left without Enter: Save writes what the box shows.
+    void saveTakesTheQuantityLeftInTheBox() {
+        PendingEntryWindow pending;
+        pending.box = form->txtEntry;
+        pending.save = form->Command1[0];
+        pending.price = window_->price;
+        pending.startLine = [&] { startLine(); };
+        pending.refusal = [&](const char* outcome) { return refusal(outcome); };
+        pending.saveBoxes = [&](ui::Script& boxes) { saveBoxes(boxes); };
+        pending.lines = [&] { return int(lines()); };
+        pending.written = [&](const char* column) {
+            return hospital.value("BILLING..tbCashAssessment", column).toString();
+        };
+        if (walkIn())
+            pending.blankSave = ui::Script::Entry{QString::fromLatin1(window_->blankSave), ui::vbExclamation};
+        ExpectSaveTakesWhatTheBoxShows(pending);
+    }
+
 private:
     const Window* window_ = nullptr;
 };
@@ -204,6 +224,15 @@ TEST_F(AssessmentQuantityTest, EveryWindowReadsEveryQuantityByTheOneRule) {
         runEveryCase();
         // The walk-in's line has no amount before its quantity is entered: no complete line to save.
         if (!walkIn()) saveRefusesWhatTheRuleRefuses();
+        ui::Unload(form);
+    }
+}
+
+TEST_F(AssessmentQuantityTest, EveryWindowSavesTheQuantityLeftInTheBox) {
+    for (const Window* kind : {&kCash, &kClinical, &kWalkIn}) {
+        SCOPED_TRACE(kind->name);
+        open(*kind);
+        saveTakesTheQuantityLeftInTheBox();
         ui::Unload(form);
     }
 }

@@ -96,3 +96,22 @@ TEST_F(ChargeQuantityTest, ALonePointOrBarIsNotAboveZero) {
         EXPECT_EQ(cell(1, frmCharge::kQuantity), "");
     }
 }
+
+// A quantity typed over the line's 1 and left without Enter: Save posts what the box shows.
+TEST_F(ChargeQuantityTest, SaveTakesTheQuantityLeftInTheBox) {
+    PendingEntryWindow pending;
+    pending.box = window->txtEntry;
+    pending.save = window->Command1[0];
+    pending.price = 150;
+    pending.startLine = [&] { startLine(); };
+    pending.refusal = refusal;
+    pending.saveBoxes = [](ui::Script& boxes) {
+        boxes.expect(confirmation());
+        boxes.expect(validatedAs("N0101"));
+    };
+    pending.lines = [&] { return hospital.count("BILLING..tbBillDailyBill"); };
+    pending.written = [&](const char* column) {
+        return hospital.value("BILLING..tbBillDailyBill", column).toString();
+    };
+    ExpectSaveTakesWhatTheBoxShows(pending);
+}

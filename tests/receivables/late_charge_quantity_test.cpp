@@ -129,3 +129,22 @@ TEST_F(LateChargeQuantityTest, OxygenWithoutReadingsTakesOnlyANumber) {
     EXPECT_EQ(cell(1, frmRecievable::kQuantity), "0");
     EXPECT_EQ(cell(1, frmRecievable::kAmount), "0");
 }
+
+// A quantity typed over the line's 1 and left without Enter: Post writes what the box shows.
+TEST_F(LateChargeQuantityTest, SaveTakesTheQuantityLeftInTheBox) {
+    PendingEntryWindow pending;
+    pending.box = window->txtEntry;
+    pending.save = window->Command1[0];
+    pending.price = 150;
+    pending.startLine = [&] { startLine(); };
+    pending.refusal = refusal;
+    pending.saveBoxes = [](ui::Script& boxes) {
+        boxes.expect(confirmation());
+        boxes.expect(validatedAs("N0200"));
+    };
+    pending.lines = [&] { return hospital.count("BILLING..tbBillDailyBill"); };
+    pending.written = [&](const char* column) {
+        return hospital.value("BILLING..tbBillDailyBill", column).toString();
+    };
+    ExpectSaveTakesWhatTheBoxShows(pending);
+}

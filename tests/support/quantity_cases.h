@@ -3,12 +3,17 @@
 // filtered, and what the window makes of the text, pasted and typed.
 #pragma once
 
+#include "ui_script_gtest.h"
+
 #include <gtest/gtest.h>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QString>
 #include <QTest>
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace quantity_cases {
@@ -82,6 +87,72 @@ void PasteThenType(QLineEdit* box, const char* input, StartLine startLine, Enter
         startLine();
         Type(box, QString::fromLatin1(input));
         enter(false);
+    }
+}
+
+// ---- A quantity left in the box: Save clicked without Enter ----------------
+
+// A window's line, its box and its Save button, as the table below drives them.
+struct PendingEntryWindow {
+    QLineEdit* box = nullptr;
+    QAbstractButton* save = nullptr;
+    int price = 0;                                          // the line's unit price
+    std::function<void()> startLine;                        // a priced line of 1, the box on its quantity
+    std::function<ui::Script::Entry(const char*)> refusal;  // the window's words for a refused outcome
+    std::function<void(ui::Script&)> saveBoxes;             // what a save asks on the way
+    std::function<int()> lines;                             // the lines written
+    std::function<QString(const char*)> written;            // a column of the line written
+    // The walk-in's line has no amount until its quantity is entered: the
+    // save's words when nothing was entered.
+    std::optional<ui::Script::Entry> blankSave;
+};
+
+// The box shows what the cell holds: the line stands as it was.
+inline const char* const kAsTheCell = "=";
+
+struct PendingCase {
+    const char* input;
+    bool pasted;
+    const char* outcome;  // the quantity posted, or the refusal
+};
+
+// Over a line whose quantity cell holds 1.
+inline const std::vector<PendingCase>& PendingCases() {
+    static const std::vector<PendingCase> cases{
+        {"5", false, "5"},           {"2.5", true, "2.5"},        {"1e3", false, "13"},
+        {"1", false, kAsTheCell},    {"0", false, kNotAboveZero}, {"-2", true, kNotAboveZero},
+        {"1/2", false, kNotANumber}, {"", false, kNotAboveZero},
+    };
+    return cases;
+}
+
+// The quantity is typed or pasted and the nurse clicks Save without Enter:
+// the line posts what the box shows, or the box's refusal is told and
+// nothing is written.
+inline void ExpectSaveTakesWhatTheBoxShows(const PendingEntryWindow& window) {
+    for (const PendingCase& c : PendingCases()) {
+        SCOPED_TRACE(c.input);
+        SCOPED_TRACE(c.pasted ? "pasted" : "typed");
+        window.startLine();
+        const QString input = QString::fromLatin1(c.input);
+        c.pasted ? Paste(window.box, input) : Type(window.box, input);
+        const bool unchanged = c.outcome == kAsTheCell;
+        const bool refused = Refused(c.outcome) || (unchanged && window.blankSave);
+        ui::Script boxes;
+        if (refused)
+            boxes.expect(unchanged ? *window.blankSave : window.refusal(c.outcome));
+        else
+            window.saveBoxes(boxes);
+        QTest::mouseClick(window.save, Qt::LeftButton);
+        EXPECT_TRUE(boxes.allShown());
+        if (refused) {
+            EXPECT_EQ(window.lines(), 0);
+            continue;
+        }
+        ASSERT_EQ(window.lines(), 1);
+        const double quantity = unchanged ? 1 : QString::fromLatin1(c.outcome).toDouble();
+        EXPECT_EQ(window.written("Quantity").toDouble(), quantity);
+        EXPECT_EQ(window.written("Amount").toDouble(), quantity * window.price);
     }
 }
 

@@ -220,9 +220,7 @@ void EntryGrid::txtEntry_KeyDown(int keyCode) {
     const int row = grid_.Row(), col = grid_.Col();
     switch (keyCode) {
         case kKeyReturn:
-            if (!runEnterWork(row, col)) return;
-            enterTail();
-            reloadCurrentCell();
+            enter(row, col);
             return;
         case kKeyHome:
             if (const int to = nearestEditableLeft(col); to > 0) setCol(to);
@@ -269,10 +267,27 @@ void EntryGrid::setBoxText(const QString& text) {
     box_.text = text;
     box_.selStart = int(text.size());
     box_.selLength = 0;
+    box_.edited = true;
 }
 
 bool EntryGrid::takeFocusRequest() {
     return std::exchange(box_.wantsFocus, false);
+}
+
+bool EntryGrid::commitPendingEntry() {
+    const int row = grid_.Row(), col = grid_.Col();
+    if (!box_.visible || !box_.edited || box_.row != row || box_.col != col ||
+        box_.text == grid_.TextMatrix(row, col))
+        return true;
+    if (config_.beforeKeyDown) config_.beforeKeyDown(*this, kKeyReturn);
+    return enter(row, col);
+}
+
+bool EntryGrid::enter(int row, int col) {
+    if (!runEnterWork(row, col)) return false;
+    enterTail();
+    reloadCurrentCell();
+    return true;
 }
 
 bool EntryGrid::runEnterWork(int row, int col) {
@@ -299,6 +314,7 @@ void EntryGrid::loadBox(const QString& text, bool selectAll) {
         box_.selLength = selectAll ? int(text.size()) : 0;
     }
     box_.text = text;
+    box_.edited = false;
     Q_EMIT boxChanged();
 }
 

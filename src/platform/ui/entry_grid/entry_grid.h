@@ -28,6 +28,9 @@ struct EntryBox {
     int row = 1;
     int col = 1;
     bool wantsFocus = false;  // given the focus and not yet taken by the view
+    // Typed into since the box was last loaded from a cell: only such text is
+    // the nurse's, and a cell filled beneath the box is not undone by it.
+    bool edited = false;
 };
 
 class EntryGrid : public QObject {
@@ -83,6 +86,11 @@ public:
 
     // The Enter tail: maybe add a row, then wrap or move right.
     void enterTail();
+    // A save reads the cells, so text the nurse left in the box without Enter
+    // is first taken the way Enter takes it (its rule, its price, its
+    // questions). False when Enter's work refused it: the save must stop.
+    // A box not typed into, or showing what its cell holds, takes nothing.
+    bool commitPendingEntry();
     // What the nurse typed into the box (the view reports each edit).
     void setBoxText(const QString& text);
     // The screen's own work puts a text into the box (a found code, nothing after a refusal).
@@ -103,6 +111,7 @@ private:
     void loadBox(const QString& text, bool selectAll);
     void reloadCurrentCell();
     bool runEnterWork(int row, int col);
+    bool enter(int row, int col);
 
     FlexGridModel& grid_;
     EntryGridConfig config_;
