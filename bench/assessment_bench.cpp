@@ -17,6 +17,7 @@
 #include "shared/settings.h"
 
 #include "support/entry_window.h"
+#include "support/hospital_setting.h"
 #include "support/sized_hospital.h"
 
 #include <benchmark/benchmark.h>
@@ -103,9 +104,7 @@ void BM_AssessmentTenLineSave_HospitalSized(benchmark::State& state) {
     }
     // The slip itself is the report engine's (bench_report): it is left out, as
     // the print rows with it, and the setting is put back after.
-    const db::Value printing = sizedHospital().execute(
-        QStringLiteral("SELECT TOP 1 IsPrintChargeSlip FROM PATIENT_DATA..tbHospitalInfo"))[0];
-    sizedHospital().execute(QStringLiteral("UPDATE PATIENT_DATA..tbHospitalInfo SET IsPrintChargeSlip = 0"));
+    const bench::HeldHospitalSetting noSlip(QStringLiteral("IsPrintChargeSlip"), 0);
     const QSet<QString> before = slipNumbers(open.idNum);
     const db::Value counter =
         sizedHospital().execute(QStringLiteral("SELECT TOP 1 AssessNum FROM STATION..tbRUVChargeSlip"))[0];
@@ -151,8 +150,6 @@ void BM_AssessmentTenLineSave_HospitalSized(benchmark::State& state) {
             QStringLiteral("DELETE BILLING..tbCashAssessment WHERE Refnum = %1").arg(db::quote(number)));
     sizedHospital().execute(
         QStringLiteral("UPDATE STATION..tbRUVChargeSlip SET AssessNum = %1").arg(db::sqlLiteral(counter)));
-    sizedHospital().execute(QStringLiteral("UPDATE PATIENT_DATA..tbHospitalInfo SET IsPrintChargeSlip = %1")
-                                .arg(db::sqlLiteral(printing)));
 }
 BENCHMARK(BM_AssessmentTenLineSave_HospitalSized)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -18,6 +18,7 @@
 
 #include "support/charge_posting.h"
 #include "support/entry_window.h"
+#include "support/hospital_setting.h"
 #include "support/sized_hospital.h"
 
 #include <benchmark/benchmark.h>
@@ -85,10 +86,7 @@ void BM_TenLinePosting_HospitalSized(benchmark::State& state) {
     }
     // The slip's print waits for the nurse's choice of paper: it is timed apart
     // from the save (the setting is read again by the save's own load).
-    const db::Value printing =
-        sizedHospital().execute(QStringLiteral("SELECT TOP 1 IsPrintChargeSlip FROM "
-                                               "PATIENT_DATA..tbHospitalInfo"))[0];
-    sizedHospital().execute(QStringLiteral("UPDATE PATIENT_DATA..tbHospitalInfo SET IsPrintChargeSlip = 0"));
+    const bench::HeldHospitalSetting noSlip(QStringLiteral("IsPrintChargeSlip"), 0);
     // What earlier runs posted goes, so every run posts to a stay of the same size.
     const QString idNum = db::quote(open.window->txtId->text());
     sizedHospital().execute(
@@ -113,8 +111,6 @@ void BM_TenLinePosting_HospitalSized(benchmark::State& state) {
         if (grid.Rows() != 2) state.SkipWithError("the slip was not posted");
     }
     state.counters["statements"] = double(statements);
-    sizedHospital().execute(QStringLiteral("UPDATE PATIENT_DATA..tbHospitalInfo SET IsPrintChargeSlip = %1")
-                                .arg(db::sqlLiteral(printing)));
 }
 BENCHMARK(BM_TenLinePosting_HospitalSized)->UseManualTime()->Unit(benchmark::kMillisecond);
 

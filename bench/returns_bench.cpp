@@ -16,6 +16,7 @@
 #include "shared/globals.h"
 #include "shared/settings.h"
 
+#include "support/hospital_setting.h"
 #include "support/sized_hospital.h"
 
 #include <benchmark/benchmark.h>
@@ -32,6 +33,9 @@ const QString kSlip = QStringLiteral("BRT00001");
 // A signed-in station, the objects the returns use, and ten items issued on
 // one slip to the admission in house with the most stock cards.
 struct Returns {
+    // The post asks no supervisor's code, as at a hospital that asks none.
+    bench::HeldHospitalSetting noSupervisorCode{
+        QStringLiteral("IsAllowSupervisorCodeForCancellationOfCharges"), 0};
     inhouse::clsCurrentuser user;
     inhouse::clsDrug drug;
     inhouse::clsIssuedMedicines issued;
@@ -52,7 +56,8 @@ struct Returns {
         DrugClass = &drug;
         IssuedMeds = &issued;
         PatientInfo = &patient;
-        IsAllowSupervisorCodeForCancellationOfCharges = false;
+        // As at sign-in: the post then decides on the settings in hand.
+        Load_HospitalSettings();
         db::Recordset row = hospital.execute(QStringLiteral(
             "SELECT TOP 1 S.IdNum FROM INVENTORY..tbInvStockCard S INNER JOIN PATIENT_DATA..tbPatient P ON "
             "P.IDNum = S.IdNum WHERE P.DischDate IS NULL GROUP BY S.IdNum ORDER BY COUNT(*) DESC"));
