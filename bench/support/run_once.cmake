@@ -14,8 +14,9 @@ file(MAKE_DIRECTORY "${DATA}")
 file(COPY "${TEMPLATE}/${tiny}" DESTINATION "${DATA}")
 set(ENV{WARDSTATION_BENCH_DATA} "${DATA}")
 set(ENV{WARDSTATION_BENCH_SIZE} tiny)
-# One iteration of each benchmark: none runs longer than its first iteration asks.
-execute_process(COMMAND "${BENCHMARK}" --benchmark_min_time=0 --benchmark_min_warmup_time=0
+# One iteration of each benchmark (no warm-up by default). A plain number of
+# seconds, which every version of the library takes.
+execute_process(COMMAND "${BENCHMARK}" --benchmark_min_time=0
                 RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
 message("${output}")
 if(NOT result STREQUAL "0")
