@@ -2,7 +2,10 @@
 // stays: the receivable list searched by a last name and by an admission
 // number (under 100 ms), a late-charge line's look-up and price (under 20 ms,
 // a stock item and a service), and a ten-line posting in one transaction
-// under one number (under 100 ms).
+// under one number (under 100 ms). The Search Patient dialog with every box
+// empty is also timed as the nurse meets it: Enter in the shown dialog to
+// the list painted, the first search of the process ("cold_ms", run it alone
+// for that figure) under 100 ms and a repeat under 50 ms.
 #include "platform/db/sql_text.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/inhouse/drug_objects.h"
@@ -21,11 +24,13 @@
 #include "support/charge_posting.h"
 #include "support/entry_window.h"
 #include "support/sized_hospital.h"
+#include "support/waits.h"
 
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QTest>
 
 namespace {
 
@@ -138,6 +143,50 @@ void BM_ReceivableListByAdmission_HospitalSized(benchmark::State& state) {
     searchList(state, 2, Criterion::Admission);
 }
 BENCHMARK(BM_ReceivableListByAdmission_HospitalSized)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Counts the paints of the widget it watches.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* watched) { watched->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+// Enter in the empty boxes of the dialog on screen, to the list painted with
+// its rows: what the nurse waits for, from the key to the screen.
+void BM_ReceivableDialogOfAll_HospitalSized(benchmark::State& state) {
+    OpenReceivables open;
+    if (open.window == nullptr) {
+        state.SkipWithError("no billed account");
+        return;
+    }
+    frmSearchRecievable& dialog = *ui::forms().get<frmSearchRecievable>();
+    dialog.show();
+    QCoreApplication::processEvents();
+    dialog.txtSearch_GotFocus(0);
+    dialog.txtSearch[0]->clear();
+    PaintCounter painted(dialog.mshflexList->viewport());
+    bench::timeWaitsOf(
+        state, "receivable dialog, every box empty", sizedHospital(),
+        [&] {
+            const int before = painted.paints;
+            QTest::keyClick(dialog.txtSearch[0], Qt::Key_Return);
+            for (int round = 0; painted.paints == before && round < 100; ++round)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        },
+        [&] {
+            // The next Enter comes from the box again, as the nurse searches anew.
+            dialog.txtSearch[0]->setFocus();
+            QCoreApplication::processEvents();
+        });
+    state.counters["rows"] = dialog.mshflexList->Rows() - 1;
+}
+BENCHMARK(BM_ReceivableDialogOfAll_HospitalSized)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Enter in the empty boxes: every billed account of the hospital.
 void BM_ReceivableListOfAll_HospitalSized(benchmark::State& state) {

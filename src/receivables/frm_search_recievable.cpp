@@ -263,7 +263,7 @@ void frmSearchRecievable::Load_ReceivableList() {
     sinceProgress.start();
     for (int row = 1; !found.eof() && counter < 32767; found.moveNext(), ++row) {
         const db::ConstRow values = found.result().rows[std::size_t(found.absolutePosition())];
-        for (int i = 0; i < 6; ++i) grid.setTextMatrix(row, i + 1, values[std::size_t(fields[i])].toString());
+        for (int i = 0; i < 6; ++i) grid.setCellValue(row, i + 1, values[std::size_t(fields[i])]);
         ++counter;
         if (sinceProgress.elapsed() >= kProgressStepMs) {
             ProgressBar1->setValue(counter);

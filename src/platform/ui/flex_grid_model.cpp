@@ -128,8 +128,12 @@ QString FlexGridModel::TextMatrix(int row, int col) const {
 }
 
 void FlexGridModel::setTextMatrix(int row, int col, const QString& text) {
+    setCellValue(row, col, db::Value(text));
+}
+
+void FlexGridModel::setCellValue(int row, int col, db::Value value) {
     checkCell(row, col);
-    cell(row, col) = db::Value(text);
+    cell(row, col) = std::move(value);
     cellChanged(row, col);
 }
 

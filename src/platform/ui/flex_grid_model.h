@@ -67,6 +67,9 @@ public:
     // ---- Cells (throw VbError "Subscript out of range" outside the grid) ----
     QString TextMatrix(int row, int col) const;
     void setTextMatrix(int row, int col, const QString& text);
+    // A field's value as the cell's content, its text as VB shows it when
+    // read (as a bound result's): a long list filled so makes no string a cell.
+    void setCellValue(int row, int col, db::Value value);
     // Blanks the row's texts from column `from` to `to` (to the last column at most).
     void clearCells(int row, int from, int to);
     QString TextArray(int index) const;  // row * Cols + col

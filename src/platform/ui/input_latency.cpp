@@ -1,9 +1,11 @@
 #include "platform/ui/input_latency.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QWidget>
+#include <QWindow>
 
 namespace ui {
 
@@ -32,6 +34,15 @@ bool isWindowRepaint(QObject* receiver, const QEvent* event) {
     if (event->type() == QEvent::Expose) return true;
     return event->type() == QEvent::UpdateRequest && receiver->isWidgetType() &&
            static_cast<QWidget*>(receiver)->isWindow();
+}
+
+// The modal window on top painted. A modal dialog runs its own loop inside the
+// handler that opened it, so its first paint is what the nurse waited for
+// after that input, and the inputs inside it are timed on their own.
+bool isModalRepaint(QObject* receiver, const QEvent* event) {
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !isWindowRepaint(receiver, event)) return false;
+    return receiver == modal || receiver == static_cast<const QObject*>(modal->windowHandle());
 }
 
 // The widget's class, name and caption, enough to tell the clicks apart.
@@ -64,6 +75,7 @@ InputLatencyLog::InputLatencyLog(const QString& path) : file_(path) {
 
 void InputLatencyLog::beforeDelivery(QObject* receiver, const QEvent* event) {
     if (++depth_ == 1) deliveryStartNs_ = clock_.nsecsElapsed();
+    if (isWindowRepaint(receiver, event)) repaintStartNs_ = clock_.nsecsElapsed();
     if (!isInput(event)) return;
     // The window system hands the input to the window, and the window to the
     // widget under it: the outermost delivery times it, the widget names it.
@@ -88,6 +100,9 @@ void InputLatencyLog::afterDelivery(QObject* receiver, const QEvent* event) {
     if (depth_ == inputDepth_ && handledNs_ < 0 && isInput(event)) handledNs_ = clock_.nsecsElapsed();
     else if (handledNs_ >= 0 && isWindowRepaint(receiver, event))
         write(handledNs_, clock_.nsecsElapsed());
+    else if (inputDepth_ >= 0 && depth_ > inputDepth_ && isModalRepaint(receiver, event))
+        // The handler is still in the dialog's loop: its share is up to the dialog's paint.
+        write(repaintStartNs_, clock_.nsecsElapsed());
     if (depth_ == 1 && !isInput(event)) noteStall(receiver, event);
     --depth_;
 }

@@ -1,6 +1,7 @@
 // How long the nurse waits after a click or a key: from the moment the input
 // reaches the program to the end of the first repaint of a window after its
-// handler has returned (what the nurse then sees); and any other event that
+// handler has returned (what the nurse then sees), or of the modal dialog it
+// opened; each input inside a modal dialog on its own line; and any other event that
 // held the window thread's loop up for more than 10 ms ("stall" lines).
 // Written only when WARDSTATION_LATENCY_LOG names a file; the probes in
 // bench/ read it.
@@ -35,6 +36,7 @@ private:
     QElapsedTimer clock_;
     int depth_ = 0;
     qint64 deliveryStartNs_ = 0;
+    qint64 repaintStartNs_ = 0;
     // The input being followed: where it went, at what nesting it was
     // delivered, and when its handler returned (-1 while it runs).
     QString what_;

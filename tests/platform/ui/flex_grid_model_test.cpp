@@ -245,6 +245,35 @@ TEST(FlexGridModelBind, FieldsStartAfterTheFixedColumns) {
     EXPECT_EQ(grid.TextMatrix(1, 0), "H0");
 }
 
+// A field's value set in a cell reads and shows as the text VB gives it,
+// the same as that text set in the cell.
+TEST(FlexGridModelBind, AValueSetInACellShowsAsItsText) {
+    const std::vector<db::Value> values{db::Value(),
+                                        db::Value::utf8Text("H0001", 5),
+                                        db::Value(QStringLiteral("DELA CRUZ, JUAN PEDRO SANTOS JR")),
+                                        db::Value::dateTimeFields(2026, 1, 2, 0, 0, 0, 0),
+                                        db::Value::dateTimeFields(2026, 12, 1, 15, 4, 5, 0),
+                                        db::Value(qint64(42))};
+    ui::FlexGridModel byValue, byText;
+    for (ui::FlexGridModel* grid : {&byValue, &byText}) {
+        grid->setCols(2);
+        grid->setRows(int(values.size()) + 1);
+    }
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const int row = int(i) + 1;
+        byValue.setCellValue(row, 1, values[i]);
+        byText.setTextMatrix(row, 1, values[i].toString());
+        SCOPED_TRACE(values[i].toString().toStdString());
+        EXPECT_EQ(byValue.TextMatrix(row, 1), byText.TextMatrix(row, 1));
+        const QModelIndex cell = byValue.index(row - 1, 1);
+        for (int role : {int(Qt::DisplayRole), int(Qt::TextAlignmentRole)})
+            EXPECT_EQ(byValue.data(cell, role), byText.data(byText.index(row - 1, 1), role));
+    }
+    EXPECT_EQ(byValue.TextMatrix(5, 1), "12/1/2026 3:04:05 PM");
+    EXPECT_EQ(byValue.TextMatrix(1, 1), "");
+    EXPECT_THROW(byValue.setCellValue(7, 1, db::Value()), ui::VbError);
+}
+
 TEST(FlexGridModelBind, AnEmptyResultLeavesOneBlankRow) {
     ui::FlexGridModel grid;
     grid.bindRecordset(db::Recordset(patients(0)));

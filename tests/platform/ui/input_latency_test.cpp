@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -82,6 +84,45 @@ TEST(InputLatencyLog, EachInputIsLoggedOnceWhenAWindowRepaintsAfterItsHandler) {
         // The wait to the repaint covers the handler's time.
         EXPECT_GE(fields[0].toDouble(), fields[1].toDouble());
     }
+}
+
+TEST(InputLatencyLog, AModalDialogEndsTheWaitOfTheClickThatOpenedItAndTimesEachInputInside) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("latency.log"));
+    ui::InputLatencyLog log(path);
+    Delivery to{log};
+    QObject shown;
+    QWidget window;
+    auto* button = new QPushButton(QStringLiteral("Search"), &window);
+    QEvent repaint(QEvent::UpdateRequest), exposed(QEvent::Expose);
+    QMouseEvent press = mouse(QEvent::MouseButtonPress), release = mouse(QEvent::MouseButtonRelease);
+    to.input(&shown, button, &press);
+
+    // The release's handler opens the dialog and runs its loop: what that
+    // loop delivers is nested inside the release's delivery.
+    log.beforeDelivery(&shown, &release);
+    log.beforeDelivery(button, &release);
+    QDialog dialog(&window);
+    dialog.setModal(true);
+    auto* box = new QLineEdit(&dialog);
+    dialog.show();
+    to.deliver(&window, &repaint);  // the window behind it is not what the nurse waits for
+    EXPECT_TRUE(linesOf(path).isEmpty());
+    to.deliver(dialog.windowHandle(), &exposed);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    to.input(dialog.windowHandle(), box, &enter);
+    to.deliver(&dialog, &repaint);
+    dialog.hide();
+    log.afterDelivery(button, &release);
+    log.afterDelivery(&shown, &release);
+    to.deliver(&window, &repaint);
+
+    const QStringList lines = linesOf(path);
+    ASSERT_EQ(lines.size(), 2) << lines.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral("\tQPushButton \"Search\" click")))
+        << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].endsWith(QStringLiteral("\tQLineEdit key %1").arg(int(Qt::Key_Return))))
+        << lines[1].toStdString();
 }
 
 }  // namespace
