@@ -7,7 +7,9 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QInputMethod>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -214,6 +216,19 @@ void FlexGrid::mouseReleaseEvent(QMouseEvent* event) {
 void FlexGrid::mouseDoubleClickEvent(QMouseEvent* event) {
     QTableView::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton) Q_EMIT DblClick();
+}
+
+// Losing focus changes only the frame and the current cell's focus mark;
+// the item view would repaint the whole grid, every cell of a long list,
+// at the press of a click that lands on another control.
+void FlexGrid::focusOutEvent(QFocusEvent* event) {
+    (void)event;
+    // What the widget's own handler does besides its repaint.
+    if (qApp->autoSipEnabled() && testAttribute(Qt::WA_InputMethodEnabled))
+        QGuiApplication::inputMethod()->hide();
+    update(QRegion(rect()).subtracted(contentsRect()));
+    if (const QModelIndex current = currentIndex(); current.isValid())
+        viewport()->update(visualRect(current));
 }
 
 }  // namespace ui

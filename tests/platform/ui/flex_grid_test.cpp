@@ -5,7 +5,10 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QScreen>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -117,6 +120,53 @@ TEST_F(FlexGridTest, CellsLookAsTheStyleDrawsThem) {
         grid.setItemDelegate(mine);
         EXPECT_EQ(own, style) << (enabled ? "enabled" : "disabled");
     }
+}
+
+// The area a widget was asked to paint since the last look.
+class PaintedArea : public QObject {
+public:
+    explicit PaintedArea(QWidget* widget) { widget->installEventFilter(this); }
+    QRegion area;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) area += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+// A click on another control takes the focus from a long list at its press:
+// the grid then repaints its frame and its current cell's focus mark, not
+// every cell, and the window shows what a whole repaint would show.
+TEST(FlexGridFocus, LosingFocusRepaintsOnlyWhatFocusChanges) {
+    QWidget window;
+    window.resize(600, 400);
+    ui::FlexGrid grid(&window);
+    grid.setGeometry(0, 0, 600, 300);
+    QLineEdit elsewhere(&window);
+    elsewhere.setGeometry(10, 320, 200, 24);
+    grid.setFormatString("|<Code|>Amount");
+    grid.setRows(60);
+    for (int r = 1; r < 60; ++r) grid.setTextMatrix(r, 1, QStringLiteral("C%1").arg(r));
+    grid.setRow(3);
+    grid.setCol(1);
+    window.show();
+    window.activateWindow();
+    grid.setFocus();
+    for (int i = 0; i < 20 && !grid.hasFocus(); ++i) QApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_TRUE(grid.hasFocus());
+    QApplication::processEvents();
+
+    PaintedArea cells(grid.viewport());
+    elsewhere.setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    ASSERT_FALSE(grid.hasFocus());
+    EXPECT_LE(cells.area.boundingRect().height(), grid.rowHeight(2)) << "the cells repainted";
+
+    QScreen* screen = window.screen();
+    const QImage shown = screen->grabWindow(window.winId()).toImage();
+    window.repaint();
+    EXPECT_EQ(shown, screen->grabWindow(window.winId()).toImage());
 }
 
 }  // namespace
