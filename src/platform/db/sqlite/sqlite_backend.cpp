@@ -245,6 +245,16 @@ ResultSet SqliteBackend::execute(const QString& tsql) {
     return run(*statements);
 }
 
+ResultSet SqliteBackend::executeRepeating(const QString& tsql) {
+    struct Keep {
+        bool& flag;
+        const bool was = flag;
+        ~Keep() { flag = was; }
+    } keep{keepFromFirstRun_};
+    keepFromFirstRun_ = true;
+    return execute(tsql);
+}
+
 ResultSet SqliteBackend::run(const std::vector<tsql::Statement>& statements) {
     ResultSet first;
     bool haveResult = false;
@@ -293,15 +303,16 @@ SqliteBackend::Prepared SqliteBackend::prepare(const std::string& sql) {
     }
     if (!stmt) return {};  // only a comment or blanks
     const std::size_t hash = std::hash<std::string>{}(sql);
-    const auto seen = seenOnce_.find(hash);
-    if (seen == seenOnce_.end()) {
+    std::size_t rowsLastRun = 0;
+    if (const auto seen = seenOnce_.find(hash); seen != seenOnce_.end()) {
+        rowsLastRun = seen->second;
+        seenOnce_.erase(seen);
+    } else if (!keepFromFirstRun_) {
         if (seenOnce_.size() >= kSeenOnceSize) seenOnce_.clear();
         seenOnce_.emplace(hash, 0);
         Prepared oneOff{stmt, nullptr, true, resultShape(stmt), hash};
         return oneOff;
     }
-    const std::size_t rowsLastRun = seen->second;
-    seenOnce_.erase(seen);
     if (statements_.size() >= kStatementCacheSize) {
         const std::string& oldest = statementLru_.back();
         auto victim = statements_.find(oldest);

@@ -33,6 +33,7 @@ public:
     static void setInitializer(Initializer initializer);
 
     ResultSet execute(const QString& tsql) override;
+    ResultSet executeRepeating(const QString& tsql) override;
     ResultSet call(const QString& procedure, const std::vector<Parameter>& parameters) override;
     void beginTransaction() override;
     void commitTransaction() override;
@@ -107,6 +108,9 @@ private:
     // for them), so one-off texts (a literal in each) do not push out the
     // ones in use.
     std::unordered_map<std::size_t, std::size_t> seenOnce_;
+    // Set while a batch sent again and again runs: its statements (those of
+    // the procedures it calls too) are kept from their first run.
+    bool keepFromFirstRun_ = false;
     mutable QHash<QString, QHash<QString, Kind>> columnKinds_;  // "DB.table" -> column -> declared kind
 };
 
