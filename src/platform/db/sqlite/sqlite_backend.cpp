@@ -21,7 +21,6 @@ namespace {
 const char* const kDatabases[] = {"STATION",    "PATIENT_DATA", "BUILD_FILE", "INVENTORY",    "BILLING",
                                   "LABORATORY", "RADIOLOGY",    "SCHEDULE",   "HEMODIALYSIS", "CAPD"};
 constexpr std::size_t kStatementCacheSize = 128;
-constexpr std::size_t kSeenOnceSize = 8192;
 constexpr int kTranslationCacheSize = 4096;
 const QString kTransactionLost = QStringLiteral(
     "The current transaction cannot be committed and cannot support operations that write to the log file. "
@@ -216,6 +215,22 @@ bool SqliteBackend::isNumberColumn(const QString& database, const QString& table
 
 // ---------------------------------------------------------------- statements
 
+bool SqliteBackend::SeenOnce::takeOrNote(std::size_t hash, std::size_t* count) {
+    Place& place = places_[hash % kPlaces];
+    if (place.used && place.hash == hash) {
+        if (count) *count = place.count;
+        place.used = false;
+        return true;
+    }
+    place = {hash, 0, true};
+    return false;
+}
+
+void SqliteBackend::SeenOnce::noteCount(std::size_t hash, std::size_t count) {
+    Place& place = places_[hash % kPlaces];
+    if (place.used && place.hash == hash) place.count = count;
+}
+
 SqliteBackend::Translation SqliteBackend::translated(const QString& tsql) {
     QHash<QString, Translation>& inDatabase = translations_[currentDatabase_];
     auto it = inDatabase.constFind(tsql);
@@ -225,6 +240,9 @@ SqliteBackend::Translation SqliteBackend::translated(const QString& tsql) {
     context.catalog = this;
     Translation statements =
         std::make_shared<const std::vector<tsql::Statement>>(tsql::translate(tsql, context));
+    // Kept from a text's second sight, as the statements are.
+    if (!keepFromFirstRun_ && !translationsSeen_.takeOrNote(qHash(tsql, qHash(currentDatabase_))))
+        return statements;
     if (translationCount_ >= kTranslationCacheSize) {
         for (auto& texts : translations_) texts.clear();
         translationCount_ = 0;
@@ -304,13 +322,8 @@ SqliteBackend::Prepared SqliteBackend::prepare(const std::string& sql) {
     if (!stmt) return {};  // only a comment or blanks
     const std::size_t hash = std::hash<std::string>{}(sql);
     std::size_t rowsLastRun = 0;
-    if (const auto seen = seenOnce_.find(hash); seen != seenOnce_.end()) {
-        rowsLastRun = seen->second;
-        seenOnce_.erase(seen);
-    } else if (!keepFromFirstRun_) {
-        if (seenOnce_.size() >= kSeenOnceSize) seenOnce_.clear();
-        seenOnce_.emplace(hash, 0);
-        Prepared oneOff{stmt, nullptr, true, resultShape(stmt), hash};
+    if (!statementsSeen_.takeOrNote(hash, &rowsLastRun) && !keepFromFirstRun_) {
+        Prepared oneOff{stmt, nullptr, true, resultShape(stmt, columnNames_), hash};
         return oneOff;
     }
     if (statements_.size() >= kStatementCacheSize) {
@@ -321,8 +334,10 @@ SqliteBackend::Prepared SqliteBackend::prepare(const std::string& sql) {
         statementLru_.pop_back();
     }
     statementLru_.push_front(sql);
-    auto& entry = statements_.emplace(sql, CachedStatement{stmt, resultShape(stmt), statementLru_.begin()})
-                      .first->second;
+    auto& entry =
+        statements_
+            .emplace(sql, CachedStatement{stmt, resultShape(stmt, columnNames_), statementLru_.begin()})
+            .first->second;
     entry.shape.lastRowCount = rowsLastRun;
     return {stmt, &entry.shape, false, {}};
 }
@@ -346,9 +361,7 @@ ResultSet SqliteBackend::runSql(const std::string& sql) {
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) reader.readRow(result.rows);
     if (rc != SQLITE_DONE) fail(rc);
     reader.finish(result.rows);
-    if (prepared.oneOff)
-        if (const auto seen = seenOnce_.find(prepared.hash); seen != seenOnce_.end())
-            seen->second = result.rows.size();
+    if (prepared.oneOff) statementsSeen_.noteCount(prepared.hash, result.rows.size());
     if (columns > 0) {
         result.columns = reader.columns();
     } else if (!sqlite3_stmt_readonly(stmt)) {

@@ -103,11 +103,30 @@ private:
     };
     std::unordered_map<std::string, CachedStatement> statements_;
     std::list<std::string> statementLru_;
-    // Hashes of the texts prepared once, with the rows their run gave: a text
-    // is cached when it comes again (reading that many rows into room made
-    // for them), so one-off texts (a literal in each) do not push out the
-    // ones in use.
-    std::unordered_map<std::size_t, std::size_t> seenOnce_;
+    // Texts met once, by their hash, in a table of fixed size (nothing
+    // allocated per text): a text is cached when it comes again, so one-off
+    // texts (a literal in each) neither push out the ones in use nor fill
+    // the heap. A text whose place another took since counts as new: it is
+    // only compiled or translated once more.
+    class SeenOnce {
+    public:
+        // True (and forgotten, with the count noted for it in `count`) when
+        // `hash` was met since; else noted as met.
+        bool takeOrNote(std::size_t hash, std::size_t* count = nullptr);
+        void noteCount(std::size_t hash, std::size_t count);
+
+    private:
+        struct Place {
+            std::size_t hash = 0;
+            std::size_t count = 0;
+            bool used = false;
+        };
+        static constexpr std::size_t kPlaces = 8192;
+        std::vector<Place> places_ = std::vector<Place>(kPlaces);
+    };
+    SeenOnce statementsSeen_;    // SQLite texts, with the rows their run gave
+    SeenOnce translationsSeen_;  // T-SQL texts under the current database
+    ColumnNames columnNames_;
     // Set while a batch sent again and again runs: its statements (those of
     // the procedures it calls too) are kept from their first run.
     bool keepFromFirstRun_ = false;

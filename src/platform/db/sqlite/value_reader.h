@@ -5,6 +5,8 @@
 #include "../result_set.h"
 
 #include <QString>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 struct sqlite3_stmt;
@@ -22,8 +24,20 @@ struct ResultShape {
     std::vector<Kind> declared;
     Columns lastColumns;
     std::size_t lastRowCount = 0;
+    std::vector<Kind> seen;  // a run's first kinds met, room kept from run to run
 };
-ResultShape resultShape(sqlite3_stmt* stmt);
+
+// Column names as text, each made once: the statements sent once each (a
+// literal in each) name the same columns again and again.
+class ColumnNames {
+public:
+    const QString& operator()(const char* utf8);
+
+private:
+    std::unordered_map<std::string, QString> names_;
+};
+
+ResultShape resultShape(sqlite3_stmt* stmt, ColumnNames& names);
 
 class ValueReader {
 public:
@@ -46,7 +60,7 @@ private:
     sqlite3_stmt* stmt_;
     ResultShape& shape_;
     const std::vector<Kind>& declared_;  // Kind::Null when the column has no declared type
-    std::vector<Kind> seen_;
+    std::vector<Kind>& seen_;
 };
 
 }  // namespace db
