@@ -323,8 +323,9 @@ SqliteBackend::Prepared SqliteBackend::prepare(const std::string& sql) {
     const std::size_t hash = std::hash<std::string>{}(sql);
     std::size_t rowsLastRun = 0;
     if (!statementsSeen_.takeOrNote(hash, &rowsLastRun) && !keepFromFirstRun_) {
-        Prepared oneOff{stmt, nullptr, true, resultShape(stmt, columnNames_), hash};
-        return oneOff;
+        if (!hasShape(stmt, oneOffShape_)) oneOffShape_ = resultShape(stmt, columnNames_);
+        oneOffShape_.lastRowCount = 0;  // another text's rows say nothing of this one's
+        return {stmt, &oneOffShape_, true, hash};
     }
     if (statements_.size() >= kStatementCacheSize) {
         const std::string& oldest = statementLru_.back();
@@ -355,7 +356,7 @@ ResultSet SqliteBackend::runSql(const std::string& sql) {
     } release{stmt, prepared.oneOff};
 
     const int columns = sqlite3_column_count(stmt);
-    ValueReader reader(stmt, prepared.oneOff ? prepared.oneOffShape : *prepared.shape);
+    ValueReader reader(stmt, *prepared.shape);
     int rc;
     reader.reserveAsLastRun(result.rows);
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) reader.readRow(result.rows);

@@ -72,8 +72,7 @@ private:
         sqlite3_stmt* stmt = nullptr;
         ResultShape* shape = nullptr;  // the cached statement's, worked out once
         bool oneOff = false;           // not cached: finalized after its run
-        ResultShape oneOffShape;
-        std::size_t hash = 0;  // of a one-off's text
+        std::size_t hash = 0;          // of a one-off's text
     };
     Prepared prepare(const std::string& sql);
     void refreshProcedureTables();
@@ -127,6 +126,10 @@ private:
     SeenOnce statementsSeen_;    // SQLite texts, with the rows their run gave
     SeenOnce translationsSeen_;  // T-SQL texts under the current database
     ColumnNames columnNames_;
+    // The shape of the last statement sent once, which the next one shares
+    // while it gives the same columns (as one-offs that differ only in a
+    // literal do), with the column list its run made.
+    ResultShape oneOffShape_;
     // Set while a batch sent again and again runs: its statements (those of
     // the procedures it calls too) are kept from their first run.
     bool keepFromFirstRun_ = false;

@@ -71,10 +71,26 @@ ResultShape resultShape(sqlite3_stmt* stmt, ColumnNames& names) {
     shape.names.reserve(std::size_t(count));
     shape.declared.reserve(std::size_t(count));
     for (int i = 0; i < count; ++i) {
-        shape.names.push_back(names(sqlite3_column_name(stmt, i)));
+        const char* name = sqlite3_column_name(stmt, i);
+        shape.names.push_back(names(name));
+        shape.utf8Names.append(name ? name : "").push_back('\0');
         shape.declared.push_back(kindOfDeclaredType(sqlite3_column_decltype(stmt, i)));
     }
     return shape;
+}
+
+bool hasShape(sqlite3_stmt* stmt, const ResultShape& shape) {
+    const int count = sqlite3_column_count(stmt);
+    if (std::size_t(count) != shape.declared.size()) return false;
+    const char* known = shape.utf8Names.c_str();
+    for (int i = 0; i < count; ++i) {
+        const char* name = sqlite3_column_name(stmt, i);
+        if (std::strcmp(name ? name : "", known) != 0) return false;
+        known += std::strlen(known) + 1;
+        if (kindOfDeclaredType(sqlite3_column_decltype(stmt, i)) != shape.declared[std::size_t(i)])
+            return false;
+    }
+    return true;
 }
 
 ValueReader::ValueReader(sqlite3_stmt* stmt, ResultShape& shape)

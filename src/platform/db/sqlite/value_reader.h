@@ -25,6 +25,7 @@ struct ResultShape {
     Columns lastColumns;
     std::size_t lastRowCount = 0;
     std::vector<Kind> seen;  // a run's first kinds met, room kept from run to run
+    std::string utf8Names;   // the names as SQLite gives them, each ended by a NUL
 };
 
 // Column names as text, each made once: the statements sent once each (a
@@ -38,6 +39,9 @@ private:
 };
 
 ResultShape resultShape(sqlite3_stmt* stmt, ColumnNames& names);
+// Whether `stmt` gives the columns `shape` was worked out for (names and
+// declared kinds alike), so a statement sent once can run on another's shape.
+bool hasShape(sqlite3_stmt* stmt, const ResultShape& shape);
 
 class ValueReader {
 public:
