@@ -25,6 +25,9 @@ public:
     virtual ~Backend() = default;
     // Runs a T-SQL batch; the first result with columns comes back.
     virtual ResultSet execute(const QString& tsql) = 0;
+    // The same, for a batch sent again and again in the same words (a poll):
+    // a backend that compiles statements may keep its statements from this run on.
+    virtual ResultSet executeRepeating(const QString& tsql) { return execute(tsql); }
     // Calls a stored procedure with named, typed parameters.
     virtual ResultSet call(const QString& procedure, const std::vector<Parameter>& parameters) = 0;
     virtual void beginTransaction() = 0;

@@ -95,6 +95,11 @@ Recordset Connection::execute(const QString& sql, LockType lock) {
     return recordset;
 }
 
+Recordset Connection::executeRepeating(const QString& sql) {
+    countStatement(sql);
+    return Recordset(backend_->executeRepeating(sql));
+}
+
 Recordset Connection::callProcedure(const QString& procedure, const std::vector<Parameter>& parameters) {
     QStringList args;
     for (const Parameter& p : parameters) args << p.name + QLatin1Char('=') + sqlLiteral(p.value);

@@ -32,6 +32,10 @@ public:
     // when the batch returned none). With Optimistic the batch must be one
     // SELECT of one table; the recordset can then be changed and updated.
     Recordset execute(const QString& sql, LockType lock = LockType::ReadOnly);
+    // A read-only batch the caller sends again and again in the same words (a
+    // poll's question): the embedded database keeps it compiled from its first
+    // run, where a text is otherwise kept from its second.
+    Recordset executeRepeating(const QString& sql);
 
     void BeginTrans();
     void CommitTrans();

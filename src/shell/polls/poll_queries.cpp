@@ -24,7 +24,7 @@ QString InstructionsPollSql() {
 }
 
 PollAnswer AskPoll(db::Connection& connection, const QString& sql, PollOpen open) {
-    db::Recordset answer = connection.execute(sql);
+    db::Recordset answer = connection.executeRepeating(sql);
     PollAnswer result;
     result.hasRow = !answer.eof();
     if (result.hasRow && open == PollOpen::ReadingGoodUpTo) {

@@ -26,7 +26,9 @@ struct PollAnswer {
 // answer is only looked at, so every poll opens read-only.
 enum class PollOpen { ReadOnly, ReadingGoodUpTo };
 
-// Opens the poll's query, reads its first row and closes it again.
+// Opens the poll's query, reads its first row and closes it again. The
+// question comes back every few seconds in the same words, so the database
+// keeps it compiled from its first asking.
 PollAnswer AskPoll(db::Connection& connection, const QString& sql, PollOpen open = PollOpen::ReadOnly);
 
 }  // namespace shell::polls

@@ -137,6 +137,40 @@ TEST_F(ConnectionTest, RunsOfOneStatementKeepTheirOwnColumns) {
     }
 }
 
+// Statements sent once each run on the last one's columns while they name
+// the same ones: a column of the same name but another declared type, or
+// another name, gets its own.
+TEST_F(ConnectionTest, StatementsSentOnceKeepTheirOwnColumns) {
+    run(
+        QStringLiteral("insert into PATIENT_DATA..tbPatient2 (IDNum, HospNum, Days, RoomRate) "
+                       "values ('A1', 'H1', 3, 12.5)"));
+    struct Case {
+        const char* select;
+        const char* name;
+        db::Kind kind;
+        Value value;
+    } cases[] = {
+        {"IDNum AS X", "X", db::Kind::Text, Value(QStringLiteral("A1"))},
+        {"HospNum AS X", "X", db::Kind::Text, Value(QStringLiteral("H1"))},
+        {"Days AS X", "X", db::Kind::Int, Value(3)},
+        {"RoomRate AS X", "X", db::Kind::Decimal, Value(db::Decimal::fromDouble(12.5))},
+        {"RoomRate AS Y", "Y", db::Kind::Decimal, Value(db::Decimal::fromDouble(12.5))},
+        {"IDNum AS X", "X", db::Kind::Text, Value(QStringLiteral("A1"))},
+    };
+    int literal = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const Case& c : cases) {
+            // A literal of its own makes each text new.
+            db::Recordset rs = run(QStringLiteral("select %1 from PATIENT_DATA..tbPatient2 where %2 = %2")
+                                       .arg(QLatin1String(c.select))
+                                       .arg(++literal));
+            EXPECT_EQ(rs.fieldName(0), QLatin1String(c.name)) << c.select;
+            EXPECT_EQ(rs.fieldKind(0), c.kind) << c.select;
+            EXPECT_EQ(rs[0], c.value) << c.select;
+        }
+    }
+}
+
 TEST_F(ConnectionTest, ErrorsSpeakTheServersLanguage) {
     struct Case {
         const char* sql;

@@ -1,6 +1,8 @@
 #include "embedded_connection.h"
 #include "platform/db/sqlite/procedures.h"
 
+#include <sqlite3.h>
+
 using db::ParamType;
 using db::ProcParam;
 using db::Value;
@@ -79,6 +81,31 @@ TEST_F(ProcedureTest, AMoneyArgumentIsRoundedToFourPlacesAsWritten) {
         EXPECT_EQ(rs[QStringLiteral("Amount")].toDecimal().toString(4), QString::fromLatin1(c.expected))
             << c.amount;
     }
+}
+
+// A poll sends the same question every few seconds: compiled at its first
+// run and kept, the statements inside the procedure it calls too, where a
+// text sent once is compiled, run and dropped.
+TEST_F(ProcedureTest, AQuestionSentAgainAndAgainIsCompiledOnce) {
+    const auto compiled = [this] {
+        int count = 0;
+        for (sqlite3_stmt* s = sqlite3_next_stmt(native().handle(), nullptr); s;
+             s = sqlite3_next_stmt(native().handle(), s))
+            ++count;
+        return count;
+    };
+    const int before = compiled();
+    EXPECT_EQ(run(QStringLiteral("select 'once' as x"))[0].toString(), QStringLiteral("once"));
+    EXPECT_EQ(compiled(), before);
+
+    const QString poll = QStringLiteral("STATION..sp_Test_Echo 'A1', 2");
+    for (int tick = 1; tick <= 3; ++tick) {
+        db::Recordset answer = connection->executeRepeating(poll);
+        EXPECT_EQ(answer[QStringLiteral("IdNum")].toString(), QStringLiteral("A1")) << tick;
+        EXPECT_EQ(answer[QStringLiteral("Db")].toString(), QStringLiteral("ok")) << tick;
+        EXPECT_EQ(compiled(), before + 1) << tick;
+    }
+    EXPECT_EQ(connection->statementLog().count(poll), 3);
 }
 
 TEST_F(ProcedureTest, RefusesCallsTheServerWouldRefuse) {

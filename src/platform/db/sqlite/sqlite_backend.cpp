@@ -21,7 +21,6 @@ namespace {
 const char* const kDatabases[] = {"STATION",    "PATIENT_DATA", "BUILD_FILE", "INVENTORY",    "BILLING",
                                   "LABORATORY", "RADIOLOGY",    "SCHEDULE",   "HEMODIALYSIS", "CAPD"};
 constexpr std::size_t kStatementCacheSize = 128;
-constexpr std::size_t kSeenOnceSize = 8192;
 constexpr int kTranslationCacheSize = 4096;
 const QString kTransactionLost = QStringLiteral(
     "The current transaction cannot be committed and cannot support operations that write to the log file. "
@@ -216,6 +215,22 @@ bool SqliteBackend::isNumberColumn(const QString& database, const QString& table
 
 // ---------------------------------------------------------------- statements
 
+bool SqliteBackend::SeenOnce::takeOrNote(std::size_t hash, std::size_t* count) {
+    Place& place = places_[hash % kPlaces];
+    if (place.used && place.hash == hash) {
+        if (count) *count = place.count;
+        place.used = false;
+        return true;
+    }
+    place = {hash, 0, true};
+    return false;
+}
+
+void SqliteBackend::SeenOnce::noteCount(std::size_t hash, std::size_t count) {
+    Place& place = places_[hash % kPlaces];
+    if (place.used && place.hash == hash) place.count = count;
+}
+
 SqliteBackend::Translation SqliteBackend::translated(const QString& tsql) {
     QHash<QString, Translation>& inDatabase = translations_[currentDatabase_];
     auto it = inDatabase.constFind(tsql);
@@ -225,6 +240,9 @@ SqliteBackend::Translation SqliteBackend::translated(const QString& tsql) {
     context.catalog = this;
     Translation statements =
         std::make_shared<const std::vector<tsql::Statement>>(tsql::translate(tsql, context));
+    // Kept from a text's second sight, as the statements are.
+    if (!keepFromFirstRun_ && !translationsSeen_.takeOrNote(qHash(tsql, qHash(currentDatabase_))))
+        return statements;
     if (translationCount_ >= kTranslationCacheSize) {
         for (auto& texts : translations_) texts.clear();
         translationCount_ = 0;
@@ -243,6 +261,16 @@ ResultSet SqliteBackend::execute(const QString& tsql) {
     armDeadline();
     const Translation statements = translated(tsql);
     return run(*statements);
+}
+
+ResultSet SqliteBackend::executeRepeating(const QString& tsql) {
+    struct Keep {
+        bool& flag;
+        const bool was = flag;
+        ~Keep() { flag = was; }
+    } keep{keepFromFirstRun_};
+    keepFromFirstRun_ = true;
+    return execute(tsql);
 }
 
 ResultSet SqliteBackend::run(const std::vector<tsql::Statement>& statements) {
@@ -293,15 +321,12 @@ SqliteBackend::Prepared SqliteBackend::prepare(const std::string& sql) {
     }
     if (!stmt) return {};  // only a comment or blanks
     const std::size_t hash = std::hash<std::string>{}(sql);
-    const auto seen = seenOnce_.find(hash);
-    if (seen == seenOnce_.end()) {
-        if (seenOnce_.size() >= kSeenOnceSize) seenOnce_.clear();
-        seenOnce_.emplace(hash, 0);
-        Prepared oneOff{stmt, nullptr, true, resultShape(stmt), hash};
-        return oneOff;
+    std::size_t rowsLastRun = 0;
+    if (!statementsSeen_.takeOrNote(hash, &rowsLastRun) && !keepFromFirstRun_) {
+        if (!hasShape(stmt, oneOffShape_)) oneOffShape_ = resultShape(stmt, columnNames_);
+        oneOffShape_.lastRowCount = 0;  // another text's rows say nothing of this one's
+        return {stmt, &oneOffShape_, true, hash};
     }
-    const std::size_t rowsLastRun = seen->second;
-    seenOnce_.erase(seen);
     if (statements_.size() >= kStatementCacheSize) {
         const std::string& oldest = statementLru_.back();
         auto victim = statements_.find(oldest);
@@ -310,8 +335,10 @@ SqliteBackend::Prepared SqliteBackend::prepare(const std::string& sql) {
         statementLru_.pop_back();
     }
     statementLru_.push_front(sql);
-    auto& entry = statements_.emplace(sql, CachedStatement{stmt, resultShape(stmt), statementLru_.begin()})
-                      .first->second;
+    auto& entry =
+        statements_
+            .emplace(sql, CachedStatement{stmt, resultShape(stmt, columnNames_), statementLru_.begin()})
+            .first->second;
     entry.shape.lastRowCount = rowsLastRun;
     return {stmt, &entry.shape, false, {}};
 }
@@ -329,15 +356,13 @@ ResultSet SqliteBackend::runSql(const std::string& sql) {
     } release{stmt, prepared.oneOff};
 
     const int columns = sqlite3_column_count(stmt);
-    ValueReader reader(stmt, prepared.oneOff ? prepared.oneOffShape : *prepared.shape);
+    ValueReader reader(stmt, *prepared.shape);
     int rc;
     reader.reserveAsLastRun(result.rows);
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) reader.readRow(result.rows);
     if (rc != SQLITE_DONE) fail(rc);
     reader.finish(result.rows);
-    if (prepared.oneOff)
-        if (const auto seen = seenOnce_.find(prepared.hash); seen != seenOnce_.end())
-            seen->second = result.rows.size();
+    if (prepared.oneOff) statementsSeen_.noteCount(prepared.hash, result.rows.size());
     if (columns > 0) {
         result.columns = reader.columns();
     } else if (!sqlite3_stmt_readonly(stmt)) {

@@ -33,6 +33,7 @@ public:
     static void setInitializer(Initializer initializer);
 
     ResultSet execute(const QString& tsql) override;
+    ResultSet executeRepeating(const QString& tsql) override;
     ResultSet call(const QString& procedure, const std::vector<Parameter>& parameters) override;
     void beginTransaction() override;
     void commitTransaction() override;
@@ -71,8 +72,7 @@ private:
         sqlite3_stmt* stmt = nullptr;
         ResultShape* shape = nullptr;  // the cached statement's, worked out once
         bool oneOff = false;           // not cached: finalized after its run
-        ResultShape oneOffShape;
-        std::size_t hash = 0;  // of a one-off's text
+        std::size_t hash = 0;          // of a one-off's text
     };
     Prepared prepare(const std::string& sql);
     void refreshProcedureTables();
@@ -102,11 +102,37 @@ private:
     };
     std::unordered_map<std::string, CachedStatement> statements_;
     std::list<std::string> statementLru_;
-    // Hashes of the texts prepared once, with the rows their run gave: a text
-    // is cached when it comes again (reading that many rows into room made
-    // for them), so one-off texts (a literal in each) do not push out the
-    // ones in use.
-    std::unordered_map<std::size_t, std::size_t> seenOnce_;
+    // Texts met once, by their hash, in a table of fixed size (nothing
+    // allocated per text): a text is cached when it comes again, so one-off
+    // texts (a literal in each) neither push out the ones in use nor fill
+    // the heap. A text whose place another took since counts as new: it is
+    // only compiled or translated once more.
+    class SeenOnce {
+    public:
+        // True (and forgotten, with the count noted for it in `count`) when
+        // `hash` was met since; else noted as met.
+        bool takeOrNote(std::size_t hash, std::size_t* count = nullptr);
+        void noteCount(std::size_t hash, std::size_t count);
+
+    private:
+        struct Place {
+            std::size_t hash = 0;
+            std::size_t count = 0;
+            bool used = false;
+        };
+        static constexpr std::size_t kPlaces = 8192;
+        std::vector<Place> places_ = std::vector<Place>(kPlaces);
+    };
+    SeenOnce statementsSeen_;    // SQLite texts, with the rows their run gave
+    SeenOnce translationsSeen_;  // T-SQL texts under the current database
+    ColumnNames columnNames_;
+    // The shape of the last statement sent once, which the next one shares
+    // while it gives the same columns (as one-offs that differ only in a
+    // literal do), with the column list its run made.
+    ResultShape oneOffShape_;
+    // Set while a batch sent again and again runs: its statements (those of
+    // the procedures it calls too) are kept from their first run.
+    bool keepFromFirstRun_ = false;
     mutable QHash<QString, QHash<QString, Kind>> columnKinds_;  // "DB.table" -> column -> declared kind
 };
 

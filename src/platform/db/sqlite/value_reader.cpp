@@ -54,20 +54,49 @@ Kind kindOfDeclaredType(const char* declared) {
     return Kind::Text;
 }
 
-ResultShape resultShape(sqlite3_stmt* stmt) {
+const QString& ColumnNames::operator()(const char* utf8) {
+    // A bound on what a long session's names can hold; they are made again when asked.
+    constexpr std::size_t kMostNames = 4096;
+    std::string key(utf8 ? utf8 : "");
+    auto it = names_.find(key);
+    if (it != names_.end()) return it->second;
+    if (names_.size() >= kMostNames) names_.clear();
+    QString name = QString::fromUtf8(key.data(), qsizetype(key.size()));
+    return names_.emplace(std::move(key), std::move(name)).first->second;
+}
+
+ResultShape resultShape(sqlite3_stmt* stmt, ColumnNames& names) {
     ResultShape shape;
     const int count = sqlite3_column_count(stmt);
     shape.names.reserve(std::size_t(count));
     shape.declared.reserve(std::size_t(count));
     for (int i = 0; i < count; ++i) {
-        shape.names.push_back(QString::fromUtf8(sqlite3_column_name(stmt, i)));
+        const char* name = sqlite3_column_name(stmt, i);
+        shape.names.push_back(names(name));
+        shape.utf8Names.append(name ? name : "").push_back('\0');
         shape.declared.push_back(kindOfDeclaredType(sqlite3_column_decltype(stmt, i)));
     }
     return shape;
 }
 
+bool hasShape(sqlite3_stmt* stmt, const ResultShape& shape) {
+    const int count = sqlite3_column_count(stmt);
+    if (std::size_t(count) != shape.declared.size()) return false;
+    const char* known = shape.utf8Names.c_str();
+    for (int i = 0; i < count; ++i) {
+        const char* name = sqlite3_column_name(stmt, i);
+        if (std::strcmp(name ? name : "", known) != 0) return false;
+        known += std::strlen(known) + 1;
+        if (kindOfDeclaredType(sqlite3_column_decltype(stmt, i)) != shape.declared[std::size_t(i)])
+            return false;
+    }
+    return true;
+}
+
 ValueReader::ValueReader(sqlite3_stmt* stmt, ResultShape& shape)
-    : stmt_(stmt), shape_(shape), declared_(shape.declared), seen_(shape.declared.size(), Kind::Null) {}
+    : stmt_(stmt), shape_(shape), declared_(shape.declared), seen_(shape.seen) {
+    seen_.assign(declared_.size(), Kind::Null);
+}
 
 void ValueReader::reserveAsLastRun(Rows& rows) const {
     if (shape_.lastRowCount > 0) rows.reserve(shape_.lastRowCount, declared_.size());

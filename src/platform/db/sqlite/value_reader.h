@@ -5,6 +5,8 @@
 #include "../result_set.h"
 
 #include <QString>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 struct sqlite3_stmt;
@@ -22,8 +24,24 @@ struct ResultShape {
     std::vector<Kind> declared;
     Columns lastColumns;
     std::size_t lastRowCount = 0;
+    std::vector<Kind> seen;  // a run's first kinds met, room kept from run to run
+    std::string utf8Names;   // the names as SQLite gives them, each ended by a NUL
 };
-ResultShape resultShape(sqlite3_stmt* stmt);
+
+// Column names as text, each made once: the statements sent once each (a
+// literal in each) name the same columns again and again.
+class ColumnNames {
+public:
+    const QString& operator()(const char* utf8);
+
+private:
+    std::unordered_map<std::string, QString> names_;
+};
+
+ResultShape resultShape(sqlite3_stmt* stmt, ColumnNames& names);
+// Whether `stmt` gives the columns `shape` was worked out for (names and
+// declared kinds alike), so a statement sent once can run on another's shape.
+bool hasShape(sqlite3_stmt* stmt, const ResultShape& shape);
 
 class ValueReader {
 public:
@@ -46,7 +64,7 @@ private:
     sqlite3_stmt* stmt_;
     ResultShape& shape_;
     const std::vector<Kind>& declared_;  // Kind::Null when the column has no declared type
-    std::vector<Kind> seen_;
+    std::vector<Kind>& seen_;
 };
 
 }  // namespace db
