@@ -1,5 +1,6 @@
 #include "schema.h"
 
+#include "billed_stays.h"
 #include "column_checks.h"
 #include "native.h"
 
@@ -56,6 +57,7 @@ void applySchema(sqlite3* db, const DatabaseSchema& schema) {
 void applyHospitalSchema(sqlite3* db) {
     inSavepoint(db, QStringLiteral("localdb_schema"), [&] {
         for (const DatabaseSchema& schema : hospitalSchema()) applySchema(db, schema);
+        applyBilledStays(db);
     });
 }
 

@@ -40,29 +40,37 @@ db::ResultSet withPatientNames(db::ResultSet parts) {
 // In-patient admissions whose account has a billing date, narrowed by the one
 // criterion the nurse typed (a last name's beginning, a hospital number, an
 // admission number); the list asks by each on its own, so each uses its index.
-// With no criterion the names' index gives the order and each patient's billed
-// stays come from the index by patient and billing date, so the list stops at
-// its last row instead of sorting every billed stay of the years kept; the
-// admission number settles stays that tie on name and admission date.
+// The billed stays kept with their names in the list's order (tbBilledStay)
+// give every billed stay, or a last name's, by reading one index from its
+// first row to the list's last: no sort, no look-up of a patient per stay.
+// A hospital number asks the admissions by patient, which that copy has no
+// index for.
 db::ResultSet receivablePatients(db::ProcContext& c) {
     if (c.text(QStringLiteral("@Kind")).trimmed() != QLatin1String("A")) return {};
+    const QString hospNum = c.text(QStringLiteral("@HospNum"));
+    const bool byPatient = !hospNum.isEmpty();
+    const QString name = byPatient ? QStringLiteral("M.") : QStringLiteral("P.");
     QStringList where{QStringLiteral("P.BillingDate IS NOT NULL")};
     // The name's range first, so the names' index finds the few that begin so.
     if (const QString last = c.text(QStringLiteral("@LastName")); !last.isEmpty())
-        where << QStringLiteral("M.LastName >= ") + db::quote(last) + QStringLiteral(" AND M.LastName < ") +
-                     db::quote(last + QChar(0xFFFF)) + QStringLiteral(" AND M.LastName LIKE ") +
+        where << name + QStringLiteral("LastName >= ") + db::quote(last) + QLatin1String(" AND ") + name +
+                     QStringLiteral("LastName < ") + db::quote(last + QChar(0xFFFF)) +
+                     QLatin1String(" AND ") + name + QStringLiteral("LastName LIKE ") +
                      db::quote(last + QLatin1Char('%'));
-    if (const QString hospNum = c.text(QStringLiteral("@HospNum")); !hospNum.isEmpty())
-        where << QStringLiteral("P.HospNum = ") + db::quote(hospNum);
+    if (byPatient) where << QStringLiteral("P.HospNum = ") + db::quote(hospNum);
     if (const QString idNum = c.text(QStringLiteral("@IdNum")); !idNum.isEmpty())
         where << QStringLiteral("P.IDNum = ") + db::quote(idNum);
+    const QString from = byPatient ? QStringLiteral(
+                                         "PATIENT_DATA..tbPatient P INNER JOIN PATIENT_DATA..tbMaster M "
+                                         "ON M.HospNum = P.HospNum")
+                                   : QStringLiteral("PATIENT_DATA..tbBilledStay P");
     return withPatientNames(c.query(
-        QStringLiteral("SELECT TOP 32767 P.HospNum AS [Hospital #], P.IDNum AS [Admission #], M.LastName, "
-                       "M.FirstName, M.MiddleName, P.AdmDate AS [Admission Date], P.DischDate AS "
-                       "[Discharged Date], P.BillingDate AS [Billing Date] FROM PATIENT_DATA..tbPatient P "
-                       "INNER JOIN PATIENT_DATA..tbMaster M ON M.HospNum = P.HospNum WHERE ") +
-        where.join(QStringLiteral(" AND ")) +
-        QStringLiteral(" ORDER BY M.LastName, M.FirstName, P.AdmDate, P.IDNum")));
+        QStringLiteral(
+            "SELECT TOP 32767 P.HospNum AS [Hospital #], P.IDNum AS [Admission #], %1LastName, "
+            "%1FirstName, %1MiddleName, P.AdmDate AS [Admission Date], P.DischDate AS "
+            "[Discharged Date], P.BillingDate AS [Billing Date] FROM %2 WHERE %3 ORDER BY %1LastName, "
+            "%1FirstName, P.AdmDate, P.IDNum")
+            .arg(name, from, where.join(QStringLiteral(" AND ")))));
 }
 
 }  // namespace

@@ -132,6 +132,21 @@ CREATE INDEX IX_tbPatient_RoomID_DischDate ON tbPatient (RoomID, DischDate);
 CREATE INDEX IX_tbPatient_StationID_DischDate ON tbPatient (StationID, DischDate);
 CREATE INDEX IX_tbPatient_DischDate ON tbPatient (DischDate);
 
+-- Every billed stay with its patient's name, kept by the triggers of
+-- billed_stays.cpp: the receivable list reads its index in the list's own
+-- order (name, admission date, admission number) and seeks nothing.
+CREATE TABLE tbBilledStay (
+    IDNum varchar(15) NOT NULL PRIMARY KEY,
+    HospNum varchar(10) NULL,
+    LastName varchar(50) NULL,
+    FirstName varchar(50) NULL,
+    MiddleName varchar(50) NULL,
+    AdmDate datetime NULL,
+    DischDate datetime NULL,
+    BillingDate datetime NULL
+);
+CREATE INDEX IX_tbBilledStay_Name ON tbBilledStay (LastName, FirstName, AdmDate, IDNum, HospNum, MiddleName, DischDate, BillingDate);
+
 -- The admission's second row: department flags, diet, packages.
 CREATE TABLE tbPatient2 (
     IDNum varchar(15) NOT NULL PRIMARY KEY,
