@@ -49,6 +49,12 @@ QGridLayout* ChartHeader::layOutHeader(QWidget* window) {
     txtDoctor2 = made[10], txtDateAdmitted = made[11], txtDateDischarged = made[12], txtBloodType = made[13];
     txtDiagnosis = made[14], txtDoctor3 = made[15];
     txtStatus->setReadOnly(false);
+    // A read-only box shows its text from the beginning, as the nurse reads
+    // it: a long diet or diagnosis is cut at its end, not at its start.
+    for (QLineEdit* box : made)
+        QObject::connect(box, &QLineEdit::textChanged, box, [box] {
+            if (box->isReadOnly()) box->setCursorPosition(0);
+        });
     return header;
 }
 

@@ -131,6 +131,11 @@ ui::EntryGridConfig frmRecievable::gridConfig() {
 
 void frmRecievable::layOut() {
     QGridLayout* header = layOutHeader(this);
+    // The admission and discharge dates carry their time here: each box holds
+    // the widest such date whole (its frame and margins on top of the text).
+    const QString widestDate = headerDate(QDateTime(QDate(2026, 12, 28), QTime(12, 58, 58)));
+    for (QLineEdit* date : {txtDateAdmitted, txtDateDischarged})
+        date->setMinimumWidth(date->fontMetrics().horizontalAdvance(widestDate) + 12);
 
     entryView = new ui::EntryGridView(gridConfig(), this);
     mshflexEntry = entryView->mshflexEntry;

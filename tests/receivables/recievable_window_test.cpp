@@ -7,6 +7,7 @@
 #include "shared/selected_patient.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
@@ -53,6 +54,27 @@ TEST_F(RecievableWindowTest, TheHeaderIsThePatientChosen) {
     EXPECT_EQ(SelectedPatient.AccountNumber, "H0002");
     EXPECT_EQ(DaysAdmitted, 22);  // 20 Nov to the server's 12 Dec
     EXPECT_TRUE(window->Command1[0]->isEnabled());
+}
+
+// What the header shows is read from its beginning, and the dates with their
+// time are whole, on the window at the size the program opens it.
+TEST_F(RecievableWindowTest, TheHeaderShowsEachTextFromItsBeginningAndTheDatesWhole) {
+    window->resize(1280, 700);
+    window->show();
+    connection().execute(
+        "UPDATE BUILD_FILE..tbCoDiet SET Diet = 'DIABETIC DIET 1800 KCAL LOW SALT LOW FAT' WHERE DietID = "
+        "'D1'");
+    choose("A0001");
+    QApplication::processEvents();
+    for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+        if (!box->isReadOnly() || box->text().isEmpty()) continue;
+        SCOPED_TRACE(box->objectName().toStdString());
+        EXPECT_EQ(box->cursorPosition(), 0);
+    }
+    for (QLineEdit* date : {window->txtDateAdmitted, window->txtDateDischarged}) {
+        SCOPED_TRACE(date->objectName().toStdString());
+        EXPECT_GE(date->contentsRect().width(), date->fontMetrics().horizontalAdvance(date->text()));
+    }
 }
 
 // Closing gives the other screens back the main list's patient: the shared
