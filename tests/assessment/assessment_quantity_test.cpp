@@ -171,15 +171,9 @@ protected:
     }
 
     void runEveryCase() {
-        for (const Case& c : GridCases()) {
-            SCOPED_TRACE(c.input);
-            PasteThenType(
-                form->txtEntry, c.input, [&] { startLine(); },
-                [&](bool pasted) {
-                    pasted ? expectOutcome(QString::fromLatin1(c.input), c.pasted)
-                           : expectOutcome(QString::fromLatin1(c.typedBox), c.afterTyping);
-                });
-        }
+        RunGridCases(
+            form->txtEntry, [&] { startLine(); },
+            [&](const QString& box, const char* outcome) { expectOutcome(box, outcome); });
     }
 
     // A quantity filled around the entry is read at the save by the same rule.

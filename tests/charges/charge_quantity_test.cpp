@@ -73,15 +73,9 @@ protected:
 };
 
 TEST_F(ChargeQuantityTest, ARefusedQuantityNeverPostsAndATakenOnePostsAsShown) {
-    for (const Case& c : GridCases()) {
-        SCOPED_TRACE(c.input);
-        PasteThenType(
-            window->txtEntry, c.input, [&] { startLine(); },
-            [&](bool pasted) {
-                pasted ? expectOutcome(QString::fromLatin1(c.input), c.pasted)
-                       : expectOutcome(QString::fromLatin1(c.typedBox), c.afterTyping);
-            });
-    }
+    RunGridCases(
+        window->txtEntry, [&] { startLine(); },
+        [&](const QString& box, const char* outcome) { expectOutcome(box, outcome); });
 }
 
 // A lone point or fraction bar has no number above zero: the window's own words.

@@ -83,15 +83,9 @@ protected:
 };
 
 TEST_F(LateChargeQuantityTest, EveryQuantityPastedOrTypedIsReadByTheOneRule) {
-    for (const Case& c : GridCases()) {
-        SCOPED_TRACE(c.input);
-        PasteThenType(
-            window->txtEntry, c.input, [&] { startLine(); },
-            [&](bool pasted) {
-                pasted ? expectOutcome(QString::fromLatin1(c.input), c.pasted)
-                       : expectOutcome(QString::fromLatin1(c.typedBox), c.afterTyping);
-            });
-    }
+    RunGridCases(
+        window->txtEntry, [&] { startLine(); },
+        [&](const QString& box, const char* outcome) { expectOutcome(box, outcome); });
 }
 
 // A quantity filled around the entry (a cell set as a paste into the grid

@@ -90,6 +90,19 @@ void PasteThenType(QLineEdit* box, const char* input, StartLine startLine, Enter
     }
 }
 
+// Every case of the grid table, pasted then typed: expect(box, outcome)
+// checks what the box shows and what the window makes of it.
+template <class StartLine, class Expect>
+void RunGridCases(QLineEdit* box, StartLine startLine, Expect expect) {
+    for (const Case& c : GridCases()) {
+        SCOPED_TRACE(c.input);
+        PasteThenType(box, c.input, startLine, [&](bool pasted) {
+            pasted ? expect(QString::fromLatin1(c.input), c.pasted)
+                   : expect(QString::fromLatin1(c.typedBox), c.afterTyping);
+        });
+    }
+}
+
 // ---- A quantity left in the box: Save clicked without Enter ----------------
 
 // A window's line, its box and its Save button, as the table below drives them.
