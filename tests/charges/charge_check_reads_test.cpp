@@ -4,7 +4,6 @@
 #include "unreadable_read.h"
 
 #include <QTreeWidget>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -39,13 +38,8 @@ TEST_P(ChargeCheckReadTest, AFailedReadStopsTheLineWithTheError) {
     for (const auto& [field, value] : read.parameters) setParameter(field, value);
     window->Form_Load();
     enter(QString::fromLatin1(read.department));
-    std::optional<UnreadableProcedure> procedure;
-    std::optional<UnreadableTable> table;
-    if (read.procedure)
-        procedure.emplace(QString::fromLatin1(read.procedure));
-    else
-        table.emplace(connection(), QString::fromLatin1(read.table));
-    ui::Script boxes{procedure ? UnreadableProcedure::standardError() : table->standardError()};
+    const UnreadableRead unreadable(connection(), read.procedure, read.table);
+    ui::Script boxes{unreadable.standardError()};
     enter(QString::fromLatin1(read.item));
     EXPECT_TRUE(boxes.allShown());
     EXPECT_EQ(window->mshflexEntry->Col(), frmCharge::kItem);

@@ -3,8 +3,6 @@
 #include "pharmacy_fixture.h"
 #include "unreadable_read.h"
 
-#include <optional>
-
 namespace {
 
 // Where the request stops: at the item's entry, or in the save before or after
@@ -29,19 +27,14 @@ TEST_P(MedicineCheckReadTest, AFailedReadStopsTheRequestWithTheError) {
     frmPHEntry& entry = entryWindow();
     if (read.stop != Stop::AtItem)
         for (const char* typed : {"1001", "TID", "6", "AFTER MEALS", "N"}) enter(entry, typed);
-    std::optional<UnreadableProcedure> procedure;
-    std::optional<UnreadableTable> table;
-    if (read.procedure)
-        procedure.emplace(QString::fromLatin1(read.procedure));
-    else
-        table.emplace(connection(), QString::fromLatin1(read.table));
+    const UnreadableRead unreadable(connection(), read.procedure, read.table);
     {
         ui::Script boxes;
         if (read.stop == Stop::AfterDoctor) boxes.expect(doctor());
         if (read.saveError)
             boxes.expect({QString::fromLatin1(read.saveError), ui::vbOKOnly, QString()});
         else
-            boxes.expect(procedure ? UnreadableProcedure::standardError() : table->standardError());
+            boxes.expect(unreadable.standardError());
         if (read.stop == Stop::AtItem)
             enter(entry, "1003");
         else

@@ -15,6 +15,8 @@
 #include <sqlite3.h>
 #include <QString>
 
+#include <optional>
+
 // The box every trapped handler ends in, for an error of these words.
 inline ui::Script::Entry StandardErrorOf(const QString& description) {
     return {description + QStringLiteral("\n\nPlease notify your IT department."), ui::vbInformation,
@@ -94,4 +96,22 @@ private:
     QString database_;
     QString name_;
     QString table_;
+};
+
+// A check's one read made to fail: its procedure when one is named, else its table.
+class UnreadableRead {
+public:
+    UnreadableRead(db::Connection& connection, const char* procedure, const char* table) {
+        if (procedure)
+            procedure_.emplace(QString::fromLatin1(procedure));
+        else
+            table_.emplace(connection, QString::fromLatin1(table));
+    }
+    ui::Script::Entry standardError() const {
+        return procedure_ ? UnreadableProcedure::standardError() : table_->standardError();
+    }
+
+private:
+    std::optional<UnreadableProcedure> procedure_;
+    std::optional<UnreadableTable> table_;
 };
