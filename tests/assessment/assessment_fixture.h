@@ -183,6 +183,15 @@ protected:
         return hospital.value(table, column).toString();
     }
 
+    // The window of that kind opened from the chart on its admission, as the form under test.
+    template <class Window>
+    Window* openFromChart() {
+        auto* window = ui::forms().get<Window>();
+        form = window;
+        window->openFromChart(chartHandOver());
+        return window;
+    }
+
     assessment::AssessmentForm* form = nullptr;
     RenderedViewer viewer;
 

@@ -30,13 +30,6 @@ protected:
         hospital.insert("PATIENT_DATA..tbPatient",
                         {{"IDNum", "A0001"}, {"HospNum", "H0001"}, {"RoomID", "301"}, {"StationID", "TLM"}});
     }
-    template <class Window>
-    Window* open() {
-        auto* window = ui::forms().get<Window>();
-        form = window;
-        window->openFromChart(chartHandOver());
-        return window;
-    }
     void typeNebulization() {
         enter("NU");
         enter("NU01");
@@ -53,7 +46,7 @@ protected:
 };
 
 TEST_F(AssessmentIncomeTest, ACashAssessmentIsTheStationsIncomeUntilRevoked) {
-    auto* window = open<frmCashAssessment>();
+    auto* window = openFromChart<frmCashAssessment>();
     typeNebulization();
     {
         ui::Script boxes{
@@ -84,7 +77,7 @@ TEST_F(AssessmentIncomeTest, ACashAssessmentIsTheStationsIncomeUntilRevoked) {
 
 TEST_F(AssessmentIncomeTest, AClinicalAssessmentIsTheStationsIncome) {
     EntryEditMode = true;  // as the main window sets it at start-up
-    auto* window = open<frmAssessmentClinical>();
+    auto* window = openFromChart<frmAssessmentClinical>();
     {
         ui::Script boxes{ui::Script::dialog("frmClinicalAssessmentRemarks", [](QDialog& shown) {
             static_cast<frmClinicalAssessmentRemarks&>(shown).cmdOption_Click();

@@ -80,13 +80,9 @@ protected:
         } else if (&kind == &kCash) {
             Membership = QStringLiteral("PHILHEALTH MEMBER");
             ADMType = QStringLiteral("REGULAR");
-            auto* cash = ui::forms().get<frmCashAssessment>();
-            form = cash;
-            cash->openFromChart(chartHandOver());
+            openFromChart<frmCashAssessment>();
         } else {
-            auto* clinical = ui::forms().get<frmAssessmentClinical>();
-            form = clinical;
-            clinical->openFromChart(chartHandOver());
+            openFromChart<frmAssessmentClinical>();
         }
     }
     bool clinical() const { return window_ == &kClinical; }

@@ -36,15 +36,10 @@ protected:
     }
     void open(const Window& kind) {
         clinical_ = &kind == &kClinical;
-        if (clinical_) {
-            auto* window = ui::forms().get<frmAssessmentClinical>();
-            form = window;
-            window->openFromChart(chartHandOver());
-        } else {
-            auto* window = ui::forms().get<frmCashAssessment>();
-            form = window;
-            window->openFromChart(chartHandOver());
-        }
+        if (clinical_)
+            openFromChart<frmAssessmentClinical>();
+        else
+            openFromChart<frmCashAssessment>();
     }
     // Two nebulizations, answered stat; the box then stands on the price or the total.
     void typeStatLine() {

@@ -29,9 +29,7 @@ protected:
         AssessmentTest::SetUp();
         Membership = QStringLiteral("PHILHEALTH MEMBER");
         ADMType = QStringLiteral("REGULAR");
-        window = ui::forms().get<frmCashAssessment>();
-        form = window;
-        window->openFromChart(chartHandOver());
+        window = openFromChart<frmCashAssessment>();
         connection().clearStatementLog();
     }
 
