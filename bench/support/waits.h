@@ -1,6 +1,7 @@
 // Times what the nurse waits for: the wall time of each run of `action`
 // (the benchmark's manual time), the first run in the process apart as
-// "cold_ms", and the statements the last run sent as "statements". `tidy`
+// "cold_ms" and the second as "second_ms" (the first run's memory and results
+// still held), and the statements the last run sent as "statements". `tidy`
 // runs after each run, off the clock (closing the window the run opened).
 #pragma once
 
@@ -11,21 +12,25 @@
 #include <map>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 namespace bench {
 
-// The first run of a benchmark in this process. Google Benchmark calls a
+// The first two runs of a benchmark in this process. Google Benchmark calls a
 // benchmark several times to choose its iteration count, so the first
 // iteration of its last call is already warm; the first iteration of its
 // first call is kept instead. Truly cold (SQLite's page cache and the
 // statement cache empty) only for the first benchmark a process runs: run
-// one benchmark a process (--benchmark_filter) for its cold figure.
-// `what` names the action measured (each benchmark's own).
+// one benchmark a process (--benchmark_filter) for its cold figure. The
+// second run follows the first in the same call, with the first's results
+// still held. `what` names the action measured (each benchmark's own).
 inline void reportCold(benchmark::State& state, const std::string& what, bool firstIteration,
                        double seconds) {
-    static std::map<std::string, double> firstRuns;
-    if (firstIteration && !firstRuns.count(what)) firstRuns[what] = seconds * 1000;
-    if (firstRuns.count(what)) state.counters["cold_ms"] = firstRuns[what];
+    static std::map<std::string, std::vector<double>> earlyRuns;
+    std::vector<double>& early = earlyRuns[what];
+    if ((firstIteration && early.empty()) || early.size() == 1) early.push_back(seconds * 1000);
+    if (!early.empty()) state.counters["cold_ms"] = early[0];
+    if (early.size() >= 2) state.counters["second_ms"] = early[1];
 }
 
 // As timeWaitsOf, with `ready` run before each run off the clock (the window

@@ -17,23 +17,19 @@ const QString kStation = QStringLiteral("STATION");
 // Rows of the numbers, the three name parts and the dates become rows of the
 // numbers, "LAST, FIRST MIDDLE" (a missing part empty) and the dates. Joined
 // here: the server's + in the statement is a function call per part and row.
+// Each row is remade in its own place, so a long list makes no second copy.
 db::ResultSet withPatientNames(db::ResultSet parts) {
     constexpr std::size_t kName = 2, kParts = 3;
     std::vector<db::Column> columns(parts.columns.begin(), parts.columns.begin() + kName);
     columns.push_back({QStringLiteral("Patient Name"), db::Kind::Text});
     columns.insert(columns.end(), parts.columns.begin() + kName + kParts, parts.columns.end());
-    db::Rows named;
-    named.reserve(parts.rows.size(), columns.size());
-    for (std::size_t r = 0; r < parts.rows.size(); ++r) {
-        const db::Row row = parts.rows[r];
-        named.appendRow(columns.size(), [&](std::size_t col) {
-            if (col < kName) return std::move(row[col]);
-            if (col > kName) return std::move(row[col - 1 + kParts]);
-            return db::Value(patientName(row[kName], row[kName + 1], row[kName + 2], NameParts::AsStored));
-        });
+    for (const db::Row& row : parts.rows) {
+        row[kName] = db::Value(patientName(row[kName], row[kName + 1], row[kName + 2], NameParts::AsStored));
+        for (std::size_t col = kName + 1; col < columns.size(); ++col)
+            row[col] = std::move(row[col - 1 + kParts]);
     }
+    parts.rows.narrowTo(columns.size());
     parts.columns = std::move(columns);
-    parts.rows = std::move(named);
     return parts;
 }
 

@@ -222,6 +222,10 @@ void frmSearchRecievable::Load_ReceivableList() {
     mshflexList->grid().Clear();
     mshflexList->setRedraw(false);
     layOutList();
+    // Held while the next list is read, the last list's 32,767 rows split the
+    // free heap, and the new result no longer fits in it but in memory the
+    // system must first clear.
+    mshflexList->grid().releaseRoom();
     SelectedPatient.PatientType = inPatient() ? QStringLiteral("I") : QStringLiteral("O");
     db::Recordset found = hospital_query::Ask(ReceivableQueries::receivablePatientsQuery(
         inPatient() ? QStringLiteral("A") : QStringLiteral("O"), txtSearch[0]->text(), txtSearch[1]->text(),

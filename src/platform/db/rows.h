@@ -137,6 +137,19 @@ public:
     }
     // No rows, the room kept for the next ones.
     void clearKeepingRoom() { eraseRows(0, count_); }
+    // Each row cut to its first `width` fields, in the same block: the rows
+    // move up by their bytes.
+    void narrowTo(std::size_t width) {
+        if (count_ > 0 && width > width_) throw std::invalid_argument("wider than the rows");
+        if (count_ == 0 || width == width_) return;
+        for (std::size_t r = 0; r < count_; ++r)
+            std::destroy(values_ + r * width_ + width, values_ + (r + 1) * width_);
+        for (std::size_t r = 1; r < count_; ++r)
+            std::memmove(static_cast<void*>(values_ + r * width),
+                         static_cast<const void*>(values_ + r * width_), width * sizeof(Value));
+        size_ = count_ * width;
+        width_ = width;
+    }
     // The rows in a new order, row i being the row that was at order[i] (each
     // row once), each cut to its first `width` fields: moved in their block,
     // a row's values by their bytes, as growing moves them.
@@ -150,9 +163,8 @@ public:
             placed[r] = true;
         }
         placed.assign(count_, false);
-        for (std::size_t r = 0; r < count_; ++r)
-            std::destroy(values_ + r * width_ + width, values_ + (r + 1) * width_);
-        const std::size_t rowBytes = width * sizeof(Value);
+        narrowTo(width);
+        const std::size_t rowBytes = width_ * sizeof(Value);
         std::vector<unsigned char> held(rowBytes);
         const auto slot = [this](std::size_t r) { return static_cast<void*>(values_ + r * width_); };
         for (std::size_t first = 0; first < count_; ++first) {
@@ -167,10 +179,6 @@ public:
             std::memcpy(slot(to), held.data(), rowBytes);
             placed[to] = true;
         }
-        for (std::size_t r = 1; r < count_; ++r)
-            std::memmove(static_cast<void*>(values_ + r * width), slot(r), rowBytes);
-        size_ = count_ * width;
-        width_ = width;
     }
     // Gives back the room no row uses.
     void shrinkToFit() {

@@ -419,6 +419,14 @@ void FlexGridModel::clearData() {
     endChange();
 }
 
+void FlexGridModel::releaseRoom() {
+    // The rows left move to a block of their size: the old block goes back
+    // whole, where one cut down in its place would keep its start and split
+    // the free heap there.
+    values_ = db::Rows(std::as_const(values_));
+    styles_.shrink_to_fit();
+}
+
 void FlexGridModel::bindRecordset(const db::Recordset& records) {
     if (!records.isOpen()) {
         clearData();

@@ -118,6 +118,9 @@ public:
     void Clear();
     // Data rows go; the header stays, and one blank data row (Rows = FixedRows + 1).
     void clearData();
+    // The memory of rows the grid no longer has goes back to the heap; a grid
+    // cut from a long list otherwise keeps it for the next one.
+    void releaseRoom();
 
     // Header row from the field names, one row per record from column FixedCols
     // on, values as VB shows them (dates as the caller formats them later).

@@ -89,6 +89,24 @@ TEST(Rows, ReorderMovesEachRowOnceAndDropsTheFieldsPastTheWidth) {
     EXPECT_TRUE(none.empty());
 }
 
+// Narrowed in place: each row keeps its first fields (long texts among them)
+// in its order, a row added after has the new width, and a width past the
+// rows' own is refused untouched.
+TEST(Rows, NarrowingKeepsEachRowsFirstFields) {
+    db::Rows rows = manyRows(5);
+    const db::Rows before = manyRows(5);
+    rows.narrowTo(2);
+    ASSERT_EQ(rows.size(), 5u);
+    ASSERT_EQ(rows.width(), 2u);
+    for (std::size_t r = 0; r < 5; ++r)
+        for (std::size_t f = 0; f < 2; ++f) EXPECT_EQ(rows[r][f], before[r][f]) << r << ' ' << f;
+    rows.push_back({Value(1), Value(2)});
+    EXPECT_EQ(rows.back()[1].toInt(), 2);
+    EXPECT_THROW(rows.narrowTo(3), std::invalid_argument);
+    EXPECT_EQ(rows.width(), 2u);
+    EXPECT_EQ(rows[4][0], before[4][0]);
+}
+
 // Rows put in and taken out in the middle, at the ends and all at once: the
 // rows around them keep their values (long texts among them), the new rows
 // are NULL, and a place past the last row is refused untouched.
