@@ -1,12 +1,8 @@
 #include "billed_stays.h"
 
-#include "native.h"
-#include "schema_ddl.h"
+#include "kept_copy.h"
 
-#include <sqlite3.h>
-#include <QCryptographicHash>
-#include <QSet>
-#include <QStringList>
+#include <iterator>
 
 namespace localdb {
 
@@ -44,14 +40,7 @@ const QString kPatientInsert =
     insertJoined(QStringLiteral("P"), QStringLiteral("NEW"), QStringLiteral("tbPatient P"),
                  QStringLiteral("P.HospNum = NEW.HospNum"));
 
-struct Trigger {
-    const char* label;
-    QString timing;  // "AFTER UPDATE OF a, b ON t"
-    QString when;    // empty: always
-    QString body;
-};
-
-const Trigger kTriggers[] = {
+const KeptCopyTrigger kTriggers[] = {
     {"stay_insert", QStringLiteral("AFTER INSERT ON tbPatient"),
      QStringLiteral("NEW.BillingDate IS NOT NULL"), kStayInsert},
     {"stay_delete", QStringLiteral("AFTER DELETE ON tbPatient"),
@@ -66,51 +55,19 @@ const Trigger kTriggers[] = {
      QString(), kDropPatientStays + kPatientInsert},
 };
 
-// The name carries a digest of the text, so a trigger written otherwise in a
-// later build replaces the one a data set has, and the copy is filled anew.
-QString triggerName(const Trigger& t) {
-    const QString text = t.timing + QLatin1Char('|') + t.when + QLatin1Char('|') + t.body;
-    return kPrefix + QLatin1String(t.label) + QLatin1Char('_') +
-           QString::fromLatin1(
-               QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex().left(8));
-}
-
-QSet<QString> existingTriggers(sqlite3* db) {
-    QSet<QString> names;
-    const QByteArray sql =
-        QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'trigger' AND name LIKE '%2%'")
-            .arg(sqliteName(kDatabase), kPrefix)
-            .toUtf8();
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db, sql.constData(), -1, &stmt, nullptr) == SQLITE_OK)
-        while (sqlite3_step(stmt) == SQLITE_ROW)
-            names.insert(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))));
-    sqlite3_finalize(stmt);
-    return names;
-}
-
 }  // namespace
 
 void applyBilledStays(sqlite3* db) {
-    const QSet<QString> existing = existingTriggers(db);
-    QSet<QString> wanted;
-    for (const Trigger& t : kTriggers) wanted.insert(triggerName(t));
-    if (existing == wanted) return;
-    for (const QString& old : existing)
-        execNative(
-            db, QStringLiteral("DROP TRIGGER IF EXISTS %1.%2").arg(sqliteName(kDatabase), sqliteName(old)));
-    for (const Trigger& t : kTriggers)
-        execNative(db,
-                   QStringLiteral("CREATE TRIGGER %1.%2 %3 %4BEGIN %5END")
-                       .arg(sqliteName(kDatabase), sqliteName(triggerName(t)), t.timing,
-                            t.when.isEmpty() ? QString() : QStringLiteral("WHEN %1 ").arg(t.when), t.body));
-    execNative(
-        db, QStringLiteral("DELETE FROM PATIENT_DATA.tbBilledStay; "
-                           "INSERT INTO PATIENT_DATA.tbBilledStay %1 SELECT P.IDNum, P.HospNum, "
-                           "M.LastName, M.FirstName, M.MiddleName, P.AdmDate, P.DischDate, "
-                           "P.BillingDate FROM PATIENT_DATA.tbPatient P INNER JOIN "
-                           "PATIENT_DATA.tbMaster M ON M.HospNum = P.HospNum WHERE P.BillingDate IS NOT NULL")
-                .arg(kColumns));
+    applyKeptCopy(db, {kDatabase,
+                       kPrefix,
+                       {std::begin(kTriggers), std::end(kTriggers)},
+                       QStringLiteral("DELETE FROM PATIENT_DATA.tbBilledStay; "
+                                      "INSERT INTO PATIENT_DATA.tbBilledStay %1 SELECT P.IDNum, P.HospNum, "
+                                      "M.LastName, M.FirstName, M.MiddleName, P.AdmDate, P.DischDate, "
+                                      "P.BillingDate FROM PATIENT_DATA.tbPatient P INNER JOIN "
+                                      "PATIENT_DATA.tbMaster M ON M.HospNum = P.HospNum WHERE P.BillingDate "
+                                      "IS NOT NULL")
+                           .arg(kColumns)});
 }
 
 }  // namespace localdb

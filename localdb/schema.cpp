@@ -2,6 +2,7 @@
 
 #include "billed_stays.h"
 #include "column_checks.h"
+#include "in_house_stays.h"
 #include "native.h"
 
 #include "platform/db/error.h"
@@ -58,6 +59,7 @@ void applyHospitalSchema(sqlite3* db) {
     inSavepoint(db, QStringLiteral("localdb_schema"), [&] {
         for (const DatabaseSchema& schema : hospitalSchema()) applySchema(db, schema);
         applyBilledStays(db);
+        applyInHouseStays(db);
     });
 }
 

@@ -1,5 +1,6 @@
 // The station's patient list and the answer to a room transfer that the
 // list asks for before it opens a chart.
+#include "localdb/cash_flags.h"
 #include "platform/db/functions/function_families.h"
 #include "platform/db/sql_text.h"
 #include "platform/db/sqlite/procedures.h"
@@ -16,32 +17,6 @@
 namespace localdb {
 
 namespace {
-
-// A department whose flag is off takes the patient's charges in cash; a
-// flag never set counts as on. Each name ends in a comma, which the list
-// drops from the last one.
-const std::pair<const char*, const char*> kCashDepartments[] = {
-    {"OkeyLab", "LABORATORY"},     {"OkeyXray", "X-RAY"},        {"OkeyUltra", "ULTRASOUND"},
-    {"OkeyPH", "PHARMACY"},        {"OkeyCS", "CENTRAL SUPPLY"}, {"OkeyCT", "CT-SCAN"},
-    {"OkeyPT", "REHAB. MEDICINE"}, {"OkeyHS", "HEART STATION"},  {"OkeyRTS", "PULMONARY"},
-    {"OkeyNU", "NUCLEAR"},
-};
-
-// The departments whose flag is off as one number, bit i for department i
-// (a flag never set read as on): the list's CashBasis and its note come from
-// it once the rows are read, where the server's text + would cost a function
-// call per department and row, and each flag would be a field of its own.
-QString cashFlagsColumn() {
-    QStringList bits;
-    int bit = 1;
-    for (const auto& [flag, name] : kCashDepartments) {
-        bits << QStringLiteral("CASE WHEN isnull(P2.%1, 1) = 0 THEN %2 ELSE 0 END")
-                    .arg(QLatin1String(flag))
-                    .arg(bit);
-        bit *= 2;
-    }
-    return bits.join(QStringLiteral(" | ")) + QStringLiteral(" AS CashFlags");
-}
 
 // SQLite's BINARY order, which is the order of the UTF-8 bytes, read on
 // UTF-16: code point order, where the surrogates that write the code points
@@ -93,8 +68,7 @@ NameKey keyOf(QStringView name) {
 // into the sorted order in the same block: a long list makes no second copy.
 db::ResultSet asListed(db::ResultSet result) {
     constexpr std::size_t kNumber = 2, kName = 3, kParts = 3, kDates = kName + kParts, kFlags = kDates + 3;
-    const std::size_t flagCount = std::size(kCashDepartments);
-    static_assert(std::size(kCashDepartments) <= 16);
+    static_assert(kCashDepartmentCount <= 16);
     std::vector<db::Column> columns(result.columns.begin(), result.columns.begin() + kName);
     columns.push_back({QStringLiteral("Patient Name"), db::Kind::Text});
     columns.insert(columns.end(), result.columns.begin() + kDates, result.columns.begin() + kFlags);
@@ -137,10 +111,10 @@ db::ResultSet asListed(db::ResultSet result) {
     for (std::size_t r = 0; r < count; ++r) {
         const db::Row row = result.rows[r];
         QString note = QStringLiteral("CASH BASIS:");
-        for (std::size_t i = 0; i < flagCount; ++i) {
+        for (std::size_t i = 0; i < kCashDepartmentCount; ++i) {
             if (offFlags[r] & (1u << i)) {
                 note += QLatin1Char(' ');
-                note += QLatin1String(kCashDepartments[i].second);
+                note += QLatin1String(kCashDepartments[i].name);
                 note += QLatin1Char(',');
             }
         }
@@ -171,19 +145,23 @@ db::ResultSet patientList(db::ProcContext& context) {
     const db::ResultSet now = context.query(QStringLiteral("SELECT getdate() AS Now"));
     const QDateTime since(now.rows.at(0).at(0).toDateTime().date().addDays(-1), QTime(0, 0));
 
-    // The same filters over an admission (P) or a registration (O), for one
-    // half of the list: those in house, or those gone since yesterday. Two
-    // halves, each read through the discharge-date index, instead of an OR
-    // that reads every admission and visit ever made.
-    auto filtersOn = [&](const QString& alias, bool inHouse) {
-        QString sql = inHouse ? QStringLiteral(" AND %1.DischDate IS NULL").arg(alias)
-                              : QStringLiteral(" AND %1.DischDate >= %2").arg(alias, db::sqlDateTime(since));
-        if (!lastName.isEmpty()) sql += QStringLiteral(" AND M.LastName LIKE ") + db::quote(lastName + '%');
+    // The nurse's filters over a stay under `stay` whose patient's name is
+    // under `names`.
+    auto filtersOn = [&](const QString& stay, const QString& names) {
+        QString sql;
+        if (!lastName.isEmpty())
+            sql += QStringLiteral(" AND %1.LastName LIKE %2").arg(names, db::quote(lastName + '%'));
         if (!hospNum.isEmpty())
-            sql += QStringLiteral(" AND %1.HospNum LIKE %2").arg(alias, db::quote(hospNum + '%'));
+            sql += QStringLiteral(" AND %1.HospNum LIKE %2").arg(stay, db::quote(hospNum + '%'));
         if (!idNum.isEmpty())
-            sql += QStringLiteral(" AND %1.IDNum LIKE %2").arg(alias, db::quote(idNum + '%'));
+            sql += QStringLiteral(" AND %1.IDNum LIKE %2").arg(stay, db::quote(idNum + '%'));
         return sql;
+    };
+    // Those in house, and those gone since yesterday, as two halves of the
+    // list, each read through the discharge-date index, instead of an OR that
+    // reads every admission and visit ever made.
+    auto goneSince = [&](const QString& stay) {
+        return QStringLiteral(" AND %1.DischDate >= %2").arg(stay, db::sqlDateTime(since));
     };
 
     const QString name = QStringLiteral("M.LastName, M.FirstName, M.MiddleName");
@@ -192,27 +170,39 @@ db::ResultSet patientList(db::ProcContext& context) {
                                                "BUILD_FILE..tbCoRoom WHERE StationID = 'TLM')")
                                          : QString();
     const QString stationDesk = station ? QStringLiteral(" AND O.StationID = 'TLM'") : QString();
-    const QString admissions =
+    // The admissions in house come joined with their patients and flags,
+    // kept so by the embedded hospital (tbInHouseStay): the list's most rows
+    // are read from one table, with no look-up per row.
+    const QString inHouseAdmissions =
         QStringLiteral(
             "SELECT P.RoomID AS Room, P.HospNum AS [Hospital #], P.IDNum AS [ADM. Num.], "
-            "%1, P.AdmDate AS [Admission Date], P.DischDate AS [Discharged Date], "
-            "P.BillingDate AS [Billing Date], %2 "
+            "P.LastName, P.FirstName, P.MiddleName, P.AdmDate AS [Admission Date], "
+            "P.DischDate AS [Discharged Date], P.BillingDate AS [Billing Date], P.CashFlags "
+            "FROM PATIENT_DATA..tbInHouseStay P WHERE 1 = 1%1")
+            .arg(stationRooms) +
+        filtersOn(QStringLiteral("P"), QStringLiteral("P"));
+    const QString admissionsGone =
+        QStringLiteral(
+            "SELECT P.RoomID, P.HospNum, P.IDNum, %1, P.AdmDate, P.DischDate, P.BillingDate, %2 "
             "FROM PATIENT_DATA..tbPatient P "
             "LEFT OUTER JOIN PATIENT_DATA..tbMaster M ON M.HospNum = P.HospNum "
             "LEFT OUTER JOIN PATIENT_DATA..tbPatient2 P2 ON P2.IDNum = P.IDNum "
             "WHERE 1 = 1%3")
-            .arg(name, cashFlagsColumn(), stationRooms);
+            .arg(name, cashFlagsExpression(QStringLiteral("P2")), stationRooms) +
+        goneSince(QStringLiteral("P")) + filtersOn(QStringLiteral("P"), QStringLiteral("M"));
     const QString visits = QStringLiteral(
                                "SELECT 'OPD', O.HospNum, O.IDNum, %1, O.AdmDate, O.DischDate, NULL, 0 "
                                "FROM PATIENT_DATA..tbOutPatient O "
                                "LEFT OUTER JOIN PATIENT_DATA..tbMaster M ON M.HospNum = O.HospNum "
                                "WHERE 1 = 1%2")
                                .arg(name, stationDesk);
+    const QString visitsInHouse = visits + QStringLiteral(" AND O.DischDate IS NULL") +
+                                  filtersOn(QStringLiteral("O"), QStringLiteral("M"));
+    const QString visitsGone =
+        visits + goneSince(QStringLiteral("O")) + filtersOn(QStringLiteral("O"), QStringLiteral("M"));
     const QString unionAll = QStringLiteral(" UNION ALL ");
-    auto q = context.query(admissions + filtersOn(QStringLiteral("P"), true) + unionAll + admissions +
-                           filtersOn(QStringLiteral("P"), false) + unionAll + visits +
-                           filtersOn(QStringLiteral("O"), true) + unionAll + visits +
-                           filtersOn(QStringLiteral("O"), false));
+    auto q = context.query(inHouseAdmissions + unionAll + admissionsGone + unionAll + visitsInHouse +
+                           unionAll + visitsGone);
     auto r = asListed(std::move(q));
     return r;
 }

@@ -147,6 +147,26 @@ CREATE TABLE tbBilledStay (
 );
 CREATE INDEX IX_tbBilledStay_Name ON tbBilledStay (LastName, FirstName, AdmDate, IDNum, HospNum, MiddleName, DischDate, BillingDate);
 
+-- Every admission still in house with its patient's name and its cash flags
+-- (bit i: department i of cash_flags.h takes cash), kept by the triggers of
+-- in_house_stays.cpp: the patient list reads it in place of joining each
+-- admission in house to its patient and its second row. DischDate is always
+-- NULL; the list reads it as a date.
+CREATE TABLE tbInHouseStay (
+    IDNum varchar(15) NOT NULL PRIMARY KEY,
+    RoomID varchar(10) NULL,
+    HospNum varchar(10) NULL,
+    LastName varchar(50) NULL,
+    FirstName varchar(50) NULL,
+    MiddleName varchar(50) NULL,
+    AdmDate datetime NULL,
+    DischDate datetime NULL,
+    BillingDate datetime NULL,
+    CashFlags int NULL
+);
+CREATE INDEX IX_tbInHouseStay_HospNum ON tbInHouseStay (HospNum);
+CREATE INDEX IX_tbInHouseStay_RoomID ON tbInHouseStay (RoomID);
+
 -- The admission's second row: department flags, diet, packages.
 CREATE TABLE tbPatient2 (
     IDNum varchar(15) NOT NULL PRIMARY KEY,

@@ -30,11 +30,14 @@ TEST_F(GeneratedHospital, HasTheRowsItWasAskedFor) {
     EXPECT_EQ(hospital.count("PATIENT_DATA.tbOutPatient"), size.outPatientVisits);
     EXPECT_EQ(hospital.count("STATION.tbNurseNotes"), size.admissions * 6) << "a few notes a stay";
     EXPECT_EQ(hospital.count("STATION.tbNurseVitalSigns"), size.admissions * 10);
-    EXPECT_GT(hospital.count("PATIENT_DATA.tbPatient", "DischDate IS NULL"), 0);
-    // The receivable list's copy of the billed stays is made as the stays are.
+    const qint64 inHouse = hospital.count("PATIENT_DATA.tbPatient", "DischDate IS NULL");
+    EXPECT_GT(inHouse, 0);
+    // The patient list's copy of the stays in house, and the receivable
+    // list's copy of the billed stays, are made as the stays are.
     const qint64 billed = hospital.count("PATIENT_DATA.tbPatient", "BillingDate IS NOT NULL");
     EXPECT_GT(billed, 0);
     EXPECT_EQ(hospital.count("PATIENT_DATA.tbBilledStay"), billed);
+    EXPECT_EQ(hospital.count("PATIENT_DATA.tbInHouseStay"), inHouse);
 }
 
 // The history the polls and lists must not wade through: every discharge
