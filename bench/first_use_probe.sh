@@ -8,7 +8,8 @@
 # WARDSTATION_LATENCY_LOG). Run it on a fresh data set copy or at least on
 # files the operating system has cached: it times the program, not the disk.
 # Usage: bench/first_use_probe.sh DISPLAY DATA_FOLDER [USER PASSWORD]
-# (WARDSTATION_BIN names another build of the program to compare with.)
+# (WARDSTATION_BIN names another build of the program to compare with;
+# WARDSTATION_CORE pins the program to that core.)
 set -eu
 display=$1
 data=$2
@@ -17,6 +18,7 @@ export WARDSTATION_LATENCY_LOG=$log
 . "$(dirname "$0")/support/signed_in.sh"
 start_signed_in "$display" "$data" "${3:-N0101}" "${4:-SUPERVISOR}"
 trap 'kill "$pid" 2>/dev/null; rm -rf "$run" "$log"' EXIT
+[ -n "${WARDSTATION_CORE:-}" ] && taskset -a -cp "$WARDSTATION_CORE" "$pid" >/dev/null
 # The splash stands a second, then the patient list opens on the station's
 # own patients.
 sleep 4

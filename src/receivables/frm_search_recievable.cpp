@@ -18,7 +18,6 @@
 #include "shared/selected_patient.h"
 #include "shared/text_utilities.h"
 
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -214,7 +213,30 @@ bool frmSearchRecievable::inPatient() const {
 // ---- The list -----------------------------------------------------------------------
 
 namespace {
-constexpr qint64 kProgressStepMs = 100;
+constexpr int kListFields = 6;
+constexpr int kListMax = 32767;
+
+// The list's rows from the search's: a blank first column, then the six
+// fields in the list's order, no more than the list can hold. A result of
+// just those fields in that order (the embedded hospital's) is widened in
+// its own block, so a long list makes no second copy of its rows.
+db::Rows listRows(db::ResultSet result, const int (&fields)[kListFields]) {
+    db::Rows& rows = result.rows;
+    if (rows.size() > std::size_t(kListMax)) rows.resize(std::size_t(kListMax), rows.width());
+    bool inOrder = rows.width() == std::size_t(kListFields);
+    for (int i = 0; i < kListFields && inOrder; ++i) inOrder = fields[i] == i;
+    if (inOrder) {
+        rows.insertColumns(0, 1);
+        return std::move(rows);
+    }
+    db::Rows listed;
+    listed.reserve(rows.size(), kListFields + 1);
+    for (const db::ConstRow& row : std::as_const(rows))
+        listed.appendRow(kListFields + 1, [&](std::size_t col) {
+            return col == 0 ? db::Value() : row[std::size_t(fields[col - 1])];
+        });
+    return listed;
+}
 }  // namespace
 
 void frmSearchRecievable::Load_ReceivableList() {
@@ -222,9 +244,8 @@ void frmSearchRecievable::Load_ReceivableList() {
     mshflexList->grid().Clear();
     mshflexList->setRedraw(false);
     layOutList();
-    // Held while the next list is read, the last list's 32,767 rows split the
-    // free heap, and the new result no longer fits in it but in memory the
-    // system must first clear.
+    // The last list's rows go before the next are read, so the new result
+    // finds their block free, not memory the system must first clear.
     mshflexList->grid().releaseRoom();
     SelectedPatient.PatientType = inPatient() ? QStringLiteral("I") : QStringLiteral("O");
     db::Recordset found = hospital_query::Ask(ReceivableQueries::receivablePatientsQuery(
@@ -246,35 +267,19 @@ void frmSearchRecievable::Load_ReceivableList() {
     ProgressBar1->show();
     lblMessage->setText(QStringLiteral("Loading..."));
     lblMessage->show();
-    SetProgressRange(*ProgressBar1, 1, qint16(qMin(found.recordCount(), 32767)));
+    const qint16 count = qint16(qMin(found.recordCount(), kListMax));
+    SetProgressRange(*ProgressBar1, 1, count);
     static const char* const kFields[] = {"Hospital #",     "Admission #",     "Patient Name",
                                           "Admission Date", "Discharged Date", "Billing Date"};
-    int fields[6];
-    for (int i = 0; i < 6; ++i) {
+    int fields[kListFields];
+    for (int i = 0; i < kListFields; ++i) {
         fields[i] = found.fieldIndex(QLatin1String(kFields[i]));
         if (fields[i] < 0) (void)found[QLatin1String(kFields[i])];  // ADO's "Item cannot be found..."
     }
-    qint16 counter = 0;
     // The rows and their colours reach the list as one change when the fill ends.
     ui::FlexGridModel::Batch batch(mshflexList->grid());
-    mshflexList->setRows(qMax(2, int(qMin(found.recordCount(), 32767)) + 1));
-    ui::FlexGridModel& grid = mshflexList->grid();
-    // The bar repaints itself on the screen each time its percentage moves,
-    // which costs far more than a row: it moves at most every tenth of a
-    // second, so a long fill still shows its progress and a quick one is not
-    // held up by it.
-    QElapsedTimer sinceProgress;
-    sinceProgress.start();
-    for (int row = 1; !found.eof() && counter < 32767; found.moveNext(), ++row) {
-        const db::ConstRow values = found.result().rows[std::size_t(found.absolutePosition())];
-        for (int i = 0; i < 6; ++i) grid.setCellValue(row, i + 1, values[std::size_t(fields[i])]);
-        ++counter;
-        if (sinceProgress.elapsed() >= kProgressStepMs) {
-            ProgressBar1->setValue(counter);
-            sinceProgress.restart();
-        }
-    }
-    ProgressBar1->setValue(counter);
+    mshflexList->grid().takeDataRows(listRows(found.release(), fields));
+    ProgressBar1->setValue(count);
     // Billed accounts are what the list is for; its legend names their colours.
     Color_ReceivableList();
     mshflexList->setFocus();

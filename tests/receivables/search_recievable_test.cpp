@@ -1,6 +1,7 @@
 // The receivable patient list: the search by one criterion with its exact
 // call, the rows and their colours, and the choice with its refusals.
 #include "receivable_fixture.h"
+#include "renamed_columns.h"
 
 #include "receivables/receivable_rules.h"
 #include "receivables/receivable_state.h"
@@ -114,6 +115,23 @@ TEST_F(SearchRecievableTest, TheListIsEveryBilledStayInTheOrderOfNameAndAdmissio
         }
         EXPECT_EQ(shown, search.rows);
     }
+}
+
+// The list reads its six fields by name, in whatever order the hospital's
+// procedure gives them.
+TEST_F(SearchRecievableTest, TheFieldsAreReadByTheirNamesInAnyOrder) {
+    RenamedResultColumns swapped(
+        QStringLiteral("STATION"), QStringLiteral("sp_Get_Recievable_NIRAPatient"),
+        {"Admission #", "Hospital #", "Patient Name", "Admission Date", "Discharged Date", "Billing Date"});
+    list->txtSearch_GotFocus(2);
+    list->txtSearch[2]->clear();
+    list->txtSearch_KeyPress(2, 13);
+    ASSERT_EQ(list->mshflexList->Rows(), 4);
+    EXPECT_EQ(list->mshflexList->TextMatrix(1, 0), "");
+    EXPECT_EQ(list->mshflexList->TextMatrix(1, 1), "A0001");
+    EXPECT_EQ(list->mshflexList->TextMatrix(1, 2), "H0001");
+    EXPECT_EQ(list->mshflexList->TextMatrix(1, 3), "DELA CRUZ, JUAN SANTOS");
+    EXPECT_EQ(list->mshflexList->TextMatrix(3, 6), "11/25/2026 9:00:00 AM");
 }
 
 // The name shows its parts as stored, blanks and all, however long a part is.

@@ -137,6 +137,24 @@ public:
     }
     // No rows, the room kept for the next ones.
     void clearKeepingRoom() { eraseRows(0, count_); }
+    // `count` NULL fields in each row before field `at`: in the same block
+    // when it has the room, the rows moving down by their bytes from the last.
+    void insertColumns(std::size_t at, std::size_t count) {
+        if (count_ > 0 && at > width_) throw std::out_of_range("column out of range");
+        if (count_ == 0 || count == 0) return;
+        const std::size_t width = width_ + count;
+        reserveValues(count_ * width);
+        for (std::size_t r = count_; r-- > 0;) {
+            Value* from = values_ + r * width_;
+            Value* to = values_ + r * width;
+            std::memmove(static_cast<void*>(to + at + count), static_cast<const void*>(from + at),
+                         (width_ - at) * sizeof(Value));
+            std::memmove(static_cast<void*>(to), static_cast<const void*>(from), at * sizeof(Value));
+            std::uninitialized_value_construct(to + at, to + at + count);
+        }
+        size_ = count_ * width;
+        width_ = width;
+    }
     // Each row cut to its first `width` fields, in the same block: the rows
     // move up by their bytes.
     void narrowTo(std::size_t width) {

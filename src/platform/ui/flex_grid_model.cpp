@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QHashFunctions>
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 namespace ui {
@@ -425,6 +426,27 @@ void FlexGridModel::releaseRoom() {
     // the free heap there.
     values_ = db::Rows(std::as_const(values_));
     styles_.shrink_to_fit();
+}
+
+void FlexGridModel::takeDataRows(db::Rows&& rows) {
+    if (!rows.empty() && rows.width() != std::size_t(cols_))
+        throw std::invalid_argument("rows not as wide as the grid");
+    beginChange();
+    db::Rows fixed;
+    for (int row = 0; row < fixedRows_; ++row) fixed.push_back(std::as_const(values_)[std::size_t(row)]);
+    values_ = std::move(rows);
+    values_.insertRows(0, std::size_t(fixedRows_), std::size_t(cols_));
+    for (int row = 0; row < fixedRows_; ++row)
+        for (int col = 0; col < cols_; ++col)
+            cell(row, col) = std::move(fixed[std::size_t(row)][std::size_t(col)]);
+    rows_ = int(values_.size());
+    // The fixed rows keep their styles; the data rows come unstyled.
+    if (!styles_.empty()) {
+        styles_.resize(at(fixedRows_, 0));
+        styles_.resize(at(rows_, 0));
+    }
+    clampCurrent();
+    endChange();
 }
 
 void FlexGridModel::bindRecordset(const db::Recordset& records) {

@@ -121,6 +121,9 @@ public:
     // The memory of rows the grid no longer has goes back to the heap; a grid
     // cut from a long list otherwise keeps it for the next one.
     void releaseRoom();
+    // The data rows become `rows` (each as wide as the grid), their block
+    // taken as it is; the fixed rows stay.
+    void takeDataRows(db::Rows&& rows);
 
     // Header row from the field names, one row per record from column FixedCols
     // on, values as VB shows them (dates as the caller formats them later).

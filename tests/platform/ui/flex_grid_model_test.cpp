@@ -274,6 +274,35 @@ TEST(FlexGridModelBind, AValueSetInACellShowsAsItsText) {
     EXPECT_THROW(byValue.setCellValue(7, 1, db::Value()), ui::VbError);
 }
 
+// Rows taken become the data rows under the header as they are; the header
+// keeps its texts and colours, the data rows come unstyled, and rows of
+// another width are refused with the grid untouched.
+TEST(FlexGridModelBind, RowsTakenBecomeTheDataUnderTheHeader) {
+    ui::FlexGridModel grid;
+    grid.setCols(3);
+    grid.setRows(6);
+    grid.setTextMatrix(0, 1, QStringLiteral("Hospital #"));
+    grid.setCellForeColor(0, 1, Qt::red);
+    grid.setCellForeColor(2, 1, Qt::blue);
+    db::Rows rows;
+    rows.push_back({db::Value(), db::Value::utf8Text("H1", 2), db::Value(qint64(7))});
+    rows.push_back({db::Value(), db::Value::utf8Text("H2", 2), db::Value()});
+    grid.takeDataRows(std::move(rows));
+    EXPECT_EQ(grid.Rows(), 3);
+    EXPECT_EQ(grid.TextMatrix(0, 1), "Hospital #");
+    EXPECT_EQ(grid.CellForeColor(0, 1), QColor(Qt::red));
+    EXPECT_EQ(grid.TextMatrix(1, 1), "H1");
+    EXPECT_EQ(grid.TextMatrix(1, 2), "7");
+    EXPECT_EQ(grid.TextMatrix(2, 1), "H2");
+    EXPECT_EQ(grid.CellForeColor(2, 1), QColor());
+
+    db::Rows narrow;
+    narrow.push_back({db::Value(), db::Value()});
+    EXPECT_THROW(grid.takeDataRows(std::move(narrow)), std::invalid_argument);
+    EXPECT_EQ(grid.Rows(), 3);
+    EXPECT_EQ(grid.TextMatrix(2, 1), "H2");
+}
+
 TEST(FlexGridModelBind, AnEmptyResultLeavesOneBlankRow) {
     ui::FlexGridModel grid;
     grid.bindRecordset(db::Recordset(patients(0)));

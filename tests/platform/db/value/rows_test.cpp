@@ -107,6 +107,42 @@ TEST(Rows, NarrowingKeepsEachRowsFirstFields) {
     EXPECT_EQ(rows[4][0], before[4][0]);
 }
 
+// Widened in place: each row gets NULL fields at the place given, its own
+// fields (long texts among them) around them in their order, in a block with
+// room to spare and in one that must grow; a place past the last field is
+// refused untouched.
+TEST(Rows, InsertedColumnsAreNullAndTheFieldsKeepTheirOrder) {
+    const db::Rows before = manyRows(40);
+    for (const std::size_t at : {std::size_t(0), std::size_t(2), std::size_t(4)}) {
+        db::Rows roomy = manyRows(40);
+        roomy.narrowTo(3);
+        roomy.insertColumns(at < 4 ? at : 3, 1);
+        db::Rows tight = manyRows(40);
+        tight.shrinkToFit();
+        tight.insertColumns(at, 2);
+        ASSERT_EQ(tight.width(), 6u);
+        ASSERT_EQ(roomy.width(), 4u);
+        for (std::size_t r = 0; r < 40; ++r) {
+            for (std::size_t f = 0; f < 6; ++f) {
+                const bool inserted = f >= at && f < at + 2;
+                if (inserted)
+                    EXPECT_TRUE(tight[r][f].isNull()) << at << ' ' << r << ' ' << f;
+                else
+                    EXPECT_EQ(tight[r][f], before[r][f < at ? f : f - 2]) << at << ' ' << r << ' ' << f;
+            }
+            const std::size_t blank = at < 4 ? at : 3;
+            for (std::size_t f = 0; f < 4; ++f)
+                if (f == blank)
+                    EXPECT_TRUE(roomy[r][f].isNull());
+                else
+                    EXPECT_EQ(roomy[r][f], before[r][f < blank ? f : f - 1]);
+        }
+    }
+    db::Rows rows = manyRows(2);
+    EXPECT_THROW(rows.insertColumns(5, 1), std::out_of_range);
+    EXPECT_EQ(rows, manyRows(2));
+}
+
 // Rows put in and taken out in the middle, at the ends and all at once: the
 // rows around them keep their values (long texts among them), the new rows
 // are NULL, and a place past the last row is refused untouched.
