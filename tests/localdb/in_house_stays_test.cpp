@@ -1,21 +1,15 @@
-#include "hospital/hospital_fixture.h"
+#include "kept_copy_fixture.h"
 #include "localdb/cash_flags.h"
-#include "localdb/native.h"
-#include "localdb/schema.h"
-#include "platform/db/sqlite/sqlite_backend.h"
-
-#include <sqlite3.h>
-#include <QStringList>
 
 namespace {
 
 // The patient list reads the admissions in house from their own copy, joined
 // with their patients and flags; after every kind of write that copy must
 // hold what the plain join gives.
-class InHouseStaysTest : public HospitalTest {
+class InHouseStaysTest : public KeptCopyTest {
 protected:
     void SetUp() override {
-        HospitalTest::SetUp();
+        KeptCopyTest::SetUp();
         patient("H1", "SANTOS");
         patient("H2", "santos");  // alike under the server's collation
         patient("H3", "REYES");
@@ -40,15 +34,6 @@ protected:
                                                     {"DischDate", discharged}});
     }
 
-    QStringList rows(const QString& sql) {
-        QStringList out;
-        for (db::Recordset rs = connection().execute(sql); !rs.eof(); rs.moveNext()) {
-            QStringList cells;
-            for (int i = 0; i < rs.fieldCount(); ++i) cells << rs[i].toString();
-            out << cells.join(QLatin1Char('|'));
-        }
-        return out;
-    }
     QStringList joined() {
         return rows(
             QStringLiteral(
@@ -65,8 +50,6 @@ protected:
                            "DischDate, BillingDate, "
                            "CashFlags FROM PATIENT_DATA..tbInHouseStay ORDER BY IDNum"));
     }
-    void exec(const QString& sql) { connection().execute(sql); }
-    sqlite3* native() { return static_cast<db::SqliteBackend&>(connection().backend()).handle(); }
 };
 
 TEST_F(InHouseStaysTest, EveryWriteToStaysPatientsOrFlagsShowsInTheCopy) {
@@ -111,20 +94,10 @@ TEST_F(InHouseStaysTest, EveryWriteToStaysPatientsOrFlagsShowsInTheCopy) {
 // A data set made before the copy existed gets it filled when opened.
 TEST_F(InHouseStaysTest, AnOlderDataSetGetsTheCopyOnOpening) {
     const QStringList before = joined();
-    QStringList triggers;
-    sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(native(), "SELECT name FROM PATIENT_DATA.sqlite_master WHERE type = 'trigger'", -1,
-                       &stmt, nullptr);
-    while (sqlite3_step(stmt) == SQLITE_ROW)
-        triggers << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
-    sqlite3_finalize(stmt);
-    for (const QString& name : triggers)
-        if (name.startsWith(QLatin1String("InHouseStay_")))
-            localdb::execNative(native(), QStringLiteral("DROP TRIGGER PATIENT_DATA.\"%1\"").arg(name));
-    localdb::execNative(native(), QStringLiteral("DELETE FROM PATIENT_DATA.tbInHouseStay"));
+    forgetCopy(QStringLiteral("InHouseStay_"), QStringLiteral("tbInHouseStay"));
     ASSERT_TRUE(kept().isEmpty());
 
-    localdb::ensureSchema(static_cast<db::SqliteBackend&>(connection().backend()));
+    reopen();
     EXPECT_EQ(kept(), before);
     exec(QStringLiteral("UPDATE PATIENT_DATA..tbMaster SET LastName = 'SANTA' WHERE HospNum = 'H1'"));
     EXPECT_EQ(kept(), joined()) << "kept true after";

@@ -1,10 +1,5 @@
-#include "hospital/hospital_fixture.h"
-#include "localdb/native.h"
-#include "localdb/schema.h"
-#include "platform/db/sqlite/sqlite_backend.h"
+#include "kept_copy_fixture.h"
 
-#include <sqlite3.h>
-#include <QStringList>
 #include <optional>
 
 namespace {
@@ -12,10 +7,10 @@ namespace {
 // The list of billed stays answers from its own copy of the stays in name
 // order; after every kind of write that copy must give what the plain join
 // of admissions and patients gives.
-class ReceivableListTest : public HospitalTest {
+class ReceivableListTest : public KeptCopyTest {
 protected:
     void SetUp() override {
-        HospitalTest::SetUp();
+        KeptCopyTest::SetUp();
         patient("H1", "SANTOS", "ANA");
         patient("H2", "santos", "ANA");  // alike under the server's collation: number decides
         patient("H3", "REYES", "LUZ");
@@ -41,16 +36,6 @@ protected:
              {"BillingDate", billed ? db::Value(kServerNow.addDays(admitted + *billed)) : db::Value()}});
     }
 
-    QStringList rows(const QString& sql) {
-        QStringList out;
-        for (db::Recordset rs = connection().execute(sql); !rs.eof(); rs.moveNext()) {
-            QStringList cells;
-            for (int i = 0; i < rs.fieldCount(); ++i) cells << rs[i].toString();
-            out << cells.join(QLatin1Char('|'));
-        }
-        return out;
-    }
-
     // The stays as the join gives them and as the list shows them: numbers,
     // the name's parts (or the name as listed) and the three dates, in order.
     QStringList joined(const QString& lastName) {
@@ -70,8 +55,6 @@ protected:
             EXPECT_EQ(listed(last), joined(last)) << after << ", last name '" << last.toStdString() << "'";
         }
     }
-    void exec(const QString& sql) { connection().execute(sql); }
-    sqlite3* native() { return static_cast<db::SqliteBackend&>(connection().backend()).handle(); }
 };
 
 TEST_F(ReceivableListTest, EveryWriteToStaysOrPatientsShowsInTheList) {
@@ -118,20 +101,10 @@ TEST_F(ReceivableListTest, EveryWriteToStaysOrPatientsShowsInTheList) {
 // A data set made before the copy existed gets it filled when opened.
 TEST_F(ReceivableListTest, AnOlderDataSetGetsTheCopyOnOpening) {
     const QStringList before = joined(QString());
-    QStringList triggers;
-    sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(native(), "SELECT name FROM PATIENT_DATA.sqlite_master WHERE type = 'trigger'", -1,
-                       &stmt, nullptr);
-    while (sqlite3_step(stmt) == SQLITE_ROW)
-        triggers << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
-    sqlite3_finalize(stmt);
-    for (const QString& name : triggers)
-        if (name.startsWith(QLatin1String("BilledStay_")))
-            localdb::execNative(native(), QStringLiteral("DROP TRIGGER PATIENT_DATA.\"%1\"").arg(name));
-    localdb::execNative(native(), QStringLiteral("DELETE FROM PATIENT_DATA.tbBilledStay"));
+    forgetCopy(QStringLiteral("BilledStay_"), QStringLiteral("tbBilledStay"));
     ASSERT_TRUE(listed(QString()).isEmpty());
 
-    localdb::ensureSchema(static_cast<db::SqliteBackend&>(connection().backend()));
+    reopen();
     EXPECT_EQ(listed(QString()), before);
     exec(QStringLiteral("UPDATE PATIENT_DATA..tbMaster SET LastName = 'SANTA' WHERE HospNum = 'H1'"));
     EXPECT_EQ(listed(QString()), joined(QString())) << "kept true after";
