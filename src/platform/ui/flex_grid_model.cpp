@@ -432,13 +432,12 @@ void FlexGridModel::takeDataRows(db::Rows&& rows) {
     if (!rows.empty() && rows.width() != std::size_t(cols_))
         throw std::invalid_argument("rows not as wide as the grid");
     beginChange();
-    db::Rows fixed;
-    for (int row = 0; row < fixedRows_; ++row) fixed.push_back(std::as_const(values_)[std::size_t(row)]);
-    values_ = std::move(rows);
-    values_.insertRows(0, std::size_t(fixedRows_), std::size_t(cols_));
+    // The fixed rows move to the front of the rows taken.
+    rows.insertRows(0, std::size_t(fixedRows_), std::size_t(cols_));
     for (int row = 0; row < fixedRows_; ++row)
         for (int col = 0; col < cols_; ++col)
-            cell(row, col) = std::move(fixed[std::size_t(row)][std::size_t(col)]);
+            rows[std::size_t(row)][std::size_t(col)] = std::move(cell(row, col));
+    values_ = std::move(rows);
     rows_ = int(values_.size());
     // The fixed rows keep their styles; the data rows come unstyled.
     if (!styles_.empty()) {
