@@ -3,6 +3,7 @@
 // settings and its heap grown ahead, so that a first run is timed as the
 // program would run it after sign-in.
 #include "app/tuned_allocator.h"
+#include "platform/ui/forms_at_exit.h"
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
@@ -16,5 +17,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    ui::DestroyLoadedForms();
     return 0;
 }

@@ -14,14 +14,14 @@ using assessment::AssessmentForm;
 namespace {
 
 // Each window's surcharge on two nebulizations at 150, and at 200 when retyped.
-struct Window {
+struct SurchargeCase {
     const char* name;
     const char* stat;
     const char* retypedStat;
     const char* printed;
 };
-const Window kCash{"cash", "390", "520", "390.00"};          // 30 % on every unit
-const Window kClinical{"clinical", "345", "460", "345.00"};  // 30 % of one unit
+const SurchargeCase kCashSurcharge{"cash", "390", "520", "390.00"};          // 30 % on every unit
+const SurchargeCase kClinicalSurcharge{"clinical", "345", "460", "345.00"};  // 30 % of one unit
 
 }  // namespace
 
@@ -34,8 +34,8 @@ protected:
         ADMType = QStringLiteral("REGULAR");
         hospitalSettings(true, true, 0, true);
     }
-    void open(const Window& kind) {
-        clinical_ = &kind == &kClinical;
+    void open(const SurchargeCase& kind) {
+        clinical_ = &kind == &kClinicalSurcharge;
         if (clinical_)
             openFromChart<frmAssessmentClinical>();
         else
@@ -75,7 +75,7 @@ protected:
 };
 
 TEST_F(AssessmentStatTest, TheAnsweredSurchargeStaysThroughTheEnterOnThePriceAndIsSavedAndPrinted) {
-    for (const Window* kind : {&kCash, &kClinical}) {
+    for (const SurchargeCase* kind : {&kCashSurcharge, &kClinicalSurcharge}) {
         SCOPED_TRACE(kind->name);
         open(*kind);
         typeStatLine();
@@ -86,7 +86,7 @@ TEST_F(AssessmentStatTest, TheAnsweredSurchargeStaysThroughTheEnterOnThePriceAnd
             pressEnter();
             EXPECT_EQ(cell(1, AssessmentForm::kAmount), kind->stat);
         }
-        EXPECT_EQ(typesPrice, kind == &kClinical) << "the cash window's price is not typed in";
+        EXPECT_EQ(typesPrice, kind == &kClinicalSurcharge) << "the cash window's price is not typed in";
         save();
         EXPECT_EQ(hospital.value("BILLING..tbCashAssessment", "Amount").toString(), kind->stat);
         EXPECT_TRUE(viewer.printed.contains(QLatin1String(kind->printed))) << viewer.printed.toStdString();
@@ -98,7 +98,7 @@ TEST_F(AssessmentStatTest, TheAnsweredSurchargeStaysThroughTheEnterOnThePriceAnd
 // Another price is another charge: the question is asked again and its answer
 // prices the line (the clinical window, where the price is typed in).
 TEST_F(AssessmentStatTest, ARetypedPriceAsksTheSurchargeAgain) {
-    for (const Window* kind : {&kClinical}) {
+    for (const SurchargeCase* kind : {&kClinicalSurcharge}) {
         SCOPED_TRACE(kind->name);
         open(*kind);
         typeStatLine();

@@ -19,7 +19,7 @@ using assessment::AssessmentForm;
 
 namespace {
 
-const QString kHeader = QStringLiteral("'H0001','A0001','DELA CRUZ, JUAN','12/12/2026 09:30:00 AM',");
+const QString kCashHeader = QStringLiteral("'H0001','A0001','DELA CRUZ, JUAN','12/12/2026 09:30:00 AM',");
 
 }  // namespace
 
@@ -114,13 +114,13 @@ TEST_F(CashAssessmentTest, ASlipOfEveryKindIsPricedSavedPrintedReprintedAndRevok
     save({viewer.entry()});
     const QStringList& log = connection().statementLog();
     for (const QString& call :
-         {QStringLiteral("STATION..sp_RUV_AssessmentEntry ") + kHeader +
+         {QStringLiteral("STATION..sp_RUV_AssessmentEntry ") + kCashHeader +
               "'1001','3','SU7','15','N0200','PH','',''",
-          QStringLiteral("STATION..sp_RUV_AssessmentEntry ") + kHeader +
+          QStringLiteral("STATION..sp_RUV_AssessmentEntry ") + kCashHeader +
               "'NU01','2','SU7','300','N0200','NU','',''",
-          QStringLiteral("STATION..sp_RUV_AssessmentEntry ") + kHeader +
+          QStringLiteral("STATION..sp_RUV_AssessmentEntry ") + kCashHeader +
               "'D01','1','SU7','1500','N0200','MD','',''",
-          QStringLiteral("STATION..sp_RUV_AssessmentEntry ") + kHeader +
+          QStringLiteral("STATION..sp_RUV_AssessmentEntry ") + kCashHeader +
               "'OX03',' 250','SU7','200','N0200','OX','',''",
           QStringLiteral("STATION..sp_Save_Oxygen_Monitoring "
                          "'A0001','SU7','OX03',2000,1750,'250','200','7','N0200','TLM'"),

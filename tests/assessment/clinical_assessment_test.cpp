@@ -18,7 +18,7 @@ using assessment::AssessmentForm;
 
 namespace {
 
-const QString kHeader = QStringLiteral("'H0001','A0001','DELA CRUZ, JUAN','12/12/2026 09:30:00 AM',");
+const QString kClinicalHeader = QStringLiteral("'H0001','A0001','DELA CRUZ, JUAN','12/12/2026 09:30:00 AM',");
 
 // The remarks dialog answered with the remarks typed, then Ok.
 ui::Script::Entry remarks(const char* typed) {
@@ -86,11 +86,11 @@ TEST_F(ClinicalAssessmentTest, ASlipWithRemarksIsSavedPrintedReprintedAndALineRe
         EXPECT_TRUE(boxes.allShown());
     }
     const QStringList& log = connection().statementLog();
-    for (const QString& call : {QStringLiteral("STATION..sp_RUV_AssessmentEntry ") + kHeader +
+    for (const QString& call : {QStringLiteral("STATION..sp_RUV_AssessmentEntry ") + kClinicalHeader +
                                     "'L001','1','SU7','350','N0200','LB','','','FASTING `AM`','S1'",
-                                QStringLiteral("STATION..sp_RUV_AssessmentEntry ") + kHeader +
+                                QStringLiteral("STATION..sp_RUV_AssessmentEntry ") + kClinicalHeader +
                                     "'X001','1','SU7','500','N0200','XR','','','',''",
-                                QStringLiteral("STATION..sp_RUV_AssessmentEntry ") + kHeader +
+                                QStringLiteral("STATION..sp_RUV_AssessmentEntry ") + kClinicalHeader +
                                     "'NU01','2','SU7','300','N0200','NU','','','',''",
                                 QStringLiteral("STATION..sp_RUV_PrintAssessment 'SU7'")})
         EXPECT_TRUE(log.contains(call)) << call.toStdString() << "\n" << log.join('\n').toStdString();

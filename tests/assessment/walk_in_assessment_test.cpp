@@ -17,7 +17,7 @@ using assessment::AssessmentForm;
 
 namespace {
 
-const QString kHeader = QStringLiteral("'CASH','CASH','O''NEIL, ANA','12/12/2026 09:30:00 AM',");
+const QString kWalkInHeader = QStringLiteral("'CASH','CASH','O''NEIL, ANA','12/12/2026 09:30:00 AM',");
 
 }  // namespace
 
@@ -66,11 +66,11 @@ TEST_F(WalkInAssessmentTest, ASlipIsPricedSavedPrintedListedReprintedAndRevoked)
     EXPECT_EQ(row(), 4);
     save({viewer.entry()});
     const QStringList& log = connection().statementLog();
-    for (const QString& call : {QStringLiteral("STATION..sp_ICU_AssessmentEntry ") + kHeader +
+    for (const QString& call : {QStringLiteral("STATION..sp_ICU_AssessmentEntry ") + kWalkInHeader +
                                     "'1001','2','C1234Q','10','N0101','PH','',''",
-                                QStringLiteral("STATION..sp_ICU_AssessmentEntry ") + kHeader +
+                                QStringLiteral("STATION..sp_ICU_AssessmentEntry ") + kWalkInHeader +
                                     "'NU01','2','C1234Q','200','N0101','NU','',''",
-                                QStringLiteral("STATION..sp_ICU_AssessmentEntry ") + kHeader +
+                                QStringLiteral("STATION..sp_ICU_AssessmentEntry ") + kWalkInHeader +
                                     "'D01','1','C1234Q','700','N0101','MD','',''",
                                 QStringLiteral("Delete STATION..tbICUAssessPrint"),
                                 QStringLiteral("STATION..sp_ICU_PrintAssessment 'C1234Q'")})

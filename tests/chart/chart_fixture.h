@@ -20,6 +20,14 @@
 #include <memory>
 #include <optional>
 
+// The user validation dialog as the nurse leaves it: signed by `user`, or given up with "".
+inline ui::Script::Entry validation(const QString& user) {
+    return ui::Script::dialog(QStringLiteral("frmTransaction_UserValidation"), [user](QDialog&) {
+        ValidatedUserID = user;
+        return user.isEmpty() ? int(QDialog::Rejected) : int(QDialog::Accepted);
+    });
+}
+
 class ChartTest : public HospitalTest {
 protected:
     void SetUp() override {

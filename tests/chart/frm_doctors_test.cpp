@@ -21,13 +21,6 @@
 
 namespace {
 
-ui::Script::Entry validation(const QString& user) {
-    return ui::Script::dialog(QStringLiteral("frmTransaction_UserValidation"), [user](QDialog&) {
-        ValidatedUserID = user;
-        return user.isEmpty() ? int(QDialog::Rejected) : int(QDialog::Accepted);
-    });
-}
-
 const QString kUpdated = QStringLiteral("Successfully updated patient's doctors.");
 
 }  // namespace

@@ -16,13 +16,6 @@
 
 namespace {
 
-ui::Script::Entry validation(const QString& user) {
-    return ui::Script::dialog(QStringLiteral("frmTransaction_UserValidation"), [user](QDialog&) {
-        ValidatedUserID = user;
-        return user.isEmpty() ? int(QDialog::Rejected) : int(QDialog::Accepted);
-    });
-}
-
 const QString kSaved = QStringLiteral("Patient Profile Successfully Updated.");
 
 // While alive, a box no script expected is recorded with the state of the

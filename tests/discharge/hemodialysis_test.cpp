@@ -17,7 +17,7 @@
 
 namespace {
 
-const QString kSaveSql = QStringLiteral("HEMODIALYSIS..sp_Save_Hemodialysis_Request ");
+const QString kHemodialysisSaveSql = QStringLiteral("HEMODIALYSIS..sp_Save_Hemodialysis_Request ");
 
 class HemodialysisTest : public DischargeListTest {
 protected:
@@ -41,7 +41,7 @@ protected:
     QStringList sent() {
         QStringList statements;
         for (const QString& statement : connection().statementLog())
-            if (statement.startsWith(kSaveSql)) statements << statement;
+            if (statement.startsWith(kHemodialysisSaveSql)) statements << statement;
         return statements;
     }
 
@@ -114,7 +114,7 @@ TEST_F(HemodialysisTest, SendsTheRequestWithEveryTypedTextQuotedAndCloses) {
         EXPECT_TRUE(boxes.allShown());
     });
     EXPECT_EQ(sent(),
-              QStringList{kSaveSql +
+              QStringList{kHemodialysisSaveSql +
                           "'H0001','A0001','12/12/2026 09:30:00 AM','TLM','301','P','12/12/2026 02:00:00 PM',"
                           "'4 HRS','3','D02','D01','','CKD STAGE 5; PATIENT''S FISTULA','2','2,000 ''U'' "
                           "BOLUS','CHECK K''','','1','I'"});

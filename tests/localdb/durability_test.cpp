@@ -1,6 +1,6 @@
 // A transaction across two databases either reaches the disk whole or not at
 // all, even when the process dies in the middle of it.
-#include "localdb/hospital.h"
+#include "open_folder.h"
 
 #include "platform/db/connection.h"
 #include "platform/db/sqlite/sqlite_backend.h"
@@ -18,12 +18,6 @@
 #include <thread>
 
 namespace {
-
-std::unique_ptr<db::Connection> openFolder(const QString& folder) {
-    localdb::install();
-    return db::Connection::open(
-        QStringLiteral("Provider=Embedded;Data Source=%1;Initial Catalog=STATION").arg(folder));
-}
 
 void writeRows(db::Connection& connection, const QString& tag, int notes) {
     const QString text = QString(400, QLatin1Char('x'));

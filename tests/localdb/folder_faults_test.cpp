@@ -2,7 +2,7 @@
 // (time-out, full disk) and a folder that goes away while the station works.
 // The connection recovers, the nurse reads plain words, and the save made
 // again afterwards posts once.
-#include "localdb/hospital.h"
+#include "open_folder.h"
 
 #include "platform/db/atomically.h"
 #include "platform/db/connection.h"
@@ -13,12 +13,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-std::unique_ptr<db::Connection> openFolder(const QString& folder) {
-    localdb::install();
-    return db::Connection::open(
-        QStringLiteral("Provider=Embedded;Data Source=%1;Initial Catalog=STATION").arg(folder));
-}
 
 const QString kFolderTrouble = QStringLiteral(
     "The hospital's data folder cannot be written: it is read-only, full, or gone. Nothing of this save was "

@@ -20,12 +20,12 @@ using namespace server_contract;
 using db::tsql::Token;
 using db::tsql::TokenKind;
 
-const QStringList kDatabases{"BILLING",    "BUILD_FILE",   "CAPD",      "HEMODIALYSIS", "INVENTORY",
-                             "LABORATORY", "PATIENT_DATA", "RADIOLOGY", "SCHEDULE",     "STATION"};
+const QStringList kServerDatabases{"BILLING",    "BUILD_FILE",   "CAPD",      "HEMODIALYSIS", "INVENTORY",
+                                   "LABORATORY", "PATIENT_DATA", "RADIOLOGY", "SCHEDULE",     "STATION"};
 
 QStringList scripts() {
     QStringList found;
-    for (const QString& db : kDatabases)
+    for (const QString& db : kServerDatabases)
         if (QFileInfo::exists(checkout().filePath(QStringLiteral("server/%1.sql").arg(db)))) found << db;
     return found;
 }

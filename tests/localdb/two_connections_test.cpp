@@ -1,7 +1,7 @@
 // A stored procedure called on its own (outside a save's transaction) that
 // reads before it writes, while another station holds the write lock: it
 // waits for the lock instead of being refused at once.
-#include "localdb/hospital.h"
+#include "open_folder.h"
 
 #include "platform/db/connection.h"
 
@@ -9,16 +9,6 @@
 #include <QTemporaryDir>
 #include <chrono>
 #include <thread>
-
-namespace {
-
-std::unique_ptr<db::Connection> openFolder(const QString& folder) {
-    localdb::install();
-    return db::Connection::open(
-        QStringLiteral("Provider=Embedded;Data Source=%1;Initial Catalog=STATION").arg(folder));
-}
-
-}  // namespace
 
 TEST(TwoConnections, AProcedureThatReadsBeforeItWritesWaitsForAnotherStationsSave) {
     QTemporaryDir folder;

@@ -18,10 +18,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
-const QString kNotification = QStringLiteral("Notification");
-}
-
 TEST_F(PharmacyTest, TheChartsPharmacyButtonRequestsAMedicineEndToEnd) {
     frmFinal* chart = open("A0001", "H0001");
     connection().clearStatementLog();

@@ -19,6 +19,9 @@
 
 #include <QCoreApplication>
 
+// The caption of the program's information boxes.
+inline const QString kNotification = QStringLiteral("Notification");
+
 class PharmacyTest : public ChartTest {
 protected:
     void SetUp() override {

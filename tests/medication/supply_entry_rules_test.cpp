@@ -12,7 +12,8 @@ TEST(SupplyEntryRules, OnlyAPlainPositiveNumberIsReadAsACode) {
         {"12", true},      {"1.5", true}, {"0012", false}, {"12 ", false}, {" 12", false}, {"12A", false},
         {"CS0001", false}, {"0", false},  {"-3", false},   {"", false},    {"1e2", false},
     };
-    for (const auto& [typed, code] : cases) EXPECT_EQ(IsTypedCode(QString::fromLatin1(typed)), code) << typed;
+    for (const auto& [typed, code] : cases)
+        EXPECT_EQ(medication::supply::IsTypedCode(QString::fromLatin1(typed)), code) << typed;
 }
 
 TEST(SupplyEntryRules, TheItemChainRefusesInOrderWithTheWordsOfItsRoad) {
@@ -85,9 +86,10 @@ TEST(SupplyEntryRules, QuantityRefusals) {
 }
 
 TEST(SupplyEntryRules, StatTakesYOrNAndAmountsArePlainNumbers) {
-    for (const char* typed : {"Y", "n", " N "}) EXPECT_FALSE(StatRefusal(typed).has_value()) << typed;
+    for (const char* typed : {"Y", "n", " N "})
+        EXPECT_FALSE(medication::supply::StatRefusal(typed).has_value()) << typed;
     for (const char* typed : {"", "X", "YES"})
-        EXPECT_EQ(StatRefusal(typed),
+        EXPECT_EQ(medication::supply::StatRefusal(typed),
                   (Refusal{"Invalid entry. Please Enter <Y> STAT and <N> Non STAT.", ui::vbInformation}));
     EXPECT_EQ(DefaultStat(true), "Y");
     EXPECT_EQ(DefaultStat(false), "N");

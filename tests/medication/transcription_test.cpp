@@ -12,7 +12,6 @@
 #include <QPushButton>
 
 namespace {
-const QString kNotification = QStringLiteral("Notification");
 const QString kSaved = QStringLiteral("Transcription successfully saved.");
 }  // namespace
 

@@ -1,19 +1,11 @@
 #include "station_fixture.h"
+#include "unreadable_read.h"
 
 #include "platform/db/error.h"
 #include "platform/ui/flex_grid.h"
 #include "shared/charge_lookups.h"
 
 #include <QLabel>
-
-namespace {
-
-ui::Script::Entry standardError(const QString& description) {
-    return {description + QStringLiteral("\n\nPlease notify your IT department."), ui::vbInformation,
-            QStringLiteral("Notification")};
-}
-
-}  // namespace
 
 class ChargeLookupsTest : public StationTest {
 protected:
@@ -197,7 +189,7 @@ TEST_F(ChargeLookupsTest, FormularyAndPharmacyRevenueAnswerFromTheirRows) {
 
 // Not on the formulary only makes the formulary rule apply.
 TEST_F(ChargeLookupsTest, TheFormularyAnswersFalseAfterTheErrorMessage) {
-    ui::Script boxes{standardError(QStringLiteral("Connection lost"))};
+    ui::Script boxes{StandardErrorOf(QStringLiteral("Connection lost"))};
     connection().failStatement(1, db::Error(QStringLiteral("Connection lost")));
     EXPECT_FALSE(Check_PNFItem(QStringLiteral("PH")));
     EXPECT_TRUE(boxes.allShown());

@@ -1,14 +1,10 @@
 #include "station_fixture.h"
+#include "unreadable_read.h"
 
 #include "platform/db/error.h"
 #include "shared/pharmacy_checks.h"
 
 namespace {
-
-ui::Script::Entry standardError(const QString& description) {
-    return {description + QStringLiteral("\n\nPlease notify your IT department."), ui::vbInformation,
-            QStringLiteral("Notification")};
-}
 
 const db::Error kConnectionLost(QStringLiteral("Connection lost"), QStringLiteral("08S01"), 10054);
 
@@ -86,7 +82,7 @@ TEST_F(PharmacyChecksTest, ZFirstPackageClearsTheLastTransactionBeforeEachLookup
     EXPECT_TRUE(Check_ZFirstPackage("H0001"));
     EXPECT_EQ(LastPDTransaction, "12/10/2026 ZPACKAGE FIRST");
 
-    ui::Script boxes{standardError("Connection lost")};
+    ui::Script boxes{StandardErrorOf("Connection lost")};
     connection().failStatement(1, kConnectionLost);
     EXPECT_FALSE(Check_ZFirstPackage("H0001"));
     EXPECT_EQ(LastPDTransaction, "");
@@ -98,7 +94,7 @@ TEST_F(PharmacyChecksTest, ZPackageItemsAreTheCaseRateItems) {
     hospital.insert("CAPD..tbcapdware_Invent", {{"ItemID", "PD0002"}, {"TransType", "ZPACKAGE FIRST"}});
     EXPECT_TRUE(Check_ZPackageItem("PD0001"));
     EXPECT_FALSE(Check_ZPackageItem("PD0002"));
-    ui::Script boxes{standardError("Connection lost")};
+    ui::Script boxes{StandardErrorOf("Connection lost")};
     connection().failStatement(1, kConnectionLost);
     EXPECT_FALSE(Check_ZPackageItem("PD0001"));
 }

@@ -14,10 +14,6 @@
 
 namespace {
 
-const QString kDischargeSql = QStringLiteral("Station..sp_Nurse_Get_Patient_ForDischarge 'TLM'");
-const QString kInstructionsSql =
-    QStringLiteral("Station..sp_Nurse_Get_Patient_ForDischargeInstructions_MedicationSheet 'TOLM'");
-
 class NoticeClickTest : public PollsTest {
 protected:
     void SetUp() override {

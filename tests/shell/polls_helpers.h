@@ -8,6 +8,11 @@
 
 #include <QDateTime>
 
+// What the discharge and the discharge-instructions polls ask.
+inline const QString kDischargeSql = QStringLiteral("Station..sp_Nurse_Get_Patient_ForDischarge 'TLM'");
+inline const QString kInstructionsSql =
+    QStringLiteral("Station..sp_Nurse_Get_Patient_ForDischargeInstructions_MedicationSheet 'TOLM'");
+
 class PollsTest : public MainWindowTest {
 protected:
     void SetUp() override;

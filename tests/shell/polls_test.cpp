@@ -15,10 +15,7 @@ namespace {
 
 const QString kRoomTransferSql =
     QStringLiteral("STATION..sp_Nurse_Process_Pending_NotificationOfRoomTransfer 'TLM'");
-const QString kDischargeSql = QStringLiteral("Station..sp_Nurse_Get_Patient_ForDischarge 'TLM'");
 const QString kClaimSlipSql = QStringLiteral("Station..sp_Nurse_Get_Patient_ClaimSlip 'TLM'");
-const QString kInstructionsSql =
-    QStringLiteral("Station..sp_Nurse_Get_Patient_ForDischargeInstructions_MedicationSheet 'TOLM'");
 
 const QStringList kAnnouncement{"Show",
                                 "MoveTo 900,600",

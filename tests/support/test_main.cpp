@@ -9,10 +9,8 @@
 using TestApplication = QCoreApplication;
 #else
 #include "platform/ui/application.h"
-#include "platform/ui/form.h"
+#include "platform/ui/forms_at_exit.h"
 #include "platform/ui/program_look.h"
-
-#include <QEvent>
 
 // The program's own application object: what escapes a handler is shown, as in the program.
 using TestApplication = ui::Application;
@@ -28,12 +26,7 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
 #if !defined(WARD_TEST_CORE_APPLICATION)
-    // The windows the last tests left loaded go as the program's windows go
-    // when it ends, so what they hold is not taken for a leak.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    // One at a time: a window destroyed with its owner leaves the list by itself.
-    while (!ui::forms().loaded().empty()) delete ui::forms().loaded().front();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ui::DestroyLoadedForms();
 #endif
     return result;
 }
