@@ -17,6 +17,7 @@
 #include "shell/mdi_or_menu.h"
 #include "shell/patient_list/frm_search.h"
 
+#include "support/main_window.h"
 #include "support/sized_hospital.h"
 #include "support/waits.h"
 
@@ -121,20 +122,8 @@ void BM_AllPatients_MainWindow(benchmark::State& state) {
         state.SkipWithError("start-up did not run");
         return;
     }
-    window->setGeometry(0, 0, 1280, 1024);
-    window->show();
-    // The start-up's timer: the splash (answered here, as it closes itself)
-    // and the patient list on the station's own patients.
-    window->Timer1->stop();
-    {
-        ui::Script splash{
-            ui::Script::dialog(QStringLiteral("frmSplash"), [](QDialog&) { return QDialog::Accepted; })};
-        window->Timer1_Timer();
-    }
     // The first polls and repaints done, as before a nurse's first click.
-    QElapsedTimer settling;
-    settling.start();
-    while (settling.elapsed() < 1500) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    bench::showSignedIn(*window, 1500);
     frmSearch* list = ui::forms().get<frmSearch>();
     auto click = [](QWidget* option) {
         // On the round mark, as the nurse clicks it: the option takes clicks on its mark and caption only.

@@ -1,10 +1,10 @@
 // A result tab's first load must stay under 100 ms and the tabular form of a
 // month of laboratory results under 200 ms, on the hospital-sized data set:
 // one admission of it is given a month of daily results (laboratory lines in
-// four sections, x-ray readings) on top of the generated history, and every
-// admission of the history its radiology readings (an x-ray each, and an
-// ultrasound and a CT of every admission). The station's printing of
-// verified results and the radiology inquiry are timed on the same data.
+// four sections, x-ray readings) on top of the generated history, and the
+// history its radiology readings and its prints (support/result_history.h).
+// The station's printing of verified results and the radiology inquiry are
+// timed on the same data.
 #include "chart/tabs/results_page.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/inhouse/lab_tabular_format.h"
@@ -17,6 +17,7 @@
 #include "shared/globals.h"
 #include "shared/selected_patient.h"
 
+#include "support/result_history.h"
 #include "support/sized_hospital.h"
 #include "support/waits.h"
 
@@ -63,35 +64,14 @@ void giveTheAdmissionAMonth(db::Connection& hospital) {
     hospital.CommitTrans();
 }
 
-// Years of radiology readings: one a department for every admission of the
-// history, read when the patient came. Made once into the data set and kept.
-void giveTheHistoryItsReadings(db::Connection& hospital) {
-    const bool made = !hospital
-                           .execute(QStringLiteral("SELECT TOP 1 1 AS Made FROM RADIOLOGY..tbCTResult "
-                                                   "WHERE Requestnum >= 'HC' AND Requestnum < 'HD'"))
-                           .eof();
-    if (made) return;
-    hospital.BeginTrans();
-    static const char* const readings[][3] = {{"tbXRResult", "HX", "CHEST PA"},
-                                              {"tbUlResult", "HU", "WHOLE ABDOMEN"},
-                                              {"tbCTResult", "HC", "CRANIAL CT SCAN, PLAIN"}};
-    for (const auto& reading : readings)
-        hospital.execute(
-            QStringLiteral("INSERT INTO RADIOLOGY..%1 (Requestnum, IDNum, HospNum, Examination, "
-                           "TransDate, ResultDate, RadiologistID, Interpretation) "
-                           "SELECT '%2' + IDNum, IDNum, HospNum, '%3', AdmDate, AdmDate, 'D021', "
-                           "'No acute findings.' FROM PATIENT_DATA..tbPatient WHERE IDNum LIKE 'G%'")
-                .arg(QLatin1String(reading[0]), QLatin1String(reading[1]), QLatin1String(reading[2])));
-    hospital.CommitTrans();
-}
-
 struct Signed {
     Signed() {
         db::Connection& hospital = bench::sizedHospital();
         static bool given = false;
         if (!given) {
             giveTheAdmissionAMonth(hospital);
-            giveTheHistoryItsReadings(hospital);
+            bench::giveTheHistoryItsPrints(hospital);
+            bench::StationPrintedAll::takeBack(hospital);
         }
         given = true;
         user.adoptConnection(hospital, QStringLiteral("N0102"), QString(), QString());

@@ -104,12 +104,15 @@ QString fillPlaceholders(const QString& query, const QHash<QString, QString>& va
     sql.reserve(query.size() * 2);
     qsizetype i = 0;
     while (i < query.size()) {
-        const QChar c = query.at(i);
-        if (c != QLatin1Char('%')) {
-            sql += c;
-            ++i;
-            continue;
+        // The text up to the next mark goes over whole: a poll fills its
+        // question at every tick.
+        const qsizetype mark = query.indexOf(QLatin1Char('%'), i);
+        if (mark < 0) {
+            sql += QStringView(query).mid(i);
+            break;
         }
+        sql += QStringView(query).mid(i, mark - i);
+        i = mark;
         // The longest run of digits, so %1 never eats the start of %10; else one letter.
         qsizetype end = i + 1;
         while (end < query.size() && query.at(end).isDigit()) ++end;
@@ -119,7 +122,7 @@ QString fillPlaceholders(const QString& query, const QHash<QString, QString>& va
             sql += *value;
             i = end;
         } else {
-            sql += c;
+            sql += QLatin1Char('%');
             ++i;
         }
     }

@@ -54,34 +54,52 @@ QString radiologyWaiting(const Radiology& radiology, const QString& joins = QStr
            notPrinted(QStringLiteral("R.Requestnum"), QLatin1String(radiology.department));
 }
 
-QString labLinesWaiting(const QString& joins = QString()) {
+QString labLines(const QString& joins = QString()) {
     return QStringLiteral(
                " FROM PATIENT_DATA..tbPatient P INNER JOIN LABORATORY..tbLabResult L ON L.IDNum = P.IDNum ") +
-           joins + QStringLiteral(" WHERE ") + kInHouse + QStringLiteral(" AND L.Status = 'V' AND ") +
+           joins + QStringLiteral(" WHERE ") + kInHouse + QStringLiteral(" AND L.Status = 'V'");
+}
+
+QString labLinesWaiting() {
+    return labLines() + QStringLiteral(" AND ") +
            notPrinted(QStringLiteral("L.RequestNum"), QStringLiteral("LB"));
+}
+
+// The station's patients in house as the lists show them, worked out once a
+// patient, not once a result. Grouped by every column the name and the age
+// read, which also keeps the set apart for the join to find a patient by
+// admission.
+QString inHousePatients() {
+    return QStringLiteral("(SELECT P.IDNum, ") + kPatientName +
+           QStringLiteral(
+               " AS [Patient Name], isnull(P.HospNum, '') AS [Hosp. No.], "
+               "isnull(P.RoomID, '') AS Room, isnull(M.Sex, '') AS Sex, ") +
+           kAge +
+           QStringLiteral(
+               " AS Age FROM PATIENT_DATA..tbPatient P "
+               "LEFT OUTER JOIN PATIENT_DATA..tbMaster M ON M.HospNum = P.HospNum WHERE ") +
+           kInHouse +
+           QStringLiteral(
+               " GROUP BY P.IDNum, P.HospNum, P.RoomID, M.LastName, M.FirstName, M.MiddleName, "
+               "M.Sex, M.BirthDate) PT");
 }
 
 // Columns 1 to 6 are what the print window reads: name, exam, date, charge
 // slip, request, admission; the patient's details follow for the result form.
+// A request is printed whole, so it is asked once a request (HAVING), not
+// once a line.
 db::ResultSet labWaiting(db::ProcContext& context) {
     const QString query =
-        QStringLiteral("SELECT ") + kPatientName +
         QStringLiteral(
-            " AS [Patient Name], Q.Examination, Q.ResultDate AS [Result Date], "
+            "SELECT PT.[Patient Name], Q.Examination, Q.ResultDate AS [Result Date], "
             "Q.ChargeSlip AS [Slip No.], Q.RequestNum AS [Req. No.], Q.IDNum AS [Adm. No.], "
-            "isnull(P.HospNum, '') AS [Hosp. No.], "
-            "isnull(P.RoomID, '') AS Room, isnull(M.Sex, '') AS Sex, ") +
-        kAge +
-        QStringLiteral(
-            " AS Age FROM (SELECT L.IDNum, L.RequestNum, isnull(L.ChargeSlip, '') AS ChargeSlip, "
+            "PT.[Hosp. No.], PT.Room, PT.Sex, PT.Age "
+            "FROM (SELECT L.IDNum, L.RequestNum, isnull(L.ChargeSlip, '') AS ChargeSlip, "
             "min(isnull(E.Description, L.ExamName)) AS Examination, max(L.ResultDate) AS ResultDate") +
-        labLinesWaiting(
-            QStringLiteral("LEFT OUTER JOIN BUILD_FILE..tbCoLabExam E ON E.LabexamID = L.LabexamID")) +
-        QStringLiteral(
-            " GROUP BY L.IDNum, L.RequestNum, isnull(L.ChargeSlip, '')) Q "
-            "INNER JOIN PATIENT_DATA..tbPatient P ON P.IDNum = Q.IDNum "
-            "LEFT OUTER JOIN PATIENT_DATA..tbMaster M ON M.HospNum = P.HospNum "
-            "ORDER BY Q.ResultDate, Q.RequestNum");
+        labLines(QStringLiteral("LEFT OUTER JOIN BUILD_FILE..tbCoLabExam E ON E.LabexamID = L.LabexamID")) +
+        QStringLiteral(" GROUP BY L.IDNum, L.RequestNum, isnull(L.ChargeSlip, '') HAVING ") +
+        notPrinted(QStringLiteral("L.RequestNum"), QStringLiteral("LB")) + QStringLiteral(") Q INNER JOIN ") +
+        inHousePatients() + QStringLiteral(" ON PT.IDNum = Q.IDNum ORDER BY Q.ResultDate, Q.RequestNum");
     return context.query(fillPlaceholders(
         query, {{QStringLiteral("S"), stationIdList(context, context.text(QStringLiteral("@StationID")))}}));
 }

@@ -6,6 +6,8 @@ CREATE TABLE tbCoStation (
     StationCode varchar(10) NULL,
     Status varchar(1) NULL
 );
+-- The stations a station keeps: asked by every poll and print list of the station.
+CREATE INDEX IX_tbCoStation_StationCode ON tbCoStation (StationCode);
 
 CREATE TABLE tbCoRoomClass (
     RoomClassID varchar(1) NOT NULL PRIMARY KEY,

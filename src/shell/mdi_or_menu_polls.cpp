@@ -139,6 +139,12 @@ void mdiOrMenu::primePolls() {
         } catch (const std::exception&) {
         }
     }
+    // The same for the buttons' first painting (the style's drawing of a
+    // button and the scaling of its picture, done once a process): each is
+    // drawn once off screen, so the tick that first shows one does not pay it.
+    for (shell::polls::NoticeButton* button : {cmdRoomTransferNotification, cmdDischarge, cmdClaimSlip,
+                                               cmdDCRInstructionsMedicationSheet, cmdCommunication})
+        button->grab();
 }
 
 // ---- the polls -------------------------------------------------------------

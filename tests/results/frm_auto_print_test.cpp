@@ -323,6 +323,33 @@ TEST_F(AutoPrintTest, ALaboratoryPrintHeadsWithTheRowsPatientMarksItAndReadsEver
     EXPECT_EQ(w.grdResults->TextMatrix(1, 5), "L2");
 }
 
+// A row a request, its patient's details beside it, in the order its last
+// line was verified; a printed request, another station's patient and a line
+// not yet verified are left out.
+TEST_F(AutoPrintTest, TheLaboratoryListHasARowARequestWithItsPatientInTheOrderVerified) {
+    labLine("L1", "A0002", "WBC COUNT", "7.2", "2026-12-11 09:00:00");
+    labLine("L1", "A0002", "HEMOGLOBIN", "130", "2026-12-11 07:00:00");
+    labLine("L2", "A0001", "PLATELET COUNT", "250", "2026-12-11 08:00:00");
+    labLine("L3", "A0001", "FBS", "5.1", "2026-12-11 06:00:00");
+    labLine("L5", "A0002", "CREATININE", "80", "2026-12-11 10:00:00");
+    connection().execute("UPDATE LABORATORY..tbLabResult SET Status = 'R' WHERE RequestNum = 'L5'");
+    hospital.insert("PATIENT_DATA..tbPatient",
+                    {{"IDNum", "A0009"}, {"HospNum", "H0002"}, {"StationID", "ICU"}});
+    labLine("L4", "A0009", "SODIUM", "140", "2026-12-11 05:00:00");
+    connection().execute("STATION..sp_Comm_UpdateMasterFile 'L3','LB'");
+    frmAutoPrint& w = window();
+    QStringList rows;
+    for (int row = 1; row < w.grdResults->Rows(); ++row) {
+        QStringList cells;
+        for (int col = 1; col <= 10; ++col) cells << w.grdResults->TextMatrix(row, col);
+        rows << cells.join('|');
+    }
+    EXPECT_EQ(rows,
+              QStringList(
+                  {"DELA CRUZ ,JUAN PEREZ|PLATELET COUNT|12/11/2026 08:00:00 AM|LBL2|L2|A0001|H0001|301|M|46",
+                   "SANTOS ,JUAN PEREZ|HEMOGLOBIN|12/11/2026 09:00:00 AM|LBL1|L1|A0002|H0002|301|M|46"}));
+}
+
 TEST_F(AutoPrintTest, WithoutAPrinterTheNurseIsToldAndTheResultStaysListed) {
     reading("XR", "XR1", "CHEST PA", "2026-12-11 08:00:00");
     report::setPrinterFactory(

@@ -4,7 +4,9 @@
 
 #include "vb.h"
 
+#include <QHash>
 #include <QLocale>
+#include <memory>
 #include <vector>
 
 namespace ui::detail {
@@ -86,13 +88,16 @@ void resolveMinutes(std::vector<Token>& tokens) {
 }
 
 QString twoDigits(int n) {
-    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+    if (n < 0 || n > 99) return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+    const QChar digits[] = {QLatin1Char(char('0' + n / 10)), QLatin1Char(char('0' + n % 10))};
+    return QString(digits, 2);
 }
 
 QString amPm(const QString& marker, int hour) {
-    const bool pm = hour >= 12;
-    const QStringList halves = marker.split(QLatin1Char('/'));
-    return pm ? halves.value(1) : halves.value(0);
+    const qsizetype slash = marker.indexOf(QLatin1Char('/'));
+    if (hour < 12) return slash < 0 ? marker : marker.left(slash);
+    return slash < 0 ? QString()
+                     : marker.mid(slash + 1, marker.indexOf(QLatin1Char('/'), slash + 1) - slash - 1);
 }
 
 QString render(const QDateTime& when, const std::vector<Token>& tokens) {
@@ -174,6 +179,21 @@ QString resolveNamed(const QString& pattern) {
     return pattern;
 }
 
+// A pattern's tokens, worked out once: a list writes the same pattern into
+// thousands of cells, and reading it afresh for each cost more than the
+// date itself. Kept for each thread that formats; shared, as a pattern's
+// rendering may format another pattern (a named one) while it runs.
+std::shared_ptr<const std::vector<Token>> tokensOf(const QString& pattern) {
+    thread_local QHash<QString, std::shared_ptr<const std::vector<Token>>> read;
+    if (auto found = read.constFind(pattern); found != read.constEnd()) return *found;
+    std::vector<Token> tokens = tokenize(resolveNamed(pattern));
+    resolveMinutes(tokens);
+    if (read.size() >= 64) read.clear();
+    auto kept = std::make_shared<const std::vector<Token>>(std::move(tokens));
+    read.insert(pattern, kept);
+    return kept;
+}
+
 }  // namespace
 
 bool isDatePattern(const QString& pattern) {
@@ -191,9 +211,7 @@ QString formatDate(const QDateTime& when, const QString& pattern) {
         if (when.time() == QTime(0, 0)) return formatDate(when, QStringLiteral("Short Date"));
         return formatDate(when, QStringLiteral("m/d/yyyy h:nn:ss AM/PM"));
     }
-    std::vector<Token> tokens = tokenize(resolveNamed(pattern));
-    resolveMinutes(tokens);
-    return render(when, tokens);
+    return render(when, *tokensOf(pattern));
 }
 
 }  // namespace ui::detail

@@ -85,26 +85,35 @@ TEST_F(ProcedureTest, AMoneyArgumentIsRoundedToFourPlacesAsWritten) {
 
 // A poll sends the same question every few seconds: compiled at its first
 // run and kept, the statements inside the procedure it calls too, where a
-// text sent once is compiled, run and dropped.
+// text sent once is compiled, run and dropped. The savepoint a call opens
+// and releases is compiled once as well, not parsed again at every tick.
 TEST_F(ProcedureTest, AQuestionSentAgainAndAgainIsCompiledOnce) {
     const auto compiled = [this] {
-        int count = 0;
+        QStringList texts;
         for (sqlite3_stmt* s = sqlite3_next_stmt(native().handle(), nullptr); s;
              s = sqlite3_next_stmt(native().handle(), s))
-            ++count;
-        return count;
+            texts << QString::fromUtf8(sqlite3_sql(s));
+        texts.sort();
+        return texts;
     };
-    const int before = compiled();
+    const QStringList before = compiled();
     EXPECT_EQ(run(QStringLiteral("select 'once' as x"))[0].toString(), QStringLiteral("once"));
     EXPECT_EQ(compiled(), before);
 
     const QString poll = QStringLiteral("STATION..sp_Test_Echo 'A1', 2");
+    QStringList afterFirstTick;
     for (int tick = 1; tick <= 3; ++tick) {
         db::Recordset answer = connection->executeRepeating(poll);
         EXPECT_EQ(answer[QStringLiteral("IdNum")].toString(), QStringLiteral("A1")) << tick;
         EXPECT_EQ(answer[QStringLiteral("Db")].toString(), QStringLiteral("ok")) << tick;
-        EXPECT_EQ(compiled(), before + 1) << tick;
+        if (tick == 1) afterFirstTick = compiled();
+        EXPECT_EQ(compiled(), afterFirstTick) << tick;
     }
+    QStringList added = afterFirstTick;
+    for (const QString& text : before) added.removeOne(text);
+    EXPECT_EQ(added, (QStringList{QStringLiteral("RELEASE ward_procedure_1"),
+                                  QStringLiteral("SAVEPOINT ward_procedure_1"),
+                                  QStringLiteral("SELECT 'x' AS \"x\"")}));
     EXPECT_EQ(connection->statementLog().count(poll), 3);
 }
 

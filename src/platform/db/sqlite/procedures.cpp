@@ -23,12 +23,19 @@ void ProcedureRegistry::add(Procedure procedure) {
     ++generation_;
 }
 
+QString ProcedureRegistry::key(const QString& database, const QString& name) {
+    return (database + QLatin1Char('.') + name).toCaseFolded();
+}
+
 const Procedure* ProcedureRegistry::find(const QString& database, const QString& name) const {
-    for (const Procedure& p : procedures_)
-        if (p.database.compare(database, Qt::CaseInsensitive) == 0 &&
-            p.name.compare(name, Qt::CaseInsensitive) == 0)
-            return &p;
-    return nullptr;
+    if (placesGeneration_ != generation_) {
+        places_.clear();
+        for (std::size_t i = 0; i < procedures_.size(); ++i)
+            places_.insert(key(procedures_[i].database, procedures_[i].name), i);
+        placesGeneration_ = generation_;
+    }
+    const auto place = places_.constFind(key(database, name));
+    return place == places_.constEnd() ? nullptr : &procedures_[*place];
 }
 
 std::optional<Procedure> ProcedureRegistry::take(const QString& database, const QString& name) {

@@ -7,6 +7,7 @@
 #include "../result_set.h"
 #include "../value.h"
 
+#include <QHash>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -73,8 +74,14 @@ public:
     int generation() const { return generation_; }
 
 private:
+    static QString key(const QString& database, const QString& name);
+
     std::vector<Procedure> procedures_;
     int generation_ = 0;
+    // Where each procedure stands in procedures_, by its folded full name: a
+    // call finds its body without comparing its name with every other one.
+    mutable QHash<QString, std::size_t> places_;
+    mutable int placesGeneration_ = -1;
 };
 
 }  // namespace db

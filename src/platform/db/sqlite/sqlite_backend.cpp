@@ -120,19 +120,30 @@ SqliteBackend::SqliteBackend(const QString& folder, const QString& initialDataba
                                    text.startsWith(QLatin1String("attempt to write a readonly database")) ||
                                    text.startsWith(QLatin1String("database or disk is full")) ||
                                    text.startsWith(QLatin1String("disk I/O error"));
+        finalizeKeptStatements();
         sqlite3_close(db_);
         db_ = nullptr;
         if (!inMemory && folderTrouble) throw Error(unusableFolder(folder));
         throw;
     } catch (...) {
+        finalizeKeptStatements();
         sqlite3_close(db_);
         db_ = nullptr;
         throw;
     }
 }
 
-SqliteBackend::~SqliteBackend() {
+// A connection closes only once nothing compiled on it is left.
+void SqliteBackend::finalizeKeptStatements() {
     for (auto& [sql, cached] : statements_) sqlite3_finalize(cached.stmt);
+    statements_.clear();
+    statementLru_.clear();
+    for (auto& [sql, stmt] : nativeStatements_) sqlite3_finalize(stmt);
+    nativeStatements_.clear();
+}
+
+SqliteBackend::~SqliteBackend() {
+    finalizeKeptStatements();
     if (db_) {
         if (transactionDepth_ > 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         sqlite3_close_v2(db_);
@@ -448,13 +459,36 @@ bool SqliteBackend::inTransaction() const {
 }
 
 void SqliteBackend::executeNativeStatement(const char* sql) {
-    char* error = nullptr;
-    const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &error);
-    if (rc != SQLITE_OK) {
-        const QString message = QString::fromUtf8(error ? error : sqlite3_errstr(rc));
-        sqlite3_free(error);
-        throw serverStyleError(rc, message);
+    auto found = nativeStatements_.find(sql);
+    if (found == nativeStatements_.end()) {
+        sqlite3_stmt* stmt = nullptr;
+        const char* rest = nullptr;
+        int rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, &rest);
+        if (rc == SQLITE_OK && rest && *rest) {
+            // A batch of several (the procedures' catalogue, made afresh) runs as it is.
+            sqlite3_finalize(stmt);
+            char* error = nullptr;
+            rc = sqlite3_exec(db_, sql, nullptr, nullptr, &error);
+            if (rc == SQLITE_OK) return;
+            const QString message = QString::fromUtf8(error ? error : sqlite3_errstr(rc));
+            sqlite3_free(error);
+            throw serverStyleError(rc, message);
+        }
+        if (rc != SQLITE_OK) {
+            sqlite3_finalize(stmt);
+            fail(rc);
+        }
+        found = nativeStatements_.emplace(sql, stmt).first;
     }
+    sqlite3_stmt* stmt = found->second;
+    const int rc = sqlite3_step(stmt);
+    if (rc == SQLITE_DONE || rc == SQLITE_ROW) {
+        sqlite3_reset(stmt);
+        return;
+    }
+    const QString message = QString::fromUtf8(sqlite3_errmsg(db_));
+    sqlite3_reset(stmt);
+    throw serverStyleError(rc, message);
 }
 
 }  // namespace db

@@ -82,6 +82,7 @@ private:
     void armDeadline();
     void refuseInLostTransaction() const;
     void executeNativeStatement(const char* sql);
+    void finalizeKeptStatements();
     ResultSet runProcedureBody(const Procedure& procedure, std::vector<Value> values);
     ResultSet runProcedureBodyOnce(const Procedure& procedure, std::vector<Value> values);
     [[noreturn]] void fail(int code, const char* message = nullptr) const;
@@ -105,6 +106,10 @@ private:
     };
     std::unordered_map<std::string, CachedStatement> statements_;
     std::list<std::string> statementLru_;
+    // The transaction and savepoint statements, each compiled once: every
+    // procedure call sends two of them, and parsing them afresh was a tenth
+    // of a poll's tick.
+    std::unordered_map<std::string, sqlite3_stmt*> nativeStatements_;
     // Texts met once, by their hash, in a table of fixed size (nothing
     // allocated per text): a text is cached when it comes again, so one-off
     // texts (a literal in each) neither push out the ones in use nor fill
