@@ -4,6 +4,7 @@
 // and Enter on an exam code in the request entry, which looks the exam up
 // and checks the admission's requests and postings on the hospital-sized
 // data set (WARDSTATION_BENCH_SCALE=5 for five times its size).
+#include "chart/frm_remarks.h"
 #include "platform/ui/entry_grid/entry_grid_view.h"
 #include "platform/ui/flex_grid.h"
 #include "requests/frm_request.h"
@@ -87,16 +88,26 @@ void BM_EngineLineTyped(benchmark::State& state) {
 }
 BENCHMARK(BM_EngineLineTyped)->Arg(10)->Arg(500)->Unit(benchmark::kMicrosecond);
 
+// The view shown with `lines` complete lines, the box on the blank one after them.
+struct ShownGrid {
+    explicit ShownGrid(int lines) : view(requestTables()) {
+        view.resize(900, 400);
+        fillLines(view.engine(), lines);
+        view.engine().setRow(view.mshflexEntry->Rows() - 1);
+        rows = view.mshflexEntry->Rows();
+        view.show();
+        QApplication::processEvents();
+    }
+    ui::EntryGridView view;
+    int rows = 0;
+};
+
 // One key on the shown view: the character typed and Enter, through Qt's
 // events, the box moved and repainted.
 void BM_ViewKeystroke(benchmark::State& state) {
-    ui::EntryGridView view(requestTables());
-    view.resize(900, 400);
-    fillLines(view.engine(), int(state.range(0)));
-    view.engine().setRow(view.mshflexEntry->Rows() - 1);
-    const int rows = view.mshflexEntry->Rows();
-    view.show();
-    QApplication::processEvents();
+    ShownGrid shown(int(state.range(0)));
+    ui::EntryGridView& view = shown.view;
+    const int rows = shown.rows;
     for (auto _ : state) {
         view.txtEntry->setFocus();
         QTest::keyClick(view.txtEntry, Qt::Key_R);
@@ -110,11 +121,47 @@ void BM_ViewKeystroke(benchmark::State& state) {
 }
 BENCHMARK(BM_ViewKeystroke)->Arg(10)->Arg(500)->Unit(benchmark::kMicrosecond);
 
+// The last Enter of a line on the shown view, the quantity's, which adds the
+// next row; the code and its Enter before it are not timed.
+void BM_ViewLineAdded(benchmark::State& state) {
+    ShownGrid shown(int(state.range(0)));
+    ui::EntryGridView& view = shown.view;
+    const int rows = shown.rows;
+    for (auto _ : state) {
+        state.PauseTiming();
+        view.txtEntry->setFocus();
+        QTest::keyClick(view.txtEntry, Qt::Key_R);
+        QTest::keyClick(view.txtEntry, Qt::Key_Return);
+        QTest::keyClick(view.txtEntry, Qt::Key_1);
+        QApplication::processEvents();
+        state.ResumeTiming();
+        QTest::keyClick(view.txtEntry, Qt::Key_Return);
+        QApplication::processEvents();
+        state.PauseTiming();
+        if (view.mshflexEntry->Rows() != rows + 1) state.SkipWithError("no row was added");
+        resetLastLine(view.engine(), rows);
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["grid rows"] = rows;
+}
+BENCHMARK(BM_ViewLineAdded)->Arg(10)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+// The nurse types the next code: the event loop idles meanwhile, and the
+// remarks dialog the next Enter opens is made then, as in the program.
+void typeTheNextCode() {
+    for (int waited = 0; waited < 1000 && !ui::forms().isMadeAhead<frmRemarks>(); waited += 10)
+        QTest::qWait(10);
+}
+
 // Enter on a laboratory code typed in the request entry of a chart open on
 // an admission with its history: the code search, the duplicate checks
 // against the log-book and the day's postings, the profile look-up and the
-// remarks dialog (closed with Enter at once).
+// remarks dialog (closed with Enter at once). With the argument 0 the Enters
+// come back to back, with no moment between them for the dialog to be made
+// ahead (no hand types so fast).
 void BM_RequestEntryCodeEnter_HospitalSized(benchmark::State& state) {
+    const bool typing = state.range(0) != 0;
     bench::ensureExamMasterFiles(bench::sizedHospital());
     bench::OpenChart open(3);
     if (open.chart == nullptr) {
@@ -131,6 +178,7 @@ void BM_RequestEntryCodeEnter_HospitalSized(benchmark::State& state) {
     const int rows = window->mshflexEntry->Rows();
     qint64 statements = 0;
     for (auto _ : state) {
+        if (typing) typeTheNextCode();
         ui::Script boxes{bench::remarksEnter()};
         CurrentUser->sqlConnection().clearStatementLog();
         grid.setBoxText(QStringLiteral("L1234"));
@@ -142,10 +190,23 @@ void BM_RequestEntryCodeEnter_HospitalSized(benchmark::State& state) {
         if (window->mshflexEntry->TextMatrix(rows - 1, 1).isEmpty())
             state.SkipWithError("the code was refused");
         resetLastLine(grid, rows);
+        // The dialog closed goes, as the event loop would take it after the Enter.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     state.counters["statements"] = double(statements);
     ui::Unload(window);
 }
-BENCHMARK(BM_RequestEntryCodeEnter_HospitalSized)->UseManualTime()->Unit(benchmark::kMillisecond);
+// A fixed count: each Enter follows a pause for the typing.
+BENCHMARK(BM_RequestEntryCodeEnter_HospitalSized)
+    ->ArgName("typing")
+    ->Arg(1)
+    ->Iterations(20)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RequestEntryCodeEnter_HospitalSized)
+    ->ArgName("typing")
+    ->Arg(0)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -183,6 +183,8 @@ void frmRemarks::layOut() {
 }
 
 void frmRemarks::resetSpecimenGrid() {
+    // One reset of the list, not one a call: it is laid out twice for every exam.
+    const ui::FlexGridModel::Batch batch(mshflexSpecimen->grid());
     mshflexSpecimen->Clear();
     mshflexSpecimen->setRows(2);
     mshflexSpecimen->setCols(3);
@@ -368,5 +370,7 @@ void frmRemarks::Command1_Click() {
     IsAMPickUp = chkAMPickUp->isChecked();
     ExamID.clear();
     DeptID.clear();
+    // The next exam's, opened at the next code entered.
+    ui::forms().makeAhead<frmRemarks>();
     ui::Unload(this);
 }

@@ -1,6 +1,7 @@
 #include "frm_request.h"
 
 #include "chart/frm_final.h"
+#include "chart/frm_remarks.h"
 #include "chart/tabs/orders_page.h"
 
 #include "platform/db/column_widths.h"
@@ -129,6 +130,8 @@ void frmRequest::Form_Load() {
         for (int col = kSpecimen; col < kEntryColumns; ++col) mshflexEntry->setColWidth(col, 0);
         resetProfileList();
     });
+    // Every code entered opens the exam's remarks.
+    ui::forms().makeAhead<frmRemarks>();
 }
 
 void frmRequest::resetProfileList() {

@@ -8,6 +8,7 @@
 #include "platform/ui/flex_grid.h"
 #include "shared/exam_order_results.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -204,6 +205,47 @@ TEST_F(RequestEntryTest, AnExamCostsTheSameTypedOrTicked) {
         click(chart->lstListXray, "X001");
         ASSERT_TRUE(chart->ordersPage->holdsNoOrders()) << "the next class starts afresh";
     }
+}
+
+// Every code entered opens the exam's remarks: the next one is made while the
+// nurse types the next code, and opens as fresh as one made then.
+TEST_F(RequestEntryTest, TheNextRemarksAreMadeWhileTheNurseTypes) {
+    frmFinal* chart = open("A0001", "H0001");
+    const QWidget* madeAhead = nullptr;
+    const frmRemarks* second = nullptr;
+    QString secondRemarks = QStringLiteral("unread");
+    bool secondStat = true;
+    {
+        ui::Script boxes{
+            entry([&](frmRequest& w) {
+                type(w, "X001");
+                EXPECT_TRUE(QTest::qWaitFor([] { return ui::forms().isMadeAhead<frmRemarks>(); }));
+                for (QWidget* top : QApplication::topLevelWidgets())
+                    if (auto* dialog = qobject_cast<frmRemarks*>(top); dialog && !dialog->isUnloading())
+                        madeAhead = dialog;
+                w.grid().setRow(2);
+                w.grid().setCol(1);
+                type(w, "X003");
+                w.cmdOption_Click(frmRequest::kAccept);
+            }),
+            remarks([](frmRemarks& r) {
+                r.Option1[1]->setChecked(true);
+                r.txtRemarks->setPlainText(QStringLiteral("R/O FRACTURE"));
+            }),
+            remarks([&](frmRemarks& r) {
+                second = &r;
+                secondRemarks = r.txtRemarks->toPlainText();
+                secondStat = r.Option1[1]->isChecked();
+            })};
+        chart->cmdXrayMore_Click();
+        EXPECT_TRUE(boxes.allShown());
+    }
+    ASSERT_NE(madeAhead, nullptr);
+    EXPECT_EQ(second, madeAhead);
+    EXPECT_EQ(secondRemarks, "");
+    EXPECT_FALSE(secondStat);
+    EXPECT_EQ(chart->mshflexOrders->TextMatrix(1, OrdersPage::kRemarks), "R/O FRACTURE");
+    EXPECT_EQ(chart->mshflexOrders->TextMatrix(2, OrdersPage::kCode), "X003");
 }
 
 TEST_F(RequestEntryTest, InternationalRateRaisesAPriceAndLeavesNoPriceEmpty) {

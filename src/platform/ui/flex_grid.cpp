@@ -107,11 +107,22 @@ void FlexGrid::widenColumnToItsTexts(int col) {
     int widest = 0;
     for (int row = 0; row < model_.Rows(); ++row) {
         const QString text = model_.TextMatrix(row, col);
-        widest = std::max(widest, cells.horizontalAdvance(text));
+        widest = std::max(widest, cellTextWidth(cells, text));
         if (row < model_.FixedRows()) widest = std::max(widest, headings.horizontalAdvance(text));
     }
     const int needed = pixelsToTwips(widest + kPadding);
     if (needed > shown) setColWidth(col, needed);
+}
+
+int FlexGrid::cellTextWidth(const QFontMetrics& cells, const QString& text) {
+    constexpr qsizetype kMostKept = 4096;  // texts; the typed lines of an entry grid keep far fewer
+    if (cellMetrics_ != cells || cellWidths_.size() >= kMostKept) {
+        cellWidths_.clear();
+        cellMetrics_ = cells;
+    }
+    const auto kept = cellWidths_.constFind(text);
+    if (kept != cellWidths_.constEnd()) return *kept;
+    return *cellWidths_.insert(text, cells.horizontalAdvance(text));
 }
 
 void FlexGrid::widenColumnsToTheirTexts() {
@@ -218,17 +229,45 @@ void FlexGrid::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) Q_EMIT DblClick();
 }
 
-// Losing focus changes only the frame and the current cell's focus mark;
-// the item view would repaint the whole grid, every cell of a long list,
-// at the press of a click that lands on another control.
-void FlexGrid::focusOutEvent(QFocusEvent* event) {
-    (void)event;
-    // What the widget's own handler does besides its repaint.
-    if (qApp->autoSipEnabled() && testAttribute(Qt::WA_InputMethodEnabled))
-        QGuiApplication::inputMethod()->hide();
+// Focus changes only the frame and the current cell's focus mark, where the
+// palette gives the cells the same colours with focus as without; the item
+// view would repaint the whole grid, every cell of a long list, at the press
+// of a click that lands on another control, and at each Enter of an entry
+// grid, whose box passes the focus to the grid as it moves.
+bool FlexGrid::focusLeavesCellColours() const {
+    const QPalette& colours = palette();
+    for (const QPalette::ColorRole role : {QPalette::Base, QPalette::AlternateBase, QPalette::Text,
+                                           QPalette::Highlight, QPalette::HighlightedText})
+        if (colours.brush(QPalette::Active, role) != colours.brush(QPalette::Inactive, role)) return false;
+    return true;
+}
+
+void FlexGrid::repaintFocusMarks() {
     update(QRegion(rect()).subtracted(contentsRect()));
     if (const QModelIndex current = currentIndex(); current.isValid())
         viewport()->update(visualRect(current));
+}
+
+void FlexGrid::focusInEvent(QFocusEvent* event) {
+    // Without a current cell the item view's handler may choose one.
+    if (!currentIndex().isValid() || !focusLeavesCellColours()) {
+        QTableView::focusInEvent(event);
+        return;
+    }
+    // What the item view's handler does besides its repaints.
+    setAttribute(Qt::WA_InputMethodEnabled, currentIndex().flags() == Qt::ItemIsEditable);
+    repaintFocusMarks();
+}
+
+void FlexGrid::focusOutEvent(QFocusEvent* event) {
+    if (!focusLeavesCellColours()) {
+        QTableView::focusOutEvent(event);
+        return;
+    }
+    // What the widget's own handler does besides its repaint.
+    if (qApp->autoSipEnabled() && testAttribute(Qt::WA_InputMethodEnabled))
+        QGuiApplication::inputMethod()->hide();
+    repaintFocusMarks();
 }
 
 }  // namespace ui

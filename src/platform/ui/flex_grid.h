@@ -5,7 +5,10 @@
 
 #include "flex_grid_model.h"
 
+#include <QFontMetrics>
+#include <QHash>
 #include <QTableView>
+#include <optional>
 #include <utility>
 
 namespace ui {
@@ -111,16 +114,25 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void applyColumnWidth(int col);
     void applyAllColumns();
+    // A cell's text's width, measured once for the font the cells are drawn in.
+    int cellTextWidth(const QFontMetrics& cells, const QString& text);
     void showCurrentCell(int row, int col);
     void takeCurrentFromView(const QModelIndex& current);
     QRect currentCellRect() const;
+    bool focusLeavesCellColours() const;
+    void repaintFocusMarks();
 
     FlexGridModel model_;
+    // The cells' texts as measured by cellMetrics_: an entry grid widens its
+    // column on every change of a cell, over every row it holds.
+    QHash<QString, int> cellWidths_;
+    std::optional<QFontMetrics> cellMetrics_;
     bool syncing_ = false;
     int mouseRow_ = -1, mouseCol_ = -1;
 };

@@ -3,7 +3,10 @@
 #include "workspace.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QTimer>
 #include <algorithm>
+#include <utility>
 
 namespace ui {
 
@@ -35,6 +38,35 @@ void Forms::add(std::type_index type, FormBase* form) {
 
 void Forms::forget(const FormBase* form) {
     std::erase_if(loaded_, [form](const Loaded& entry) { return entry.form == form; });
+}
+
+void Forms::makeAhead(std::type_index type, std::function<FormBase*()> make) {
+    // Long enough for the keystroke that closed the last one to be painted first.
+    constexpr int kAfterMs = 50;
+    if (QCoreApplication::instance() == nullptr) return;
+    for (const Loaded& entry : ahead_)
+        if (entry.type == type) return;  // made, or on its way
+    ahead_.push_back({type, nullptr});
+    QTimer::singleShot(kAfterMs, QCoreApplication::instance(), [this, type, make = std::move(make)] {
+        for (Loaded& entry : ahead_)
+            if (entry.type == type && entry.form == nullptr) entry.form = make();
+    });
+}
+
+FormBase* Forms::madeAhead(std::type_index type) const {
+    for (const Loaded& entry : ahead_)
+        if (entry.type == type) return entry.form;
+    return nullptr;
+}
+
+FormBase* Forms::takeMadeAhead(std::type_index type) {
+    FormBase* form = madeAhead(type);
+    if (form != nullptr) std::erase_if(ahead_, [form](const Loaded& entry) { return entry.form == form; });
+    return form;
+}
+
+void Forms::dropMadeAhead() {
+    for (const Loaded& entry : std::exchange(ahead_, {})) delete entry.form;
 }
 
 std::vector<FormBase*> Forms::loaded() const {

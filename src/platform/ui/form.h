@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QWidget>
+#include <functional>
 #include <typeindex>
 #include <vector>
 
@@ -58,11 +59,31 @@ public:
     template <class T>
     T* get() {
         if (FormBase* existing = find(typeid(T))) return static_cast<T*>(existing);
-        T* form = new T();
+        FormBase* ahead = takeMadeAhead(typeid(T));
+        T* form = ahead != nullptr ? static_cast<T*>(ahead) : new T();
         add(typeid(T), form);
         form->Form_Load();
         return form;
     }
+
+    // A window opened at nearly every keystroke of a kind (the exam's remarks
+    // at each code entered), whose making is most of what that keystroke
+    // waits for, is made once the event loop has had a moment to itself, for
+    // the next reference to take: that reference still loads it, as fresh as
+    // one made then. Only for a class whose constructor reads nothing that
+    // changes meanwhile (its load reads the program's state).
+    template <class T>
+    void makeAhead() {
+        makeAhead(typeid(T), [] { return static_cast<FormBase*>(new T()); });
+    }
+
+    template <class T>
+    bool isMadeAhead() const {
+        return madeAhead(typeid(T)) != nullptr;
+    }
+
+    // The windows made ahead and not yet taken go (the end of a test run).
+    void dropMadeAhead();
 
     template <class T>
     bool isLoaded() const {
@@ -82,8 +103,12 @@ private:
     };
     FormBase* find(std::type_index type) const;
     void add(std::type_index type, FormBase* form);
+    void makeAhead(std::type_index type, std::function<FormBase*()> make);
+    FormBase* madeAhead(std::type_index type) const;
+    FormBase* takeMadeAhead(std::type_index type);
 
     std::vector<Loaded> loaded_;  // oldest first
+    std::vector<Loaded> ahead_;   // a null form: to be made when the timer fires
 };
 
 Forms& forms();

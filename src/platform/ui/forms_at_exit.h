@@ -14,6 +14,7 @@ inline void DestroyLoadedForms() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // One at a time: a window destroyed with its owner leaves the list by itself.
     while (!forms().loaded().empty()) delete forms().loaded().front();
+    forms().dropMadeAhead();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/ui/entry_grid/entry_grid_view.h"
 #include "entry_grid_helpers.h"
+#include "painted_area.h"
 #include "platform/ui/flex_grid.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -86,6 +88,41 @@ TEST_F(EntryGridViewTest, AValueWiderThanItsColumnWidensIt) {
     const int widened = grid->ColWidth(quantity);
     grid->setTextMatrix(1, quantity, "4");
     EXPECT_EQ(grid->ColWidth(quantity), widened);
+
+    // The widths measured are the font's: a larger one measures again.
+    QFont larger = grid->font();
+    larger.setPointSize(larger.pointSize() * 2);
+    grid->setFont(larger);
+    grid->setTextMatrix(1, quantity, wide);
+    EXPECT_GT(grid->visualRect(grid->grid().index(0, quantity)).width(),
+              grid->fontMetrics().horizontalAdvance(wide));
+}
+
+// Enter on a long list repaints the cells it filled and the box's way, not
+// the whole grid (the box, hidden and shown again as it moves, passes the
+// focus to the grid and back), and the window shows what a whole repaint shows.
+TEST_F(EntryGridViewTest, EnterOnALongListRepaintsTheLineNotTheGrid) {
+    ui::FlexGrid* grid = view->mshflexEntry;
+    for (int row = 1; row <= 40; ++row) {
+        entry_grid_test::fillRow(view->engine(), row, {"L001", "COMPLETE BLOOD COUNT", "1", "350"});
+        view->engine().AddRow(row);
+    }
+    view->engine().setRow(grid->Rows() - 1);
+    view->txtEntry->setFocus();
+    QTest::qWait(50);  // the grid laid out and painted for the lines filled
+
+    ui_test::PaintedArea cells(grid->viewport());
+    QTest::keyClicks(view->txtEntry, "l001");
+    QTest::keyClick(view->txtEntry, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(grid->Col(), 3);
+    ASSERT_TRUE(view->txtEntry->hasFocus());
+    EXPECT_LE(cells.area.boundingRect().height(), 2 * grid->rowHeight(0)) << "the grid repainted";
+
+    QScreen* screen = window.screen();
+    const QImage shown = screen->grabWindow(window.winId()).toImage();
+    window.repaint();
+    EXPECT_EQ(shown, screen->grabWindow(window.winId()).toImage());
 }
 
 TEST_F(EntryGridViewTest, ClicksShowOrHideTheBox) {

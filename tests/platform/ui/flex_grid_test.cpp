@@ -1,4 +1,5 @@
 #include "platform/ui/flex_grid.h"
+#include "painted_area.h"
 #include "platform/vb/vb_error.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +8,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPaintEvent>
 #include <QScreen>
 #include <QStyledItemDelegate>
 
@@ -122,51 +122,60 @@ TEST_F(FlexGridTest, CellsLookAsTheStyleDrawsThem) {
     }
 }
 
-// The area a widget was asked to paint since the last look.
-class PaintedArea : public QObject {
-public:
-    explicit PaintedArea(QWidget* widget) { widget->installEventFilter(this); }
-    QRegion area;
+// A click on another control takes the focus from a long list at its press,
+// and an entry grid's box passes it to the grid and back at each Enter: the
+// grid then repaints its frame and its current cell's focus mark, not every
+// cell, and the window shows what a whole repaint would show. Where the
+// palette colours a selection apart without focus, every cell repaints.
+TEST(FlexGridFocus, FocusComingOrGoingRepaintsOnlyWhatFocusChanges) {
+    const struct {
+        const char* name;
+        bool coming;
+        bool selectionFadesWithoutFocus;
+    } cases[] = {{"the grid loses the focus", false, false},
+                 {"the grid takes the focus", true, false},
+                 {"the grid takes the focus, its selection fades without it", true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget window;
+        window.resize(600, 400);
+        ui::FlexGrid grid(&window);
+        grid.setGeometry(0, 0, 600, 300);
+        QLineEdit elsewhere(&window);
+        elsewhere.setGeometry(10, 320, 200, 24);
+        if (c.selectionFadesWithoutFocus) {
+            QPalette faded = grid.palette();
+            faded.setColor(QPalette::Inactive, QPalette::Highlight, Qt::lightGray);
+            grid.setPalette(faded);
+        }
+        grid.setFormatString("|<Code|>Amount");
+        grid.setRows(60);
+        for (int r = 1; r < 60; ++r) grid.setTextMatrix(r, 1, QStringLiteral("C%1").arg(r));
+        grid.setRow(3);
+        grid.setCol(1);
+        grid.setRowSel(9);
+        window.show();
+        window.activateWindow();
+        QWidget& first = c.coming ? static_cast<QWidget&>(elsewhere) : grid;
+        QWidget& then = c.coming ? grid : static_cast<QWidget&>(elsewhere);
+        first.setFocus();
+        for (int i = 0; i < 20 && !first.hasFocus(); ++i)
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        ASSERT_TRUE(first.hasFocus());
+        QApplication::processEvents();
 
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) area += static_cast<QPaintEvent*>(event)->region();
-        return false;
+        ui_test::PaintedArea cells(grid.viewport());
+        then.setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        ASSERT_TRUE(then.hasFocus());
+        if (!c.selectionFadesWithoutFocus)
+            EXPECT_LE(cells.area.boundingRect().height(), grid.rowHeight(2)) << "the cells repainted";
+
+        QScreen* screen = window.screen();
+        const QImage shown = screen->grabWindow(window.winId()).toImage();
+        window.repaint();
+        EXPECT_EQ(shown, screen->grabWindow(window.winId()).toImage());
     }
-};
-
-// A click on another control takes the focus from a long list at its press:
-// the grid then repaints its frame and its current cell's focus mark, not
-// every cell, and the window shows what a whole repaint would show.
-TEST(FlexGridFocus, LosingFocusRepaintsOnlyWhatFocusChanges) {
-    QWidget window;
-    window.resize(600, 400);
-    ui::FlexGrid grid(&window);
-    grid.setGeometry(0, 0, 600, 300);
-    QLineEdit elsewhere(&window);
-    elsewhere.setGeometry(10, 320, 200, 24);
-    grid.setFormatString("|<Code|>Amount");
-    grid.setRows(60);
-    for (int r = 1; r < 60; ++r) grid.setTextMatrix(r, 1, QStringLiteral("C%1").arg(r));
-    grid.setRow(3);
-    grid.setCol(1);
-    window.show();
-    window.activateWindow();
-    grid.setFocus();
-    for (int i = 0; i < 20 && !grid.hasFocus(); ++i) QApplication::processEvents(QEventLoop::AllEvents, 10);
-    ASSERT_TRUE(grid.hasFocus());
-    QApplication::processEvents();
-
-    PaintedArea cells(grid.viewport());
-    elsewhere.setFocus(Qt::MouseFocusReason);
-    QApplication::processEvents();
-    ASSERT_FALSE(grid.hasFocus());
-    EXPECT_LE(cells.area.boundingRect().height(), grid.rowHeight(2)) << "the cells repainted";
-
-    QScreen* screen = window.screen();
-    const QImage shown = screen->grabWindow(window.winId()).toImage();
-    window.repaint();
-    EXPECT_EQ(shown, screen->grabWindow(window.winId()).toImage());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTest>
 
 namespace {
 
@@ -25,6 +26,15 @@ public:
     QString caption = "default";
     QString loadedCaption;
     bool keepOpen = false;
+};
+
+// Counts its instances, so a window made ahead can be seen before it is taken.
+class frmAhead : public ui::DialogForm {
+public:
+    frmAhead() { ++alive; }
+    ~frmAhead() override { --alive; }
+    void Form_Load() override { journal.push_back("load ahead"); }
+    static inline int alive = 0;
 };
 
 class frmSecond : public ui::DialogForm {
@@ -87,6 +97,31 @@ TEST_F(FormsTest, UnloadAllFormsGoesNewestFirstAndSparesTheException) {
     ui::UnloadAllForms(first);
     EXPECT_EQ(journal, (std::vector<std::string>{"unload second"}));
     EXPECT_TRUE(ui::isLoaded<frmFirst>());
+}
+
+// Made in the event loop's idle moment, a window waits unloaded until its
+// next reference takes it and loads it then; one made ahead and never
+// taken goes with the others at the end.
+TEST_F(FormsTest, AWindowMadeAheadIsLoadedByItsNextReference) {
+    ui::forms().makeAhead<frmAhead>();
+    ui::forms().makeAhead<frmAhead>();  // one is on its way
+    EXPECT_EQ(frmAhead::alive, 0) << "made at once, in the caller's own time";
+    EXPECT_TRUE(QTest::qWaitFor([] { return ui::forms().isMadeAhead<frmAhead>(); }, 2000));
+    EXPECT_EQ(frmAhead::alive, 1);
+    EXPECT_FALSE(ui::isLoaded<frmAhead>());
+    EXPECT_TRUE(journal.empty());
+
+    frmAhead* taken = ui::forms().get<frmAhead>();
+    EXPECT_EQ(frmAhead::alive, 1) << "the one made ahead is the one loaded";
+    EXPECT_FALSE(ui::forms().isMadeAhead<frmAhead>());
+    EXPECT_EQ(journal, (std::vector<std::string>{"load ahead"}));
+    EXPECT_EQ(ui::forms().get<frmAhead>(), taken);
+
+    ui::forms().makeAhead<frmAhead>();
+    EXPECT_TRUE(QTest::qWaitFor([] { return ui::forms().isMadeAhead<frmAhead>(); }, 2000));
+    EXPECT_EQ(frmAhead::alive, 2) << "the next one waits while this one is loaded";
+    ui::forms().dropMadeAhead();
+    EXPECT_EQ(frmAhead::alive, 1);
 }
 
 TEST_F(FormsTest, AWindowDeletedElsewhereIsForgotten) {
