@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
+#include <utility>
 
 namespace agent {
 
@@ -97,9 +98,8 @@ void CharacterWindow::showPose(const Pose& pose, bool always) {
         paintPose(painter, pose);
         painter.end();
         const QImage outline = ratio == 1.0 ? image : image.scaled(size());
-        found = poses_.emplace(pose, DrawnPose{QPixmap::fromImage(image),
-                                               QRegion(QBitmap::fromImage(outline.createAlphaMask()))})
-                    .first;
+        DrawnPose drawn{QPixmap::fromImage(image), QRegion(QBitmap::fromImage(outline.createAlphaMask()))};
+        found = poses_.emplace(pose, std::move(drawn)).first;
     }
     // Where the desktop cannot blend windows, the window keeps only the pixels
     // the figure paints: the shape is sent to the display only when it changes.
