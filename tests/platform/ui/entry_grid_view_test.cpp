@@ -109,9 +109,16 @@ TEST_F(EntryGridViewTest, EnterOnALongListRepaintsTheLineNotTheGrid) {
     }
     view->engine().setRow(grid->Rows() - 1);
     view->txtEntry->setFocus();
-    QTest::qWait(50);  // the grid laid out and painted for the lines filled
 
+    // What the lines filled still owe the screen is painted first; on a busy
+    // machine that takes more than one short wait.
     ui_test::PaintedArea cells(grid->viewport());
+    for (int wait = 0; wait < 40; ++wait) {
+        cells.area = QRegion();
+        QTest::qWait(50);
+        if (cells.area.isEmpty()) break;
+    }
+    cells.area = QRegion();
     QTest::keyClicks(view->txtEntry, "l001");
     QTest::keyClick(view->txtEntry, Qt::Key_Return);
     QApplication::processEvents();

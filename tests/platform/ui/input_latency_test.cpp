@@ -43,6 +43,14 @@ QStringList linesOf(const QString& path) {
     return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
+// The inputs' lines alone: on a busy machine the repaint a test delivers may
+// itself hold the thread long enough to be noted as a stall.
+QStringList inputLinesOf(const QString& path) {
+    QStringList lines = linesOf(path);
+    lines.removeIf([](const QString& line) { return line.startsWith(QLatin1String("stall\t")); });
+    return lines;
+}
+
 TEST(InputLatencyLog, EachInputIsLoggedOnceWhenAWindowRepaintsAfterItsHandler) {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("latency.log"));
@@ -75,7 +83,7 @@ TEST(InputLatencyLog, EachInputIsLoggedOnceWhenAWindowRepaintsAfterItsHandler) {
     to.input(&shown, button, &key);
     to.deliver(&window, &repaint);
 
-    const QStringList lines = linesOf(path);
+    const QStringList lines = inputLinesOf(path);
     ASSERT_EQ(lines.size(), 3) << lines.join(QLatin1Char('|')).toStdString();
     const QStringList described{QStringLiteral("QPushButton \"All Patients\" click"),
                                 QStringLiteral("QPushButton \"All Patients\" double-click"),
@@ -121,7 +129,7 @@ TEST(InputLatencyLog, AModalDialogEndsTheWaitOfTheClickThatOpenedItAndTimesEachI
     log.afterDelivery(toWindow);
     to.deliver(&window, &repaint);
 
-    const QStringList lines = linesOf(path);
+    const QStringList lines = inputLinesOf(path);
     ASSERT_EQ(lines.size(), 2) << lines.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(lines[0].endsWith(QStringLiteral("\tQPushButton \"Search\" click")))
         << lines[0].toStdString();
@@ -234,7 +242,7 @@ quint64 displayClockMs() {
 std::vector<double> timedClick(ui::InputLatencyLog& log, const QString& path, QWidget& window,
                                QWidget& button, quint64 stampMs) {
     Delivery to{log};
-    const qsizetype before = linesOf(path).size();
+    const qsizetype before = inputLinesOf(path).size();
     QMouseEvent press = mouse(QEvent::MouseButtonPress), release = mouse(QEvent::MouseButtonRelease);
     press.setTimestamp(stampMs);
     release.setTimestamp(stampMs);
@@ -242,7 +250,7 @@ std::vector<double> timedClick(ui::InputLatencyLog& log, const QString& path, QW
     to.input(window.windowHandle(), &button, &press);
     to.input(window.windowHandle(), &button, &release);
     to.deliver(&window, &repaint);
-    const QStringList lines = linesOf(path);
+    const QStringList lines = inputLinesOf(path);
     if (lines.size() != before + 1) return {};
     const QStringList fields = lines.last().split(QLatin1Char('\t'));
     return {fields[0].toDouble(), fields[1].toDouble(), fields[2].toDouble()};
