@@ -3,6 +3,7 @@
 // day's income reports of the station when the cashier has taken its slip,
 // and a slip still pending or revoked is not.
 #include "assessment_fixture.h"
+#include "charge_confirmation.h"
 #include "station_income.h"
 
 #include "assessment/assessment_windows.h"
@@ -63,13 +64,7 @@ TEST_F(AssessmentIncomeTest, ACashAssessmentIsTheStationsIncomeOnceTheCashierTak
         SCOPED_TRACE(paid ? "paid" : "revoked");
         typeNebulization();
         {
-            ui::Script boxes{
-                {"Please verify that the item(s) entered are true and correct. Especially the "
-                 "Department Code and the Item Code of the Procedure/Item.\n\rDo you want to proceed in "
-                 "saving this charge(s)?",
-                 ui::vbYesNo + ui::vbInformation, "Important Message", ui::vbYes},
-                validatedAs("N0200"),
-                viewer.entry()};
+            ui::Script boxes{chargeConfirmation(), validatedAs("N0200"), viewer.entry()};
             window->Command1_Click(0);
             ASSERT_TRUE(boxes.allShown());
         }

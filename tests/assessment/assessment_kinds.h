@@ -4,6 +4,7 @@
 #pragma once
 
 #include "assessment_fixture.h"
+#include "charge_confirmation.h"
 
 #include "assessment/assessment_windows.h"
 #include "assessment/frm_assessment_clinical.h"
@@ -101,12 +102,7 @@ protected:
                 ui::Script::dialog("frmReportViewer", [](QDialog&) { return int(QDialog::Rejected); }));
             return;
         }
-        if (!clinical())
-            boxes.expect(
-                {"Please verify that the item(s) entered are true and correct. Especially the "
-                 "Department Code and the Item Code of the Procedure/Item.\n\rDo you want to proceed "
-                 "in saving this charge(s)?",
-                 ui::vbYesNo + ui::vbInformation, "Important Message", ui::vbYes});
+        if (!clinical()) boxes.expect(chargeConfirmation());
         boxes.expect(validatedAs("N0200"));
     }
 

@@ -2,6 +2,7 @@
 // makes the nurse wait one time-out for what she does, never one for each of
 // its reads, and tells her the server's words.
 #include "assessment_fixture.h"
+#include "charge_confirmation.h"
 
 #include "assessment/frm_cash_assessment.h"
 #include "platform/db/sqlite/sqlite_backend.h"
@@ -70,12 +71,7 @@ protected:
         connection().setCommandTimeout(30);
     }
     int waits() const { return waits_.count; }
-    static ui::Script::Entry confirmation() {
-        return {
-            "Please verify that the item(s) entered are true and correct. Especially the Department Code and "
-            "the Item Code of the Procedure/Item.\n\rDo you want to proceed in saving this charge(s)?",
-            ui::vbYesNo + ui::vbInformation, "Important Message", ui::vbYes};
-    }
+    static ui::Script::Entry confirmation() { return chargeConfirmation(); }
 
     frmCashAssessment* window = nullptr;
 

@@ -2,6 +2,7 @@
 // through the Enter on the unit price that follows, is saved and printed;
 // another price typed asks the question again.
 #include "assessment_fixture.h"
+#include "charge_confirmation.h"
 
 #include "assessment/frm_assessment_clinical.h"
 #include "assessment/frm_cash_assessment.h"
@@ -59,12 +60,7 @@ protected:
     void pressEnter() { QTest::keyClick(form->txtEntry, Qt::Key_Return); }
     void save() {
         ui::Script boxes;
-        if (!clinical_)
-            boxes.expect(
-                {"Please verify that the item(s) entered are true and correct. Especially the "
-                 "Department Code and the Item Code of the Procedure/Item.\n\rDo you want to proceed "
-                 "in saving this charge(s)?",
-                 ui::vbYesNo + ui::vbInformation, "Important Message", ui::vbYes});
+        if (!clinical_) boxes.expect(chargeConfirmation());
         boxes.expect(validatedAs("N0200"));
         boxes.expect(viewer.entry());
         form->Command1_Click(0);

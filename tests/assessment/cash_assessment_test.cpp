@@ -2,6 +2,7 @@
 // "SU" number in one transaction, the slip printed and re-printed, lines
 // revoked; the refusals of the line entry and of the save.
 #include "assessment_fixture.h"
+#include "charge_confirmation.h"
 #include "renamed_columns.h"
 
 #include "grid_fit.h"
@@ -40,12 +41,7 @@ protected:
         enter(quantity);
         if (col() == AssessmentForm::kAmount) enter(cell(row(), AssessmentForm::kAmount));
     }
-    static ui::Script::Entry confirmation(int answer = ui::vbYes) {
-        return {
-            "Please verify that the item(s) entered are true and correct. Especially the Department Code and "
-            "the Item Code of the Procedure/Item.\n\rDo you want to proceed in saving this charge(s)?",
-            ui::vbYesNo + ui::vbInformation, "Important Message", answer};
-    }
+    static ui::Script::Entry confirmation(int answer = ui::vbYes) { return chargeConfirmation(answer); }
     void save(std::initializer_list<ui::Script::Entry> after = {}) {
         ui::Script boxes{confirmation(), validatedAs("N0200")};
         for (const auto& entry : after) boxes.expect(entry);

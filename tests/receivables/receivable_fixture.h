@@ -3,6 +3,7 @@
 // class, a doctor with fees, oxygen, and a pharmacy item in stock.
 #pragma once
 
+#include "charge_confirmation.h"
 #include "hospital/hospital_fixture.h"
 #include "signed_in_station.h"
 #include "ui_script_gtest.h"
@@ -167,12 +168,7 @@ protected:
         grid().txtEntry_KeyDown(ui::kKeyReturn);
     }
 
-    static ui::Script::Entry confirmation(int answer = ui::vbYes) {
-        return {
-            "Please verify that the item(s) entered are true and correct. Especially the Department Code and "
-            "the Item Code of the Procedure/Item.\n\rDo you want to proceed in saving this charge(s)?",
-            ui::vbYesNo + ui::vbInformation, "Important Message", answer};
-    }
+    static ui::Script::Entry confirmation(int answer = ui::vbYes) { return chargeConfirmation(answer); }
     static ui::Script::Entry validatedAs(const QString& user,
                                          const QString& name = QStringLiteral("SANTOS, ANA")) {
         return ui::Script::dialog("frmTransaction_UserValidation", [user, name](QDialog&) {
