@@ -53,6 +53,13 @@ Character::Character(const QString& characterID, const QString& fileName)
     move_.setPropertyName("pos");
     move_.setDuration(kMoveMs);
     connect(window_.get(), &CharacterWindow::doubleClicked, this, &Character::DblClick);
+    // A character shows itself to speak: its voice gets ready once the figure
+    // is on screen. The engine loads its libraries meanwhile, and the window
+    // thread's first painting, which starts Qt's drawing threads, would wait
+    // for that loading to end.
+    connect(
+        window_.get(), &CharacterWindow::framePainted, this, [this] { voice_.prepare(); },
+        Qt::QueuedConnection);
     connect(window_.get(), &CharacterWindow::movedByNurse, this, [this] {
         placedByNurse_ = true;
         if (move_.state() == QAbstractAnimation::Running) move_.stop();
@@ -158,8 +165,6 @@ void Character::playQueueNow() {
 int Character::perform(const Request& request, bool animated) {
     switch (request.kind) {
         case Request::Show:
-            // A character shows itself to speak: its voice gets ready meanwhile.
-            voice_.prepare();
             showBelowDialogs(window_.get());
             return kShowMs;
         case Request::Hide:

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QWindow>
 #include <QtMath>
 #include <utility>
 
@@ -32,6 +33,7 @@ CharacterWindow::CharacterWindow(const CharacterLook& look) : QWidget(nullptr, k
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(look_.size, look_.size);
     setToolTip(look_.name);
+    create();  // the native window, which carries the figure's shape
     showPose(poseFor(animation_, frame_), true);
     frames_.setInterval(kFrameMs);
     connect(&frames_, &QTimer::timeout, this, [this] {
@@ -103,7 +105,11 @@ void CharacterWindow::showPose(const Pose& pose, bool always) {
     }
     // Where the desktop cannot blend windows, the window keeps only the pixels
     // the figure paints: the shape is sent to the display only when it changes.
-    if (mask() != found->second.outline) setMask(found->second.outline);
+    // It is the native window's shape, not the widget's mask: a mask would
+    // clip each painting to the outline's hundred-odd strips, which Qt then
+    // shares out to drawing threads it may first have to start.
+    QWindow* native = windowHandle();
+    if (native->mask() != found->second.outline) native->setMask(found->second.outline);
     update();
 }
 
@@ -112,6 +118,8 @@ void CharacterWindow::paintEvent(QPaintEvent*) {
     if (drawn == poses_.end()) return;
     QPainter painter(this);
     painter.drawPixmap(0, 0, drawn->second.picture);
+    painter.end();
+    Q_EMIT framePainted();
 }
 
 void CharacterWindow::paintPose(QPainter& painter, const Pose& pose) {

@@ -31,6 +31,8 @@ Q_SIGNALS:
     void doubleClicked();
     // The nurse dragged the figure to another place.
     void movedByNurse();
+    // A frame has been painted.
+    void framePainted();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -90,6 +90,20 @@ TEST_F(CharacterTest, TheFigureIsFramelessAndNotKeptOnTop) {
     EXPECT_FALSE(flags.testFlag(Qt::WindowStaysOnTopHint));
 }
 
+// The window keeps only the figure's pixels (the shape it gives the display),
+// but its painting is not clipped to that outline: a clip in strips is what
+// made Qt start drawing threads in the middle of the first announcement.
+TEST_F(CharacterTest, TheWindowHasTheFiguresShapeWithoutClippingItsPainting) {
+    genie().Show();
+    genie().playQueueNow();
+    const QWidget* figure = genie().window();
+    const QRegion shape = figure->windowHandle()->mask();
+    EXPECT_FALSE(shape.isEmpty());
+    EXPECT_NE(shape, QRegion(figure->rect()));
+    EXPECT_TRUE(figure->rect().contains(shape.boundingRect()));
+    EXPECT_TRUE(figure->mask().isEmpty());
+}
+
 // The last window raised is the one on top. The figure appearing while a
 // dialog is open (a report viewer, the pharmacy entry) leaves the dialog over
 // it, and the next announcement does not bring it up again.
