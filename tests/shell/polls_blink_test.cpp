@@ -131,9 +131,10 @@ TEST(NoticeButton, StyleDrawsEachFaceOnceWithOnePaletteAndLaterTicksCopyIt) {
     ASSERT_EQ(style.drawnWith.size(), 4u);
     EXPECT_EQ(style.drawnWith[3].color(QPalette::Button), red);
 
-    // Without a colour the button is the style's own and lets its toolbar show through.
+    // Without a colour the button is the style's own and lets its toolbar show
+    // through (on an X11 display its face is the window's background instead).
     button.setBackColor(QColor());
-    EXPECT_FALSE(button.testAttribute(Qt::WA_OpaquePaintEvent));
+    EXPECT_EQ(button.testAttribute(Qt::WA_OpaquePaintEvent), button.facesOnDisplay());
 }
 
 }  // namespace

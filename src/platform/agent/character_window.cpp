@@ -1,5 +1,7 @@
 #include "platform/agent/character_window.h"
 
+#include "platform/ui/display_pictures.h"
+
 #include <QBitmap>
 #include <QFontMetrics>
 #include <QImage>
@@ -33,6 +35,7 @@ CharacterWindow::CharacterWindow(const CharacterLook& look) : QWidget(nullptr, k
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(look_.size, look_.size);
     setToolTip(look_.name);
+    if (ui::DisplayPictures::available(true)) onDisplay_ = std::make_unique<ui::DisplayPictures>(this);
     create();  // the native window, which carries the figure's shape
     showPose(poseFor(animation_, frame_), true);
     frames_.setInterval(kFrameMs);
@@ -40,6 +43,12 @@ CharacterWindow::CharacterWindow(const CharacterLook& look) : QWidget(nullptr, k
         ++frame_;
         showPose(poseFor(animation_, frame_), false);
     });
+}
+
+CharacterWindow::~CharacterWindow() = default;
+
+QPaintEngine* CharacterWindow::paintEngine() const {
+    return onDisplay_ ? nullptr : QWidget::paintEngine();
 }
 
 int CharacterWindow::cycledFrame(const QString& animation, int frame) {
@@ -110,15 +119,28 @@ void CharacterWindow::showPose(const Pose& pose, bool always) {
     // shares out to drawing threads it may first have to start.
     QWindow* native = windowHandle();
     if (native->mask() != found->second.outline) native->setMask(found->second.outline);
-    update();
+    // A pose kept by the display is copied at once: no painting round.
+    if (!onDisplay_)
+        update();
+    else if (isVisible())
+        showOnDisplay(found->first, found->second);
+}
+
+void CharacterWindow::showOnDisplay(const Pose& pose, const DrawnPose& drawn) {
+    const ui::DisplayPictures::Key key{quint64(quint32(pose.liftPx)) << 32 | quint32(pose.armRaisePx),
+                                       quint64(pose.eyesOpen) << 32 | quint32(pose.sparkleFrame)};
+    onDisplay_->show(key, [&] { return drawn.picture.toImage(); });
 }
 
 void CharacterWindow::paintEvent(QPaintEvent*) {
     const auto drawn = poses_.find(shown_);
     if (drawn == poses_.end()) return;
-    QPainter painter(this);
-    painter.drawPixmap(0, 0, drawn->second.picture);
-    painter.end();
+    if (onDisplay_) {
+        showOnDisplay(drawn->first, drawn->second);
+    } else {
+        QPainter painter(this);
+        painter.drawPixmap(0, 0, drawn->second.picture);
+    }
     Q_EMIT framePainted();
 }
 

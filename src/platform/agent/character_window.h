@@ -12,6 +12,11 @@
 #include <QWidget>
 
 #include <map>
+#include <memory>
+
+namespace ui {
+class DisplayPictures;
+}
 
 namespace agent {
 
@@ -19,6 +24,7 @@ class CharacterWindow : public QWidget {
     Q_OBJECT
 public:
     explicit CharacterWindow(const CharacterLook& look);
+    ~CharacterWindow() override;
 
     // The animation painted now; "" stands still. Frames advance by themselves.
     void setAnimation(const QString& animation);
@@ -26,6 +32,10 @@ public:
     int frame() const { return frame_; }
     // The frame whose outline the given one repeats (the same pose a whole turn on).
     static int cycledFrame(const QString& animation, int frame);
+    // On an X11 display the poses are kept by the display and copied into
+    // the figure's window: a frame is then one small request.
+    bool posesOnDisplay() const { return onDisplay_ != nullptr; }
+    QPaintEngine* paintEngine() const override;
 
 Q_SIGNALS:
     void doubleClicked();
@@ -56,6 +66,7 @@ private:
 
     Pose poseFor(const QString& animation, int frame) const;
     void showPose(const Pose& pose, bool always);
+    void showOnDisplay(const Pose& pose, const DrawnPose& drawn);
     void paintPose(QPainter& painter, const Pose& pose);
     void paintFigure(QPainter& painter, double lift, double armRaise, bool eyesOpen);
 
@@ -66,6 +77,7 @@ private:
     std::map<Pose, DrawnPose> poses_;
     QTimer frames_;
     QPoint dragOffset_;
+    std::unique_ptr<ui::DisplayPictures> onDisplay_;
 };
 
 class BalloonWindow : public QWidget {

@@ -1,5 +1,7 @@
 #include "shell/polls/notice_button.h"
 
+#include "platform/ui/display_pictures.h"
+
 #include <QEvent>
 #include <QPainter>
 #include <QStyleOptionToolButton>
@@ -11,15 +13,27 @@ namespace {
 constexpr qsizetype kKeptFaces = 64;
 }  // namespace
 
-NoticeButton::NoticeButton(QWidget* parent) : QToolButton(parent) {}
+NoticeButton::NoticeButton(QWidget* parent) : QToolButton(parent) {
+    if (ui::DisplayPictures::available(false)) onDisplay_ = std::make_unique<ui::DisplayPictures>(this);
+}
+
+NoticeButton::~NoticeButton() = default;
+
+QPaintEngine* NoticeButton::paintEngine() const {
+    return onDisplay_ ? nullptr : QToolButton::paintEngine();
+}
 
 void NoticeButton::setBackColor(const QColor& colour) {
     if (colour == colour_) return;
     colour_ = colour;
     // A coloured face covers the whole button, so a blink repaints the button
     // alone and not the toolbar behind it.
-    setAttribute(Qt::WA_OpaquePaintEvent, colour_.isValid());
-    update();
+    setAttribute(Qt::WA_OpaquePaintEvent, colour_.isValid() || onDisplay_);
+    // A face kept by the display is copied at once: no painting round.
+    if (!onDisplay_)
+        update();
+    else if (isVisible())
+        showFace();
 }
 
 const QPalette& NoticeButton::paletteFor(const QColor& colour) {
@@ -32,29 +46,49 @@ const QPalette& NoticeButton::paletteFor(const QColor& colour) {
     return *found;
 }
 
+NoticeButton::FaceKey NoticeButton::faceKey(const QStyleOptionToolButton& option) const {
+    return {quint64(colour_.rgba()) << 32 | quint32(option.state),
+            quint64(quint32(width())) << 32 | quint32(height())};
+}
+
 void NoticeButton::paintEvent(QPaintEvent* event) {
+    if (onDisplay_) return showFace();
     if (!colour_.isValid()) return QToolButton::paintEvent(event);
     QStyleOptionToolButton option;
     initStyleOption(&option);
     // A blink cycle shows the same dozen faces over and over: each is drawn by
-    // the style once and then copied.
-    const FaceKey key{quint64(colour_.rgba()) << 32 | quint32(option.state),
-                      quint64(quint32(width())) << 32 | quint32(height())};
+    // the style once and then copied. A dozen colours in a few states; another
+    // size or look starts afresh.
+    const FaceKey key = faceKey(option);
     auto face = faces_.constFind(key);
     if (face == faces_.constEnd()) {
-        QPixmap drawn(size() * devicePixelRatio());
-        drawn.setDevicePixelRatio(devicePixelRatio());
-        drawn.fill(colour_);
-        QStylePainter onFace(&drawn, this);
-        option.palette = paletteFor(colour_);
-        onFace.drawComplexControl(QStyle::CC_ToolButton, option);
-        onFace.end();
-        // A dozen colours in a few states; another size or look starts afresh.
         if (faces_.size() >= kKeptFaces) faces_.clear();
-        face = faces_.insert(key, drawn);
+        face = faces_.insert(key, drawFace(option));
     }
     QPainter painter(this);
     painter.drawPixmap(0, 0, *face);
+}
+
+void NoticeButton::showFace() {
+    QStyleOptionToolButton option;
+    initStyleOption(&option);
+    const FaceKey key = faceKey(option);
+    if (!onDisplay_->contains(key) && onDisplay_->size() >= kKeptFaces) onDisplay_->clear();
+    onDisplay_->show(key, [&] { return drawFace(option).toImage(); });
+}
+
+QPixmap NoticeButton::drawFace(QStyleOptionToolButton option) {
+    // Without a colour of its own the button has the style's face over the
+    // window's background.
+    const QColor background = colour_.isValid() ? colour_ : palette().color(QPalette::Window);
+    QPixmap drawn(size() * devicePixelRatio());
+    drawn.setDevicePixelRatio(devicePixelRatio());
+    drawn.fill(background);
+    QStylePainter onFace(&drawn, this);
+    option.palette = colour_.isValid() ? paletteFor(colour_) : palette();
+    onFace.drawComplexControl(QStyle::CC_ToolButton, option);
+    onFace.end();
+    return drawn;
 }
 
 void NoticeButton::changeEvent(QEvent* event) {
@@ -63,6 +97,7 @@ void NoticeButton::changeEvent(QEvent* event) {
         event->type() == QEvent::FontChange || event->type() == QEvent::EnabledChange) {
         palettes_.clear();
         faces_.clear();
+        if (onDisplay_) onDisplay_->clear();
     }
     QToolButton::changeEvent(event);
 }

@@ -7,9 +7,15 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QSize>
+#include <QStyleOptionToolButton>
 #include <QToolButton>
 
+#include <memory>
 #include <utility>
+
+namespace ui {
+class DisplayPictures;
+}
 
 namespace shell::polls {
 
@@ -17,10 +23,16 @@ class NoticeButton : public QToolButton {
     Q_OBJECT
 public:
     explicit NoticeButton(QWidget* parent = nullptr);
+    ~NoticeButton() override;
 
     // The background colour; an invalid colour leaves the style's own face.
     void setBackColor(const QColor& colour);
     QColor backColor() const { return colour_; }
+
+    // On an X11 display the faces are kept by the display and copied into the
+    // button's own window: a blink is then one small request.
+    bool facesOnDisplay() const { return onDisplay_ != nullptr; }
+    QPaintEngine* paintEngine() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -28,6 +40,10 @@ protected:
 
 private:
     const QPalette& paletteFor(const QColor& colour);
+    using FaceKey = std::pair<quint64, quint64>;  // colour and state, width and height
+    FaceKey faceKey(const QStyleOptionToolButton& option) const;
+    QPixmap drawFace(QStyleOptionToolButton option);
+    void showFace();  // on the display's copy
 
     QColor colour_;
     // One palette a colour, made once and handed to the style as it is. A
@@ -36,8 +52,8 @@ private:
     // tick: the program grew by a megabyte a minute while a notice blinked.
     QHash<QRgb, QPalette> palettes_;
     // The button's face as the style drew it, for each colour, state and size.
-    using FaceKey = std::pair<quint64, quint64>;  // colour and state, width and height
     QHash<FaceKey, QPixmap> faces_;
+    std::unique_ptr<ui::DisplayPictures> onDisplay_;
 };
 
 }  // namespace shell::polls

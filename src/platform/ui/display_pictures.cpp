@@ -1,0 +1,148 @@
+#include "platform/ui/display_pictures.h"
+
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QWidget>
+
+#ifdef WARD_HAVE_XCB
+#include <xcb/xcb.h>
+
+#include <memory>
+#endif
+
+namespace ui {
+
+#ifdef WARD_HAVE_XCB
+namespace {
+
+xcb_connection_t* Connection() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+// A picture's pixels go to the display as they lie in a QImage: 32 bits a
+// pixel, least significant byte first.
+bool WholeWordPixels(xcb_connection_t* connection, quint8 depth) {
+    const xcb_setup_t* setup = xcb_get_setup(connection);
+    if (setup->image_byte_order != XCB_IMAGE_ORDER_LSB_FIRST || Q_BYTE_ORDER != Q_LITTLE_ENDIAN) return false;
+    for (auto format = xcb_setup_pixmap_formats_iterator(setup); format.rem; xcb_format_next(&format))
+        if (format.data->depth == depth) return format.data->bits_per_pixel == 32;
+    return false;
+}
+
+// The copies of one turn of the event loop (the blinkers beat together) go to
+// the display together, as the loop is about to wait.
+void FlushBeforeTheLoopWaits(xcb_connection_t* connection) {
+    static bool waiting = false;
+    static bool watching = false;
+    waiting = true;
+    if (watching) return;
+    if (QAbstractEventDispatcher* loop = QAbstractEventDispatcher::instance(qApp->thread())) {
+        watching = true;
+        QObject::connect(loop, &QAbstractEventDispatcher::aboutToBlock, qApp, [connection] {
+            if (!waiting) return;
+            waiting = false;
+            xcb_flush(connection);
+        });
+    } else {
+        xcb_flush(connection);
+    }
+}
+
+}  // namespace
+
+bool DisplayPictures::available(bool withAlpha) {
+    xcb_connection_t* connection = Connection();
+    return connection != nullptr && qGuiApp->devicePixelRatio() == 1.0 &&
+           WholeWordPixels(connection, withAlpha ? 32 : 24);
+}
+
+DisplayPictures::DisplayPictures(QWidget* widget) : widget_(widget) {
+    widget->setAttribute(Qt::WA_PaintOnScreen);
+    widget->setAttribute(Qt::WA_NativeWindow);
+    widget->setAttribute(Qt::WA_DontCreateNativeAncestors);
+    widget->setAttribute(Qt::WA_OpaquePaintEvent);
+    widget->setAttribute(Qt::WA_NoSystemBackground);
+}
+
+DisplayPictures::~DisplayPictures() {
+    // At the program's end the display lets go of them with the connection.
+    if (!QCoreApplication::closingDown()) clear();
+    if (gc_ != 0 && !QCoreApplication::closingDown())
+        if (xcb_connection_t* connection = Connection()) xcb_free_gc(connection, gc_);
+}
+
+bool DisplayPictures::ready() {
+    if (depth_ != 0 || !usable_) return usable_;
+    xcb_connection_t* connection = Connection();
+    const xcb_window_t window = xcb_window_t(widget_->winId());
+    // The window's depth, asked once: its pictures must have the same.
+    std::unique_ptr<xcb_get_geometry_reply_t, decltype(&free)> geometry(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr), &free);
+    usable_ = geometry != nullptr && (geometry->depth == 24 || geometry->depth == 32) &&
+              WholeWordPixels(connection, geometry->depth);
+    if (!usable_) {
+        qWarning("The display cannot keep this window's pictures; it stays blank.");
+        return false;
+    }
+    depth_ = geometry->depth;
+    return true;
+}
+
+void DisplayPictures::show(const Key& key, const std::function<QImage()>& draw) {
+    if (!ready()) return;
+    xcb_connection_t* connection = Connection();
+    const xcb_window_t window = xcb_window_t(widget_->winId());
+    auto found = pixmaps_.constFind(key);
+    if (found == pixmaps_.constEnd()) {
+        const QImage image =
+            draw().convertToFormat(depth_ == 32 ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+        const xcb_pixmap_t pixmap = xcb_generate_id(connection);
+        xcb_create_pixmap(connection, depth_, pixmap, window, quint16(image.width()),
+                          quint16(image.height()));
+        if (gc_ == 0) {
+            // No exposure events for the copies: nothing here needs them.
+            const uint32_t noExposures = 0;
+            gc_ = xcb_generate_id(connection);
+            xcb_create_gc(connection, gc_, pixmap, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
+        }
+        // Sent in bands that fit the display's largest request.
+        const qsizetype lineBytes = image.bytesPerLine();
+        const qsizetype maxBytes = qsizetype(xcb_get_maximum_request_length(connection)) * 4 - 64;
+        const int bandLines = int(qMax<qsizetype>(1, maxBytes / lineBytes));
+        for (int top = 0; top < image.height(); top += bandLines) {
+            const int lines = qMin(bandLines, image.height() - top);
+            xcb_put_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, gc_, quint16(image.width()),
+                          quint16(lines), 0, qint16(top), 0, depth_, uint32_t(lineBytes * lines),
+                          image.constScanLine(top));
+        }
+        found = pixmaps_.insert(key, pixmap);
+    }
+    xcb_copy_area(connection, *found, window, gc_, 0, 0, 0, 0, quint16(widget_->width()),
+                  quint16(widget_->height()));
+    FlushBeforeTheLoopWaits(connection);
+}
+
+void DisplayPictures::clear() {
+    if (xcb_connection_t* connection = Connection())
+        for (const quint32 pixmap : std::as_const(pixmaps_)) xcb_free_pixmap(connection, pixmap);
+    pixmaps_.clear();
+}
+#else
+bool DisplayPictures::available(bool) {
+    return false;
+}
+DisplayPictures::DisplayPictures(QWidget* widget) : widget_(widget) {}
+DisplayPictures::~DisplayPictures() = default;
+bool DisplayPictures::ready() {
+    return false;
+}
+void DisplayPictures::show(const Key&, const std::function<QImage()>&) {}
+void DisplayPictures::clear() {
+    pixmaps_.clear();
+}
+#endif
+
+}  // namespace ui

@@ -1,0 +1,89 @@
+// Pictures kept by the display: what the widget's window shows is the picture
+// asked for, each drawn once. Only on an X11 display (QT_QPA_PLATFORM=xcb);
+// off screen the widgets paint as any other and these are skipped.
+#include "platform/ui/display_pictures.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+#include <memory>
+
+namespace {
+
+class ShownOnDisplay : public QWidget {
+public:
+    explicit ShownOnDisplay(bool withAlpha) : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool) {
+        if (withAlpha) setAttribute(Qt::WA_TranslucentBackground);
+        pictures = std::make_unique<ui::DisplayPictures>(this);
+        setFixedSize(40, 30);
+    }
+    QPaintEngine* paintEngine() const override { return nullptr; }
+
+    void showColour(const QColor& colour) {
+        colour_ = colour;
+        pictures->show({colour.rgba(), 0}, [this] {
+            ++drawn;
+            QImage picture(size(), QImage::Format_ARGB32_Premultiplied);
+            picture.fill(colour_);
+            return picture;
+        });
+    }
+
+    std::unique_ptr<ui::DisplayPictures> pictures;
+    int drawn = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override { showColour(colour_); }
+
+private:
+    QColor colour_ = Qt::white;
+};
+
+// What the display shows in the middle of the window, once the loop has sent it.
+QColor OnScreen(const QWidget& widget) {
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 100) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    const QImage shown = widget.screen()->grabWindow(widget.winId()).toImage();
+    return shown.pixelColor(shown.width() / 2, shown.height() / 2);
+}
+
+void ExpectPicturesShown(bool withAlpha) {
+    if (!ui::DisplayPictures::available(withAlpha)) GTEST_SKIP() << "not on an X11 display";
+    ShownOnDisplay widget(withAlpha);
+    widget.move(100, 100);
+    widget.show();
+    widget.showColour(QColor(200, 30, 30));
+    EXPECT_EQ(OnScreen(widget), QColor(200, 30, 30));
+    widget.showColour(QColor(30, 200, 30));
+    EXPECT_EQ(OnScreen(widget), QColor(30, 200, 30));
+    // The first picture again: copied from the display's memory, not drawn.
+    const int drawnBefore = widget.drawn;
+    widget.showColour(QColor(200, 30, 30));
+    EXPECT_EQ(OnScreen(widget), QColor(200, 30, 30));
+    EXPECT_EQ(widget.drawn, drawnBefore);
+    EXPECT_EQ(widget.pictures->size(), widget.drawn);
+    widget.pictures->clear();
+    widget.showColour(QColor(200, 30, 30));
+    EXPECT_EQ(widget.drawn, drawnBefore + 1);
+}
+
+TEST(DisplayPictures, AnOpaqueWindowShowsThePictureAskedForEachDrawnOnce) {
+    ExpectPicturesShown(false);
+}
+
+TEST(DisplayPictures, AWindowWithAlphaShowsThePictureAskedForEachDrawnOnce) {
+    ExpectPicturesShown(true);
+}
+
+TEST(DisplayPictures, OffScreenThereIsNoDisplayToKeepThem) {
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) GTEST_SKIP();
+    EXPECT_FALSE(ui::DisplayPictures::available(false));
+    EXPECT_FALSE(ui::DisplayPictures::available(true));
+}
+
+}  // namespace
