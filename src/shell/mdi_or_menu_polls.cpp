@@ -225,10 +225,10 @@ void mdiOrMenu::tmrComm_Timer() {
     });
 }
 
-// The printing window opens at the button's click: made while the button
-// blinks, the click only loads its lists and shows it.
+// The printing window opens at the button's click: made and painted once
+// while the button blinks, the click only loads its lists and shows it.
 void mdiOrMenu::makePrintingWindowAhead() {
-    ui::forms().makeAhead<frmAutoPrint>();
+    ui::forms().makeAhead<frmAutoPrint>(true);
 }
 
 // ---- the blinkers ----------------------------------------------------------
