@@ -274,14 +274,14 @@ ResultSet SqliteBackend::keptAnswer(const QString& key, const std::function<Resu
             return kept->answer;
         }
     }
-    const int statementsBefore = procedureStatements_;
+    const qint64 statementsBefore = procedureStatements_;
     ResultSet answer = ask();
     // Every database the answer was read from is still read-locked, so its
     // version now is the one the answer was read at.
     constexpr int kKeptAnswers = 32;
     if (keptAnswers_.size() >= kKeptAnswers) keptAnswers_.clear();
-    keptAnswers_.insert(key,
-                        {dataVersionsRead(), generation, procedureStatements_ - statementsBefore, answer});
+    keptAnswers_.insert(
+        key, {dataVersionsRead(), generation, int(procedureStatements_ - statementsBefore), answer});
     return answer;
 }
 

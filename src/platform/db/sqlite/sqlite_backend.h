@@ -114,7 +114,7 @@ private:
     // body reads all committed, and a kept answer may stand for it.
     bool callOwnsTransaction_ = false;
     qint64 changesAtCallStart_ = 0;
-    int procedureStatements_ = 0;  // run by procedure bodies, counted for the fault seam
+    qint64 procedureStatements_ = 0;  // run by procedure bodies, counted for the fault seam
     struct KeptAnswer {
         DataVersions versions;  // of the databases the answer was read from
         int registryGeneration = 0;
