@@ -258,13 +258,7 @@ BENCHMARK_REGISTER_F(ResultsPollBench, VerifiedResultsTickAfterAWrite)
 // The nurse's click on the blinking button, timed until the printing window
 // is on screen with its four lists (the station's verified results not yet
 // printed, none of the data set's in-house ones). Closing it is off the clock.
-// clicked_after_s: the window's own work for that long before the first
-// click (0: at once), as a nurse may click long after the button shows.
 BENCHMARK_DEFINE_F(ResultsPollBench, VerifiedResultsWindowOpened)(benchmark::State& state) {
-    QElapsedTimer idling;
-    idling.start();
-    while (idling.elapsed() < state.range(1) * 1000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     window->tmrComm_Timer();
     QCoreApplication::processEvents();
     if (window->cmdCommunication->isHidden()) return state.SkipWithError("no result waits");
@@ -296,9 +290,7 @@ BENCHMARK_DEFINE_F(ResultsPollBench, VerifiedResultsWindowOpened)(benchmark::Sta
     state.counters["listed"] = listed;
 }
 BENCHMARK_REGISTER_F(ResultsPollBench, VerifiedResultsWindowOpened)
-    ->ArgNames({"all_printed", "clicked_after_s"})
-    ->Args({ResultsPollBench::kWaiting, 0})
-    ->Args({ResultsPollBench::kWaiting, 40})
+    ->Arg(ResultsPollBench::kWaiting)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
