@@ -230,6 +230,31 @@ BENCHMARK_REGISTER_F(ResultsPollBench, VerifiedResultsTick)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
+// A tick after the station wrote (a commit that changes nothing the poll
+// reads, off the clock): its kept answer no longer stands, so the tick asks
+// the whole question, as the first tick after any of the nurse's saves does.
+BENCHMARK_DEFINE_F(ResultsPollBench, VerifiedResultsTickAfterAWrite)(benchmark::State& state) {
+    const bool waiting = state.range(0) == kWaiting;
+    bench::timeClicksOf(
+        state, waiting ? "results waiting" : "all printed", sizedHospital(),
+        [] {
+            sizedHospital().execute(
+                QStringLiteral("DELETE FROM STATION..tbNurseResultPrinted WHERE RequestNum = 'NONE'"));
+        },
+        [&] {
+            window->tmrComm_Timer();
+            QCoreApplication::processEvents();
+        },
+        [] {});
+    if (window->cmdCommunication->isHidden() == waiting)
+        state.SkipWithError("the button does not tell the results");
+}
+BENCHMARK_REGISTER_F(ResultsPollBench, VerifiedResultsTickAfterAWrite)
+    ->ArgName("all_printed")
+    ->Arg(ResultsPollBench::kAllPrinted)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
 // The nurse's click on the blinking button, timed until the printing window
 // is on screen with its four lists (the station's verified results not yet
 // printed, none of the data set's in-house ones). Closing it is off the clock.

@@ -133,18 +133,23 @@ db::ResultSet radiologyWaitingList(db::ProcContext& context) {
 }
 
 // One row a department with results waiting; none when nothing waits.
+// Asked every five seconds, and with every result printed it reads each of
+// the station's requests against the whole print record, so the answer is
+// kept while no database has changed.
 db::ResultSet anyWaiting(db::ProcContext& context) {
-    QStringList departments{QStringLiteral("SELECT 'LB' AS Department WHERE EXISTS (SELECT 1") +
-                            labLinesWaiting() + QLatin1Char(')')};
-    for (qint64 kind = 1; kind <= 3; ++kind) {
-        const Radiology& radiology = *radiologyOfKind(kind);
-        departments
-            << QStringLiteral("SELECT '%1' WHERE EXISTS (SELECT 1").arg(QLatin1String(radiology.department)) +
-                   radiologyWaiting(radiology) + QLatin1Char(')');
-    }
-    return context.query(fillPlaceholders(
-        departments.join(QStringLiteral(" UNION ALL ")),
-        {{QStringLiteral("S"), stationIdList(context, context.text(QStringLiteral("@StationID")))}}));
+    return context.keptAnswer(QStringLiteral("sp_Nurse_Get_ResultsAutoPrint"), [&context] {
+        QStringList departments{QStringLiteral("SELECT 'LB' AS Department WHERE EXISTS (SELECT 1") +
+                                labLinesWaiting() + QLatin1Char(')')};
+        for (qint64 kind = 1; kind <= 3; ++kind) {
+            const Radiology& radiology = *radiologyOfKind(kind);
+            departments << QStringLiteral("SELECT '%1' WHERE EXISTS (SELECT 1")
+                                   .arg(QLatin1String(radiology.department)) +
+                               radiologyWaiting(radiology) + QLatin1Char(')');
+        }
+        return context.query(fillPlaceholders(
+            departments.join(QStringLiteral(" UNION ALL ")),
+            {{QStringLiteral("S"), stationIdList(context, context.text(QStringLiteral("@StationID")))}}));
+    });
 }
 
 // Printing twice marks once: the first print's date stays.

@@ -183,8 +183,10 @@ private:
     // timers tick), its failure told once until it succeeds again.
     template <class Work>
     void runPoll(int poll, Work&& work);
-    // Each poll's question asked once at sign-in, its answer left unread.
+    // Each poll's question asked once at sign-in, its answer left unread
+    // (but for the printing window, made ahead when results wait).
     void primePolls();
+    void makePrintingWindowAhead();
     // After a window that may re-point the patient object: back to the listed patient.
     bool revalidateSelectedPatient();
     void followPatientSelection();

@@ -131,11 +131,11 @@ void mdiOrMenu::runPoll(int poll, Work&& work) {
 // thread with her typing cost what the later ones do. The buttons wait for
 // their ticks; a failure is the tick's to tell.
 void mdiOrMenu::primePolls() {
+    const QString results = results::AutoPrintQueries::anyWaiting(CurrentStationID);
     for (const QString& poll : {RoomTransferPollSql(CurrentStationID), DischargePollSql(CurrentStationID),
-                                ClaimSlipPollSql(CurrentStationID), InstructionsPollSql(),
-                                results::AutoPrintQueries::anyWaiting(CurrentStationID)}) {
+                                ClaimSlipPollSql(CurrentStationID), InstructionsPollSql(), results}) {
         try {
-            AskPoll(Database(), poll);
+            if (AskPoll(Database(), poll).hasRow && poll == results) makePrintingWindowAhead();
         } catch (const std::exception&) {
         }
     }
@@ -216,11 +216,19 @@ void mdiOrMenu::tmrComm_Timer() {
         const bool waiting =
             AskPoll(Database(), results::AutoPrintQueries::anyWaiting(CurrentStationID)).hasRow;
         cmdCommunication->setVisible(waiting);
-        if (waiting)
+        if (waiting) {
             SwitchOnBlinker(tmrButton, {tmrButton, tmrDischarge, tmrClaimSlip});
-        else if (cmdRoomTransferNotification->isHidden())
+            makePrintingWindowAhead();
+        } else if (cmdRoomTransferNotification->isHidden()) {
             tmrButton->stop();
+        }
     });
+}
+
+// The printing window opens at the button's click: made and painted once
+// while the button blinks, the click only loads its lists and shows it.
+void mdiOrMenu::makePrintingWindowAhead() {
+    ui::forms().makeAhead<frmAutoPrint>(true);
 }
 
 // ---- the blinkers ----------------------------------------------------------

@@ -1,6 +1,9 @@
 #include "hospital/hospital_fixture.h"
 
+#include "platform/db/connection.h"
 #include "platform/db/recordset.h"
+
+#include <QTemporaryDir>
 
 using ResultProcedureTest = HospitalTest;
 
@@ -129,6 +132,42 @@ TEST_F(ResultProcedureTest, TheResultsPollAnswersEachDepartmentWithAResultWaitin
     connection().execute("STATION..sp_Comm_UpdateMasterFile 'C1','CT'");
     EXPECT_EQ(waiting("TLM"), QStringList());
     EXPECT_EQ(hospital.count("STATION..tbNurseResultPrinted"), 3);
+}
+
+// Asked every few seconds, the poll may answer as it did last time only
+// while nothing it reads has changed: a mark made or taken back by this
+// station or by another, and this station's changes not yet committed, all
+// show at the next tick.
+TEST_F(ResultProcedureTest, TheResultsPollSeesEveryChangeSinceItsLastAnswer) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    hospital.openIn(folder.path());
+    hospital.insert("PATIENT_DATA..tbPatient", {{"IDNum", "A1"}, {"StationID", "TLM"}});
+    hospital.insert("LABORATORY..tbLabResult", {{"IDNum", "A1"}, {"RequestNum", "L1"}, {"Status", "V"}});
+    auto other = db::Connection::open(QStringLiteral("Provider=Embedded;Data Source=%1").arg(folder.path()));
+    const auto waiting = [&] {
+        return !connection()
+                    .executeRepeating(QStringLiteral("Station..sp_Nurse_Get_ResultsAutoPrint 'TLM'"))
+                    .eof();
+    };
+    const QString mark = QStringLiteral("STATION..sp_Comm_UpdateMasterFile 'L1','LB'");
+    EXPECT_TRUE(waiting());
+    EXPECT_TRUE(waiting());
+    other->execute(mark);
+    EXPECT_FALSE(waiting()) << "printed at another station";
+    connection().execute(QStringLiteral("DELETE FROM STATION..tbNurseResultPrinted"));
+    EXPECT_TRUE(waiting()) << "the mark taken back here";
+    connection().BeginTrans();
+    connection().execute(mark);
+    EXPECT_FALSE(waiting()) << "this station's own mark, not yet committed";
+    connection().RollbackTrans();
+    EXPECT_TRUE(waiting()) << "the mark rolled back";
+    connection().execute(mark);
+    EXPECT_FALSE(waiting());
+    other->execute(QStringLiteral("UPDATE LABORATORY..tbLabResult SET RequestNum = 'L2'"));
+    EXPECT_TRUE(waiting()) << "another station's change of a result";
+    other->execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET StationID = 'ICU'"));
+    EXPECT_FALSE(waiting()) << "the patient moved to another station";
 }
 
 TEST_F(ResultProcedureTest, TheInquiryListsEveryAdmissionOfTheHospitalNumberWithTheInterpretationEighth) {

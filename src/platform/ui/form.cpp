@@ -40,16 +40,25 @@ void Forms::forget(const FormBase* form) {
     std::erase_if(loaded_, [form](const Loaded& entry) { return entry.form == form; });
 }
 
-void Forms::makeAhead(std::type_index type, std::function<FormBase*()> make) {
+void Forms::makeAhead(std::type_index type, std::function<FormBase*()> make, bool painted) {
     // Long enough for the keystroke that closed the last one to be painted first.
     constexpr int kAfterMs = 50;
     if (QCoreApplication::instance() == nullptr) return;
     for (const Loaded& entry : ahead_)
         if (entry.type == type) return;  // made, or on its way
     ahead_.push_back({type, nullptr});
-    QTimer::singleShot(kAfterMs, QCoreApplication::instance(), [this, type, make = std::move(make)] {
+    QTimer::singleShot(kAfterMs, QCoreApplication::instance(), [this, type, make = std::move(make), painted] {
+        bool made = false;
         for (Loaded& entry : ahead_)
-            if (entry.type == type && entry.form == nullptr) entry.form = make();
+            if (entry.type == type && entry.form == nullptr) {
+                entry.form = make();
+                made = true;
+            }
+        // Apart from the making, so neither keeps the thread for long.
+        if (made && painted)
+            QTimer::singleShot(kAfterMs, QCoreApplication::instance(), [this, type] {
+                if (FormBase* form = madeAhead(type)) form->widget()->grab();
+            });
     });
 }
 

@@ -71,10 +71,14 @@ public:
     // waits for, is made once the event loop has had a moment to itself, for
     // the next reference to take: that reference still loads it, as fresh as
     // one made then. Only for a class whose constructor reads nothing that
-    // changes meanwhile (its load reads the program's state).
+    // changes meanwhile (its load reads the program's state). `painted`: its
+    // first painting is done ahead too, off screen, at a moment of its own
+    // after it is made (the style's drawing, the fonts' glyphs, the helper
+    // threads Qt fills large areas with), unless it was taken meanwhile.
     template <class T>
-    void makeAhead() {
-        makeAhead(typeid(T), [] { return static_cast<FormBase*>(new T()); });
+    void makeAhead(bool painted = false) {
+        makeAhead(
+            typeid(T), [] { return static_cast<FormBase*>(new T()); }, painted);
     }
 
     template <class T>
@@ -103,7 +107,7 @@ private:
     };
     FormBase* find(std::type_index type) const;
     void add(std::type_index type, FormBase* form);
-    void makeAhead(std::type_index type, std::function<FormBase*()> make);
+    void makeAhead(std::type_index type, std::function<FormBase*()> make, bool painted);
     FormBase* madeAhead(std::type_index type) const;
     FormBase* takeMadeAhead(std::type_index type);
 

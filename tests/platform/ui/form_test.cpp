@@ -35,6 +35,13 @@ public:
     ~frmAhead() override { --alive; }
     void Form_Load() override { journal.push_back("load ahead"); }
     static inline int alive = 0;
+    static inline int paintings = 0;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        ++paintings;
+        ui::DialogForm::paintEvent(event);
+    }
 };
 
 class frmSecond : public ui::DialogForm {
@@ -122,6 +129,27 @@ TEST_F(FormsTest, AWindowMadeAheadIsLoadedByItsNextReference) {
     EXPECT_EQ(frmAhead::alive, 2) << "the next one waits while this one is loaded";
     ui::forms().dropMadeAhead();
     EXPECT_EQ(frmAhead::alive, 1);
+}
+
+// Painted ahead, a window is painted once off screen after it is made, in a
+// moment of its own; one taken before then is not painted by the making.
+TEST_F(FormsTest, AWindowMadeAheadToBePaintedIsPaintedApartFromItsMaking) {
+    frmAhead::paintings = 0;
+    ui::forms().makeAhead<frmAhead>(true);
+    EXPECT_TRUE(QTest::qWaitFor([] { return ui::forms().isMadeAhead<frmAhead>(); }, 2000));
+    EXPECT_EQ(frmAhead::paintings, 0) << "not in the moment it is made";
+    EXPECT_TRUE(QTest::qWaitFor([] { return frmAhead::paintings > 0; }, 2000));
+    EXPECT_FALSE(ui::forms().get<frmAhead>()->isVisible()) << "off screen";
+    ui::Unload(ui::forms().get<frmAhead>());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    frmAhead::paintings = 0;
+    ui::forms().makeAhead<frmAhead>(true);
+    EXPECT_TRUE(QTest::qWaitFor([] { return ui::forms().isMadeAhead<frmAhead>(); }, 2000));
+    ui::forms().get<frmAhead>();
+    QTest::qWait(200);
+    EXPECT_EQ(frmAhead::paintings, 0) << "taken first";
+    ui::forms().dropMadeAhead();
 }
 
 TEST_F(FormsTest, AWindowDeletedElsewhereIsForgotten) {

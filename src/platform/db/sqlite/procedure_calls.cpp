@@ -13,6 +13,7 @@
 #include <chrono>
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace db {
 
@@ -172,6 +173,12 @@ ResultSet SqliteBackend::runProcedureBody(const Procedure& procedure, std::vecto
     // attempt that already waited out the time-out (the lock kept it from
     // reading at all) is not made again: the nurse would only wait twice.
     const auto started = std::chrono::steady_clock::now();
+    struct OwnTransaction {
+        SqliteBackend& backend;
+        bool before;
+        ~OwnTransaction() { backend.callOwnsTransaction_ = before; }
+    } own{*this, std::exchange(callOwnsTransaction_, true)};
+    changesAtCallStart_ = sqlite3_total_changes64(db_);
     try {
         return runProcedureBodyOnce(procedure, values);
     } catch (const Error& error) {
@@ -214,8 +221,68 @@ ResultSet SqliteBackend::runProcedureBodyOnce(const Procedure& procedure, std::v
 }
 
 ResultSet SqliteBackend::runProcedureStatement(const QString& tsql) {
+    ++procedureStatements_;
     if (procedureHook_) procedureHook_(tsql);
     return execute(tsql);
+}
+
+SqliteBackend::DataVersions SqliteBackend::dataVersionsRead() const {
+    DataVersions versions;
+    for (int i = 0; const char* name = sqlite3_db_name(db_, i); ++i) {
+        if (i == 1 || sqlite3_txn_state(db_, name) == SQLITE_TXN_NONE) continue;  // temp is this connection's
+        unsigned version = 0;
+        sqlite3_file_control(db_, name, SQLITE_FCNTL_DATA_VERSION, &version);
+        versions.emplace_back(name, version);
+    }
+    return versions;
+}
+
+bool SqliteBackend::readLocked(const DataVersions& databases) {
+    std::string lock;
+    for (const auto& [name, version] : databases) {
+        bool attached = false;
+        for (int i = 0; const char* present = sqlite3_db_name(db_, i); ++i)
+            attached = attached || name == present;
+        if (!attached) return false;
+        lock += std::string(lock.empty() ? "SELECT " : ", ") + "(SELECT 1 FROM \"" + name +
+                "\".sqlite_master LIMIT 0)";
+    }
+    // The statement's start takes a read lock on each; a database another
+    // connection has changed since is read afresh then, and its version moves.
+    if (!lock.empty()) executeNativeStatement(lock.c_str());
+    return true;
+}
+
+ResultSet SqliteBackend::keptAnswer(const QString& key, const std::function<ResultSet()>& ask) {
+    // Inside the caller's transaction, or after the body wrote, what is read
+    // may not be committed: asked every time.
+    if (!callOwnsTransaction_ || procedureDepth_ != 1 || sqlite3_total_changes64(db_) != changesAtCallStart_)
+        return ask();
+    const int generation = ProcedureRegistry::instance().generation();
+    const auto kept = keptAnswers_.constFind(key);
+    if (kept != keptAnswers_.constEnd() && kept->registryGeneration == generation &&
+        readLocked(kept->versions)) {
+        bool unchanged = true;
+        for (const auto& [name, version] : kept->versions) {
+            unsigned now = 0;
+            sqlite3_file_control(db_, name.c_str(), SQLITE_FCNTL_DATA_VERSION, &now);
+            unchanged = unchanged && now == version;
+        }
+        if (unchanged) {
+            for (int i = 0; i < kept->statements; ++i)
+                if (procedureHook_) procedureHook_(QString());
+            return kept->answer;
+        }
+    }
+    const qint64 statementsBefore = procedureStatements_;
+    ResultSet answer = ask();
+    // Every database the answer was read from is still read-locked, so its
+    // version now is the one the answer was read at.
+    constexpr int kKeptAnswers = 32;
+    if (keptAnswers_.size() >= kKeptAnswers) keptAnswers_.clear();
+    keptAnswers_.insert(
+        key, {dataVersionsRead(), generation, int(procedureStatements_ - statementsBefore), answer});
+    return answer;
 }
 
 ResultSet SqliteBackend::call(const QString& procedure, const std::vector<Parameter>& parameters) {

@@ -67,6 +67,13 @@ ResultSet ProcContext::query(const QString& tsql) {
     return backend_.runProcedureStatement(tsql);
 }
 
+ResultSet ProcContext::keptAnswer(const QString& name, const std::function<ResultSet()>& ask) {
+    QString key = name;
+    for (const Value& argument : arguments_)
+        key += QLatin1Char('\x1f') + (argument.isNull() ? QStringLiteral("\x1e") : argument.toString());
+    return backend_.keptAnswer(key, ask);
+}
+
 ResultSet ProcContext::inSavepoint(const std::function<ResultSet()>& body) {
     backend_.executeNative(QStringLiteral("SAVEPOINT procedure_body"));
     try {

@@ -43,6 +43,12 @@ public:
     // Runs the body's writes as one: all of them or, when it throws, none,
     // inside or outside the caller's transaction.
     ResultSet inSavepoint(const std::function<ResultSet()>& body);
+    // For a body that only reads (and not the clock): the answer `ask` gave
+    // at the last call of `name` with these arguments, while no database of
+    // the connection has changed since (a commit of this connection or of
+    // any other); asked anew otherwise, and always inside a transaction the
+    // caller holds.
+    ResultSet keptAnswer(const QString& name, const std::function<ResultSet()>& ask);
 
 private:
     SqliteBackend& backend_;

@@ -12,7 +12,10 @@
 #include <functional>
 #include <list>
 #include <memory>
+#include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -57,6 +60,8 @@ public:
                             const std::vector<tsql::ProcArg>& args);
     // A statement of a procedure body: the connection's fault seam sees it first.
     ResultSet runProcedureStatement(const QString& tsql);
+    // What ProcContext::keptAnswer keeps, by procedure and arguments.
+    ResultSet keptAnswer(const QString& key, const std::function<ResultSet()>& ask);
 
 private:
     // Shared, so a batch runs on while a USE or a DDL statement in it clears the cache.
@@ -86,6 +91,14 @@ private:
     ResultSet runProcedureBody(const Procedure& procedure, std::vector<Value> values);
     ResultSet runProcedureBodyOnce(const Procedure& procedure, std::vector<Value> values);
     [[noreturn]] void fail(int code, const char* message = nullptr) const;
+    // Databases by name with their data versions, which move at every
+    // commit to them (this connection's or another's).
+    using DataVersions = std::vector<std::pair<std::string, unsigned>>;
+    // Those the transaction has read so far.
+    DataVersions dataVersionsRead() const;
+    // A read lock taken on each, so that another connection's commit since
+    // shows in its version; false when one is no longer attached.
+    bool readLocked(const DataVersions& databases);
 
     sqlite3* db_ = nullptr;
     QString folder_;
@@ -96,6 +109,19 @@ private:
     int procedureTablesGeneration_ = -1;
     int procedureDepth_ = 0;
     StatementHook procedureHook_;
+    // Set while a procedure call runs in a transaction of its own, with the
+    // connection's count of changed rows at its start: only then is what its
+    // body reads all committed, and a kept answer may stand for it.
+    bool callOwnsTransaction_ = false;
+    qint64 changesAtCallStart_ = 0;
+    qint64 procedureStatements_ = 0;  // run by procedure bodies, counted for the fault seam
+    struct KeptAnswer {
+        DataVersions versions;  // of the databases the answer was read from
+        int registryGeneration = 0;
+        int statements = 0;  // the body's, told to the fault seam again when it is not run
+        ResultSet answer;
+    };
+    QHash<QString, KeptAnswer> keptAnswers_;
 
     QHash<QString, QHash<QString, Translation>> translations_;  // current database -> text -> statements
     int translationCount_ = 0;
