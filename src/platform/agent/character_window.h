@@ -33,8 +33,7 @@ public:
     // The frame whose outline the given one repeats (the same pose a whole turn on).
     static int cycledFrame(const QString& animation, int frame);
     // On an X11 display the poses are kept by the display and copied into
-    // the figure's window: a frame is then one small request.
-    bool posesOnDisplay() const { return onDisplay_ != nullptr; }
+    // the figure's window (no paint engine then): a frame is one small request.
     QPaintEngine* paintEngine() const override;
 
 Q_SIGNALS:

@@ -69,9 +69,10 @@ DisplayPictures::DisplayPictures(QWidget* widget) : widget_(widget) {
 
 DisplayPictures::~DisplayPictures() {
     // At the program's end the display lets go of them with the connection.
-    if (!QCoreApplication::closingDown()) clear();
-    if (gc_ != 0 && !QCoreApplication::closingDown())
-        if (xcb_connection_t* connection = Connection()) xcb_free_gc(connection, gc_);
+    if (QCoreApplication::closingDown()) return;
+    clear();
+    if (xcb_connection_t* connection = Connection(); connection != nullptr && gc_ != 0)
+        xcb_free_gc(connection, gc_);
 }
 
 bool DisplayPictures::ready() {
