@@ -1,6 +1,7 @@
 #include "platform/agent/character.h"
 
 #include "platform/agent/character_window.h"
+#include "platform/ui/covered_contents.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -56,10 +57,10 @@ Character::Character(const QString& characterID, const QString& fileName)
     // A character shows itself to speak: its voice gets ready once the figure
     // is on screen. The engine loads its libraries meanwhile, and the window
     // thread's first painting, which starts Qt's drawing threads, would wait
-    // for that loading to end.
+    // for that loading to end. Once is enough: the voice stays ready.
     connect(
         window_.get(), &CharacterWindow::framePainted, this, [this] { voice_.prepare(); },
-        Qt::QueuedConnection);
+        Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     connect(window_.get(), &CharacterWindow::movedByNurse, this, [this] {
         placedByNurse_ = true;
         if (move_.state() == QAbstractAnimation::Running) move_.stop();
@@ -71,6 +72,8 @@ void Character::setOwner(QWidget* owner) {
     if (owner == nullptr) return;
     QWidget* main = owner->window();
     main->winId();
+    // The figure idles over the window: the display keeps what it covers.
+    ui::KeepCoveredContents(main);
     for (QWidget* mine : {static_cast<QWidget*>(window_.get()), static_cast<QWidget*>(balloon_.get())}) {
         mine->winId();
         if (mine->windowHandle() && main->windowHandle())

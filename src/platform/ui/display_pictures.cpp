@@ -1,12 +1,14 @@
 #include "platform/ui/display_pictures.h"
 
 #include <QAbstractEventDispatcher>
+#include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QWidget>
+#include <QWindow>
 
 #ifdef WARD_HAVE_XCB
-#include <xcb/xcb.h>
+#include "platform/ui/x11_connection.h"
 
 #include <memory>
 #endif
@@ -15,12 +17,6 @@ namespace ui {
 
 #ifdef WARD_HAVE_XCB
 namespace {
-
-xcb_connection_t* Connection() {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
 
 // A picture's pixels go to the display as they lie in a QImage: 32 bits a
 // pixel, least significant byte first.
@@ -51,10 +47,29 @@ void FlushBeforeTheLoopWaits(xcb_connection_t* connection) {
     }
 }
 
+// A window whose shape grows (the genie's, at each pose of its bob) is
+// exposed where it grew, though the pose copied after the new shape already
+// painted it. Such an exposure is let go here: painting again would wake the
+// window thread and send the same copy for nothing, ten times a second.
+class ExposuresAlreadyPainted : public QAbstractNativeEventFilter {
+public:
+    explicit ExposuresAlreadyPainted(const DisplayPictures& pictures) : pictures_(pictures) {}
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t") return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_EXPOSE) return false;
+        return pictures_.paintedAfter(reinterpret_cast<const xcb_expose_event_t*>(event)->window,
+                                      event->full_sequence);
+    }
+
+private:
+    const DisplayPictures& pictures_;
+};
+
 }  // namespace
 
 bool DisplayPictures::available(bool withAlpha) {
-    xcb_connection_t* connection = Connection();
+    xcb_connection_t* connection = X11Connection();
     return connection != nullptr && qGuiApp->devicePixelRatio() == 1.0 &&
            WholeWordPixels(connection, withAlpha ? 32 : 24);
 }
@@ -65,19 +80,24 @@ DisplayPictures::DisplayPictures(QWidget* widget) : widget_(widget) {
     widget->setAttribute(Qt::WA_DontCreateNativeAncestors);
     widget->setAttribute(Qt::WA_OpaquePaintEvent);
     widget->setAttribute(Qt::WA_NoSystemBackground);
+    if (X11Connection() == nullptr) return;
+    exposures_ = std::make_unique<ExposuresAlreadyPainted>(*this);
+    QCoreApplication::instance()->installNativeEventFilter(exposures_.get());
 }
 
 DisplayPictures::~DisplayPictures() {
+    if (exposures_ && QCoreApplication::instance())
+        QCoreApplication::instance()->removeNativeEventFilter(exposures_.get());
     // At the program's end the display lets go of them with the connection.
     if (QCoreApplication::closingDown()) return;
     clear();
-    if (xcb_connection_t* connection = Connection(); connection != nullptr && gc_ != 0)
+    if (xcb_connection_t* connection = X11Connection(); connection != nullptr && gc_ != 0)
         xcb_free_gc(connection, gc_);
 }
 
 bool DisplayPictures::ready() {
     if (depth_ != 0 || !usable_) return usable_;
-    xcb_connection_t* connection = Connection();
+    xcb_connection_t* connection = X11Connection();
     const xcb_window_t window = xcb_window_t(widget_->winId());
     // The window's depth, asked once: its pictures must have the same.
     std::unique_ptr<xcb_get_geometry_reply_t, decltype(&free)> geometry(
@@ -94,7 +114,7 @@ bool DisplayPictures::ready() {
 
 void DisplayPictures::show(const Key& key, const std::function<QImage()>& draw) {
     if (!ready()) return;
-    xcb_connection_t* connection = Connection();
+    xcb_connection_t* connection = X11Connection();
     const xcb_window_t window = xcb_window_t(widget_->winId());
     auto found = pixmaps_.constFind(key);
     if (found == pixmaps_.constEnd()) {
@@ -121,13 +141,24 @@ void DisplayPictures::show(const Key& key, const std::function<QImage()>& draw) 
         }
         found = pixmaps_.insert(key, pixmap);
     }
-    xcb_copy_area(connection, *found, window, gc_, 0, 0, 0, 0, quint16(widget_->width()),
-                  quint16(widget_->height()));
+    copySequence_ = xcb_copy_area(connection, *found, window, gc_, 0, 0, 0, 0, quint16(widget_->width()),
+                                  quint16(widget_->height()))
+                        .sequence;
+    copiedTo_ = window;
     FlushBeforeTheLoopWaits(connection);
 }
 
+bool DisplayPictures::paintedAfter(quint32 window, quint32 exposureSequence) const {
+    // An exposure is numbered with the last request the display had taken
+    // when it made it; numbers wrap, so the difference tells which came first.
+    // Qt must have seen the window exposed once, or it would never paint it.
+    if (window != copiedTo_ || copiedTo_ == 0) return false;
+    const QWindow* native = widget_->windowHandle();
+    return native != nullptr && native->isExposed() && qint32(exposureSequence - copySequence_) < 0;
+}
+
 void DisplayPictures::clear() {
-    if (xcb_connection_t* connection = Connection())
+    if (xcb_connection_t* connection = X11Connection())
         for (const quint32 pixmap : std::as_const(pixmaps_)) xcb_free_pixmap(connection, pixmap);
     pixmaps_.clear();
 }
@@ -137,6 +168,9 @@ bool DisplayPictures::available(bool) {
 }
 DisplayPictures::DisplayPictures(QWidget* widget) : widget_(widget) {}
 DisplayPictures::~DisplayPictures() = default;
+bool DisplayPictures::paintedAfter(quint32, quint32) const {
+    return false;
+}
 bool DisplayPictures::ready() {
     return false;
 }

@@ -14,8 +14,10 @@
 #include <QtGlobal>
 
 #include <functional>
+#include <memory>
 #include <utility>
 
+class QAbstractNativeEventFilter;
 class QWidget;
 
 namespace ui {
@@ -43,10 +45,17 @@ public:
     // Lets go of every picture (another size or look).
     void clear();
 
+    // Whether the display painted the whole window after it made the exposure
+    // numbered so: the copy it processed later covered what it exposed.
+    bool paintedAfter(quint32 window, quint32 exposureSequence) const;
+
 private:
     bool ready();
 
     QWidget* widget_;
+    std::unique_ptr<QAbstractNativeEventFilter> exposures_;
+    quint32 copiedTo_ = 0;     // the window last copied into, whole
+    quint32 copySequence_ = 0;  // that copy's request
     QHash<Key, quint32> pixmaps_;
     quint32 gc_ = 0;
     quint8 depth_ = 0;

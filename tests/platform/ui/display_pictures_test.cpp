@@ -36,20 +36,30 @@ public:
     std::unique_ptr<ui::DisplayPictures> pictures;
     int drawn = 0;
 
+    int painted = 0;
+
 protected:
-    void paintEvent(QPaintEvent*) override { showColour(colour_); }
+    void paintEvent(QPaintEvent*) override {
+        ++painted;
+        showColour(colour_);
+    }
 
 private:
     QColor colour_ = Qt::white;
 };
 
-// What the display shows in the middle of the window, once the loop has sent it.
-QColor OnScreen(const QWidget& widget) {
+void Settle() {
     QElapsedTimer waited;
     waited.start();
     while (waited.elapsed() < 100) QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// What the display shows at a point of the window (its middle unless told),
+// once the loop has sent it.
+QColor OnScreen(const QWidget& widget, QPoint at = {-1, -1}) {
+    Settle();
     const QImage shown = widget.screen()->grabWindow(widget.winId()).toImage();
-    return shown.pixelColor(shown.width() / 2, shown.height() / 2);
+    return at.x() < 0 ? shown.pixelColor(shown.width() / 2, shown.height() / 2) : shown.pixelColor(at);
 }
 
 void ExpectPicturesShown(bool withAlpha) {
@@ -78,6 +88,33 @@ TEST(DisplayPictures, AnOpaqueWindowShowsThePictureAskedForEachDrawnOnce) {
 
 TEST(DisplayPictures, AWindowWithAlphaShowsThePictureAskedForEachDrawnOnce) {
     ExpectPicturesShown(true);
+}
+
+// The genie's shape grows at each pose of its bob; the pose copied after the
+// new shape already covers what the display exposed, so the window is not
+// painted again for it. What is exposed after the copy is still painted.
+TEST(DisplayPictures, AnExposureTheLastCopyCoveredIsNotPaintedAgain) {
+    if (!ui::DisplayPictures::available(false)) GTEST_SKIP() << "not on an X11 display";
+    ShownOnDisplay widget(false);
+    widget.move(100, 100);
+    widget.show();
+    widget.windowHandle()->setMask(QRegion(0, 0, 20, 30));
+    widget.showColour(QColor(200, 30, 30));
+    EXPECT_EQ(OnScreen(widget, {10, 15}), QColor(200, 30, 30));
+    const int paintedBefore = widget.painted;
+
+    widget.windowHandle()->setMask(QRegion(0, 0, 40, 30));
+    widget.showColour(QColor(30, 200, 30));
+    EXPECT_EQ(OnScreen(widget, {30, 15}), QColor(30, 200, 30));
+    EXPECT_EQ(widget.painted, paintedBefore);
+
+    QWidget cover(nullptr, Qt::FramelessWindowHint | Qt::Tool);
+    cover.setGeometry(90, 90, 60, 50);
+    cover.show();
+    Settle();
+    cover.hide();
+    EXPECT_EQ(OnScreen(widget, {30, 15}), QColor(30, 200, 30));
+    EXPECT_GT(widget.painted, paintedBefore);
 }
 
 TEST(DisplayPictures, OffScreenThereIsNoDisplayToKeepThem) {
