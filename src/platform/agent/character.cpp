@@ -1,7 +1,6 @@
 #include "platform/agent/character.h"
 
 #include "platform/agent/character_window.h"
-#include "platform/ui/covered_contents.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -72,8 +71,6 @@ void Character::setOwner(QWidget* owner) {
     if (owner == nullptr) return;
     QWidget* main = owner->window();
     main->winId();
-    // The figure idles over the window: the display keeps what it covers.
-    ui::KeepCoveredContents(main);
     for (QWidget* mine : {static_cast<QWidget*>(window_.get()), static_cast<QWidget*>(balloon_.get())}) {
         mine->winId();
         if (mine->windowHandle() && main->windowHandle())
