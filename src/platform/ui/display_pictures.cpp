@@ -8,7 +8,7 @@
 #include <QWindow>
 
 #ifdef WARD_HAVE_XCB
-#include "platform/ui/x11_connection.h"
+#include <xcb/xcb.h>
 
 #include <memory>
 #endif
@@ -17,6 +17,12 @@ namespace ui {
 
 #ifdef WARD_HAVE_XCB
 namespace {
+
+xcb_connection_t* Connection() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
 
 // A picture's pixels go to the display as they lie in a QImage: 32 bits a
 // pixel, least significant byte first.
@@ -69,7 +75,7 @@ private:
 }  // namespace
 
 bool DisplayPictures::available(bool withAlpha) {
-    xcb_connection_t* connection = X11Connection();
+    xcb_connection_t* connection = Connection();
     return connection != nullptr && qGuiApp->devicePixelRatio() == 1.0 &&
            WholeWordPixels(connection, withAlpha ? 32 : 24);
 }
@@ -80,7 +86,7 @@ DisplayPictures::DisplayPictures(QWidget* widget) : widget_(widget) {
     widget->setAttribute(Qt::WA_DontCreateNativeAncestors);
     widget->setAttribute(Qt::WA_OpaquePaintEvent);
     widget->setAttribute(Qt::WA_NoSystemBackground);
-    if (X11Connection() == nullptr) return;
+    if (Connection() == nullptr) return;
     exposures_ = std::make_unique<ExposuresAlreadyPainted>(*this);
     QCoreApplication::instance()->installNativeEventFilter(exposures_.get());
 }
@@ -91,13 +97,13 @@ DisplayPictures::~DisplayPictures() {
     // At the program's end the display lets go of them with the connection.
     if (QCoreApplication::closingDown()) return;
     clear();
-    if (xcb_connection_t* connection = X11Connection(); connection != nullptr && gc_ != 0)
+    if (xcb_connection_t* connection = Connection(); connection != nullptr && gc_ != 0)
         xcb_free_gc(connection, gc_);
 }
 
 bool DisplayPictures::ready() {
     if (depth_ != 0 || !usable_) return usable_;
-    xcb_connection_t* connection = X11Connection();
+    xcb_connection_t* connection = Connection();
     const xcb_window_t window = xcb_window_t(widget_->winId());
     // The window's depth, asked once: its pictures must have the same.
     std::unique_ptr<xcb_get_geometry_reply_t, decltype(&free)> geometry(
@@ -114,7 +120,7 @@ bool DisplayPictures::ready() {
 
 void DisplayPictures::show(const Key& key, const std::function<QImage()>& draw) {
     if (!ready()) return;
-    xcb_connection_t* connection = X11Connection();
+    xcb_connection_t* connection = Connection();
     const xcb_window_t window = xcb_window_t(widget_->winId());
     auto found = pixmaps_.constFind(key);
     if (found == pixmaps_.constEnd()) {
@@ -158,7 +164,7 @@ bool DisplayPictures::paintedAfter(quint32 window, quint32 exposureSequence) con
 }
 
 void DisplayPictures::clear() {
-    if (xcb_connection_t* connection = X11Connection())
+    if (xcb_connection_t* connection = Connection())
         for (const quint32 pixmap : std::as_const(pixmaps_)) xcb_free_pixmap(connection, pixmap);
     pixmaps_.clear();
 }
