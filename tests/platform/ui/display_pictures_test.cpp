@@ -35,7 +35,6 @@ public:
 
     std::unique_ptr<ui::DisplayPictures> pictures;
     int drawn = 0;
-
     int painted = 0;
 
 protected:
