@@ -301,14 +301,16 @@ void AssessmentForm::cmdSave_Click() {
         number = writeLines(complete, saved, remarks);
         if (print) connection().execute(AssessmentQueries::printCall(procedures().print, number, false));
     });
-    Form_Load();
+    // The lines are saved: what fails from here on leaves them saved once, the
+    // grid emptied, and tells the nurse so rather than that the save failed.
+    const QString posted = QStringLiteral("The assessment was posted but the list could not be read again");
+    AfterSave(posted, [this] { Form_Load(); });
     txtEntry->setFocus();
-    // The lines are saved: a slip that fails to print leaves them listed.
     if (print) Trapped([&] { printSlip(number, saved, remarks); });
     TellSlipNotPrinted(printing, QStringLiteral("The assessment was posted but its slip was not printed"),
                        QStringLiteral("click the assessment in the List of Assessment Entered and press "
                                       "Re-print Assessment Slip."));
-    if (listsAfterSave()) Load_EntryList();
+    if (listsAfterSave()) AfterSave(posted, [this] { Load_EntryList(); });
 }
 
 QString AssessmentForm::writeLines(const QVector<int>& rows, const AssessmentHeader& saved,

@@ -1,0 +1,66 @@
+// The chart's cash and clinical assessments saved, then the list of the
+// assessments entered failing to be read again: the slip stands, once, the
+// nurse reads that it was posted (never the message of a failed save), and
+// Save finds nothing left to save a second time.
+#include "assessment_kinds.h"
+#include "statement_count.h"
+
+#include "platform/db/error.h"
+
+#include <QPushButton>
+
+class AssessmentAfterSaveTest : public AssessmentKindTest {
+protected:
+    // One nebulization, its amount kept as priced where the window asks for it.
+    void typeSlip() {
+        enterNebulization();
+        enter("1");
+        if (row() == 1) enter(cell(1, col()));
+        ASSERT_EQ(row(), 2);
+    }
+    void save(std::initializer_list<ui::Script::Entry> after = {}) {
+        ui::Script boxes;
+        saveBoxes(boxes);
+        for (const auto& entry : after) boxes.expect(entry);
+        form->Command1_Click(0);
+        EXPECT_TRUE(boxes.allShown());
+    }
+};
+
+TEST_F(AssessmentAfterSaveTest, AListThatFailsAfterTheSaveSaysTheAssessmentWasPosted) {
+    const ui::Script::Entry posted{
+        "The assessment was posted but the list could not be read again: Disk is full.", ui::vbOKOnly};
+    for (const AssessmentKind* kind : {&kCash, &kClinical}) {
+        SCOPED_TRACE(kind->name);
+        open(*kind);
+        // A whole save, and the list read that ends it, counted.
+        typeSlip();
+        int whole = 0;
+        {
+            ui::Script boxes;
+            saveBoxes(boxes);
+            whole = StatementsOf(connection(), [this] { form->Command1_Click(0); });
+            ASSERT_TRUE(boxes.allShown());
+        }
+        const int list = StatementsOf(connection(), [this] { form->Load_EntryList(); });
+        ASSERT_GT(list, 0);
+        // Each statement of the list read failing in turn.
+        for (int k = whole - list + 1; k <= whole; ++k) {
+            SCOPED_TRACE(k);
+            startAgain();
+            typeSlip();
+            connection().failStatement(k, db::Error(QStringLiteral("Disk is full.")));
+            save({posted});
+            EXPECT_FALSE(SpendArmedFault(connection(), whole));
+            EXPECT_EQ(lines(), 1);
+            EXPECT_EQ(form->mshflexEntry->Rows(), 2);
+            EXPECT_EQ(cell(1, assessment::AssessmentForm::kItem), "");
+            EXPECT_TRUE(form->Command1[0]->isEnabled());
+            ui::Script blank{{QString::fromLatin1(kind->blankSave), ui::vbExclamation, ""}};
+            form->Command1_Click(0);
+            EXPECT_TRUE(blank.allShown());
+            EXPECT_EQ(lines(), 1);
+        }
+        ui::Unload(form);
+    }
+}
