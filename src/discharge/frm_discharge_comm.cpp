@@ -273,20 +273,14 @@ void frmDischargeComm::buildEntry(QWidget* page) {
 void frmDischargeComm::Form_Load() {
     Trapped([this] {
         Load_HospitalSettings();
-        DcrDiagnosis.clear();
-        DcrIdNum.clear();
-        txtADMDate->clear();
-        txtADMTime->clear();
-        DcrRoom.clear();
-        DcrDoctorCode.clear();
+        forgetPatient();
         tabDcr->setCurrentIndex(0);
         tabDcr->setTabEnabled(1, false);
-        imgPatient->hide();
-        lblPatient->hide();
-        lblPatient->clear();
         clearOptions();
         cboDisposition->setCurrentIndex(-1);
         cboResult->setCurrentIndex(-1);
+        // No patient is loaded now, so nothing of a row that failed remains.
+        setSaveAvailable(true);
         Load_DischargeList();
         AllowPHICOverride = false;
         const bool saveOnly = saveOnlyMode();
@@ -355,18 +349,58 @@ void frmDischargeComm::mshFlexDcrList_DblClick() {
 }
 
 void frmDischargeComm::loadRow(int row) {
-    const ui::FlexGrid& grid = *mshFlexDcrList;
-    Get_ServerDate();
+    setSaveAvailable(false);
+    try {
+        readRow(row);
+    } catch (...) {
+        dropPartialLoad();
+        throw;
+    }
+    setSaveAvailable(true);
+}
+
+void frmDischargeComm::forgetPatient() {
     DcrDiagnosis.clear();
     DcrIdNum.clear();
     txtADMDate->clear();
     txtADMTime->clear();
-    txtFinalDiagnosis->clear();
     DcrRoom.clear();
     DcrDoctorCode.clear();
     imgPatient->hide();
     lblPatient->hide();
     lblPatient->clear();
+}
+
+// Half a row is worse than none: the codes, reasons and diagnosis still on the
+// window may be the patient loaded before, and the save would store them under
+// the new admission.
+void frmDischargeComm::dropPartialLoad() {
+    forgetPatient();
+    txtFinalDiagnosis->clear();
+    clearOptions();
+    cboDisposition->setCurrentIndex(-1);
+    cboResult->setCurrentIndex(-1);
+    txtReason->clear();
+    txtTransferTo->clear();
+    for (QWidget* reason : {static_cast<QWidget*>(frReason), static_cast<QWidget*>(pctTransferred),
+                            static_cast<QWidget*>(pctHama), static_cast<QWidget*>(pctNewReason)})
+        reason->hide();
+    LoadingDisposition = false;
+    tabDcr->setCurrentIndex(0);
+    tabDcr->setTabEnabled(1, false);
+}
+
+void frmDischargeComm::setSaveAvailable(bool available) {
+    saveAvailable_ = available;
+    lblExit[1]->setEnabled(available);
+    imgOption[1]->setEnabled(available);
+}
+
+void frmDischargeComm::readRow(int row) {
+    const ui::FlexGrid& grid = *mshFlexDcrList;
+    Get_ServerDate();
+    forgetPatient();
+    txtFinalDiagnosis->clear();
     LoadingDisposition = true;
 
     const QString admitted = grid.TextMatrix(row, kAdmitted);

@@ -113,7 +113,8 @@ public:
 
     // The colour of the reason frame's caption (red when required, dark blue when optional).
     QColor reasonCaptionColour() const;
-    // The patient's row, as a double-click loads it.
+    // The patient's row, as a double-click loads it. A row that fails part way
+    // leaves the entry empty and the save unavailable until a row loads whole.
     void loadRow(int row);
 
 protected:
@@ -123,6 +124,11 @@ protected:
 
 private:
     void buildEntry(QWidget* page);
+    void readRow(int row);
+    void forgetPatient();
+    void dropPartialLoad();
+    void setSaveAvailable(bool available);
+    void chooseDisposition(int index);
     void selectResult(int index);
     void selectDisposition(int index);
     void clearOptions();
@@ -139,4 +145,5 @@ private:
 
     std::optional<clsSearcher> searcher_;
     bool listMode_ = false;
+    bool saveAvailable_ = true;
 };

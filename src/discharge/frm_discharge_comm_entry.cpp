@@ -56,7 +56,8 @@ void frmDischargeComm::selectResult(int index) {
 
 void frmDischargeComm::selectDisposition(int index) {
     optDisposition[index]->setChecked(true);
-    optDisposition_Click(index);
+    // Untrapped: a failed read here is a failed load of the row.
+    chooseDisposition(index);
 }
 
 // ---- the one-row lookups -------------------------------------------------
@@ -151,39 +152,41 @@ void frmDischargeComm::optResults_Click(int index) {
 }
 
 void frmDischargeComm::optDisposition_Click(int index) {
-    Trapped([this, index] {
-        if (!LoadingDisposition) {
-            txtReason->clear();
-            txtTransferTo->clear();
-        }
-        if (index == kTransferred || index == kAbsconded || index == kDama || index == kHpr)
-            setChecked(optResults[kDied], false);
-        else if (index == kAutopsied)
-            setChecked(optResults[kDied], true);
-        if (index == kDama) {
-            colourReasonFor(false);
-            txtReason->setPlainText(Get_HAMAReason(DcrIdNum));
-            pctTransferred->hide();
-            pctHama->show();
-            layoutReasonFor(false);
-            if (!LoadingDisposition) frReason->show();
-        } else if (index == kTransferred) {
-            colourReasonFor(true);
-            txtReason->setPlainText(Get_ReasonReferredTo(DcrIdNum));
-            txtTransferTo->setText(Get_TransferredTo(DcrIdNum));
-            pctHama->hide();
-            pctTransferred->show();
-            layoutReasonFor(true);
-            if (!LoadingDisposition) frReason->show();
-        } else {
-            pctTransferred->hide();
-            pctHama->hide();
-            frReason->hide();
-            txtReason->clear();
-            txtTransferTo->clear();
-        }
-        LoadingDisposition = false;
-    });
+    Trapped([this, index] { chooseDisposition(index); });
+}
+
+void frmDischargeComm::chooseDisposition(int index) {
+    if (!LoadingDisposition) {
+        txtReason->clear();
+        txtTransferTo->clear();
+    }
+    if (index == kTransferred || index == kAbsconded || index == kDama || index == kHpr)
+        setChecked(optResults[kDied], false);
+    else if (index == kAutopsied)
+        setChecked(optResults[kDied], true);
+    if (index == kDama) {
+        colourReasonFor(false);
+        txtReason->setPlainText(Get_HAMAReason(DcrIdNum));
+        pctTransferred->hide();
+        pctHama->show();
+        layoutReasonFor(false);
+        if (!LoadingDisposition) frReason->show();
+    } else if (index == kTransferred) {
+        colourReasonFor(true);
+        txtReason->setPlainText(Get_ReasonReferredTo(DcrIdNum));
+        txtTransferTo->setText(Get_TransferredTo(DcrIdNum));
+        pctHama->hide();
+        pctTransferred->show();
+        layoutReasonFor(true);
+        if (!LoadingDisposition) frReason->show();
+    } else {
+        pctTransferred->hide();
+        pctHama->hide();
+        frReason->hide();
+        txtReason->clear();
+        txtTransferTo->clear();
+    }
+    LoadingDisposition = false;
 }
 
 void frmDischargeComm::cboDisposition_Click() {

@@ -75,6 +75,8 @@ bool frmDischargeComm::Check_DischargeDate(const QDateTime& dischargeDate) {
 }
 
 void frmDischargeComm::save() {
+    // F2 reaches the save past the button.
+    if (!saveAvailable_) return;
     // Unread, the PhilHealth stay and the reasons would not be asked.
     Require_GatingSettings();
     if (discharge::IsStayAsked(PHICOneDay, AllowPHICOverride,

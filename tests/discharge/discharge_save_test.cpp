@@ -13,6 +13,7 @@
 #include <QMap>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 
 namespace {
 
@@ -345,6 +346,113 @@ TEST_F(DischargeSaveTest, AnUnreadableListSettingStopsTheSaveWithTheStandardErro
     EXPECT_EQ(patientColumn("ResultID").toString(), "2");
     EXPECT_EQ(stationLogs(), 0);
     EXPECT_EQ(WritesIn(connection().statementLog()), QStringList());
+}
+
+// A row that fails part way through its load leaves nothing of the patient
+// loaded before it: with each read of the load failing in turn, the entry is
+// emptied and neither the Discharge button nor the save on F2 stores anything
+// until a row loads whole.
+TEST_F(DischargeSaveTest, ARowThatFailsToLoadLeavesNothingOfThePatientBeforeToSave) {
+    connection().execute(QStringLiteral("UPDATE STATION..tbNursing_Settings SET isAllowShowNewResult = 1"));
+    setStationSetting(QStringLiteral("PHICOneDay"), true);
+    connection().execute(QStringLiteral(
+        "UPDATE PATIENT_DATA..tbPatient SET ResultID = '4', DispositionID = '4' WHERE IDNum = 'A0001'"));
+    hospital.insert("STATION..tbNurseDischargeNotice", {{"IDNum", "A0002"},
+                                                        {"RecordStatus", "P"},
+                                                        {"NoticeDate", "2026-12-12 07:00:00"},
+                                                        {"StationID", "TLM"},
+                                                        {"GoodUpTo", "2026-12-12 09:45:00"}});
+    const auto unloadList = [] {
+        ui::Unload(ui::forms().get<frmDischargeComm>());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    struct Case {
+        const char* stored;
+        const char* columns;
+    } cases[] = {
+        {"nothing stored", "ResultID = NULL"},
+        {"a stored transfer",
+         "ResultID = '2', DispositionID = '2', ReasonReferredTo = 'NEEDS DIALYSIS UNIT', "
+         "ReferredTo = 'CEBU DOCTORS'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        connection().execute(
+            QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET %1 WHERE IDNum = 'A0002'").arg(c.columns));
+        const QString result = patientColumn("ResultID", "A0002").toString();
+        const QString disposition = patientColumn("DispositionID", "A0002").toString();
+        loadPatient();
+        connection().clearStatementLog();
+        loadPatient(QStringLiteral("A0002"));
+        const qsizetype reads = connection().statementLog().size();
+        unloadList();
+        for (int k = 1; k <= reads; ++k) {
+            SCOPED_TRACE(k);
+            frmDischargeComm& window = loadPatient();
+            ASSERT_EQ(window.cboResult->currentText(), "DIED");
+            ASSERT_EQ(window.cboDisposition->currentText(), "AUTOPSIED");
+            window.show();
+            connection().failStatement(k, db::Error(QStringLiteral("Connection lost")));
+            {
+                ui::Script boxes{StandardErrorOf(QStringLiteral("Connection lost"))};
+                loadPatient(QStringLiteral("A0002"));
+                EXPECT_TRUE(boxes.allShown());
+            }
+            EXPECT_EQ(window.DcrIdNum, "");
+            EXPECT_TRUE(window.lblPatient->isHidden());
+            EXPECT_EQ(window.cboResult->currentIndex(), -1);
+            EXPECT_EQ(window.cboDisposition->currentIndex(), -1);
+            for (QRadioButton* option : window.optResults + window.optDisposition)
+                EXPECT_FALSE(option->isChecked()) << option->objectName().toStdString();
+            for (const QString& text :
+                 {window.txtFinalDiagnosis->toPlainText(), window.txtReason->toPlainText(),
+                  window.txtTransferTo->text(), window.txtADMDate->text()})
+                EXPECT_EQ(text, "");
+            EXPECT_TRUE(window.frReason->isHidden());
+            EXPECT_FALSE(window.lblExit[1]->isEnabled());
+            EXPECT_FALSE(window.tabDcr->isTabEnabled(1));
+            {
+                // Signed as the nurse would sign it, should the save go on.
+                ui::Script boxes{validation()};
+                QTest::mouseClick(window.lblExit[1], Qt::LeftButton);
+                window.lblExit_Click(1);
+                EXPECT_TRUE(boxes.shown().empty());
+            }
+            {
+                ui::Script boxes{validation(),
+                                 yes(kOverrideWarning, ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2,
+                                     "Important Message")};
+                window.Form_KeyDown(Qt::Key_F2, Qt::NoModifier);
+                EXPECT_TRUE(boxes.allShown());
+                EXPECT_EQ(boxes.shown().size(), 2u);
+            }
+            EXPECT_TRUE(patientColumn("DischDate", "A0002").isNull());
+            EXPECT_EQ(patientColumn("ResultID", "A0002").toString(), result);
+            EXPECT_EQ(patientColumn("DispositionID", "A0002").toString(), disposition);
+            EXPECT_EQ(stationLogs("Idnum = 'A0002'"), 0);
+            unloadList();
+        }
+    }
+    // The row loaded whole opens the entry and the button again, with its own codes.
+    frmDischargeComm& window = loadPatient();
+    connection().failStatement(1, db::Error(QStringLiteral("Connection lost")));
+    {
+        ui::Script boxes{StandardErrorOf(QStringLiteral("Connection lost"))};
+        loadPatient(QStringLiteral("A0002"));
+        EXPECT_TRUE(boxes.allShown());
+    }
+    loadPatient(QStringLiteral("A0002"));
+    EXPECT_EQ(window.DcrIdNum, "A0002");
+    EXPECT_EQ(window.cboResult->currentText(), "IMPROVED");
+    EXPECT_EQ(window.cboDisposition->currentText(), "TRANSFERRED");
+    EXPECT_EQ(window.txtReason->toPlainText(), "NEEDS DIALYSIS UNIT");
+    EXPECT_TRUE(window.lblExit[1]->isEnabled());
+    EXPECT_TRUE(window.tabDcr->isTabEnabled(1));
+    window.txtFinalDiagnosis->setPlainText(QStringLiteral("CHRONIC KIDNEY DISEASE"));
+    discharge(window);
+    EXPECT_EQ(patientColumn("DischDate", "A0002").toDateTime(), kServerNow);
+    EXPECT_EQ(patientColumn("ResultID", "A0002").toString(), "2");
+    EXPECT_EQ(patientColumn("DispositionID", "A0002").toString(), "2");
 }
 
 TEST_F(DischargeSaveTest, ATransferIsDischargedWithItsReasonAndTheHospitalsID) {
