@@ -276,6 +276,10 @@ void frmReturn::PutEntryBox(int line, int column, int kind, int maxLength) {
         companion->show();
     }
     if (txtEntry->isVisible() && txtEntry->isEnabled()) txtEntry->setFocus();
+    // The box offers the cell's text whole, as every entry grid's box does on
+    // entering a cell: a quantity typed over a line's replaces it rather than
+    // joining it. Selected after the focus, which drops a selection as it leaves.
+    txtEntry->selectAll();
 }
 
 void frmReturn::flexMSEntry_Click() {

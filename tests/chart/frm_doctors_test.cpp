@@ -2,6 +2,7 @@
 // the rows it reads, the one-transaction save with the station log, rows an
 // older procedure does not take, and the client layouts.
 #include "chart_fixture.h"
+#include "statement_count.h"
 
 #include "chart/frm_doctors.h"
 #include "localdb/procedures/procedures.h"
@@ -122,28 +123,48 @@ TEST_F(DoctorsTest, SaveWritesTheDoctorsAndTheLogTogetherThenTheHeaderShowsThem)
     EXPECT_EQ(chart->txtDoctor3->text(), "Dr. CARL T. SY") << "the header reads the saved second attending";
 }
 
-TEST_F(DoctorsTest, ASaveFailingAtEitherStatementLeavesNothingAndARetryPostsOnce) {
+// Every statement of the save failing in turn, the station log's and those its
+// procedures run included: nothing stays, the nurse is told, the window keeps
+// the edit, and saving again posts the change and its log once.
+TEST_F(DoctorsTest, ASaveFailingAtAnyStatementLeavesNothingAndARetryPostsOnce) {
+    const auto secondAttending = [this] {
+        return hospital.value("PATIENT_DATA..tbPatient", "AttendingDr2", "IDNum = 'A0001'").toString();
+    };
+    // The statements of a whole save and of the admission read after its commit;
+    // the change is put back after it.
     frmDoctors* window = openWindow();
     window->txtDoctor[1]->setText("D04");
-    for (int k = 1; k <= 2; ++k) {
+    int whole = 0;
+    {
+        ui::Script script{validation("N0102"), {kUpdated, ui::vbInformation, "Notification"}};
+        whole = StatementsOf(connection(), [window] { window->cmdOption_Click(0); });
+        EXPECT_TRUE(script.allShown());
+    }
+    const int after = StatementsOf(connection(), [] { PatientSearch->Admission.Refresh(); });
+    ASSERT_EQ(hospital.count("STATION..tbStationLogs"), 1);
+    connection().execute("UPDATE PATIENT_DATA..tbPatient SET AttendingDr2 = 'D02' WHERE IDNum = 'A0001'");
+    connection().execute("DELETE FROM STATION..tbStationLogs");
+
+    window = openWindow();
+    window->txtDoctor[1]->setText("D04");
+    for (int k = 1; k <= whole - after; ++k) {
+        SCOPED_TRACE(k);
         connection().failStatement(k, db::Error(QStringLiteral("Lock request time out period exceeded.")));
         ui::Script script{validation("N0102"),
                           {"Lock request time out period exceeded.\n\nPlease notify your IT department.",
                            ui::vbInformation, "Notification"}};
         window->cmdOption_Click(0);
-        EXPECT_TRUE(script.allShown()) << k;
-        EXPECT_FALSE(connection().inTransaction()) << k;
-        EXPECT_EQ(hospital.value("PATIENT_DATA..tbPatient", "AttendingDr2", "IDNum = 'A0001'").toString(),
-                  "D02")
-            << k;
-        EXPECT_EQ(hospital.count("STATION..tbStationLogs"), 0) << k;
-        ASSERT_TRUE(ui::isLoaded<frmDoctors>()) << "the window stays with the edit, " << k;
+        EXPECT_TRUE(script.allShown());
+        EXPECT_FALSE(connection().inTransaction());
+        EXPECT_EQ(secondAttending(), "D02");
+        EXPECT_EQ(hospital.count("STATION..tbStationLogs"), 0);
+        ASSERT_TRUE(ui::isLoaded<frmDoctors>()) << "the window stays with the edit";
         EXPECT_EQ(window->txtDoctor[1]->text(), "D04");
     }
     ui::Script script{validation("N0102"), {kUpdated, ui::vbInformation, "Notification"}};
     window->cmdOption_Click(0);
     EXPECT_TRUE(script.allShown());
-    EXPECT_EQ(hospital.value("PATIENT_DATA..tbPatient", "AttendingDr2", "IDNum = 'A0001'").toString(), "D04");
+    EXPECT_EQ(secondAttending(), "D04");
     EXPECT_EQ(hospital.count("STATION..tbStationLogs"), 1);
 }
 

@@ -188,7 +188,6 @@ TEST_P(PostWithQuantityLeftTest, PostTakesTheQuantityLeftInTheBoxAsEnterWould) {
     ASSERT_EQ(cell(1, 4), "2");
     click(1, 4);
     ASSERT_TRUE(boxOn(1, 4));
-    window->txtEntry->selectAll();
     QTest::keyClicks(window->txtEntry, QString::fromLatin1(GetParam().typed));
     ui::Script boxes;
     if (GetParam().refused) {
@@ -215,4 +214,51 @@ INSTANTIATE_TEST_SUITE_P(Quantities, PostWithQuantityLeftTest,
                                            LeftQuantity{"9", true, 0}),
                          [](const ::testing::TestParamInfo<LeftQuantity>& info) {
                              return std::string("typed_") + info.param.typed;
+                         });
+
+// A line's quantity corrected with a click on its cell and the new digits: the
+// box offers the old quantity whole, so what is typed replaces it and the
+// line, then the credit memo, carries the quantity typed, never the old
+// digits joined to it (a 1 corrected to 2 of twenty issued posting 12).
+struct RetypedQuantity {
+    const char* before;
+    const char* typed;
+    double posted;
+};
+
+class RetypedQuantityTest : public ShownReturnTest, public ::testing::WithParamInterface<RetypedQuantity> {
+protected:
+    void seedRows() override {
+        ReturnsTest::seedRows();
+        connection().execute(
+            "UPDATE INVENTORY..tbInvStockCard SET Quantity = 20, Amount = 100 WHERE Refnum = 'PS0001'");
+    }
+    RenderedViewer viewer;
+};
+
+TEST_P(RetypedQuantityTest, AClickOnTheQuantityThenTypingReplacesIt) {
+    IsAllowSupervisorCodeForCancellationOfCharges = false;
+    ASSERT_EQ(QApplication::focusWidget(), window->txtEntry);
+    QTest::keyClicks(window->txtEntry, QString::fromLatin1(GetParam().before));
+    QTest::keyClick(window->txtEntry, Qt::Key_Return);
+    ASSERT_EQ(cell(1, 4), GetParam().before);
+    click(1, 4);
+    ASSERT_TRUE(boxOn(1, 4));
+    QTest::keyClicks(window->txtEntry, QString::fromLatin1(GetParam().typed));
+    QTest::keyClick(window->txtEntry, Qt::Key_Return);
+    EXPECT_EQ(cell(1, 4), GetParam().typed);
+    ui::Script boxes{validatedAs("N0101"), viewer.entry("frmReportMedicationsheet")};
+    QTest::mouseClick(window->cmdPrintSave, Qt::LeftButton);
+    EXPECT_TRUE(boxes.allShown());
+    const QString returned = QStringLiteral("CreditMemoNum IS NOT NULL");
+    EXPECT_DOUBLE_EQ(hospital.value("INVENTORY..tbInvStockCard", "Quantity", returned).toDouble(),
+                     -GetParam().posted);
+    EXPECT_DOUBLE_EQ(hospital.value("BILLING..tbBillAdjustInfo", "Quantity").toDouble(), GetParam().posted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Corrections, RetypedQuantityTest,
+                         ::testing::Values(RetypedQuantity{"1", "2", 2}, RetypedQuantity{"4", "3", 3},
+                                           RetypedQuantity{"12", "5", 5}, RetypedQuantity{"2", "15", 15}),
+                         [](const ::testing::TestParamInfo<RetypedQuantity>& info) {
+                             return std::string(info.param.before) + "_retyped_" + info.param.typed;
                          });

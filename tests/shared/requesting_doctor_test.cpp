@@ -156,20 +156,18 @@ TEST_F(RequestingDoctorTest, SeveralDoctorsOpenTheDoctorsListToPickFrom) {
     EXPECT_EQ(name(w)->text(), "VELOSO ,MARIA");
 }
 
-// Enter in the code box empties the name and looks the code up; a doctor OK
-// would take moves the nurse on to OK, where Enter confirms. A code refused,
-// or a resident's (no name for OK), keeps the focus in the code box.
-TEST_F(RequestingDoctorTest, EnterInTheCodeBoxChecksAndAValidCodeMovesOnToOK) {
+// Enter in the code box empties the name and looks the code up; whatever it
+// finds, the focus stays in the code box and nothing is confirmed. The nurse
+// tabs on to OK, where Enter confirms the doctor found.
+TEST_F(RequestingDoctorTest, EnterInTheCodeBoxChecksTheCodeAndKeepsTheFocusThere) {
     struct Case {
         const char* typed;
         const char* code;
         const char* name;
         bool found;
-        bool movesOn;
     };
-    const Case cases[] = {{"d0'03", "D003", "VELASCO ,JOSE", true, true},
-                          {"D010", "D010", "", true, false},
-                          {"D999", "D999", "", false, false}};
+    const Case cases[] = {
+        {"d0'03", "D003", "VELASCO ,JOSE", true}, {"D010", "D010", "", true}, {"D999", "D999", "", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         auto* w = showActive();
@@ -181,17 +179,19 @@ TEST_F(RequestingDoctorTest, EnterInTheCodeBoxChecksAndAValidCodeMovesOnToOK) {
             QTest::keyClick(code(w), Qt::Key_Return);
             EXPECT_TRUE(boxes.allShown());
         }
+        QCoreApplication::processEvents();
         EXPECT_EQ(code(w)->text(), c.code);
         EXPECT_EQ(name(w)->text(), c.name);
-        if (!c.movesOn) {
-            EXPECT_EQ(QApplication::focusWidget(), code(w));
+        EXPECT_EQ(QApplication::focusWidget(), code(w));
+        EXPECT_TRUE(isOpen());
+        EXPECT_EQ(RequestingDoctorCode, "");
+        if (QString(c.name).isEmpty()) {
             ui::UnloadAllForms();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             continue;
         }
+        QTest::keyClick(code(w), Qt::Key_Tab);
         ASSERT_EQ(QApplication::focusWidget(), w->cmdOK);
-        EXPECT_TRUE(w->testAttribute(Qt::WA_KeyboardFocusChange)) << "OK is drawn with the focus";
-        EXPECT_TRUE(isOpen());
         QTest::keyClick(w->cmdOK, Qt::Key_Return);
         EXPECT_FALSE(isOpen());
         EXPECT_EQ(RequestingDoctorCode, c.code);

@@ -152,27 +152,18 @@ bool frmRequestingDoctor::eventFilter(QObject* watched, QEvent* event) {
 
 void frmRequestingDoctor::txtRequestingDoctor_KeyPress(int index, int key) {
     if (key != 13) return;
-    // Enter moves the focus as Tab does: where it lands is drawn with the focus.
+    // Where Enter moves the focus (the name box asked for, the control after
+    // the name), it lands drawn with the focus, as after a Tab.
     setAttribute(Qt::WA_KeyboardFocusChange);
     if (index == kCode) {
+        // Enter only checks the code: the focus stays in the box, unless the
+        // validation itself moves it (into the name box for code 0).
         txtRequestingDoctor[kName]->clear();
         bool cancel = false;
         txtRequestingDoctor_Validate(kCode, cancel);
-        // A doctor OK would take moves the nurse on to OK; a refused code, a
-        // resident (no name) or a move of the validation's own keeps its place.
-        if (!cancel && !txtRequestingDoctor[kName]->text().isEmpty() &&
-            txtRequestingDoctor[kCode]->hasFocus())
-            moveOnToOK();
     } else {
         focusNextChild();
     }
-}
-
-// The code box was just validated: leaving it does not ask again.
-void frmRequestingDoctor::moveOnToOK() {
-    validating_ = true;
-    cmdOK->setFocus(Qt::TabFocusReason);
-    validating_ = false;
 }
 
 void frmRequestingDoctor::focusNameBox() {

@@ -49,7 +49,6 @@ private:
     enum class Found { Doctor, None, Failed };
     Found searchDoctor(const QString& code);
     void focusNameBox();
-    void moveOnToOK();
     bool validating_ = false;
     bool refused_ = false;  // the last validation kept the focus
 };
