@@ -6,11 +6,18 @@
 -- SQL Server 2012 and later; safe to run again: a role that is there is kept
 -- and a right granted again changes nothing. An object the server lacks is
 -- named and skipped: provide it (docs/SERVER.md) and run the script again.
--- Run it after server/STATION.sql and server/INVENTORY.sql, as a login that
--- may grant in all ten databases (db_securityadmin and the objects' owner, or
--- db_owner), then make the program's login a member of ward_station in each
--- database (README.md, "The program's login").
---   sqlcmd -S <server> -E -b -i server/GRANTS.sql
+-- Run it after server/STATION.sql and server/INVENTORY.sql and always before
+-- the program's login's script, which makes the login's user a member of
+-- ward_station (README.md, "The program's login"). The login that runs it is
+-- db_owner in all ten databases (a sysadmin login is); or, with less,
+-- db_securityadmin in each with IMPERSONATE on the user dbo there, which
+-- CREATE ROLE ... AUTHORIZATION dbo needs (docs/SERVER.md, "The login that
+-- runs them").
+-- The rights the hospital's own procedures need in a database other than
+-- their own are the hospital's choice and are not granted here
+-- (docs/SERVER.md, "The role's rights, and the procedures that reach
+-- another database"); this script revokes nothing.
+--   sqlcmd -S <server> -U <login> -b -i server/GRANTS.sql
 SET NOCOUNT ON;
 IF OBJECT_ID(N'tempdb..#WardGrants') IS NOT NULL DROP TABLE #WardGrants;
 CREATE TABLE #WardGrants (DatabaseName sysname NOT NULL, ObjectName sysname NOT NULL, Rights varchar(40) NOT NULL);

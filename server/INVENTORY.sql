@@ -1,18 +1,31 @@
 -- INVENTORY: what the ward program adds to the hospital's INVENTORY database:
 -- the credit-memo counter and the drug object's six procedures.
--- SQL Server 2012 and later; safe to run again: a table that is there, or a
--- view of its name, is left as it is; a procedure is brought to this text
--- unless the hospital changed it since this script last wrote it. Run
+-- SQL Server 2012 and later; safe to run again, in a new session or in the
+-- same one (SSMS): a table that is there, or a view of its name, is left as
+-- it is; a procedure is brought to this text unless the hospital changed it
+-- since this script last wrote it. A run that stopped part way (sqlcmd -b
+-- stops at the first error) is completed by the next run. Run
 -- server/STATION.sql first: the posted lists name the nurse from
--- STATION..tbNurseUsers. See docs/SERVER.md.
---   sqlcmd -S <server> -E -b -i server/INVENTORY.sql
+-- STATION..tbNurseUsers. See docs/SERVER.md for the login that runs it.
+--   sqlcmd -S <server> -U <login> -b -i server/INVENTORY.sql
+-- A run stopped in an SSMS window leaves its session as it stood: NOEXEC on
+-- (the next run there would do nothing) or a procedure's transaction open,
+-- which is rolled back here, its procedure then as it was before that run.
+-- With XACT_ABORT an error in a procedure's transaction rolls back the
+-- whole of it.
+SET NOEXEC OFF;
+SET XACT_ABORT ON;
+IF @@TRANCOUNT > 0 ROLLBACK TRANSACTION;
 USE INVENTORY;
 GO
 
 -- A procedure the hospital changed (pointed at its own stock tables, say) is
--- kept as it is: Kept = 1 when the procedure is there and its text is not the
--- one this script last wrote, whose hash the script keeps in the procedure's
+-- kept as it is: Kept = 1 when the procedure is there and its text is not
+-- one this script wrote, whose hash the script keeps in the procedure's
 -- extended property WardStationScript. The run names each one kept at its end.
+IF OBJECT_ID(N'tempdb..#WardProcedures') IS NOT NULL DROP TABLE #WardProcedures;
+IF OBJECT_ID(N'tempdb..#WardRemember') IS NOT NULL DROP PROCEDURE #WardRemember;
+IF OBJECT_ID(N'tempdb..#WardPlaceholder') IS NOT NULL DROP PROCEDURE #WardPlaceholder;
 SELECT P.Name,
        CONVERT(bit, CASE WHEN O.object_id IS NULL THEN 0
                          WHEN (SELECT CONVERT(varbinary(32), E.value) FROM sys.extended_properties E
@@ -24,6 +37,43 @@ INTO #WardProcedures
 FROM (VALUES (N'sp_Nurse_StockItem'), (N'sp_Nurse_AppendStockCard'), (N'sp_Nurse_AppendReturnStockCard'),
              (N'Pharma_ListIssued'), (N'Pharma_ListPostedDrugs'), (N'Pharma_ListPostedCSR')) AS P (Name)
 LEFT OUTER JOIN sys.procedures O ON O.name = P.Name AND O.schema_id = SCHEMA_ID(N'dbo');
+GO
+
+-- Writes down that a procedure holds a text of this script: the hash of its
+-- text in its extended property WardStationScript. Each procedure's ALTER
+-- and this stand in one transaction, so that a run stopped part way leaves
+-- no text of the script's looking like the hospital's to the next run.
+CREATE PROCEDURE #WardRemember @Name sysname
+AS
+SET NOCOUNT ON;
+DECLARE @Id int = OBJECT_ID(N'INVENTORY.dbo.' + QUOTENAME(@Name), N'P');
+DECLARE @Hash varbinary(32) = (SELECT HASHBYTES('SHA2_256', CONVERT(nvarchar(4000), M.definition))
+                               FROM INVENTORY.sys.sql_modules M WHERE M.object_id = @Id);
+IF EXISTS (SELECT 1 FROM INVENTORY.sys.extended_properties WHERE class = 1 AND major_id = @Id AND minor_id = 0
+           AND name = N'WardStationScript')
+    EXEC INVENTORY.sys.sp_updateextendedproperty @name = N'WardStationScript', @value = @Hash,
+         @level0type = N'SCHEMA', @level0name = N'dbo', @level1type = N'PROCEDURE', @level1name = @Name;
+ELSE
+    EXEC INVENTORY.sys.sp_addextendedproperty @name = N'WardStationScript', @value = @Hash,
+         @level0type = N'SCHEMA', @level0name = N'dbo', @level1type = N'PROCEDURE', @level1name = @Name;
+GO
+
+-- A missing procedure is first made as a placeholder, so that the ALTER after
+-- it has one to change: it refuses every call, naming this script, and counts
+-- as the script's own, so the next run replaces it when this one stops before
+-- its ALTER. (Called with the ward's arguments the server refuses it even
+-- sooner: too many arguments, 8144.)
+CREATE PROCEDURE #WardPlaceholder @Name sysname
+AS
+SET NOCOUNT ON;
+SET XACT_ABORT ON;
+IF OBJECT_ID(N'INVENTORY.dbo.' + QUOTENAME(@Name), N'P') IS NOT NULL RETURN;
+DECLARE @Create nvarchar(max) = N'CREATE PROCEDURE dbo.' + QUOTENAME(@Name) + N' AS RAISERROR(N''INVENTORY..'
+    + @Name + N' is not installed: run server/INVENTORY.sql again, to its end (docs/SERVER.md).'', 16, 1);';
+BEGIN TRANSACTION;
+EXEC INVENTORY.sys.sp_executesql @Create;
+EXEC #WardRemember @Name;
+COMMIT TRANSACTION;
 GO
 
 -- The pharmacy's one row of counters: the credit memo and the adjustment slip
@@ -42,8 +92,8 @@ GO
 
 -- What a stock location holds of an item, with the item's two selling prices,
 -- its generic and its class. The caller reads the ten columns by place.
-IF OBJECT_ID(N'dbo.sp_Nurse_StockItem', N'P') IS NULL
-    EXEC (N'CREATE PROCEDURE dbo.sp_Nurse_StockItem AS RETURN 0');
+EXEC #WardPlaceholder N'sp_Nurse_StockItem';
+BEGIN TRANSACTION;
 IF EXISTS (SELECT 1 FROM #WardProcedures WHERE Name = N'sp_Nurse_StockItem' AND Kept = 1) SET NOEXEC ON;
 GO
 ALTER PROCEDURE dbo.sp_Nurse_StockItem
@@ -63,7 +113,9 @@ LEFT OUTER JOIN INVENTORY..tbForGeneric G ON G.GenericID = M.GenericID
 LEFT OUTER JOIN INVENTORY..tbInvClassification C ON C.ClassificationID = M.ItemClassificationID
 WHERE M.ItemID = @ItemID;
 GO
+EXEC #WardRemember N'sp_Nurse_StockItem';
 SET NOEXEC OFF;
+IF @@TRANCOUNT > 0 COMMIT TRANSACTION;
 GO
 
 -- A stock item charged to a patient (a negative quantity: its cancel): the
@@ -72,8 +124,8 @@ GO
 -- The arguments the ward leaves out come as NULL. The three writes stand or
 -- fall together; inside the caller's transaction an error rolls that back
 -- whole (XACT_ABORT), as the ward's saves do on any error anyway.
-IF OBJECT_ID(N'dbo.sp_Nurse_AppendStockCard', N'P') IS NULL
-    EXEC (N'CREATE PROCEDURE dbo.sp_Nurse_AppendStockCard AS RETURN 0');
+EXEC #WardPlaceholder N'sp_Nurse_AppendStockCard';
+BEGIN TRANSACTION;
 IF EXISTS (SELECT 1 FROM #WardProcedures WHERE Name = N'sp_Nurse_AppendStockCard' AND Kept = 1) SET NOEXEC ON;
 GO
 ALTER PROCEDURE dbo.sp_Nurse_AppendStockCard
@@ -125,13 +177,15 @@ SELECT @RefNum, @IdNum,
 FROM INVENTORY..tbInvMaster WHERE ItemID = @ItemID;
 COMMIT TRANSACTION;
 GO
+EXEC #WardRemember N'sp_Nurse_AppendStockCard';
 SET NOEXEC OFF;
+IF @@TRANCOUNT > 0 COMMIT TRANSACTION;
 GO
 
 -- A returned item: back to the location it was issued from (the first issue
 -- of the item on that slip), off the patient's bill under the credit memo.
-IF OBJECT_ID(N'dbo.sp_Nurse_AppendReturnStockCard', N'P') IS NULL
-    EXEC (N'CREATE PROCEDURE dbo.sp_Nurse_AppendReturnStockCard AS RETURN 0');
+EXEC #WardPlaceholder N'sp_Nurse_AppendReturnStockCard';
+BEGIN TRANSACTION;
 IF EXISTS (SELECT 1 FROM #WardProcedures WHERE Name = N'sp_Nurse_AppendReturnStockCard' AND Kept = 1) SET NOEXEC ON;
 GO
 ALTER PROCEDURE dbo.sp_Nurse_AppendReturnStockCard
@@ -187,14 +241,16 @@ SELECT @CreditMemo, @IdNum,
 FROM INVENTORY..tbInvMaster WHERE ItemID = @ItemID;
 COMMIT TRANSACTION;
 GO
+EXEC #WardRemember N'sp_Nurse_AppendReturnStockCard';
 SET NOEXEC OFF;
+IF @@TRANCOUNT > 0 COMMIT TRANSACTION;
 GO
 
 -- What is left to return of an admission's items of one section (20
 -- medicines, 21 supplies), by slip; one slip only when @ChargeSlip is given.
 -- The caller reads the columns by place: slip, code, description, issued.
-IF OBJECT_ID(N'dbo.Pharma_ListIssued', N'P') IS NULL
-    EXEC (N'CREATE PROCEDURE dbo.Pharma_ListIssued AS RETURN 0');
+EXEC #WardPlaceholder N'Pharma_ListIssued';
+BEGIN TRANSACTION;
 IF EXISTS (SELECT 1 FROM #WardProcedures WHERE Name = N'Pharma_ListIssued' AND Kept = 1) SET NOEXEC ON;
 GO
 ALTER PROCEDURE dbo.Pharma_ListIssued
@@ -212,15 +268,17 @@ GROUP BY S.Refnum, S.ItemID, I.ItemName, I.Description
 HAVING SUM(S.Quantity) > 0
 ORDER BY MIN(S.TransNum);
 GO
+EXEC #WardRemember N'Pharma_ListIssued';
 SET NOEXEC OFF;
+IF @@TRANCOUNT > 0 COMMIT TRANSACTION;
 GO
 
 -- The medicines posted to an admission: issues, cancels ("ADJUSTED") and
 -- returns under their credit memo. @Mode is taken and not used.
 -- The nurse's name is STATION's, whose collation may not be INVENTORY's: its
 -- text is compared and joined under INVENTORY's (COLLATE DATABASE_DEFAULT).
-IF OBJECT_ID(N'dbo.Pharma_ListPostedDrugs', N'P') IS NULL
-    EXEC (N'CREATE PROCEDURE dbo.Pharma_ListPostedDrugs AS RETURN 0');
+EXEC #WardPlaceholder N'Pharma_ListPostedDrugs';
+BEGIN TRANSACTION;
 IF EXISTS (SELECT 1 FROM #WardProcedures WHERE Name = N'Pharma_ListPostedDrugs' AND Kept = 1) SET NOEXEC ON;
 GO
 ALTER PROCEDURE dbo.Pharma_ListPostedDrugs
@@ -245,13 +303,15 @@ LEFT OUTER JOIN STATION..tbNurseUsers U ON U.EmployeeID = S.UserID COLLATE DATAB
 WHERE S.IdNum = @IdNum AND isnull(I.SectionID, '') IN ('', '20')
 ORDER BY S.TransDate, S.TransNum;
 GO
+EXEC #WardRemember N'Pharma_ListPostedDrugs';
 SET NOEXEC OFF;
+IF @@TRANCOUNT > 0 COMMIT TRANSACTION;
 GO
 
 -- The supplies posted to an admission, as Pharma_ListPostedDrugs lists the
 -- medicines.
-IF OBJECT_ID(N'dbo.Pharma_ListPostedCSR', N'P') IS NULL
-    EXEC (N'CREATE PROCEDURE dbo.Pharma_ListPostedCSR AS RETURN 0');
+EXEC #WardPlaceholder N'Pharma_ListPostedCSR';
+BEGIN TRANSACTION;
 IF EXISTS (SELECT 1 FROM #WardProcedures WHERE Name = N'Pharma_ListPostedCSR' AND Kept = 1) SET NOEXEC ON;
 GO
 ALTER PROCEDURE dbo.Pharma_ListPostedCSR
@@ -276,33 +336,22 @@ LEFT OUTER JOIN STATION..tbNurseUsers U ON U.EmployeeID = S.UserID COLLATE DATAB
 WHERE S.IdNum = @IdNum AND isnull(I.SectionID, '') IN ('', '21')
 ORDER BY S.TransDate, S.TransNum;
 GO
+EXEC #WardRemember N'Pharma_ListPostedCSR';
 SET NOEXEC OFF;
+IF @@TRANCOUNT > 0 COMMIT TRANSACTION;
 GO
 
--- Each procedure this run wrote keeps the hash of its text, so that the next
--- run knows it for the script's own; each one kept is named.
-DECLARE @Name sysname, @Kept bit, @Hash varbinary(32);
-DECLARE Written CURSOR LOCAL FAST_FORWARD FOR SELECT Name, Kept FROM #WardProcedures;
-OPEN Written;
-FETCH NEXT FROM Written INTO @Name, @Kept;
+-- Each procedure kept is named.
+DECLARE @Name sysname;
+DECLARE Kept CURSOR LOCAL FAST_FORWARD FOR SELECT Name FROM #WardProcedures WHERE Kept = 1;
+OPEN Kept;
+FETCH NEXT FROM Kept INTO @Name;
 WHILE @@FETCH_STATUS = 0
 BEGIN
-    IF @Kept = 1
-        PRINT N'INVENTORY..' + @Name + N' is not the text this script wrote (the hospital changed it): '
-              + N'left as it is. To take this script''s text instead, rename or drop it and run the script again.';
-    ELSE
-    BEGIN
-        SET @Hash = HASHBYTES('SHA2_256', CONVERT(nvarchar(4000), OBJECT_DEFINITION(OBJECT_ID(N'dbo.' + @Name))));
-        IF EXISTS (SELECT 1 FROM sys.extended_properties WHERE class = 1 AND minor_id = 0
-                   AND major_id = OBJECT_ID(N'dbo.' + @Name) AND name = N'WardStationScript')
-            EXEC sys.sp_updateextendedproperty @name = N'WardStationScript', @value = @Hash,
-                 @level0type = N'SCHEMA', @level0name = N'dbo', @level1type = N'PROCEDURE', @level1name = @Name;
-        ELSE
-            EXEC sys.sp_addextendedproperty @name = N'WardStationScript', @value = @Hash,
-                 @level0type = N'SCHEMA', @level0name = N'dbo', @level1type = N'PROCEDURE', @level1name = @Name;
-    END;
-    FETCH NEXT FROM Written INTO @Name, @Kept;
+    PRINT N'INVENTORY..' + @Name + N' is not the text this script wrote (the hospital changed it): '
+          + N'left as it is. To take this script''s text instead, rename or drop it and run the script again.';
+    FETCH NEXT FROM Kept INTO @Name;
 END;
-CLOSE Written;
-DEALLOCATE Written;
+CLOSE Kept;
+DEALLOCATE Kept;
 GO

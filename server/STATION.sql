@@ -1,7 +1,7 @@
 -- STATION: the tables the ward program adds to the hospital's STATION database.
 -- SQL Server 2012 and later; safe to run again: a table that is there, or a
 -- view of its name over the hospital's own rows, is left as it is. See docs/SERVER.md.
---   sqlcmd -S <server> -E -b -i server/STATION.sql
+--   sqlcmd -S <server> -U <login> -b -i server/STATION.sql
 USE STATION;
 GO
 

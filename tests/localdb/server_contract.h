@@ -81,6 +81,14 @@ inline QStringList scriptBatches(const QString& script) {
     return result;
 }
 
+// A batch without its lines of comment.
+inline QString withoutCommentLines(const QString& batch) {
+    QStringList lines;
+    for (const QString& line : batch.split(QLatin1Char('\n')))
+        if (!line.trimmed().startsWith(QLatin1String("--"))) lines << line;
+    return lines.join(QLatin1Char('\n'));
+}
+
 // What the document says the server is never asked for.
 inline QSet<QString> notNeededOnTheServer() {
     const QString document = readText(QStringLiteral("docs/SERVER.md"));

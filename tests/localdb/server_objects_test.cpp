@@ -7,6 +7,7 @@
 #include "server_contract.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -66,6 +67,40 @@ TEST(ServerObjects, EveryDocumentedAdditionIsStillUsed) {
     for (const QString& name : documentedObjects())
         if (!hospital.contains(name) && !used.contains(name)) stale << name;
     EXPECT_TRUE(stale.isEmpty()) << stale.join(QLatin1Char('\n')).toStdString();
+}
+
+// The hospital's own objects the list names are each used by the program,
+// save those it lists last as used by nothing, which the server need not have.
+TEST(ServerObjects, TheHospitalsListedObjectsAreUsedSaveThoseSaidUnused) {
+    const QString list = readText(QStringLiteral("server/hospital_objects.txt"));
+    const qsizetype unusedFrom = list.indexOf(
+        QLatin1String("# Named by the ward program's design, but nothing in the program uses them"));
+    ASSERT_GE(unusedFrom, 0) << "server/hospital_objects.txt";
+    QSet<QString> saidUnused;
+    for (QString line : list.mid(unusedFrom).split(QLatin1Char('\n'))) {
+        line = line.section(QLatin1Char('#'), 0, 0).trimmed();
+        if (!line.isEmpty()) saidUnused.unite(namesIn(line));
+    }
+    const std::vector<Named> found = namedInCode();
+    QStringList unusedButListed, usedButSaidUnused;
+    for (const QString& name : hospitalObjects()) {
+        // Some of STATION's are called without their database: the connection's own.
+        const QRegularExpression bare(
+            QStringLiteral("(?<![A-Za-z0-9_.])%1(?![A-Za-z0-9_])").arg(name.section(QStringLiteral(".."), 1)),
+            QRegularExpression::CaseInsensitiveOption);
+        const bool used = std::any_of(found.begin(), found.end(),
+                                      [&](const Named& n) {
+                                          return n.composed ? matchesAny(n.name, {name}) : n.name == name;
+                                      }) ||
+                          (name.startsWith(QLatin1String("STATION..")) &&
+                           std::any_of(sqlTexts().begin(), sqlTexts().end(),
+                                       [&](const SqlText& t) { return bare.match(t.text).hasMatch(); }));
+        if (!used && !saidUnused.contains(name)) unusedButListed << name;
+        if (used && saidUnused.contains(name)) usedButSaidUnused << name;
+    }
+    EXPECT_TRUE(unusedButListed.isEmpty()) << "nothing uses: " << unusedButListed.join(' ').toStdString();
+    EXPECT_TRUE(usedButSaidUnused.isEmpty())
+        << "said unused, but used: " << usedButSaidUnused.join(' ').toStdString();
 }
 
 }  // namespace

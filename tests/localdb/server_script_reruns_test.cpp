@@ -1,70 +1,389 @@
 // A script run again brings each procedure the program adds to the script's
 // text, except one the hospital changed since the script last wrote it: that
-// one is left as it is and named. No SQL Server runs here, so the test holds
-// the scripts to the shape that does it.
+// one is left as it is and named. A run that stopped part way leaves no
+// procedure that answers as if it had worked, and the next run completes it.
+// No SQL Server runs here: the test plays the script's batches on a small
+// model of what the server keeps of the procedures (each one's text and the
+// hash the script keeps beside it) and of the session (its temporary objects,
+// NOEXEC and open transaction), stopping a run at every batch in turn.
+#include "platform/db/tsql/token.h"
 #include "server_contract.h"
 
 #include <gtest/gtest.h>
+#include <QCryptographicHash>
+#include <QMap>
 #include <QRegularExpression>
+#include <optional>
 #include "qt_printers.h"
 
 namespace {
 
 using namespace server_contract;
+using db::tsql::TokenKind;
 
-TEST(ServerScriptReruns, AProcedureTheHospitalChangedIsLeftAsItIs) {
-    int checked = 0;
-    for (const QString& database : QStringList{"STATION", "INVENTORY"}) {
-        SCOPED_TRACE(database.toStdString());
-        const QStringList batches = scriptBatches(readText(QStringLiteral("server/%1.sql").arg(database)));
-        static const QRegularExpression alter(QStringLiteral("^ALTER PROCEDURE dbo\\.(\\w+)"),
-                                              QRegularExpression::MultilineOption);
-        QStringList altered;
-        for (qsizetype i = 0; i < batches.size(); ++i) {
-            const auto m = alter.match(batches[i]);
-            if (!m.hasMatch()) continue;
-            const QString name = m.captured(1);
-            SCOPED_TRACE(name.toStdString());
-            altered << name;
-            ASSERT_GT(i, 0);
-            ASSERT_LT(i + 1, batches.size());
-            EXPECT_TRUE(batches[i - 1].contains(
-                QStringLiteral("IF EXISTS (SELECT 1 FROM #WardProcedures WHERE Name = N'%1' AND Kept = 1) "
-                               "SET NOEXEC ON;")
-                    .arg(name)))
-                << "the batch before skips the ALTER of a procedure kept";
-            EXPECT_EQ(batches[i + 1].trimmed().toStdString(), "SET NOEXEC OFF;");
-            // The script knows its text by the hash of the first 4000 characters.
-            EXPECT_LT(batches[i].trimmed().size(), 4000);
-            ++checked;
+QByteArray hashOf(const QString& text) {
+    return QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256);
+}
+
+// What the server keeps of a procedure: its text and, when the script wrote
+// it down, the hash of a text of the script's.
+struct StoredProcedure {
+    QString text;
+    std::optional<QByteArray> remembered;
+};
+using Server = QMap<QString, StoredProcedure>;
+
+// One connection: sqlcmd opens one per run, SSMS keeps one for its window.
+struct Session {
+    QMap<QString, QString> temporaryProcedures;  // name -> text
+    QSet<QString> temporaryTables;
+    QMap<QString, bool> kept;  // #WardProcedures
+    bool noexec = false;
+    bool xactAbort = false;
+    int transactions = 0;
+    Server beforeTransaction;  // what a rollback brings back
+
+    void rollback(Server& server) {
+        if (transactions > 0) server = beforeTransaction;
+        transactions = 0;
+    }
+    // The connection closed: what it left open is rolled back.
+    void close(Server& server) { rollback(server); }
+};
+
+struct RunOutcome {
+    QStringList errors;
+    QStringList named;  // the procedures the run says it kept
+};
+
+enum class OnError { Stop, GoOn };  // sqlcmd -b; SSMS and tsql
+
+// The text a T-SQL expression of N'' literals, QUOTENAME(@Name) and @Name
+// joined by + gives for a name, up to the ; that ends it.
+QString evaluated(const QString& expression, const QString& name) {
+    const std::string utf8 = expression.toStdString();
+    const auto tokens = db::tsql::tokenize(utf8);
+    const auto text = [&](std::size_t i) {
+        return QString::fromStdString(utf8.substr(tokens[i].begin, tokens[i].end - tokens[i].begin));
+    };
+    QString value;
+    for (std::size_t i = 0; i < tokens.size() && text(i) != QLatin1String(";"); ++i) {
+        if (tokens[i].kind == TokenKind::NString)
+            value += text(i).mid(2).chopped(1).replace(QLatin1String("''"), QLatin1String("'"));
+        else if (text(i).compare(QLatin1String("QUOTENAME"), Qt::CaseInsensitive) == 0)
+            value += QLatin1Char('[') + name + QLatin1Char(']'), i += 3;
+        else if (tokens[i].kind == TokenKind::Variable)
+            value += name;
+    }
+    return value;
+}
+
+// Whether a procedure's text refuses every call: its body raises an error of
+// severity 11 or more that names the script to run.
+bool refusesEveryCall(const QString& text, const QString& script) {
+    static const QRegularExpression raises(
+        QStringLiteral("^\\s*CREATE PROCEDURE [\\w.\\[\\]]+ AS (?:RAISERROR\\(N'(.*)', (\\d+), \\d+\\)|THROW "
+                       "5\\d{4}, N'(.*)', \\d+);\\s*$"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    const auto m = raises.match(text);
+    if (!m.hasMatch()) return false;
+    const bool severe = !m.captured(1).isEmpty() ? m.captured(2).toInt() >= 11 : true;
+    return severe && (m.captured(1) + m.captured(3)).contains(script);
+}
+
+// Plays a script's batches in order; the batch `refused` (if any) is refused
+// by the server, as an ALTER naming a column the hospital's table lacks is.
+class ScriptPlayer {
+public:
+    ScriptPlayer(QStringList batches, Server& server, Session& session)
+        : batches_(std::move(batches)), server_(server), session_(session) {}
+
+    RunOutcome play(std::optional<qsizetype> refused = {}, OnError onError = OnError::Stop) {
+        RunOutcome run;
+        for (qsizetype i = 0; i < batches_.size(); ++i) {
+            const QString error =
+                i == refused ? QStringLiteral("refused by the server") : batch(batches_[i], run);
+            if (error.isEmpty()) continue;
+            run.errors << QStringLiteral("batch %1: %2").arg(i).arg(error);
+            if (onError == OnError::Stop) break;
         }
-        if (altered.isEmpty()) continue;
-        // Which procedures are kept is known before the first is written.
-        const QString& first = batches.at(1);
-        ASSERT_TRUE(first.contains(QLatin1String("INTO #WardProcedures"))) << first.toStdString();
-        EXPECT_TRUE(first.contains(QLatin1String(
-            "= HASHBYTES('SHA2_256', CONVERT(nvarchar(4000), OBJECT_DEFINITION(O.object_id)))")));
-        EXPECT_TRUE(first.contains(QLatin1String("E.name = N'WardStationScript'")));
-        QStringList listed;
+        return run;
+    }
+
+private:
+    // One batch, its statements in order; an error ends the batch.
+    QString batch(const QString& text, RunOutcome& run) {
+        const QString sql = withoutCommentLines(text);
+        static const QRegularExpression alter(QStringLiteral("^\\s*ALTER PROCEDURE dbo\\.(\\w+)"));
+        static const QRegularExpression createTemporary(QStringLiteral("^\\s*CREATE PROCEDURE (#\\w+)"));
+        if (const auto m = alter.match(sql); m.hasMatch()) {
+            if (session_.noexec) return {};
+            if (!server_.contains(m.captured(1)))
+                return QStringLiteral("Cannot alter '%1' because it does not exist").arg(m.captured(1));
+            server_[m.captured(1)].text = text;
+            return {};
+        }
+        if (const auto m = createTemporary.match(sql); m.hasMatch()) {
+            if (session_.noexec) return {};
+            if (session_.temporaryProcedures.contains(m.captured(1))) return alreadyThere(m.captured(1));
+            session_.temporaryProcedures.insert(m.captured(1), sql);
+            return {};
+        }
+        static const QRegularExpression statements(QStringLiteral(
+            "IF OBJECT_ID\\(N'tempdb\\.\\.(#\\w+)'\\) IS NOT NULL DROP (?:TABLE|PROCEDURE) #\\w+;"  // 1
+            "|IF EXISTS \\(SELECT 1 FROM #WardProcedures WHERE Name = N'(\\w+)' AND Kept = 1\\) "
+            "SET NOEXEC ON;"                                                                     // 2
+            "|SET NOEXEC (ON|OFF);"                                                              // 3
+            "|(?<!INSERT )INTO (#\\w+)"                                                          // 4
+            "|EXEC (#\\w+) N'(\\w+)';"                                                           // 5, 6
+            "|IF OBJECT_ID\\(N'dbo\\.(\\w+)', N'P'\\) IS NULL\\s+EXEC \\(N'((?:[^']|'')*)'\\);"  // 7, 8
+            "|(sp_addextendedproperty)"                                                          // 9
+            "|(PRINT N'INVENTORY\\.\\.' \\+ @Name)"                                              // 10
+            "|(IF @@TRANCOUNT > 0 )?(BEGIN|COMMIT|ROLLBACK) TRANSACTION;"                        // 11, 12
+            "|SET XACT_ABORT (ON|OFF);"));                                                       // 13
+        for (auto it = statements.globalMatch(sql); it.hasNext();) {
+            const auto m = it.next();
+            if (!m.captured(3).isEmpty()) {
+                session_.noexec = m.captured(3) == QLatin1String("ON");
+                continue;
+            }
+            if (session_.noexec) continue;
+            if (const QString error = statement(m, sql, run); !error.isEmpty()) {
+                // XACT_ABORT rolls back what the failed statement's transaction did.
+                if (session_.xactAbort) session_.rollback(server_);
+                return error;
+            }
+        }
+        return {};
+    }
+
+    QString statement(const QRegularExpressionMatch& m, const QString& sql, RunOutcome& run) {
+        if (!m.captured(1).isEmpty()) {
+            session_.temporaryTables.remove(m.captured(1));
+            session_.temporaryProcedures.remove(m.captured(1));
+        } else if (!m.captured(2).isEmpty()) {
+            if (!session_.temporaryTables.contains(QStringLiteral("#WardProcedures")))
+                return QStringLiteral("Invalid object name '#WardProcedures'");
+            session_.noexec = session_.kept.value(m.captured(2));
+        } else if (!m.captured(4).isEmpty()) {
+            return selectInto(m.captured(4), sql);
+        } else if (!m.captured(5).isEmpty()) {
+            return call(m.captured(5), m.captured(6));
+        } else if (!m.captured(7).isEmpty()) {
+            if (!server_.contains(m.captured(7)))
+                server_.insert(m.captured(7),
+                               {QString(m.captured(8)).replace(QLatin1String("''"), QLatin1String("'")), {}});
+        } else if (!m.captured(9).isEmpty() && !sql.contains(QLatin1String("CREATE PROCEDURE"))) {
+            // The end of a run that writes every hash down at once.
+            for (auto k = session_.kept.cbegin(); k != session_.kept.cend(); ++k)
+                if (!k.value() && server_.contains(k.key())) remember(k.key());
+        } else if (!m.captured(10).isEmpty()) {
+            for (auto k = session_.kept.cbegin(); k != session_.kept.cend(); ++k)
+                if (k.value()) run.named << k.key();
+        } else if (!m.captured(12).isEmpty()) {
+            return transaction(m.captured(12), !m.captured(11).isEmpty());
+        } else if (!m.captured(13).isEmpty()) {
+            session_.xactAbort = m.captured(13) == QLatin1String("ON");
+        }
+        return {};
+    }
+
+    QString transaction(const QString& verb, bool whenOpen) {
+        if (verb == QLatin1String("BEGIN")) {
+            if (session_.transactions++ == 0) session_.beforeTransaction = server_;
+            return {};
+        }
+        if (session_.transactions == 0)
+            return whenOpen ? QString() : QStringLiteral("The %1 TRANSACTION request has no BEGIN").arg(verb);
+        if (verb == QLatin1String("ROLLBACK"))
+            session_.rollback(server_);
+        else
+            --session_.transactions;
+        return {};
+    }
+
+    static QString alreadyThere(const QString& name) {
+        return QStringLiteral("There is already an object named '%1' in the database.").arg(name);
+    }
+
+    QString selectInto(const QString& table, const QString& sql) {
+        if (session_.temporaryTables.contains(table)) return alreadyThere(table);
+        session_.temporaryTables.insert(table);
+        if (table != QLatin1String("#WardProcedures")) return {};
+        session_.kept.clear();
         static const QRegularExpression value(QStringLiteral("\\(N'(\\w+)'\\)"));
         const QString values =
-            first.section(QStringLiteral("FROM (VALUES"), 1).section(QStringLiteral("AS P (Name)"), 0, 0);
-        for (auto it = value.globalMatch(values); it.hasNext();) listed << it.next().captured(1);
-        listed.sort();
-        altered.sort();
-        EXPECT_EQ(listed, altered);
-        // Each procedure written remembers its text; each kept is named.
-        const QString& last = batches.last();
-        EXPECT_TRUE(last.contains(QLatin1String("PRINT N'%1..' + @Name").arg(database)));
-        EXPECT_TRUE(
-            last.contains(QLatin1String("EXEC sys.sp_addextendedproperty @name = N'WardStationScript'")));
-        EXPECT_TRUE(
-            last.contains(QLatin1String("EXEC sys.sp_updateextendedproperty @name = N'WardStationScript'")));
-        EXPECT_TRUE(last.contains(QLatin1String(
-            "SET @Hash = HASHBYTES('SHA2_256', CONVERT(nvarchar(4000), OBJECT_DEFINITION(OBJECT_ID(N'dbo.' + "
-            "@Name))));")));
+            sql.section(QStringLiteral("FROM (VALUES"), 1).section(QStringLiteral("AS P (Name)"), 0, 0);
+        for (auto it = value.globalMatch(values); it.hasNext();) {
+            const QString name = it.next().captured(1);
+            const auto stored = server_.constFind(name);
+            session_.kept.insert(name,
+                                 stored != server_.cend() && stored->remembered != hashOf(stored->text));
+        }
+        return {};
     }
-    EXPECT_EQ(checked, 6);
+
+    void remember(const QString& name) { server_[name].remembered = hashOf(server_[name].text); }
+
+    QString call(const QString& procedure, const QString& name) {
+        const auto body = session_.temporaryProcedures.constFind(procedure);
+        if (body == session_.temporaryProcedures.cend())
+            return QStringLiteral("Could not find stored procedure '%1'.").arg(procedure);
+        if (body->contains(QLatin1String("sp_addextendedproperty"))) {
+            if (server_.contains(name)) remember(name);
+            return {};
+        }
+        // The placeholder: made and written down in one transaction, or not at all.
+        if (server_.contains(name)) return {};
+        if (body->contains(QLatin1String("EXEC #WardRemember @Name")) &&
+            !session_.temporaryProcedures.contains(QStringLiteral("#WardRemember")))
+            return QStringLiteral("Could not find stored procedure '#WardRemember'.");
+        server_.insert(
+            name, {evaluated(body->section(QStringLiteral("DECLARE @Create nvarchar(max) ="), 1), name), {}});
+        if (body->contains(QLatin1String("EXEC #WardRemember @Name"))) remember(name);
+        return {};
+    }
+
+    QStringList batches_;
+    Server& server_;
+    Session& session_;
+};
+
+struct ScriptFixture : ::testing::Test {
+    void SetUp() override {
+        batches = scriptBatches(readText(QStringLiteral("server/INVENTORY.sql")));
+        ASSERT_FALSE(batches.isEmpty());
+        static const QRegularExpression alter(QStringLiteral("^ALTER PROCEDURE dbo\\.(\\w+)"),
+                                              QRegularExpression::MultilineOption);
+        for (const QString& batch : batches)
+            if (const auto m = alter.match(batch); m.hasMatch()) full.insert(m.captured(1), batch);
+        ASSERT_EQ(full.size(), 6);
+    }
+
+    // Each procedure holds the script's text, written down as the script's.
+    void expectComplete(const Server& server, const RunOutcome& run) {
+        EXPECT_TRUE(run.errors.isEmpty()) << run.errors.join('\n').toStdString();
+        EXPECT_TRUE(run.named.isEmpty()) << run.named.join(' ').toStdString();
+        for (auto it = full.cbegin(); it != full.cend(); ++it) {
+            SCOPED_TRACE(it.key().toStdString());
+            ASSERT_TRUE(server.contains(it.key()));
+            EXPECT_EQ(server[it.key()].text, it.value()) << "the procedure is the script's whole text";
+            EXPECT_EQ(server[it.key()].remembered, hashOf(it.value())) << "and known for the script's";
+        }
+    }
+
+    // A run that stopped leaves each procedure whole (this text or the one
+    // before) or refusing every call.
+    void expectNoneAnswersAsIfItWorked(const Server& server, const Server& before) {
+        for (auto it = server.cbegin(); it != server.cend(); ++it)
+            EXPECT_TRUE(full.values().contains(it->text) || before.value(it.key()).text == it->text ||
+                        refusesEveryCall(it->text, QStringLiteral("server/INVENTORY.sql")))
+                << it.key().toStdString() << " answers without doing its work:\n"
+                << it->text.toStdString();
+    }
+
+    QStringList batches;
+    QMap<QString, QString> full;  // name -> its ALTER batch
+};
+
+using ServerScriptReruns = ScriptFixture;
+
+TEST_F(ServerScriptReruns, ARunStoppedAtAnyBatchIsCompletedByTheNext) {
+    // The script of an earlier version, written down as the script's.
+    Server earlier;
+    for (const QString& name : full.keys()) {
+        const QString text =
+            QStringLiteral("ALTER PROCEDURE dbo.%1 AS SELECT 1; -- an earlier text").arg(name);
+        earlier.insert(name, {text, hashOf(text)});
+    }
+    for (const auto& [installed, before] : {std::pair{"a first install", Server{}}, {"an upgrade", earlier}})
+        for (const OnError onError : {OnError::Stop, OnError::GoOn})
+            for (const bool sameSession : {false, true})
+                for (qsizetype stop = 0; stop <= batches.size(); ++stop) {
+                    SCOPED_TRACE(QStringLiteral("%1, batch %2 refused, %3, the next run in %4 session")
+                                     .arg(QLatin1String(installed))
+                                     .arg(stop)
+                                     .arg(onError == OnError::Stop ? "stopping there" : "going on")
+                                     .arg(sameSession ? "the same" : "a new")
+                                     .toStdString());
+                    Server server = before;
+                    Session first;
+                    ScriptPlayer(batches, server, first).play(stop, onError);
+                    if (!sameSession) first.close(server);
+                    expectNoneAnswersAsIfItWorked(server, before);
+                    Session second;
+                    expectComplete(server,
+                                   ScriptPlayer(batches, server, sameSession ? first : second).play());
+                }
+}
+
+TEST_F(ServerScriptReruns, AProcedureTheHospitalChangedIsLeftAsItIsAndNamed) {
+    Server server;
+    Session install;
+    expectComplete(server, ScriptPlayer(batches, server, install).play());
+    // One changed since, one the hospital had before the script's first run.
+    server[QStringLiteral("Pharma_ListIssued")].text =
+        QStringLiteral("ALTER PROCEDURE dbo.Pharma_ListIssued -- ours");
+    server[QStringLiteral("sp_Nurse_StockItem")] = {
+        QStringLiteral("CREATE PROCEDURE dbo.sp_Nurse_StockItem -- ours"), {}};
+    const Server before = server;
+    for (const bool sameSession : {false, true}) {
+        Session next;
+        const RunOutcome run = ScriptPlayer(batches, server, sameSession ? install : next).play();
+        EXPECT_TRUE(run.errors.isEmpty()) << run.errors.join('\n').toStdString();
+        EXPECT_EQ(run.named.join(' ').toStdString(), "Pharma_ListIssued sp_Nurse_StockItem");
+        for (const QString& name : full.keys())
+            if (before[name].remembered != hashOf(before[name].text)) {
+                EXPECT_EQ(server[name].text, before[name].text) << name.toStdString();
+                EXPECT_EQ(server[name].remembered, before[name].remembered) << name.toStdString();
+            } else {
+                EXPECT_EQ(server[name].text, full[name]) << name.toStdString();
+            }
+    }
+}
+
+TEST_F(ServerScriptReruns, TheScriptKnowsItsTextsByTheirWholeHash) {
+    for (auto it = full.cbegin(); it != full.cend(); ++it)
+        EXPECT_LT(it->trimmed().size(), 4000)
+            << "the hash covers the first 4000 characters: " << it.key().toStdString();
+    // Which procedures are kept is known before the first is written.
+    const QString first = withoutCommentLines(batches.at(1));
+    ASSERT_TRUE(first.contains(QLatin1String("INTO #WardProcedures"))) << first.toStdString();
+    EXPECT_TRUE(first.contains(
+        QLatin1String("= HASHBYTES('SHA2_256', CONVERT(nvarchar(4000), OBJECT_DEFINITION(O.object_id)))")));
+    QStringList listed;
+    static const QRegularExpression value(QStringLiteral("\\(N'(\\w+)'\\)"));
+    const QString values =
+        first.section(QStringLiteral("FROM (VALUES"), 1).section(QStringLiteral("AS P (Name)"), 0, 0);
+    for (auto it = value.globalMatch(values); it.hasNext();) listed << it.next().captured(1);
+    listed.sort();
+    EXPECT_EQ(listed, full.keys());
+    // The hash written down is of the same text the first batch hashes.
+    const QString script = readText(QStringLiteral("server/INVENTORY.sql"));
+    EXPECT_TRUE(script.contains(QLatin1String(
+        "HASHBYTES('SHA2_256', CONVERT(nvarchar(4000), M.definition))\n"
+        "                               FROM INVENTORY.sys.sql_modules M WHERE M.object_id = @Id")));
+}
+
+TEST(ServerScriptModel, APlaceholderRefusesOnlyWithAnErrorNamingTheScript) {
+    const QString script = QStringLiteral("server/INVENTORY.sql");
+    EXPECT_TRUE(refusesEveryCall(
+        QStringLiteral("CREATE PROCEDURE dbo.[X] AS RAISERROR(N'run server/INVENTORY.sql', 16, 1);"),
+        script));
+    EXPECT_TRUE(refusesEveryCall(
+        QStringLiteral("CREATE PROCEDURE dbo.X AS THROW 50001, N'run server/INVENTORY.sql again', 1;"),
+        script));
+    EXPECT_FALSE(refusesEveryCall(QStringLiteral("CREATE PROCEDURE dbo.X AS RETURN 0"), script));
+    EXPECT_FALSE(refusesEveryCall(
+        QStringLiteral("CREATE PROCEDURE dbo.X AS RAISERROR(N'run server/INVENTORY.sql', 10, 1);"), script));
+    EXPECT_FALSE(refusesEveryCall(
+        QStringLiteral("CREATE PROCEDURE dbo.X AS RAISERROR(N'not installed', 16, 1);"), script));
+    EXPECT_EQ(
+        evaluated(QStringLiteral("N'CREATE PROCEDURE dbo.' + QUOTENAME(@Name) + N' AS RAISERROR(N''' + @Name "
+                                 "+ N' is missing'', 16, 1);'; EXEC x"),
+                  QStringLiteral("P"))
+            .toStdString(),
+        "CREATE PROCEDURE dbo.[P] AS RAISERROR(N'P is missing', 16, 1);");
 }
 
 }  // namespace

@@ -30,13 +30,6 @@ QStringList scripts() {
     return found;
 }
 
-QString withoutComments(const QString& batch) {
-    QStringList lines;
-    for (const QString& line : batch.split(QLatin1Char('\n')))
-        if (!line.trimmed().startsWith(QLatin1String("--"))) lines << line;
-    return lines.join(QLatin1Char('\n'));
-}
-
 // A batch as tokens, with the text of each.
 struct Tokens {
     explicit Tokens(const QString& text) : utf8(text.toStdString()), list(db::tsql::tokenize(utf8)) {}
@@ -95,59 +88,93 @@ std::vector<ScriptProcedure> proceduresIn(const QString& database) {
 }
 
 TEST(ServerScripts, EachReadsAsTSqlThatMayRunTwice) {
-    const QRegularExpression guard(
-        QStringLiteral("^\\s*IF OBJECT_ID\\(N'dbo\\.(\\w+)'(?:, N'(P)')?\\) IS NULL\\s"),
-        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression guard(QStringLiteral("^\\s*IF OBJECT_ID\\(N'dbo\\.(\\w+)'\\) IS NULL\\s"),
+                                   QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression placeholder(QStringLiteral("^EXEC #WardPlaceholder N'(\\w+)';$"),
+                                         QRegularExpression::MultilineOption);
     ASSERT_FALSE(scripts().isEmpty());
     for (const QString& database : scripts()) {
         SCOPED_TRACE(database.toStdString());
         const QStringList all = scriptBatches(readText(QStringLiteral("server/%1.sql").arg(database)));
         ASSERT_FALSE(all.isEmpty());
         const Tokens first(all.first());
-        EXPECT_TRUE(first.word(0, "USE") && first.text(1) == database)
-            << "the first batch chooses the database";
-        QString guarded;  // the procedure the batch before made sure of
+        bool chosen = false;
+        for (std::size_t i = 0; i + 1 < first.list.size(); ++i)
+            chosen = chosen || (first.word(i, "USE") && first.text(i + 1) == database);
+        EXPECT_TRUE(chosen) << "the first batch chooses the database";
+        QString guarded;       // the procedure the batch before made sure of
+        int transactions = 0;  // a procedure's ALTER stands in one with what the script keeps of it
         for (const QString& batch : all) {
             SCOPED_TRACE(batch.left(120).toStdString());
             const Tokens t(batch);  // throws on text the server would refuse before parsing
-            int blocks = 0, parentheses = 0, transactions = 0;
+            int blocks = 0, parentheses = 0;
             for (std::size_t i = 0; i < t.list.size(); ++i) {
                 const bool tran = t.word(i + 1, "TRANSACTION") || t.word(i + 1, "TRAN");
-                if (t.word(i, "BEGIN") && tran) ++transactions;
-                if (t.word(i, "COMMIT") && tran) --transactions;
+                if (t.word(i, "BEGIN") && tran && !t.word(0, "ALTER")) ++transactions;
+                if (t.word(i, "COMMIT") && tran && !t.word(0, "ALTER")) --transactions;
+                EXPECT_GE(transactions, 0);
                 if ((t.word(i, "BEGIN") && !tran) || t.word(i, "CASE")) ++blocks;
                 if (t.word(i, "END")) --blocks;
                 if (t.text(i) == QLatin1String("(")) ++parentheses;
                 if (t.text(i) == QLatin1String(")")) --parentheses;
                 EXPECT_GE(blocks, 0);
                 EXPECT_GE(parentheses, 0);
-                EXPECT_FALSE(t.word(i, "DROP")) << "nothing the hospital has is dropped";
+                EXPECT_FALSE(t.word(i, "DROP") &&
+                             (i + 2 >= t.list.size() || t.list[i + 2].kind != TokenKind::TempName))
+                    << "nothing the hospital has is dropped, only the run's own temporary objects";
                 EXPECT_FALSE(t.word(i, "CREATE") && t.word(i + 1, "OR")) << "CREATE OR ALTER needs 2016 SP1";
             }
             EXPECT_EQ(blocks, 0) << "BEGIN/CASE and END";
             EXPECT_EQ(parentheses, 0);
-            EXPECT_EQ(transactions, 0) << "each transaction begun is committed";
-            const auto match = guard.match(withoutComments(batch));
+            if (t.word(0, "CREATE") || t.word(0, "ALTER")) {
+                int inBody = 0;  // a procedure's own transactions
+                for (std::size_t i = 0; i + 1 < t.list.size(); ++i)
+                    inBody += t.word(i + 1, "TRANSACTION") ? t.word(i, "BEGIN") - t.word(i, "COMMIT") : 0;
+                EXPECT_EQ(inBody, 0) << "each transaction a procedure begins it commits";
+            }
+            const auto match = guard.match(withoutCommentLines(batch));
             if (t.word(0, "ALTER")) {
                 ASSERT_TRUE(t.word(1, "PROCEDURE")) << "ALTER PROCEDURE opens its batch";
                 EXPECT_EQ((t.text(2) + t.text(3) + t.text(4)).toStdString(), ("dbo." + guarded).toStdString())
-                    << "the batch before creates the procedure when it is missing";
+                    << "the batch before makes the procedure when it is missing";
             }
-            guarded.clear();
-            if (match.hasMatch() && match.captured(2) == QLatin1String("P")) {
-                guarded = match.captured(1);
-                EXPECT_TRUE(batch.contains(
-                    QStringLiteral("EXEC (N'CREATE PROCEDURE dbo.%1 AS RETURN 0')").arg(guarded)));
-            }
+            guarded = placeholder.match(batch).captured(1);
             for (std::size_t i = 0; i + 4 < t.list.size(); ++i) {
                 if (!t.word(i, "CREATE") || !t.word(i + 1, "TABLE")) continue;
                 // Whatever the object of that name is: a view the hospital made stays.
-                EXPECT_TRUE(match.hasMatch() && match.captured(2).isEmpty() &&
-                            match.captured(1) == t.text(i + 4))
+                EXPECT_TRUE(match.hasMatch() && match.captured(1) == t.text(i + 4))
                     << "a table is created only where it is missing";
             }
         }
+        EXPECT_EQ(transactions, 0) << "each transaction begun is committed";
     }
+}
+
+// A second run in the same session (SSMS keeps one per window) finds the
+// first run's temporary objects there: each is dropped before it is made.
+TEST(ServerScripts, EachTemporaryObjectIsDroppedBeforeItIsMade) {
+    const QStringList files = QDir(checkout().filePath(QStringLiteral("server")))
+                                  .entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
+    ASSERT_GE(files.size(), 3);
+    int made = 0;
+    for (const QString& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        const Tokens t(readText(QStringLiteral("server/") + file));
+        for (std::size_t i = 1; i + 2 < t.list.size(); ++i) {
+            QString kind;
+            std::size_t name = i + 1;
+            if (t.word(i, "INTO") && !t.word(i - 1, "INSERT")) kind = QStringLiteral("TABLE");
+            if (t.word(i, "CREATE") && (t.word(i + 1, "TABLE") || t.word(i + 1, "PROCEDURE")))
+                kind = t.text(i + 1).toUpper(), name = i + 2;
+            if (kind.isEmpty() || t.list[name].kind != TokenKind::TempName) continue;
+            const QString before = QString::fromStdString(t.utf8.substr(0, t.list[i].begin));
+            EXPECT_TRUE(before.contains(QStringLiteral("IF OBJECT_ID(N'tempdb..%1') IS NOT NULL DROP %2 %1;")
+                                            .arg(t.text(name), kind)))
+                << t.text(name).toStdString() << " is made without being dropped first";
+            ++made;
+        }
+    }
+    EXPECT_GE(made, 4);
 }
 
 // Each table a script creates: its name and its column definitions as tokens.
