@@ -55,6 +55,20 @@ TEST_F(ServerShortfalls, EachMissingColumnIsNamedWithItsTable) {
         "history needs (see docs/SERVER.md)");
 }
 
+// The income reports read the cashier's assessment lines beyond their
+// status: a hospital's table without the station or the date is named at
+// start, not when the report is printed.
+TEST_F(ServerShortfalls, TheAssessmentColumnsTheIncomeReportsReadAreChecked) {
+    replaceTable("BILLING.tbCashAssessment",
+                 "TransNum, Refnum, IDNum, HospNum, RevenueID, ItemID, Description, Quantity, Amount, UserID, "
+                 "RecordStatus, PatientName");
+    EXPECT_EQ(messageOf(connection()),
+              "The server has no column TransDate in BILLING..tbCashAssessment that the station's income "
+              "report needs (see docs/SERVER.md)\n"
+              "The server has no column StationID in BILLING..tbCashAssessment that the station's income "
+              "report needs (see docs/SERVER.md)");
+}
+
 struct Refusal {
     const char* label;
     const char* object;  // the requirement whose statement fails
