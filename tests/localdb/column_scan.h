@@ -1,7 +1,8 @@
 // The columns a SQL text reads or writes on the tables it names, resolved as
 // the server would resolve them: a qualified column by its alias or table, a
-// bare one by the only named table that has it. What cannot be resolved (a
-// column under an alias composed at run time, one two tables have) is left out.
+// bare one by the only table that has it in its query block, or else in the
+// nearest block around it. What cannot be resolved (a column under an alias
+// composed at run time, one two tables of a block have) is left out.
 #pragma once
 
 #include <QHash>

@@ -43,8 +43,10 @@ bool isDot(const std::vector<Token>& t, std::size_t i) {
     return i < t.size() && t[i].text == QLatin1String(".");
 }
 
-// The tables and aliases among the tokens; `taken` gets the tokens that name them.
-TableNames namesIn(const std::vector<Token>& t, const TableColumns& tables, QSet<std::size_t>* taken) {
+// The tables and aliases among the tokens; `taken` gets the tokens that name
+// them, `tableAt` the table each table's name token names.
+TableNames namesIn(const std::vector<Token>& t, const TableColumns& tables, QSet<std::size_t>* taken,
+                   QHash<std::size_t, QString>* tableAt = nullptr) {
     TableNames names;
     for (std::size_t i = 0; i + 3 < t.size(); ++i) {
         // DATABASE..table or DATABASE.dbo.table
@@ -61,6 +63,7 @@ TableNames namesIn(const std::vector<Token>& t, const TableColumns& tables, QSet
         names.tables.insert(table);
         names.byQualifier.insert(t[at].text, table);
         if (taken) *taken << i << at << i + 2;
+        if (tableAt) tableAt->insert(at, table);
         std::size_t alias = at + 1;
         if (alias < t.size() && t[alias].text == QLatin1String("AS")) ++alias;
         if (alias < t.size() && t[alias].word && !keywords().contains(t[alias].text) &&
@@ -72,6 +75,64 @@ TableNames namesIn(const std::vector<Token>& t, const TableColumns& tables, QSet
     return names;
 }
 
+// The query blocks of a text, as the server scopes a bare column: each
+// sub-select, each side of a UNION and each statement of a batch is one,
+// and sees the tables of the blocks around it.
+class QueryBlocks {
+public:
+    QueryBlocks(const std::vector<Token>& t, const QHash<std::size_t, QString>& tableAt)
+        : blockOf_(t.size(), 0) {
+        static const QSet<QString> verbs{"SELECT", "INSERT", "UPDATE", "DELETE"};
+        std::vector<int> parens;  // the block each open parenthesis returns to
+        int current = 0;
+        for (std::size_t i = 0; i < t.size(); ++i) {
+            const QString& text = t[i].text;
+            if (text == QLatin1String("(")) {
+                parens.push_back(current);
+                if (i + 1 < t.size() && t[i + 1].text == QLatin1String("SELECT")) current = open(current);
+            } else if (text == QLatin1String(")")) {
+                if (!parens.empty()) {
+                    current = parens.back();
+                    parens.pop_back();
+                }
+            } else if (text == QLatin1String("UNION") ||
+                       (t[i].word && verbs.contains(text) && blocks_[std::size_t(current)].hasVerb)) {
+                current = open(blocks_[std::size_t(current)].parent);
+            }
+            if (t[i].word && verbs.contains(text)) blocks_[std::size_t(current)].hasVerb = true;
+            blockOf_[i] = current;
+        }
+        for (auto it = tableAt.cbegin(); it != tableAt.cend(); ++it)
+            blocks_[std::size_t(blockOf_[it.key()])].tables.insert(it.value());
+    }
+
+    // The table of the nearest block around token i that has the column; ""
+    // when none does, or two tables of that block do.
+    QString tableOf(std::size_t i, const QString& column, const TableColumns& tables) const {
+        for (int b = blockOf_[i]; b >= 0; b = blocks_[std::size_t(b)].parent) {
+            QStringList found;
+            for (const QString& table : blocks_[std::size_t(b)].tables)
+                if (tables.value(table).contains(column)) found << table;
+            if (!found.isEmpty()) return found.size() == 1 ? found.front() : QString();
+        }
+        return {};
+    }
+
+private:
+    struct Block {
+        int parent = -1;
+        bool hasVerb = false;
+        QSet<QString> tables;
+    };
+    int open(int parent) {
+        blocks_.push_back({parent, false, {}});
+        return int(blocks_.size()) - 1;
+    }
+
+    std::vector<Block> blocks_{Block{}};
+    std::vector<int> blockOf_;
+};
+
 }  // namespace
 
 TableNames tableNamesIn(const QString& sql, const TableColumns& tables) {
@@ -81,7 +142,9 @@ TableNames tableNamesIn(const QString& sql, const TableColumns& tables) {
 QSet<QString> columnsTouched(const QString& sql, const TableColumns& tables, const TableNames& around) {
     const std::vector<Token> t = tokensOf(sql);
     QSet<std::size_t> taken;  // tokens that name a database, a table or an alias
-    TableNames names = namesIn(t, tables, &taken);
+    QHash<std::size_t, QString> tableAt;
+    TableNames names = namesIn(t, tables, &taken, &tableAt);
+    const QueryBlocks blocks(t, tableAt);
     if (names.tables.isEmpty()) names = around;
     const QHash<QString, QString>& byQualifier = names.byQualifier;
     const QSet<QString>& named = names.tables;
@@ -108,7 +171,8 @@ QSet<QString> columnsTouched(const QString& sql, const TableColumns& tables, con
                 only = table;
                 ++candidates;
             }
-        if (candidates == 1) touched.insert(only + QLatin1Char('.') + t[i].text);
+        if (candidates != 1) only = blocks.tableOf(i, t[i].text, tables);
+        if (!only.isEmpty()) touched.insert(only + QLatin1Char('.') + t[i].text);
     }
     return touched;
 }

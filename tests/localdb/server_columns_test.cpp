@@ -157,6 +157,16 @@ TEST(ServerColumns, TheScanResolvesColumnsAsTheServerWould) {
               "");
     EXPECT_EQ(touched("Update Patient_Data..tbPatient Set RoomID = %1 Where IDNum = %2"),
               "PATIENT_DATA..TBPATIENT.IDNUM PATIENT_DATA..TBPATIENT.ROOMID");
+    // A bare column is the table's of its own query block, or of the nearest one around it.
+    EXPECT_EQ(
+        touched("SELECT B.HospNum FROM (SELECT HospNum FROM PATIENT_DATA..tbPatient UNION ALL "
+                "SELECT HospNum FROM PATIENT_DATA..tbMaster M WHERE EXISTS (SELECT 1 FROM "
+                "PATIENT_DATA..tbPatient WHERE IDNum = M.HospNum AND RoomID = LastName)) B"),
+        "PATIENT_DATA..TBMASTER.HOSPNUM PATIENT_DATA..TBMASTER.LASTNAME PATIENT_DATA..TBPATIENT.HOSPNUM "
+        "PATIENT_DATA..TBPATIENT.IDNUM PATIENT_DATA..TBPATIENT.ROOMID");
+    EXPECT_EQ(
+        touched("INSERT INTO PATIENT_DATA..tbMaster (HospNum) SELECT HospNum FROM PATIENT_DATA..tbPatient"),
+        "PATIENT_DATA..TBMASTER.HOSPNUM PATIENT_DATA..TBPATIENT.HOSPNUM");
 }
 
 TEST(ServerColumns, EachColumnTouchedIsTheDesignsOrListedForTheServer) {

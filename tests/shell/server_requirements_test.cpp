@@ -94,3 +94,23 @@ TEST_F(MainWindowTest, AMissingPatientTableIsNamedOnceWithTheRest) {
     EXPECT_TRUE(boxes.allShown());
     EXPECT_EQ(boxes.shown().size(), 1u);
 }
+
+// A database whose collation tells case apart fails the statements that
+// spell a name in another case: start-up names it, and goes on.
+TEST_F(MainWindowTest, ACaseSensitiveDatabaseIsNamedAtStart) {
+    connection().answerStatement(
+        "SERVERPROPERTY('Collation')",
+        {{{"Name"}, {"Collation"}},
+         db::Rows{{db::Value(""), db::Value("SQL_Latin1_General_CP1_CI_AS")},
+                  {db::Value("STATION"), db::Value("SQL_Latin1_General_CP1_CS_AS")}}});
+    ui::Script boxes{
+        {"The database STATION has the case-sensitive collation SQL_Latin1_General_CP1_CS_AS: the "
+         "program spells some names in more than one case and needs a case-insensitive collation "
+         "there (see docs/SERVER.md)",
+         ui::vbExclamation, "Notification"}};
+    start();
+
+    EXPECT_EQ(startup, mdiOrMenu::Startup::Running);
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_EQ(boxes.shown().size(), 1u);
+}

@@ -82,8 +82,23 @@ void Connection::failStatement(int k, const Error& error) {
     faults_.push_back({k, error});
 }
 
+void Connection::answerStatement(const QString& containing, ResultSet answer) {
+    answers_.emplace_back(containing, std::move(answer));
+}
+
+std::optional<ResultSet> Connection::plannedAnswer(const QString& text) {
+    for (auto it = answers_.begin(); it != answers_.end(); ++it) {
+        if (!text.contains(it->first)) continue;
+        ResultSet answer = std::move(it->second);
+        answers_.erase(it);
+        return answer;
+    }
+    return std::nullopt;
+}
+
 Recordset Connection::execute(const QString& sql, LockType lock) {
     countStatement(sql);
+    if (std::optional<ResultSet> answer = plannedAnswer(sql)) return Recordset(std::move(*answer));
     QString table;
     if (lock == LockType::Optimistic) {
         table = tsql::singleSourceTable(sql);
@@ -97,6 +112,7 @@ Recordset Connection::execute(const QString& sql, LockType lock) {
 
 Recordset Connection::executeRepeating(const QString& sql) {
     countStatement(sql);
+    if (std::optional<ResultSet> answer = plannedAnswer(sql)) return Recordset(std::move(*answer));
     return Recordset(backend_->executeRepeating(sql));
 }
 

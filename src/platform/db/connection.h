@@ -59,11 +59,16 @@ public:
     void clearStatementLog() { log_.clear(); }
     // The k-th statement from now (1 = the next one) throws this error instead of running.
     void failStatement(int k, const Error& error);
+    // The next statement sent whose text holds `containing` answers this
+    // result instead of running: a server's answer the embedded hospital
+    // cannot give.
+    void answerStatement(const QString& containing, ResultSet answer);
 
     Backend& backend() { return *backend_; }
 
 private:
     void countStatement(const QString& text);
+    std::optional<ResultSet> plannedAnswer(const QString& text);
     void firePlannedFault();
     static constexpr int kStatementLogLimit = 20000;
 
@@ -77,6 +82,7 @@ private:
         Error error;
     };
     std::vector<PlannedFault> faults_;
+    std::vector<std::pair<QString, ResultSet>> answers_;
 };
 
 // A stored-procedure call with named, typed parameters, in the manner of ADO's Command.

@@ -26,4 +26,9 @@ private:
     int nativeCode_;
 };
 
+// The native code of a connection the server took but whose set-up (its
+// encryption) broke off before the login: FreeTDS's own number for "Adaptive
+// Server connection failed", which the ODBC backend reports only then.
+inline constexpr int kConnectionSetUpFailed = 20002;
+
 }  // namespace db

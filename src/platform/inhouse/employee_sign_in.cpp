@@ -39,6 +39,8 @@ QString SignInAnswer::message() const {
             return QStringLiteral("The database could not check the sign-in.\n\n") + detail;
         case SignInResult::ServerRefused:
             return QStringLiteral("The database server refused the connection.\n\n") + detail;
+        case SignInResult::EncryptionFailed:
+            return QStringLiteral("The encrypted connection to the database server failed.\n\n") + detail;
     }
     return {};
 }
@@ -148,6 +150,10 @@ SignInAnswer openingFailed(const std::exception& error) {
     // 4064, 916), a server in single-user mode (18461).
     const auto* dbError = dynamic_cast<const db::Error*>(&error);
     if (dbError == nullptr) return answer;
+    if (dbError->nativeCode() == db::kConnectionSetUpFailed) {
+        answer.result = SignInResult::EncryptionFailed;
+        return answer;
+    }
     static const int refusals[] = {18456, 18452, 18461, 18470, 18486, 18487, 18488, 4060, 4064, 916};
     static const QRegularExpression unanswered(QStringLiteral("^(08|HY|IM|01)"));
     const QString& state = dbError->sqlState();

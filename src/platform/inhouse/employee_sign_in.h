@@ -33,7 +33,8 @@ enum class SignInResult {
     DatabaseError,        // the database could not be reached
     MissingServerObject,  // it answered, but lacks a table, procedure or column sign-in reads
     ServerError,          // it answered the sign-in's question with another error
-    ServerRefused         // it answered, but refused the connection (the login, its database)
+    ServerRefused,        // it answered, but refused the connection (the login, its database)
+    EncryptionFailed      // it answered, but the encrypted connection could not be set up
 };
 
 struct SignInAnswer {
@@ -50,8 +51,9 @@ SignInAnswer signIn(db::Connection& connection, const QString& userID, const QSt
                     const QString& station);
 
 // Why the database the settings name could not be opened: a server that did
-// not answer, one that refused the login or its database, or (the embedded
-// hospital's folder) an object that is missing.
+// not answer, one whose encrypted connection failed, one that refused the
+// login or its database, or (the embedded hospital's folder) an object that
+// is missing.
 SignInAnswer openingFailed(const std::exception& error);
 
 // True when the employee's rights text (|1|2|...) holds the right.

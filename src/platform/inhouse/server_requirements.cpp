@@ -3,6 +3,7 @@
 #include "missing_server_object.h"
 #include "platform/db/connection.h"
 #include "platform/db/sql_text.h"
+#include "platform/db/tsql/translator.h"
 
 namespace inhouse {
 
@@ -33,6 +34,27 @@ QString probe(const ServerRequirement& requirement, const QStringList& columns =
         .arg(columns.isEmpty() ? QStringLiteral("*") : columns.join(QStringLiteral(", ")), requirement.name);
 }
 
+// The collation of the server (named "") and of each of the ten databases,
+// one row each; NULL for a database the server does not have.
+QString collationsQuestion() {
+    QStringList selects{
+        QStringLiteral("SELECT %1 AS Name, CONVERT(nvarchar(128), SERVERPROPERTY('Collation')) AS Collation")
+            .arg(db::quote(QString()))};
+    for (const QString& database : db::tsql::hospitalDatabases())
+        selects << QStringLiteral("SELECT %1, CONVERT(nvarchar(128), DATABASEPROPERTYEX(%1, 'Collation'))")
+                       .arg(db::quote(database));
+    return selects.join(QStringLiteral(" UNION ALL "));
+}
+
+// "Latin1_General_CS_AS", "SQL_Latin1_General_CP1_CS_AS", "Latin1_General_BIN2",
+// "Latin1_General_100_BIN2_UTF8": the name says CS, or binary, which tells case apart too.
+bool isCaseSensitive(const QString& collation) {
+    for (const QString& part : collation.split(QLatin1Char('_')))
+        for (const char* sensitive : {"CS", "BIN", "BIN2"})
+            if (part.compare(QLatin1String(sensitive), Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
 class Checker {
 public:
     explicit Checker(db::Connection& connection) : connection_(connection) {}
@@ -46,6 +68,31 @@ public:
             // The server names the first missing column only: each is asked for alone.
             shortfalls_.pop_back();
             for (const QString& column : requirement.columns) ask(requirement, probe(requirement, {column}));
+        }
+    }
+    // The statements, as the design writes them, spell some names in more
+    // than one case: only a collation that ignores case finds them all.
+    void checkCollations() {
+        db::Recordset rs;
+        try {
+            rs = connection_.execute(collationsQuestion());
+        } catch (const std::exception& error) {
+            if (serverUnreachable(error)) throw;
+            ServerShortfall unknown;
+            unknown.object = {QStringLiteral("server"), QString(), QString()};
+            unknown.refusal = QString::fromUtf8(error.what());
+            shortfalls_.push_back(unknown);
+            return;
+        }
+        for (; !rs.eof(); rs.moveNext()) {
+            const QString name = rs[0].toString().trimmed();
+            const QString collation = rs[1].toString().trimmed();
+            if (!isCaseSensitive(collation)) continue;
+            ServerShortfall shortfall;
+            shortfall.object = {name.isEmpty() ? QStringLiteral("server") : QStringLiteral("database"), name,
+                                QString()};
+            shortfall.caseSensitiveCollation = collation;
+            shortfalls_.push_back(shortfall);
         }
     }
     std::vector<ServerShortfall> shortfalls() && { return std::move(shortfalls_); }
@@ -71,14 +118,15 @@ private:
                      requirement.name, QString()},
                     requirement.neededBy,
                     QString::fromUtf8(error.what()),
-                    isPermissionDenied(error)};
+                    isPermissionDenied(error),
+                    QString()};
                 shortfalls_.push_back(refused);
             }
             return false;
         }
     }
     void add(const ServerRequirement& requirement, const MissingServerObject& missing) {
-        shortfalls_.push_back({missing, requirement.neededBy, QString(), false});
+        shortfalls_.push_back({missing, requirement.neededBy, QString(), false, QString()});
     }
 
     db::Connection& connection_;
@@ -134,7 +182,9 @@ const std::vector<ServerRequirement>& serverRequirements() {
         columns("BILLING..tbBillDailyBill",
                 "Description, Quantity, RevenueID, StationID, TransDate, TransNum, UserID",
                 "the prints of charge slips and ledgers"),
-        columns("BILLING..tbCashAssessment", "RecordStatus", "the station income reports"),
+        columns("BILLING..tbCashAssessment",
+                "RevenueID, TransDate, IDNum, Description, Quantity, Amount, StationID, RecordStatus",
+                "the station's income report"),
         columns("BUILD_FILE..tbCoDiet", "Remarks", "the diet list"),
         columns("BUILD_FILE..tbCoDoctor", "FirstName, LastName, MiddleName, Resident", "the doctors' names"),
         columns("BUILD_FILE..tbCoLabExam", "Description, SectionCode", "the laboratory exam names"),
@@ -196,6 +246,7 @@ std::vector<ServerShortfall> serverShortfalls(db::Connection& connection) {
     Checker checker(connection);
     try {
         for (const ServerRequirement& requirement : serverRequirements()) checker.check(requirement);
+        checker.checkCollations();
     } catch (const std::exception&) {
         // Nothing more is known of a server that stopped answering.
     }
@@ -205,6 +256,23 @@ std::vector<ServerShortfall> serverShortfalls(db::Connection& connection) {
 QString shortfallsMessage(const std::vector<ServerShortfall>& shortfalls, const QString& alreadyTold) {
     QStringList lines;
     for (const ServerShortfall& s : shortfalls) {
+        if (s.object.kind == QLatin1String("server") && !s.refusal.isEmpty()) {
+            lines << QStringLiteral(
+                         "The server could not tell the collations of the server and the ten databases "
+                         "(see docs/SERVER.md): %1")
+                         .arg(s.refusal);
+            continue;
+        }
+        if (!s.caseSensitiveCollation.isEmpty()) {
+            lines << QStringLiteral(
+                         "The %1 has the case-sensitive collation %2: the program spells some names in more "
+                         "than one case and needs a case-insensitive collation there (see docs/SERVER.md)")
+                         .arg(s.object.kind == QLatin1String("server")
+                                  ? s.object.kind
+                                  : s.object.kind + QLatin1Char(' ') + s.object.name,
+                              s.caseSensitiveCollation);
+            continue;
+        }
         if (alreadyTold.contains(s.object.described(), Qt::CaseInsensitive)) continue;
         if (!s.refusal.isEmpty()) {
             lines << (s.permissionDenied

@@ -35,11 +35,15 @@ struct ServerShortfall {
     // login lacks, a view over a table that is gone); "" when it is missing.
     QString refusal;
     bool permissionDenied = false;
+    // A collation that tells case apart, of the server (object.kind "server")
+    // or of one of the ten databases (object.kind "database").
+    QString caseSensitiveCollation;
 };
 
 // Checks every requirement, in the list's order, and every column of each
-// table; only a server that stops answering ends the check, since nothing
-// more can be known then.
+// table, then the collations of the server and the ten databases; only a
+// server that stops answering ends the check, since nothing more can be
+// known then.
 std::vector<ServerShortfall> serverShortfalls(db::Connection& connection);
 
 // One line a shortfall; one whose object `alreadyTold` names is left out.

@@ -67,6 +67,18 @@ TEST_F(ConnectionTest, EachPlannedFaultFiresAtItsOwnStatement) {
     EXPECT_EQ(outcomes, (QStringList{"first", "second", "ran"}));
 }
 
+// A server's answer the embedded hospital cannot give, for the one statement that asks it.
+TEST_F(ConnectionTest, AnswerSeamAnswersTheNextStatementThatAsksInPlaceOfRunningIt) {
+    run(QStringLiteral("insert into PATIENT_DATA..tbPatient2 (IDNum) values ('A1')"));
+    connection->answerStatement(QStringLiteral("tbPatient2"),
+                                {{{QStringLiteral("n"), db::Kind::Int}}, db::Rows{{Value(7)}}});
+    const QString count = QStringLiteral("select count(*) as n from PATIENT_DATA..tbPatient2");
+    EXPECT_EQ(run(QStringLiteral("select 1 as one"))[0].toInt(), 1);
+    EXPECT_EQ(run(count)[0].toInt(), 7);
+    EXPECT_EQ(run(count)[0].toInt(), 1);
+    EXPECT_EQ(connection->statementLog().size(), 4);
+}
+
 TEST_F(ConnectionTest, RollbackLeavesNothingOfTheTransaction) {
     connection->BeginTrans();
     run(QStringLiteral("insert into PATIENT_DATA..tbPatient2 (IDNum) values ('A1')"));

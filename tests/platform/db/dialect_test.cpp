@@ -74,6 +74,17 @@ TEST_F(DialectTest, QueriesReturnTheRowsTheServerWould) {
     for (const auto& c : cases) EXPECT_EQ(rowsOf(c.tsql), c.rows) << c.tsql;
 }
 
+// The embedded hospital compares names and text without regard to case, and says so.
+TEST_F(DialectTest, TheServerAndEachDatabaseTellACaseInsensitiveCollation) {
+    EXPECT_EQ(
+        rowsOf("SELECT CONVERT(nvarchar(128), SERVERPROPERTY('Collation')) UNION ALL "
+               "SELECT CONVERT(nvarchar(128), DATABASEPROPERTYEX(N'Patient_Data', 'Collation')) UNION ALL "
+               "SELECT CONVERT(nvarchar(128), DATABASEPROPERTYEX('NO_SUCH_DB', 'Collation')) UNION ALL "
+               "SELECT CONVERT(nvarchar(128), DATABASEPROPERTYEX('STATION', 'Status'))"),
+        (std::vector<std::string>{"SQL_Latin1_General_CP1_CI_AS", "SQL_Latin1_General_CP1_CI_AS", "NULL",
+                                  "NULL"}));
+}
+
 TEST_F(DialectTest, ColumnNamesComeOutAsWritten) {
     db::Recordset rs =
         run(QStringLiteral("select Name [Report Name], IDNum AS 'AFter5', 1 Flag from "

@@ -7,8 +7,10 @@
 #include "platform/inhouse/current_user.h"
 #include "platform/inhouse/embedded_hospital.h"
 #include "platform/inhouse/employee_sign_in.h"
+#include "tds_listener.h"
 
 #include <gtest/gtest.h>
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include "qt_printers.h"
@@ -60,6 +62,12 @@ INSTANTIATE_TEST_SUITE_P(
                 "The database server refused the connection.\n\nConnection failed: Login failed for user "
                 "'nurse_app'. Reason: Server is in single user mode. Only one administrator can connect at "
                 "this time."},
+        // The server offers no encryption where the settings require it, or the TLS handshake failed.
+        Opening{"EncryptionFailed",
+                db::Error("Connection failed: Adaptive Server connection failed", "08001", 20002),
+                SignInResult::EncryptionFailed,
+                "The encrypted connection to the database server failed.\n\nConnection failed: Adaptive "
+                "Server connection failed"},
         Opening{"NoServerThere", db::Error("Connection failed: Unable to connect to data source", "08001", 0),
                 SignInResult::DatabaseError,
                 "Cannot reach the database.\n\nConnection failed: Unable to connect to data source"},
@@ -104,5 +112,47 @@ TEST(ConnectionRefusals, AViewOverAMissingTableIsNamed) {
     EXPECT_EQ(answer.message(),
               "The server has no table STATION..tbHospitalUsers that sign-in needs (see docs/SERVER.md)");
 }
+
+struct EncryptedOpening {
+    const char* label;
+    PreLoginListener::Encryption offered;
+    const char* setting;  // [Server] Encryption
+};
+
+class EncryptedOpenings : public ::testing::TestWithParam<EncryptedOpening> {};
+
+// FreeTDS itself, against a listener that answers the pre-login: encryption
+// required of a server that offers none, and a TLS handshake the server
+// answers with something else, both say the encrypted connection failed.
+TEST_P(EncryptedOpenings, SayTheEncryptedConnectionFailed) {
+    const QString driver = QStringLiteral("/usr/lib/x86_64-linux-gnu/odbc/libtdsodbc.so");
+    if (!QFile::exists(driver)) GTEST_SKIP() << "FreeTDS's ODBC driver (tdsodbc) is not installed";
+    const EncryptedOpening& o = GetParam();
+    PreLoginListener server(o.offered);
+    ASSERT_TRUE(server.listening());
+    inhouse::clsCurrentuser user;
+    inhouse::UserSettings& settings = user.settings();
+    settings.backend = inhouse::DatabaseBackend::Odbc;
+    settings.server.host = QStringLiteral("127.0.0.1");
+    settings.server.port = server.port();
+    settings.server.driver = driver;
+    settings.server.user = QStringLiteral("nurse_app");
+    settings.server.encryption = QString::fromLatin1(o.setting);
+    settings.server.loginTimeoutSeconds = 10;
+    settings.serverPassword = QStringLiteral("secret");
+    const inhouse::SignInAnswer answer = user.logIn("N0103", "NURSE103");
+    EXPECT_TRUE(server.answered());
+    EXPECT_EQ(answer.result, SignInResult::EncryptionFailed);
+    EXPECT_EQ(answer.message(),
+              "The encrypted connection to the database server failed.\n\nConnection failed: Adaptive Server "
+              "connection failed");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FreeTds, EncryptedOpenings,
+    ::testing::Values(EncryptedOpening{"RequiredButNotOffered", PreLoginListener::Encryption::NotSupported,
+                                       "require"},
+                      EncryptedOpening{"HandshakeFailed", PreLoginListener::Encryption::On, ""}),
+    [](const ::testing::TestParamInfo<EncryptedOpening>& info) { return std::string(info.param.label); });
 
 }  // namespace

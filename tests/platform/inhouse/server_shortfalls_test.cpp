@@ -55,6 +55,20 @@ TEST_F(ServerShortfalls, EachMissingColumnIsNamedWithItsTable) {
         "history needs (see docs/SERVER.md)");
 }
 
+// The income reports read the cashier's assessment lines beyond their
+// status: a hospital's table without the station or the date is named at
+// start, not when the report is printed.
+TEST_F(ServerShortfalls, TheAssessmentColumnsTheIncomeReportsReadAreChecked) {
+    replaceTable("BILLING.tbCashAssessment",
+                 "TransNum, Refnum, IDNum, HospNum, RevenueID, ItemID, Description, Quantity, Amount, UserID, "
+                 "RecordStatus, PatientName");
+    EXPECT_EQ(messageOf(connection()),
+              "The server has no column TransDate in BILLING..tbCashAssessment that the station's income "
+              "report needs (see docs/SERVER.md)\n"
+              "The server has no column StationID in BILLING..tbCashAssessment that the station's income "
+              "report needs (see docs/SERVER.md)");
+}
+
 struct Refusal {
     const char* label;
     const char* object;  // the requirement whose statement fails
@@ -133,5 +147,59 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"TimeOut", "INVENTORY..tbInvOnHand", db::Error("Query timeout expired", "HYT00", 0), "",
                 false}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.label); });
+
+// The server's and the databases' collations, as a SQL Server answers them
+// (the embedded hospital's is case-insensitive): one that tells case apart
+// is named, since the program's statements spell some names in two cases.
+struct Collations {
+    const char* label;
+    std::vector<std::pair<const char*, const char*>> answered;  // "" the server; nullptr: no such database
+    const char* told;
+};
+
+class CollationShortfalls : public ServerShortfalls, public ::testing::WithParamInterface<Collations> {};
+
+TEST_P(CollationShortfalls, ACaseSensitiveOneIsNamed) {
+    db::Rows rows;
+    for (const auto& [name, collation] : GetParam().answered)
+        rows.push_back({db::Value(name), collation ? db::Value(collation) : db::Value()});
+    connection().answerStatement(QStringLiteral("SERVERPROPERTY('Collation')"),
+                                 {{{QStringLiteral("Name")}, {QStringLiteral("Collation")}}, rows});
+    EXPECT_EQ(messageOf(connection()), QString::fromUtf8(GetParam().told));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, CollationShortfalls,
+    ::testing::Values(
+        Collations{"CaseInsensitive",
+                   {{"", "SQL_Latin1_General_CP1_CI_AS"},
+                    {"STATION", "Latin1_General_CI_AS"},
+                    {"CAPD", nullptr},
+                    {"BILLING", "Latin1_General_100_CI_AI_SC_UTF8"}},
+                   ""},
+        Collations{
+            "CaseSensitiveDatabase",
+            {{"", "SQL_Latin1_General_CP1_CI_AS"}, {"PATIENT_DATA", "Latin1_General_CS_AS"}},
+            "The database PATIENT_DATA has the case-sensitive collation Latin1_General_CS_AS: the program "
+            "spells some names in more than one case and needs a case-insensitive collation there (see "
+            "docs/SERVER.md)"},
+        Collations{"BinaryServerAndDatabase",
+                   {{"", "Latin1_General_BIN2"}, {"STATION", "Latin1_General_100_BIN2_UTF8"}},
+                   "The server has the case-sensitive collation Latin1_General_BIN2: the program spells some "
+                   "names in more than one case and needs a case-insensitive collation there (see "
+                   "docs/SERVER.md)\n"
+                   "The database STATION has the case-sensitive collation Latin1_General_100_BIN2_UTF8: the "
+                   "program spells some names in more than one case and needs a case-insensitive collation "
+                   "there (see docs/SERVER.md)"}),
+    [](const ::testing::TestParamInfo<Collations>& info) { return std::string(info.param.label); });
+
+// The collations are asked after every object and column.
+TEST_F(ServerShortfalls, CollationsTheServerDoesNotTellAreSaidSo) {
+    connection().failStatement(int(inhouse::serverRequirements().size()) + 1,
+                               db::Error("Incorrect syntax near 'Collation'.", "42000", 102));
+    EXPECT_EQ(messageOf(connection()),
+              "The server could not tell the collations of the server and the ten databases (see "
+              "docs/SERVER.md): Incorrect syntax near 'Collation'.");
+}
 
 }  // namespace

@@ -28,6 +28,23 @@ const Diagnostic* mainRecord(const std::vector<Diagnostic>& records, Stage stage
     return records.empty() ? nullptr : &records.front();
 }
 
+// FreeTDS's "Adaptive Server connection failed" with no word from the server
+// and none of FreeTDS's other reasons before it (no route, 20009; the server
+// hung up, 20017; a time-out): the server took the connection, but its
+// set-up broke off before the login: the settings require encryption and
+// the server offers none, or the two sides' TLS did not agree.
+const Diagnostic* setUpBrokeOff(const std::vector<Diagnostic>& records) {
+    const Diagnostic* failed = nullptr;
+    for (const Diagnostic& d : records) {
+        if (d.state.startsWith(QLatin1String("HYT"))) return nullptr;
+        if (d.nativeCode == kConnectionSetUpFailed)
+            failed = &d;
+        else if (d.nativeCode != 0)
+            return nullptr;
+    }
+    return failed;
+}
+
 bool isLostConnection(const QString& state) {
     return state == QLatin1String("08S01") || state == QLatin1String("08003") ||
            state == QLatin1String("08007");
@@ -80,6 +97,15 @@ std::vector<Diagnostic> diagnosticsOf(SQLSMALLINT handleType, SQLHANDLE handle) 
 }
 
 Error errorFrom(const std::vector<Diagnostic>& records, Stage stage) {
+    if (stage == Stage::Connect) {
+        if (const Diagnostic* failed = setUpBrokeOff(records)) {
+            // FreeTDS files it as a warning under its summary, whose state a connection failure keeps.
+            const Diagnostic* summary = mainRecord(records, stage);
+            return Error(describe(*failed, stage),
+                         isWarning(summary->state) ? QStringLiteral("08001") : summary->state,
+                         kConnectionSetUpFailed);
+        }
+    }
     const Diagnostic* main = mainRecord(records, stage);
     if (!main) return Error(QStringLiteral("The ODBC driver failed without saying why."));
     return Error(describe(*main, stage), main->state, main->nativeCode);

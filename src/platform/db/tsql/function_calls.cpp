@@ -48,6 +48,8 @@ constexpr FunctionRule kFunctions[] = {
     {"ceiling", "tsql_ceiling", ResultType::Number},
     {"floor", "tsql_floor", ResultType::Number},
     {"newid", "tsql_newid", ResultType::Text},
+    {"serverproperty", "tsql_serverproperty", ResultType::Text},
+    {"databasepropertyex", "tsql_databasepropertyex", ResultType::Text},
     {"char", "char", ResultType::Text},
 };
 

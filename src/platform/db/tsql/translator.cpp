@@ -4,13 +4,15 @@
 
 namespace db::tsql {
 
+const QStringList& hospitalDatabases() {
+    static const QStringList databases{"STATION",    "PATIENT_DATA", "BUILD_FILE", "INVENTORY",    "BILLING",
+                                       "LABORATORY", "RADIOLOGY",    "SCHEDULE",   "HEMODIALYSIS", "CAPD"};
+    return databases;
+}
+
 QString canonicalDatabase(const QString& name) {
-    static const char* const kDatabases[] = {"STATION",      "PATIENT_DATA", "BUILD_FILE", "INVENTORY",
-                                             "BILLING",      "LABORATORY",   "RADIOLOGY",  "SCHEDULE",
-                                             "HEMODIALYSIS", "CAPD"};
-    for (const char* database : kDatabases)
-        if (name.compare(QLatin1String(database), Qt::CaseInsensitive) == 0)
-            return QString::fromLatin1(database);
+    for (const QString& database : hospitalDatabases())
+        if (name.compare(database, Qt::CaseInsensitive) == 0) return database;
     return {};
 }
 

@@ -5,6 +5,7 @@
 #include "../value.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -61,6 +62,8 @@ struct Context {
     const Catalog* catalog = nullptr;  // may be null: no datetime columns known
 };
 
+// The hospital's ten databases by their canonical (upper-case) names.
+const QStringList& hospitalDatabases();
 // The ten databases by their canonical (upper-case) names; "" when the name is none of them.
 QString canonicalDatabase(const QString& name);
 

@@ -98,3 +98,67 @@ TEST(OdbcDiagnostics, AtConnectingTheServersRefusalIsTheError) {
         Stage::Connect);
     EXPECT_EQ(own.sqlState(), QStringLiteral("08S01"));
 }
+
+// FreeTDS 1.3's records, as it gave them against a loopback listener: only
+// a set-up that broke off after the server answered, and before the login,
+// is the failed encryption; the other failures keep their words.
+TEST(OdbcDiagnostics, AtConnectingASetUpThatBrokeOffIsTheEncryptionsFailure) {
+    const Diagnostic summary{QStringLiteral("08001"), 0,
+                             QStringLiteral("[FreeTDS][SQL Server]Unable to connect to data source")};
+    const Diagnostic setUpFailed{QStringLiteral("01000"), 20002,
+                                 QStringLiteral("[FreeTDS][SQL Server]Adaptive Server connection failed")};
+    const struct {
+        const char* label;
+        std::vector<Diagnostic> records;
+        const char* state;
+        int nativeCode;
+        const char* description;
+    } cases[] = {
+        // Encryption required and none offered; or the TLS handshake failed.
+        {"SetUpBrokeOff",
+         {summary, setUpFailed},
+         "08001",
+         20002,
+         "Connection failed: Adaptive Server connection failed"},
+        {"ServerHungUp",
+         {summary,
+          {QStringLiteral("01000"), 20017,
+           QStringLiteral("[FreeTDS][SQL Server]Unexpected EOF from the server")},
+          setUpFailed},
+         "08001",
+         0,
+         "Connection failed: Unable to connect to data source"},
+        {"NoServerThere",
+         {{QStringLiteral("08S01"), 20009,
+           QStringLiteral(
+               "[FreeTDS][SQL Server]Unable to connect: Adaptive Server is unavailable or does not exist")},
+          summary},
+         "08S01",
+         20009,
+         "Connection failed: Unable to connect: Adaptive Server is unavailable or does not exist"},
+        {"TimedOut",
+         {{QStringLiteral("HYT00"), 0, QStringLiteral("[FreeTDS][SQL Server]Timeout expired")},
+          summary,
+          setUpFailed},
+         "HYT00",
+         0,
+         "Login timeout expired"},
+        {"LoginRefused",
+         {summary,
+          {QStringLiteral("42000"), 18456,
+           QStringLiteral("[FreeTDS][SQL Server]Login failed for user 'nurse_app'.")},
+          setUpFailed},
+         "42000",
+         18456,
+         "Connection failed: Login failed for user 'nurse_app'."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const db::Error error = errorFrom(c.records, Stage::Connect);
+        EXPECT_EQ(error.description(), QString::fromUtf8(c.description));
+        EXPECT_EQ(error.sqlState(), QString::fromLatin1(c.state));
+        EXPECT_EQ(error.nativeCode(), c.nativeCode);
+    }
+    // A statement's failure is never the connection's set-up.
+    EXPECT_EQ(errorFrom({summary, setUpFailed}, Stage::Statement).nativeCode(), 0);
+}
