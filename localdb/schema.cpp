@@ -2,13 +2,13 @@
 
 #include "billed_stays.h"
 #include "column_checks.h"
+#include "folder_damage.h"
 #include "in_house_stays.h"
 #include "native.h"
 
 #include "platform/db/error.h"
 #include "platform/db/sqlite/sqlite_backend.h"
 
-#include <QDir>
 #include <QFile>
 #include <QSet>
 
@@ -24,8 +24,9 @@ QString schemaText(const QString& database) {
 
 // The tables this data folder has held, recorded in its main file: a table
 // missing from it was lost, where a table the schema has and the record
-// lacks is one a newer program adds. A folder from before the record has
-// none: what it lacks is made once, as before, and recorded from then on.
+// lacks is one a newer program adds, unless every folder has had it from the
+// first. A folder from before the record has none: what a newer program adds
+// is made once, and recorded from then on.
 const QString kHeldTables = QStringLiteral("main.wardstation_tables");
 
 QSet<QString> tablesHeld(sqlite3* db) {
@@ -46,10 +47,26 @@ QString heldName(const DatabaseSchema& schema, const TableSpec& table) {
     return (schema.database + QStringLiteral("..") + table.name).toUpper();
 }
 
-void addMissingColumns(sqlite3* db, const QString& database, const TableSpec& table,
-                       const QStringList& existing) {
+// The views of a database, by name in upper case.
+QSet<QString> viewsOf(sqlite3* db, const QString& database) {
+    QSet<QString> views;
+    for (const QString& name :
+         nativeTexts(db, QStringLiteral("SELECT upper(name) FROM %1.sqlite_master WHERE type = 'view'")
+                             .arg(sqliteName(database))))
+        views.insert(name);
+    return views;
+}
+
+QStringList missingColumns(const TableSpec& table, const QStringList& existing) {
+    QStringList missing;
+    for (const ColumnSpec& column : table.columns)
+        if (!existing.contains(column.name, Qt::CaseInsensitive)) missing << column.name;
+    return missing;
+}
+
+void addColumns(sqlite3* db, const QString& database, const TableSpec& table, const QStringList& columns) {
     for (const ColumnSpec& column : table.columns) {
-        if (existing.contains(column.name, Qt::CaseInsensitive)) continue;
+        if (!columns.contains(column.name)) continue;
         execNative(db, QStringLiteral("ALTER TABLE %1.%2 ADD COLUMN %3")
                            .arg(sqliteName(database), sqliteName(table.name), column.sqliteAddDefinition()));
     }
@@ -70,51 +87,39 @@ const std::vector<DatabaseSchema>& hospitalSchema() {
 }
 
 void applySchema(sqlite3* db, const DatabaseSchema& schema) {
+    // A view that has every column a table needs is read as the table; it
+    // carries no index or check of its own.
+    const QSet<QString> views = viewsOf(db, schema.database);
+    std::vector<TableSpec> tables;
     for (const TableSpec& table : schema.spec.tables) {
         const QStringList existing = tableColumns(db, schema.database, table.name);
-        if (existing.isEmpty())
+        if (existing.isEmpty()) {
             execNative(db, table.sqliteCreate(schema.database));
-        else
-            addMissingColumns(db, schema.database, table, existing);
+        } else {
+            const QStringList missing = missingColumns(table, existing);
+            if (views.contains(table.name.toUpper())) {
+                if (!missing.isEmpty())
+                    throw ViewInPlace(schema.database + QStringLiteral("..") + table.name, missing);
+                continue;
+            }
+            addColumns(db, schema.database, table, missing);
+        }
+        tables.push_back(table);
     }
-    for (const IndexSpec& index : schema.spec.indexes) execNative(db, index.sqliteCreate(schema.database));
-    applyColumnChecks(db, schema.database, schema.spec.tables);
-}
-
-LostTables::LostTables(QStringList tables)
-    : db::Error(QStringLiteral("The data folder has lost %1.").arg(tables.join(QStringLiteral(", ")))),
-      tables_(std::move(tables)) {}
-
-QString LostTables::told(const QString& folder) const {
-    constexpr qsizetype kNamed = 5;
-    QString what = tables_.size() == 1
-                       ? QStringLiteral("the table ") + tables_.first()
-                       : QStringLiteral("the tables ") + tables_.mid(0, kNamed).join(QStringLiteral(", "));
-    if (tables_.size() > kNamed) what += QStringLiteral(" and %1 more").arg(tables_.size() - kNamed);
-    return QStringLiteral(
-               "The hospital's data folder %1 has lost %2, which held the hospital's records: the program "
-               "does "
-               "not make %3 again, empty. Choose another data folder below, or ask the system administrator "
-               "to restore this one from its backup, then sign in again.")
-        .arg(QDir::toNativeSeparators(folder), what,
-             tables_.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"));
+    for (const IndexSpec& index : schema.spec.indexes)
+        if (!views.contains(index.table.toUpper())) execNative(db, index.sqliteCreate(schema.database));
+    applyColumnChecks(db, schema.database, tables);
 }
 
 void applyHospitalSchema(sqlite3* db) {
     inSavepoint(db, QStringLiteral("localdb_schema"), [&] {
         const QSet<QString> held = tablesHeld(db);
-        QStringList lost, added;
+        refuseLostTables(db, held);
+        QStringList added;
         for (const DatabaseSchema& schema : hospitalSchema())
-            for (const TableSpec& table : schema.spec.tables) {
-                const QString name = heldName(schema, table);
-                if (held.contains(name)) {
-                    if (tableColumns(db, schema.database, table.name).isEmpty())
-                        lost << schema.database + QStringLiteral("..") + table.name;
-                } else {
+            for (const TableSpec& table : schema.spec.tables)
+                if (!held.contains(heldName(schema, table)))
                     added << schema.database + QStringLiteral("..") + table.name;
-                }
-            }
-        if (!lost.isEmpty()) throw LostTables(lost);
         for (const DatabaseSchema& schema : hospitalSchema()) applySchema(db, schema);
         applyBilledStays(db);
         applyInHouseStays(db);
@@ -129,8 +134,8 @@ void applyHospitalSchema(sqlite3* db) {
 void ensureSchema(db::SqliteBackend& backend) {
     try {
         applyHospitalSchema(backend.handle());
-    } catch (const LostTables& lost) {
-        throw db::Error(lost.told(backend.folder()));
+    } catch (const FolderDamage& damage) {
+        throw db::DamagedFolder(damage.heading(), damage.told(backend.folder()));
     }
     backend.invalidateCatalog();
 }

@@ -4,10 +4,7 @@
 
 #include "schema_ddl.h"
 
-#include "platform/db/error.h"
-
 #include <QString>
-#include <QStringList>
 #include <vector>
 
 struct sqlite3;
@@ -30,21 +27,9 @@ const std::vector<DatabaseSchema>& hospitalSchema();
 // already there are kept (columns are only ever added).
 void applySchema(sqlite3* db, const DatabaseSchema& schema);
 // All ten, in one transaction, on a connection that has them attached.
-// Throws LostTables, changing nothing, when a table the folder held is gone.
+// Throws a FolderDamage, changing nothing, when the folder has lost a
+// database or a table, or a view stands where a table lacks columns.
 void applyHospitalSchema(sqlite3* db);
-
-// Tables a data folder held and has lost: the hospital's records were in
-// them, so they are told, never made again empty.
-class LostTables : public db::Error {
-public:
-    explicit LostTables(QStringList tables);
-    const QStringList& tables() const { return tables_; }
-    // The words the login shows for the folder.
-    QString told(const QString& folder) const;
-
-private:
-    QStringList tables_;
-};
 
 // The initializer of the embedded backend.
 void ensureSchema(db::SqliteBackend& backend);

@@ -3,6 +3,8 @@
 // the toolbar. Nothing points the program at its files; it finds them as a
 // nurse's copy does.
 #include "app/embedded_hospital_start.h"
+#include "localdb/hospital.h"
+#include "platform/db/sqlite/sqlite_backend.h"
 #include "platform/inhouse/login_window.h"
 #include "platform/report/document.h"
 #include "platform/ui/msgbox.h"
@@ -39,6 +41,51 @@ ui::Script::Entry SignIn(const QString& userID, const QString& password) {
         login.cmdOK_Click();
         return login.result();
     });
+}
+
+// What the login window said over a data folder the program could not open at start.
+struct FolderNote {
+    QString text;
+    bool shown = false;
+};
+
+// Starts the program on `folder` and reads the login window's note; with a
+// `heading`, the demo head nurse then tries to sign in there and is told the
+// note under it. Cancelled, the program closes, as when no one signs in.
+FolderNote StartOnAFolderItCannotOpen(const QString& folder, const QString& heading = {}) {
+    QTemporaryDir settings;
+    qputenv("WARDSTATION_DATA", folder.toUtf8());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    mdiOrMenu::setInstanceLockPath(settings.filePath(QStringLiteral("wardstation.lock")));
+    EXPECT_NO_THROW(app::PrepareEmbeddedHospital());
+
+    FolderNote note;
+    {
+        mdiOrMenu window;
+        ui::Script boxes{
+            ui::Script::dialog(QStringLiteral("LoginWindow"),
+                               [&](QDialog& dialog) {
+                                   auto& login = static_cast<inhouse::LoginWindow&>(dialog);
+                                   note.text = login.lblProblem->text();
+                                   note.shown = !login.lblProblem->isHidden();
+                                   if (!heading.isEmpty()) {
+                                       ui::Script refusal{{heading + QStringLiteral("\n\n") + note.text,
+                                                           ui::vbExclamation, QStringLiteral("Login")}};
+                                       login.txtUserID->setText(QStringLiteral("N0102"));
+                                       login.txtPassword->setText(QStringLiteral("HEADNURSE"));
+                                       login.cmdOK_Click();
+                                       EXPECT_TRUE(refusal.allShown());
+                                   }
+                                   login.cmdCancel_Click();
+                                   return login.result();
+                               }),
+            {QStringLiteral("Connection Failed."), ui::vbCritical, QStringLiteral("Notification")}};
+        EXPECT_EQ(window.MDIForm_Load(), mdiOrMenu::Startup::Closed);
+        EXPECT_TRUE(boxes.allShown());
+    }
+    qunsetenv("WARDSTATION_DATA");
+    mdiOrMenu::setInstanceLockPath(QString());
+    return note;
 }
 
 }  // namespace
@@ -87,39 +134,74 @@ TEST(ProgramAsBuilt, HeadNurseSignsInAndPrintsTheDietListFromTheToolbar) {
 // window names it and says what to do, and a folder that works can be chosen there.
 TEST(ProgramAsBuilt, AnUnusableDataFolderIsToldInTheLoginWindow) {
     QTemporaryDir base;
-    QTemporaryDir settings;
     QFile blocker(base.filePath(QStringLiteral("file")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     const QString unusable = base.filePath(QStringLiteral("file/hospital"));
-    qputenv("WARDSTATION_DATA", unusable.toUtf8());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
-    mdiOrMenu::setInstanceLockPath(base.filePath(QStringLiteral("wardstation.lock")));
-    ASSERT_NO_THROW(app::PrepareEmbeddedHospital());
+    const FolderNote note = StartOnAFolderItCannotOpen(unusable);
 
-    QString shown;
-    bool visible = false;
-    {
-        mdiOrMenu window;
-        ui::Script boxes{
-            ui::Script::dialog(QStringLiteral("LoginWindow"),
-                               [&](QDialog& dialog) {
-                                   auto& login = static_cast<inhouse::LoginWindow&>(dialog);
-                                   shown = login.lblProblem->text();
-                                   visible = !login.lblProblem->isHidden();
-                                   login.cmdCancel_Click();
-                                   return login.result();
-                               }),
-            {QStringLiteral("Connection Failed."), ui::vbCritical, QStringLiteral("Notification")}};
-        EXPECT_EQ(window.MDIForm_Load(), mdiOrMenu::Startup::Closed);
-        EXPECT_TRUE(boxes.allShown());
-    }
-    qunsetenv("WARDSTATION_DATA");
-    mdiOrMenu::setInstanceLockPath(QString());
-
-    EXPECT_TRUE(visible);
-    EXPECT_TRUE(shown.startsWith(
+    EXPECT_TRUE(note.shown);
+    EXPECT_TRUE(note.text.startsWith(
         QStringLiteral("The hospital's data folder %1 cannot be opened or written").arg(unusable)))
-        << shown.toStdString();
-    EXPECT_TRUE(shown.contains(QStringLiteral("Choose another data folder below")));
+        << note.text.toStdString();
+    EXPECT_TRUE(note.text.contains(QStringLiteral("Choose another data folder below")));
 }
+
+// A ward's folder that was reached but is not whole is told in the login
+// window, and at a sign-in under a heading that says what happened to it,
+// never as a database that cannot be reached.
+namespace {
+struct Damage {
+    const char* label;
+    const char* sqlite;    // run on the seeded folder
+    const char* fileLost;  // then this file of it removed
+    const char* heading;
+    const char* told;  // after "The hospital's data folder <folder> "
+};
+void PrintTo(const Damage& damage, std::ostream* out) {
+    *out << damage.label;
+}
+
+class DamagedFolderAtStart : public ::testing::TestWithParam<Damage> {};
+}  // namespace
+
+TEST_P(DamagedFolderAtStart, IsToldUnderAHeadingThatSaysWhatHappened) {
+    const Damage& damage = GetParam();
+    QTemporaryDir data;
+    {
+        auto connection = localdb::openHospital(data.path());
+        if (*damage.sqlite)
+            dynamic_cast<db::SqliteBackend&>(connection->backend())
+                .executeNative(QString::fromUtf8(damage.sqlite));
+    }
+    if (*damage.fileLost) ASSERT_TRUE(QFile::remove(data.filePath(QString::fromUtf8(damage.fileLost))));
+
+    const FolderNote note = StartOnAFolderItCannotOpen(data.path(), QString::fromUtf8(damage.heading));
+    EXPECT_TRUE(note.shown);
+    EXPECT_EQ(note.text,
+              QStringLiteral("The hospital's data folder %1 ").arg(QDir::toNativeSeparators(data.path())) +
+                  QString::fromUtf8(damage.told) +
+                  QStringLiteral(" Choose another data folder below, or ask the system administrator "
+                                 "to restore this one from its backup, then sign in again."));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folder, DamagedFolderAtStart,
+    ::testing::Values(
+        Damage{"ADatabaseFileLost", "", "RADIOLOGY.db", "The hospital's data folder is incomplete.",
+               "has lost the database RADIOLOGY (the file RADIOLOGY.db), which held the hospital's records: "
+               "the program does not make it again, empty."},
+        Damage{"AFirstTableLostWithTheRecord",
+               "DROP TABLE RADIOLOGY.tbRadResult; DROP TABLE main.wardstation_tables", "",
+               "The hospital's data folder is incomplete.",
+               "has lost the table RADIOLOGY..tbRadResult, which held the hospital's records: "
+               "the program does not make it again, empty."},
+        Damage{"AViewShortOfColumns",
+               "ALTER TABLE STATION.tbNurseUsers RENAME TO tbNurseUsersKept; "
+               "CREATE VIEW STATION.tbNurseUsers AS SELECT EmployeeID, LastName, FirstName, MiddleName, "
+               "Initial, EnciphCode, Status FROM STATION.tbNurseUsersKept",
+               "", "The hospital's data folder is damaged.",
+               "has a view named STATION..tbNurseUsers where the program keeps a table, and the view lacks "
+               "the columns Position, StationID that this program needs: "
+               "the program cannot add a column to a view."}),
+    [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.label); });

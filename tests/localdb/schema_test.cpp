@@ -68,15 +68,19 @@ TEST(HospitalSchema, IdentityColumnsNumberTheRows) {
     EXPECT_EQ(hospital.scalar("SELECT TransNum FROM STATION.tbNurseNotes WHERE Notes = 'third'").toInt(), 3);
 }
 
-// A data folder written by an older build: a table short of columns (under
-// another spelling of its name), an index missing, a table missing.
+// A data folder written by an older build, before the folder kept its
+// record of its tables: a table short of columns (under another spelling of
+// its name), an index missing, a table a later build added missing.
 class OlderDataFolder : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
         RawHospital old(folder.path());
+        applyHospitalSchema(old.db());
         execNative(
             old.db(),
+            "DROP TABLE main.wardstation_tables; DROP TABLE PATIENT_DATA.tbPatient2; "
+            "DROP TABLE STATION.tbNurseNotes; DROP TABLE STATION.tbNurseCF4Entry;"
             "CREATE TABLE PATIENT_DATA.TBPATIENT2 (IDNum varchar(15) COLLATE TSQL NOT NULL PRIMARY KEY, "
             "  OkeySU bit);"
             "INSERT INTO PATIENT_DATA.TBPATIENT2 VALUES ('A0001', 1), ('A0002', 0);"
@@ -93,7 +97,7 @@ TEST_F(OlderDataFolder, UpgradeAddsWhatIsMissingAndKeepsTheRows) {
 
     EXPECT_TRUE(tableColumns(hospital.db(), "PATIENT_DATA", "tbPatient2").contains("DietID"));
     EXPECT_TRUE(tableColumns(hospital.db(), "STATION", "tbNurseNotes").contains("Dayshift"));
-    EXPECT_FALSE(tableColumns(hospital.db(), "STATION", "tbNurseUsers").isEmpty());
+    EXPECT_FALSE(tableColumns(hospital.db(), "STATION", "tbNurseCF4Entry").isEmpty());
     EXPECT_EQ(hospital.count("PATIENT_DATA.sqlite_master", "name = 'IX_tbPatient2_HospNum'"), 1);
 
     EXPECT_EQ(hospital.count("PATIENT_DATA.tbPatient2", "OkeySU = 0 AND IDNum = 'A0002' AND DietID IS NULL"),

@@ -31,4 +31,16 @@ private:
 // Server connection failed", which the ODBC backend reports only then.
 inline constexpr int kConnectionSetUpFailed = 20002;
 
+// The embedded hospital's data folder opened, but is not whole: a database or
+// a table of it is gone, or something else stands in a table's place. The
+// folder answered, so the heading says what happened to it.
+class DamagedFolder : public Error {
+public:
+    DamagedFolder(const QString& heading, const QString& message) : Error(message), heading_(heading) {}
+    const QString& heading() const { return heading_; }
+
+private:
+    QString heading_;
+};
+
 }  // namespace db

@@ -34,6 +34,7 @@ QString SignInAnswer::message() const {
         case SignInResult::DatabaseError:
             return QStringLiteral("Cannot reach the database.\n\n") + detail;
         case SignInResult::MissingServerObject:
+        case SignInResult::DamagedFolder:
             return detail;
         case SignInResult::ServerError:
             return QStringLiteral("The database could not check the sign-in.\n\n") + detail;
@@ -137,6 +138,12 @@ SignInAnswer signIn(db::Connection& connection, const QString& userID, const QSt
 SignInAnswer openingFailed(const std::exception& error) {
     SignInAnswer answer = refused(SignInResult::DatabaseError);
     answer.detail = QString::fromUtf8(error.what());
+    // The folder was reached: what happened to it heads its words.
+    if (const auto* damaged = dynamic_cast<const db::DamagedFolder*>(&error)) {
+        answer.result = SignInResult::DamagedFolder;
+        answer.detail = damaged->heading() + QStringLiteral("\n\n") + damaged->description();
+        return answer;
+    }
     const MissingServerObject missing = missingServerObject(error);
     if (missing.found()) {
         answer.result = SignInResult::MissingServerObject;

@@ -34,13 +34,15 @@ enum class SignInResult {
     MissingServerObject,  // it answered, but lacks a table, procedure or column sign-in reads
     ServerError,          // it answered the sign-in's question with another error
     ServerRefused,        // it answered, but refused the connection (the login, its database)
-    EncryptionFailed      // it answered, but the encrypted connection could not be set up
+    EncryptionFailed,     // it answered, but the encrypted connection could not be set up
+    DamagedFolder         // the embedded hospital's folder opened, but has lost or spoilt part of itself
 };
 
 struct SignInAnswer {
     SignInResult result = SignInResult::UnknownUser;
     std::optional<Employee> employee;
-    QString detail;  // the database's text when it failed; the whole sentence for a missing object
+    // The database's text when it failed; the whole text for a missing object or a damaged folder.
+    QString detail;
     bool accepted() const { return result == SignInResult::Accepted; }
     // The sentence the login window shows.
     QString message() const;
@@ -53,7 +55,7 @@ SignInAnswer signIn(db::Connection& connection, const QString& userID, const QSt
 // Why the database the settings name could not be opened: a server that did
 // not answer, one whose encrypted connection failed, one that refused the
 // login or its database, or (the embedded hospital's folder) an object that
-// is missing.
+// is missing or a folder that is not whole.
 SignInAnswer openingFailed(const std::exception& error);
 
 // True when the employee's rights text (|1|2|...) holds the right.
