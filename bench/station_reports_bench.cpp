@@ -1,7 +1,9 @@
 // The station's billing reports and the census must show their first page
-// under 300 ms on a hospital-sized database with years of daily bills and a
-// year of census prints: each reads the period or the day it prints, not the
-// history beside it. Templates are read from the program's Reports folder.
+// under 300 ms on a hospital-sized database with years of daily bills (late
+// charges among them) and a year of census prints: each reads the period or
+// the day it prints, not the history beside it, and the income reports the
+// late charges of the station's admissions, not the whole hospital's.
+// Templates are read from the program's Reports folder.
 #include "platform/db/connection.h"
 #include "platform/db/sql_text.h"
 #include "platform/report/renderer.h"
@@ -46,10 +48,11 @@ void paintFirstPage(const report::Document& doc) {
     if (!doc.pages.empty()) report::paintPage(painter, doc.pages.front());
 }
 
-void firstPage(benchmark::State& state, const report::Report& r) {
+// `what` keys the first run's figure: the report's name unless told.
+void firstPage(benchmark::State& state, const report::Report& r, const std::string& what = {}) {
     int pages = 0;
     bench::timeWaitsOf(
-        state, r.name().toStdString(), sizedHospital(),
+        state, what.empty() ? r.name().toStdString() : what, sizedHospital(),
         [&] {
             const report::Document doc = r.run(sizedHospital());
             paintFirstPage(doc);
@@ -60,7 +63,8 @@ void firstPage(benchmark::State& state, const report::Report& r) {
 }
 
 QVector<db::Value> month() {
-    return {db::Value(monthStart().startOfDay()), db::Value(monthStart().addMonths(1).addDays(-1).startOfDay())};
+    return {db::Value(monthStart().startOfDay()),
+            db::Value(monthStart().addMonths(1).addDays(-1).startOfDay())};
 }
 
 void BM_IncomeDetailed(benchmark::State& state) {
@@ -76,6 +80,34 @@ void BM_IncomeSummary(benchmark::State& state) {
     firstPage(state, station(QStringLiteral("Nurse_Station_Income_Summary.RPT"), p));
 }
 BENCHMARK(BM_IncomeSummary)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A month whose late charges are as many as its charges: every line of the
+// month posted once more under "SU", in a transaction rolled back after, so
+// the data set stays as generated. The reports still look up the late charges
+// of the station's admissions only, not the hospital's. The copying has read
+// the month before the first run: its figure is not a cold one.
+void BM_IncomeInABusyLateChargeMonth(benchmark::State& state, const char* name) {
+    db::Connection& hospital = sizedHospital();
+    hospital.BeginTrans();
+    hospital.execute(
+        QStringLiteral(
+            "INSERT INTO BILLING..tbBillDailyBill (Refnum, IDNum, RevenueID, ItemID, Description, "
+            "Quantity, Amount, TransDate, UserID, StationID) SELECT Refnum, IDNum, RevenueID, ItemID, "
+            "Description, Quantity, Amount, TransDate, UserID, 'SU' FROM BILLING..tbBillDailyBill "
+            "WHERE StationID <> 'SU' AND TransDate >= %1 AND TransDate < %2")
+            .arg(db::sqlDateTime(monthStart().startOfDay()),
+                 db::sqlDateTime(monthStart().addMonths(1).startOfDay())));
+    QVector<db::Value> p = month();
+    p << db::Value(kStation) << db::Value(1);
+    firstPage(state, station(QString::fromLatin1(name), p), std::string("busy month ") + name);
+    hospital.RollbackTrans();
+}
+BENCHMARK_CAPTURE(BM_IncomeInABusyLateChargeMonth, Detailed, "Nurse_Station_Income_Detailed.RPT")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_IncomeInABusyLateChargeMonth, Summary, "Nurse_Station_Income_Summary.RPT")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_Audit(benchmark::State& state) {
     QVector<db::Value> p = month();
@@ -102,11 +134,12 @@ void BM_CensusAfterAYear(benchmark::State& state) {
     hospital.BeginTrans();
     const QDate today = QDate::currentDate();
     for (int back = 1; back <= 365; ++back)
-        hospital.execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbCensusByStation (CensusDate, StationID, "
-                                        "RoomID, IDNum, HospNum, PatientName, Sex, AdmDate, Diagnosis) "
-                                        "SELECT %1, StationID, RoomID, IDNum, HospNum, 'PATIENT', 'F', AdmDate, '' "
-                                        "FROM PATIENT_DATA..tbPatient WHERE DischDate IS NULL")
-                             .arg(db::sqlDateTime(today.addDays(-back).startOfDay())));
+        hospital.execute(
+            QStringLiteral("INSERT INTO PATIENT_DATA..tbCensusByStation (CensusDate, StationID, "
+                           "RoomID, IDNum, HospNum, PatientName, Sex, AdmDate, Diagnosis) "
+                           "SELECT %1, StationID, RoomID, IDNum, HospNum, 'PATIENT', 'F', AdmDate, '' "
+                           "FROM PATIENT_DATA..tbPatient WHERE DischDate IS NULL")
+                .arg(db::sqlDateTime(today.addDays(-back).startOfDay())));
     const QString day = db::quote(today.toString(QStringLiteral("yyyy/MM/dd")));
     const report::Report census =
         station(QStringLiteral("CensusByStation_DUR.rpt"), {db::Value(today.startOfDay())});

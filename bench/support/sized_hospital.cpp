@@ -26,8 +26,11 @@ struct HistoryPart {
 };
 const HistoryPart kLaterParts[] = {
     {"generated-medication", localdb::generateMedicationHistory},
-    {"generated-discharge-history", localdb::generateDischargeHistory},  // orders, maintained rooms, diets, moves
-    {"generated-discharges", localdb::generateDischargeListHistory},     // codes, instructions, hemodialysis
+    // orders, maintained rooms, diets, moves
+    {"generated-discharge-history", localdb::generateDischargeHistory},
+    // codes, instructions, hemodialysis
+    {"generated-discharges", localdb::generateDischargeListHistory},
+    {"generated-late-charges", localdb::generateLateChargeHistory},
 };
 }  // namespace
 
@@ -57,7 +60,8 @@ db::Connection& sizedHospital() {
         for (const HistoryPart& part : kLaterParts) {
             const QString partMarker = folder + QLatin1Char('/') + QLatin1String(part.marker);
             if (QFile::exists(partMarker)) continue;
-            if (!fresh) localdb::inSavepoint(db, QStringLiteral("bench_history"), [db, &part] { part.generate(db); });
+            if (!fresh)
+                localdb::inSavepoint(db, QStringLiteral("bench_history"), [db, &part] { part.generate(db); });
             QFile(partMarker).open(QIODevice::WriteOnly);
         }
         c->setCommandTimeout(0);

@@ -35,6 +35,7 @@ public:
         generateDischargeListHistory(db_);
         stockItemsAndServices();
         postedCharges();
+        generateLateChargeHistory(db_);
     }
 
 private:

@@ -60,4 +60,8 @@ void generateDischargeHistory(sqlite3* db);
 // admissions; part of generateHospital, and run on its own as the ones above.
 void generateDischargeListHistory(sqlite3* db);
 
+// The late charges posted on billed stays after their bills; part of
+// generateHospital, and run on its own as the ones above.
+void generateLateChargeHistory(sqlite3* db);
+
 }  // namespace localdb

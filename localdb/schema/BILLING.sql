@@ -17,6 +17,9 @@ CREATE INDEX IX_tbBillDailyBill_Refnum ON tbBillDailyBill (Refnum);
 CREATE INDEX IX_tbBillDailyBill_IDNum ON tbBillDailyBill (IDNum);
 -- The station's billing reports ask for a station's charges of a period.
 CREATE INDEX IX_tbBillDailyBill_StationID_TransDate ON tbBillDailyBill (StationID, TransDate);
+-- The station's income reports ask for the late charges ("SU") of a period of
+-- the admissions that lay at the station, one admission at a time.
+CREATE INDEX IX_tbBillDailyBill_StationID_IDNum_TransDate ON tbBillDailyBill (StationID, IDNum, TransDate);
 
 CREATE TABLE tbBillOPDailyOut (
     TransNum int IDENTITY(1,1) PRIMARY KEY,

@@ -17,13 +17,6 @@
 
 using assessment::AssessmentForm;
 
-namespace {
-
-const QString kDetailed = QStringLiteral("Nurse_Station_Income_Detailed.RPT");
-const QString kSummary = QStringLiteral("Nurse_Station_Income_Summary.RPT");
-
-}  // namespace
-
 class AssessmentIncomeTest : public AssessmentTest {
 protected:
     void SetUp() override {
@@ -75,21 +68,22 @@ TEST_F(AssessmentIncomeTest, ACashAssessmentIsTheStationsIncomeOnceTheCashierTak
                       .toString(),
                   "TLM");
         // Saved and pending: not yet the station's income.
-        expectNotListed(income(kDetailed), {slip, "NEBULIZATION"});
-        expectNotListed(income(kSummary), {"NURSING SERVICES", "300.00"});
+        expectNotListed(income(kIncomeDetailed), {slip, "NEBULIZATION"});
+        expectNotListed(income(kIncomeSummary), {"NURSING SERVICES", "300.00"});
 
         if (paid) {
             paidAtTheCashier(slip);
-            expectListed(income(kDetailed), {"NURSING SERVICES", slip, "A0001", "NEBULIZATION", "300.00"});
-            expectListed(income(kSummary), {"NURSING SERVICES", "300.00"});
+            expectListed(income(kIncomeDetailed),
+                         {"NURSING SERVICES", slip, "A0001", "NEBULIZATION", "300.00"});
+            expectListed(income(kIncomeSummary), {"NURSING SERVICES", "300.00"});
         } else {
             window->mshflexList->setRow(1);
             window->mshflexList_Click();
             ui::Script none;
             window->cmdOption_Click(1);
             ASSERT_EQ(lines("RecordStatus = 'R'"), 1);
-            expectNotListed(income(kDetailed), {slip, "NEBULIZATION"});
-            expectNotListed(income(kSummary), {"300.00"});
+            expectNotListed(income(kIncomeDetailed), {slip, "NEBULIZATION"});
+            expectNotListed(income(kIncomeSummary), {"300.00"});
         }
     }
 }
@@ -111,10 +105,10 @@ TEST_F(AssessmentIncomeTest, AClinicalAssessmentIsTheStationsIncome) {
         ASSERT_TRUE(boxes.allShown());
     }
     EXPECT_EQ(hospital.value("BILLING..tbCashAssessment", "StationID", "Refnum = 'SU7'").toString(), "TLM");
-    expectNotListed(income(kDetailed), {"SU7"});
+    expectNotListed(income(kIncomeDetailed), {"SU7"});
     paidAtTheCashier("SU7");
-    expectListed(income(kDetailed), {"NURSING SERVICES", "SU7", "A0001", "NEBULIZATION", "300.00"});
-    expectListed(income(kSummary), {"NURSING SERVICES", "300.00"});
+    expectListed(income(kIncomeDetailed), {"NURSING SERVICES", "SU7", "A0001", "NEBULIZATION", "300.00"});
+    expectListed(income(kIncomeSummary), {"NURSING SERVICES", "300.00"});
 }
 
 // A walk-in has no room: the line is the income of the station of the nurse
@@ -138,5 +132,5 @@ TEST_F(AssessmentIncomeTest, AWalkInsAssessmentIsTheEnteringNursesStationsIncome
     EXPECT_EQ(hospital.value("BILLING..tbCashAssessment", "StationID", "Refnum = 'C1234Q'").toString(),
               "TLM");
     paidAtTheCashier("C1234Q");
-    expectListed(income(kDetailed), {"NURSING SERVICES", "C1234Q", "CASH", "NEBULIZATION", "200.00"});
+    expectListed(income(kIncomeDetailed), {"NURSING SERVICES", "C1234Q", "CASH", "NEBULIZATION", "200.00"});
 }

@@ -64,6 +64,15 @@ TEST_F(GeneratedHospital, DischargesCarryTheirNoticesSlipsAndTransfers) {
             << table;
 }
 
+// Late charges stand on billed stays, under "SU", dated after the bill.
+TEST_F(GeneratedHospital, BilledStaysCarryLateChargesPostedAfterTheirBills) {
+    EXPECT_GT(hospital.count("BILLING.tbBillDailyBill", "StationID = 'SU'"), 0);
+    EXPECT_EQ(hospital.count("BILLING.tbBillDailyBill b",
+                             "StationID = 'SU' AND NOT EXISTS (SELECT 1 FROM PATIENT_DATA.tbPatient p "
+                             "WHERE p.IDNum = b.IDNum AND b.TransDate > p.BillingDate)"),
+              0);
+}
+
 TEST_F(GeneratedHospital, SameSizeSameRows) {
     RawHospital again;
     localdb::applyHospitalSchema(again.db());

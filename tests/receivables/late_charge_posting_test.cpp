@@ -184,14 +184,14 @@ TEST_F(LateChargePostingTest, LateChargesAreTheIncomeOfTheStationOfTheAdmissions
                     {"ICU", "A0002", "C501B", "750.00", "A0001", "C500B"}};
     for (const auto& s : stations) {
         SCOPED_TRACE(s.station);
-        const QString detailed = PrintedStationIncome(QStringLiteral("Nurse_Station_Income_Detailed.RPT"),
-                                                      kServerNow.date(), QLatin1String(s.station));
+        const QString detailed =
+            PrintedStationIncome(kIncomeDetailed, kServerNow.date(), QLatin1String(s.station));
         for (const char* text : {"NURSING SERVICES", s.slip, s.listed, "NEBULIZATION", s.amount})
             EXPECT_TRUE(detailed.contains(QLatin1String(text))) << text << "\n" << detailed.toStdString();
         for (const char* text : {s.other, s.otherSlip})
             EXPECT_FALSE(detailed.contains(QLatin1String(text))) << text << "\n" << detailed.toStdString();
-        const QString summary = PrintedStationIncome(QStringLiteral("Nurse_Station_Income_Summary.RPT"),
-                                                     kServerNow.date(), QLatin1String(s.station));
+        const QString summary =
+            PrintedStationIncome(kIncomeSummary, kServerNow.date(), QLatin1String(s.station));
         EXPECT_TRUE(summary.contains(QLatin1String("NURSING SERVICES"))) << summary.toStdString();
         EXPECT_TRUE(summary.contains(QLatin1String(s.amount))) << summary.toStdString();
         EXPECT_FALSE(summary.contains(QLatin1String("1,200.00"))) << summary.toStdString();
