@@ -186,16 +186,6 @@ void addCharging(const char* dept) {
          [code](db::ProcContext& context) { return chargeDepartment(context, code, true); }});
 }
 
-db::ResultSet byPassNote(db::ProcContext& context) {
-    insertRow(context, "BILLING..tbBillAdjustInfo",
-              "IDNum, RevenueID, ItemID, Amount, UserID, Quantity, RequestNum, Remarks, TransDate",
-              {quoted(context, "@IdNum"), quoted(context, "@RevenueID"), quoted(context, "@ItemID"),
-               numberOrNull(text(context, "@Amount")), quoted(context, "@UserID"),
-               numberOrNull(text(context, "@Quantity")), quoted(context, "@RequestNum"),
-               db::quote(context.text(QStringLiteral("@Remarks"))), QStringLiteral("getdate()")});
-    return {};
-}
-
 // The laboratory requests a form is printed for: those of the slip, or, when
 // the send put them on none, the uncharged ones of the last send, so a request
 // sent before is not printed again. A send first empties its sender's STAT
@@ -275,12 +265,6 @@ void registerOrderSendProcedures() {
         {kLaboratory, QStringLiteral("Lab_NurseCharging2"), params({"@IdNum"}),
          [](db::ProcContext& context) { return chargeDepartment(context, QStringLiteral("LB"), false); }});
     for (const char* dept : {"XR", "US", "CT", "HS"}) addCharging(dept);
-    registry.add({kStation, QStringLiteral("sp_Nurse_Append_tbBillAdjustInfo"),
-                  params({"@IdNum", "@RevenueID", "@ItemID", "@Amount", "@UserID", "@Quantity", "@RequestNum",
-                          "@Remarks"},
-                         600),
-                  byPassNote});
-
     registry.add({kStation, QStringLiteral("sp_Nurse__GetLabStatRequest_RequestNumber"),
                   params({"@IdNum", "@UserID", "@ReferenceNum"}), labStatRequests});
     addQueryProcedure(kLaboratory, QStringLiteral("Lab_CleanUp_tbLabRequestForm"),
