@@ -371,11 +371,9 @@ void frmDischargeComm::forgetPatient() {
     lblPatient->clear();
 }
 
-// Half a row is worse than none: the codes, reasons and diagnosis still on the
-// window may be the patient loaded before, and the save would store them under
-// the new admission.
-void frmDischargeComm::dropPartialLoad() {
-    forgetPatient();
+// The codes, reasons and diagnosis on the window may be the patient loaded
+// before; the save would store them under the next admission.
+void frmDischargeComm::clearEntry() {
     txtFinalDiagnosis->clear();
     clearOptions();
     cboDisposition->setCurrentIndex(-1);
@@ -385,6 +383,12 @@ void frmDischargeComm::dropPartialLoad() {
     for (QWidget* reason : {static_cast<QWidget*>(frReason), static_cast<QWidget*>(pctTransferred),
                             static_cast<QWidget*>(pctHama), static_cast<QWidget*>(pctNewReason)})
         reason->hide();
+}
+
+// Half a row is worse than none.
+void frmDischargeComm::dropPartialLoad() {
+    forgetPatient();
+    clearEntry();
     LoadingDisposition = false;
     tabDcr->setCurrentIndex(0);
     tabDcr->setTabEnabled(1, false);
@@ -400,7 +404,9 @@ void frmDischargeComm::readRow(int row) {
     const ui::FlexGrid& grid = *mshFlexDcrList;
     Get_ServerDate();
     forgetPatient();
-    txtFinalDiagnosis->clear();
+    // A code the admission has not stored selects no option, whatever the
+    // row before had chosen.
+    clearEntry();
     LoadingDisposition = true;
 
     const QString admitted = grid.TextMatrix(row, kAdmitted);

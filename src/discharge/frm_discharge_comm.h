@@ -126,6 +126,7 @@ private:
     void buildEntry(QWidget* page);
     void readRow(int row);
     void forgetPatient();
+    void clearEntry();
     void dropPartialLoad();
     void setSaveAvailable(bool available);
     void chooseDisposition(int index);

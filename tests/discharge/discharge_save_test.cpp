@@ -308,6 +308,35 @@ TEST_F(DischargeSaveTest, AReasonOfEightLettersPasses) {
     EXPECT_TRUE(boxes.allShown());
 }
 
+// A row shows only its own admission's codes: one with none stored selects no
+// option and no reason, whatever the row loaded before it showed, so the save
+// cannot store the other patient's.
+TEST_F(DischargeSaveTest, ARowWithNoStoredCodesShowsNoneOfThePatientBefore) {
+    connection().execute(QStringLiteral(
+        "UPDATE PATIENT_DATA..tbPatient SET ResultID = '2', DispositionID = '2', "
+        "ReasonReferredTo = 'NEEDS DIALYSIS UNIT', ReferredTo = 'CEBU DOCTORS' WHERE IDNum = 'A0001'"));
+    connection().execute(QStringLiteral(
+        "UPDATE PATIENT_DATA..tbPatient SET ResultID = NULL, DispositionID = NULL WHERE IDNum = 'A0002'"));
+    hospital.insert("STATION..tbNurseDischargeNotice", {{"IDNum", "A0002"},
+                                                        {"RecordStatus", "P"},
+                                                        {"NoticeDate", "2026-12-12 07:00:00"},
+                                                        {"StationID", "TLM"},
+                                                        {"GoodUpTo", "2026-12-12 09:45:00"}});
+    frmDischargeComm& window = loadPatient();
+    window.show();
+    ASSERT_TRUE(window.optResults[1]->isChecked());
+    ASSERT_TRUE(window.optDisposition[1]->isChecked());
+    ASSERT_EQ(window.txtReason->toPlainText(), "NEEDS DIALYSIS UNIT");
+
+    loadPatient(QStringLiteral("A0002"));
+    EXPECT_EQ(window.DcrIdNum, "A0002");
+    for (QRadioButton* option : window.optResults + window.optDisposition)
+        EXPECT_FALSE(option->isChecked()) << option->objectName().toStdString();
+    EXPECT_EQ(window.txtReason->toPlainText(), "");
+    EXPECT_EQ(window.txtTransferTo->text(), "");
+    EXPECT_TRUE(window.frReason->isHidden());
+}
+
 TEST_F(DischargeSaveTest, ListModeRefusesEmptyListsAndNamesWithoutARow) {
     connection().execute(QStringLiteral("UPDATE STATION..tbNursing_Settings SET isAllowShowNewResult = 1"));
     frmDischargeComm& window = loadPatient();
