@@ -66,6 +66,14 @@ protected:
     static ui::Script::Entry yes(const QString& prompt, int style, const QString& title) {
         return {prompt, style, title, ui::vbYes};
     }
+    // A0002's discharge notice, so that the list holds a second row.
+    void listSecondPatient() {
+        hospital.insert("STATION..tbNurseDischargeNotice", {{"IDNum", "A0002"},
+                                                            {"RecordStatus", "P"},
+                                                            {"NoticeDate", "2026-12-12 07:00:00"},
+                                                            {"StationID", "TLM"},
+                                                            {"GoodUpTo", "2026-12-12 09:45:00"}});
+    }
     // The save answered as the nurse does: Yes to the warning, a validated user, told it is done.
     void discharge(frmDischargeComm& window) {
         ui::Script boxes{yes(kWarning, ui::vbYesNo + ui::vbCritical, "WARNING"),
@@ -317,11 +325,7 @@ TEST_F(DischargeSaveTest, ARowWithNoStoredCodesShowsNoneOfThePatientBefore) {
         "ReasonReferredTo = 'NEEDS DIALYSIS UNIT', ReferredTo = 'CEBU DOCTORS' WHERE IDNum = 'A0001'"));
     connection().execute(QStringLiteral(
         "UPDATE PATIENT_DATA..tbPatient SET ResultID = NULL, DispositionID = NULL WHERE IDNum = 'A0002'"));
-    hospital.insert("STATION..tbNurseDischargeNotice", {{"IDNum", "A0002"},
-                                                        {"RecordStatus", "P"},
-                                                        {"NoticeDate", "2026-12-12 07:00:00"},
-                                                        {"StationID", "TLM"},
-                                                        {"GoodUpTo", "2026-12-12 09:45:00"}});
+    listSecondPatient();
     frmDischargeComm& window = loadPatient();
     window.show();
     ASSERT_TRUE(window.optResults[1]->isChecked());
@@ -386,11 +390,7 @@ TEST_F(DischargeSaveTest, ARowThatFailsToLoadLeavesNothingOfThePatientBeforeToSa
     setStationSetting(QStringLiteral("PHICOneDay"), true);
     connection().execute(QStringLiteral(
         "UPDATE PATIENT_DATA..tbPatient SET ResultID = '4', DispositionID = '4' WHERE IDNum = 'A0001'"));
-    hospital.insert("STATION..tbNurseDischargeNotice", {{"IDNum", "A0002"},
-                                                        {"RecordStatus", "P"},
-                                                        {"NoticeDate", "2026-12-12 07:00:00"},
-                                                        {"StationID", "TLM"},
-                                                        {"GoodUpTo", "2026-12-12 09:45:00"}});
+    listSecondPatient();
     const auto unloadList = [] {
         ui::Unload(ui::forms().get<frmDischargeComm>());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
