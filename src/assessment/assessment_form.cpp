@@ -394,6 +394,8 @@ void AssessmentForm::Load_EntryList() {
 void AssessmentForm::revokeCurrentLine() {
     const int row = mshflexList->Row();
     if (row < 1 || row >= mshflexList->Rows()) return;
+    // A list that could not be read is left one blank row: no line to revoke.
+    if (mshflexList->TextMatrix(row, kListLine).trimmed().isEmpty()) return;
     const Texts words = texts();
     switch (cashierStatus(mshflexList->TextMatrix(row, kListStatus))) {
         case CashierStatus::Revoked:

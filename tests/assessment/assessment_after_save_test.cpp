@@ -1,7 +1,7 @@
 // The chart's cash and clinical assessments saved, then the list of the
 // assessments entered failing to be read again: the slip stands, once, the
 // nurse reads that it was posted (never the message of a failed save), and
-// Save finds nothing left to save a second time.
+// Save finds nothing left to save a second time, nor Cancel Assessment a line.
 #include "assessment_kinds.h"
 #include "statement_count.h"
 
@@ -60,6 +60,13 @@ TEST_F(AssessmentAfterSaveTest, AListThatFailsAfterTheSaveSaysTheAssessmentWasPo
             form->Command1_Click(0);
             EXPECT_TRUE(blank.allShown());
             EXPECT_EQ(lines(), 1);
+            // The emptied list holds no line to revoke.
+            EXPECT_EQ(StatementsOf(connection(),
+                                   [this] {
+                                       form->cmdOption_Click(1);
+                                       form->mshflexList_DblClick();
+                                   }),
+                      0);
         }
         ui::Unload(form);
     }
