@@ -214,7 +214,7 @@ const std::vector<ServerRequirement>& serverRequirements() {
                 "the patient object's history"),
         columns("PATIENT_DATA..tbRoom_Transfer_Communication",
                 "IDNum, OriginalStationID, DestinationStationID, RecordStatus, RequestDate, AnswerDate",
-                "the station income reports"),
+                "the station's income report"),
         columns("RADIOLOGY..tbCTResult",
                 "IDNum, Examination, Interpretation, RadiologistID, ResultDate, TransDate",
                 "the CT-scan results"),
