@@ -9,6 +9,7 @@
 
 #include "platform/db/sql_text.h"
 #include "platform/db/sqlite/procedures.h"
+#include "platform/inhouse/log_book_status.h"
 
 namespace localdb {
 
@@ -242,7 +243,8 @@ void registerDischargeProcedures() {
                   appendDiet});
     addQueryProcedure(kStation, QStringLiteral("List_PendingRequest"), {QStringLiteral("@IdNum")},
                       QStringLiteral("SELECT RequestNum, RevenueID, Description FROM STATION..tbNurseLogBook "
-                                     "WHERE IdNum = %1 AND isnull(RecordStatus, '') NOT IN ('X', 'R')"));
+                                     "WHERE IdNum = %1 AND ") +
+                          inhouse::log_book::pendingCondition(QStringLiteral("RecordStatus")));
     registry.add({QStringLiteral("PATIENT_DATA"),
                   QStringLiteral("sp_Adm_RoomTransfer"),
                   {textParam("@IdNum", 15), textParam("@RoomID", 10),

@@ -1,6 +1,7 @@
 // The request log's answers to the ordering screens: pending and revocable
 // requests, department clearances, specimens, laboratory profiles, and the
 // admission's transplant and dialysis values.
+#include "platform/inhouse/log_book_status.h"
 #include "procedure_helpers.h"
 #include "procedures.h"
 
@@ -11,14 +12,13 @@ const QString kStation = QStringLiteral("STATION");
 }  // namespace
 
 void registerExamCheckProcedures() {
-    // "R" (revoked) and "X" (processed) are the only statuses that end a request.
     addQueryProcedure(
         kStation, QStringLiteral("Nurse_CheckExamStatus"),
         {QStringLiteral("@IdNum"), QStringLiteral("@ItemID"), QStringLiteral("@RevenueID")},
         QStringLiteral("SELECT RequestDate AS Requestdate, RequestNum FROM STATION..tbNurseLogBook "
-                       "WHERE IdNum = %1 AND ItemID = %2 AND RevenueID = %3 "
-                       "AND isnull(RecordStatus, '') NOT IN ('R', 'X') "
-                       "ORDER BY RequestDate DESC"));
+                       "WHERE IdNum = %1 AND ItemID = %2 AND RevenueID = %3 AND ") +
+            inhouse::log_book::pendingCondition(QStringLiteral("RecordStatus")) +
+            QStringLiteral(" ORDER BY RequestDate DESC"));
 
     addQueryProcedure(kStation, QStringLiteral("sp_Nurse_Check_ClearedDepartment"),
                       {QStringLiteral("@IdNum"), QStringLiteral("@RevenueID")},

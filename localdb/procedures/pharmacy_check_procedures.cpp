@@ -1,5 +1,6 @@
 // The pharmacy request chain's probes and the credit memo's work lines.
 #include "platform/db/sql_text.h"
+#include "platform/inhouse/log_book_status.h"
 #include "procedure_helpers.h"
 #include "procedures.h"
 
@@ -70,8 +71,9 @@ void registerPharmacyCheckProcedures() {
         QStringLiteral("SELECT isnull((SELECT SUM(Amount) FROM BILLING..tbBillDailyBill "
                        "WHERE IDNum = %1 AND RevenueID = 'PH'), 0) + "
                        "isnull((SELECT SUM(Amount) FROM STATION..tbNurseLogBook WHERE IdNum = %1 "
-                       "AND RevenueID = 'PH' AND isnull(RecordStatus, '') NOT IN ('R', 'X')), 0) "
-                       "AS TotalPH"));
+                       "AND RevenueID = 'PH' AND ") +
+            inhouse::log_book::pendingCondition(QStringLiteral("RecordStatus")) +
+            QStringLiteral("), 0) AS TotalPH"));
 }
 
 }  // namespace localdb

@@ -4,6 +4,7 @@
 #include "procedures.h"
 
 #include "platform/db/sql_text.h"
+#include "platform/inhouse/log_book_status.h"
 
 namespace localdb {
 
@@ -27,7 +28,7 @@ db::ResultSet revokeRequest(db::ProcContext& context) {
                 .arg(requestNum));
         if (request.rows.empty()) return db::ResultSet{};
         const QString status = request.rows.at(0).at(0).toString().trimmed();
-        if (status == QLatin1String("X") || status == QLatin1String("R")) return db::ResultSet{};
+        if (!inhouse::log_book::isPending(status)) return db::ResultSet{};
         const QString revoked = QStringLiteral(
                                     "SET RecordStatus = 'R', RevokeBy = %1, RevokeDate = getdate() "
                                     "WHERE RequestNum = %2")

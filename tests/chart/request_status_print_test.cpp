@@ -15,6 +15,8 @@ protected:
         hospital.insert("BUILD_FILE..tbCoStation", {{"StationID", "SIC"}, {"Station", "SICU"}});
         request("N00000008", "A0002", "L001", "LB", "COMPLETE BLOOD COUNT", "2026-12-12 06:10:00", "", "SIC");
         connection().execute("UPDATE STATION..tbNurseLogBook SET Stat = 'Y' WHERE RequestNum = 'N00000008'");
+        // A charge posted and cancelled at the station: its reversal waits on nobody.
+        request("C500B", "A0001", "SU03", "SU", "WOUND DRESSING", "2026-12-12 08:40:00", "C");
         chart_ = open("A0001", "H0001", frmFinal::kRequestStatus);
     }
     frmFinal* chart_ = nullptr;
@@ -31,7 +33,7 @@ TEST_F(PendingPrintTest, TheStationsLinkPrintsOnlyTheStationsPendingRequests) {
     EXPECT_TRUE(printed.contains("DELA CRUZ, JUAN PEREZ"));
     for (const char* number : {"N00000003", "N00000004", "N00000006"})
         EXPECT_TRUE(printed.contains(number)) << number;
-    for (const char* number : {"N00000001", "N00000005", "N00000008"})
+    for (const char* number : {"N00000001", "N00000005", "N00000008", "C500B"})
         EXPECT_FALSE(printed.contains(number)) << number;
     EXPECT_TRUE(printed.contains("Total pending requests: 3"));
 }

@@ -295,7 +295,7 @@ TEST_F(StationReportsTest, PostedItemsPrintDayByDayWithAmountsOnlyWhereShown) {
 TEST_F(StationReportsTest, RequestListsPrintTheStationsAndTheAdmissionsRequests) {
     for (const auto& [num, id, desc, status] :
          {std::tuple{"L001", "A0001", "CBC", "X"}, std::tuple{"L002", "A0001", "URINALYSIS", ""},
-          std::tuple{"X001", "A0002", "CHEST PA", "R"}})
+          std::tuple{"X001", "A0002", "CHEST PA", "R"}, std::tuple{"C500B", "A0002", "WOUND DRESSING", "C"}})
         hospital.insert("STATION..tbNurseLogBook",
                         {{"RequestNum", num},
                          {"IdNum", id},
@@ -323,6 +323,6 @@ TEST_F(StationReportsTest, RequestListsPrintTheStationsAndTheAdmissionsRequests)
     printType(chart, "3");
     const QString page = viewer.printed.simplified();
     for (const char* text : {"LIST OF REQUESTS AND ORDERS", "DELA CRUZ", "SANTOS", "URINALYSIS", "PENDING",
-                             "PROCESSED", "REVOKED", "Total requests: 3"})
+                             "PROCESSED", "REVOKED", "CANCELLED", "Total requests: 4"})
         EXPECT_TRUE(page.contains(QLatin1String(text))) << text << "\n" << viewer.printed.toStdString();
 }

@@ -1,7 +1,7 @@
 // The chart's discharge and room-transfer window: it opens on its Room
 // Transfer tab; a room is validated under the rate and pending-request rules;
 // the move goes with the release of a maintained room and closes the chart.
-#include "discharge_fixture.h"
+#include "discharge_menu_fixture.h"
 
 #include "discharge/discharge_menu_queries.h"
 #include "discharge/discharge_menu_rules.h"
@@ -17,36 +17,6 @@
 #include <QTimeEdit>
 
 using namespace discharge;
-
-class DischargeMenuTest : public DischargeTest {
-protected:
-    frmDischargeMenu& menu() { return *ui::forms().get<frmDischargeMenu>(); }
-
-    // Types the room and leaves the box as the nurse does.
-    static bool enterRoom(frmDischargeMenu& w, const QString& room) {
-        w.txtNewRoom->setText(room);
-        bool cancel = false;
-        w.txtNewRoom_Validate(cancel);
-        return !cancel;
-    }
-
-    static ui::Script::Entry question(const QString& room, int answer) {
-        return {"Are you sure you want to Transfer this patient  to Room " + room,
-                ui::vbQuestion + ui::vbYesNo, "", answer};
-    }
-
-    // Save New Room answered Yes, ending in the success message.
-    static void moveTo(frmDischargeMenu& w, const QString& room) {
-        ui::Script boxes{question(room, ui::vbYes),
-                         {"Patient Successfully Transfered to " + room, ui::vbOKOnly, ""}};
-        w.cmdTransfer_Click(0);
-        EXPECT_TRUE(boxes.allShown());
-    }
-
-    QString roomOf(const QString& idNum) {
-        return value("PATIENT_DATA..tbPatient", "RoomID", "IDNum = '" + idNum + "'");
-    }
-};
 
 TEST(DischargeMenuRules, TimesRatesAndStations) {
     const QDateTime admitted(QDate(2026, 12, 11), QTime(22, 15, 0));
@@ -330,7 +300,7 @@ TEST_F(DischargeMenuTest, ALookUpOfARoomTypedAndSavedAtOnceFailingStopsTheMove) 
     };
     const std::pair<const char*, int> lookUps[] = {
         {"the room's station and rate", statementOf("FROM BUILD_FILE..tbCoRoom")},
-        {"the pending requests", statementOf("NOT IN ('X', 'R')")},
+        {"the pending requests", statementOf("NOT IN ('X', 'R', 'C')")},
     };
     const ui::Script::Entry lost{"Connection lost\n\nPlease notify your IT department.", ui::vbInformation,
                                  "Notification"};
@@ -359,39 +329,6 @@ TEST_F(DischargeMenuTest, ALookUpOfARoomTypedAndSavedAtOnceFailingStopsTheMove) 
 }
 
 // ---- Save Discharge: the tab stays unavailable, its handler is called directly.
-
-class SaveDischargeTest : public DischargeMenuTest {
-protected:
-    void SetUp() override {
-        DischargeMenuTest::SetUp();
-        hospital.insert("STATION..tbNurseDischargeNotice",
-                        {{"IDNum", "A0001"}, {"RecordStatus", "P"}, {"StationID", "TLM"}});
-        hospital.insert("STATION..tbNurseMaintainedRoom",
-                        {{"IDNum", "A0001"}, {"RoomID", "201"}, {"StationID", "SIC"}});
-    }
-
-    // Improved and Discharged, ten minutes before the server's time.
-    frmDischargeMenu& ready() {
-        frmDischargeMenu& w = menu();
-        w.optDisposition_Click(0);
-        w.optResults_Click(1);
-        w.dtpDCR[0]->setDateTime(kServerNow.addSecs(-600));
-        return w;
-    }
-
-    static ui::Script::Entry warning(int answer) {
-        return {"The Patient is about to be discharged. Do you want to proceed?",
-                ui::vbCritical + ui::vbYesNo, "WARNING", answer};
-    }
-    static ui::Script::Entry discharged() { return {"Patient Successfully Discharged .", ui::vbOKOnly, ""}; }
-
-    db::Value dischargeDate() {
-        return hospital.value("PATIENT_DATA..tbPatient", "DischDate", "IDNum = 'A0001'");
-    }
-    QString releaseCode() {
-        return value("STATION..tbNurseMaintainedRoom", "ReleaseCode", "IDNum = 'A0001'");
-    }
-};
 
 TEST_F(SaveDischargeTest, DischargesThroughThePatientObjectReleasesTheMaintainedRoomAndCloses) {
     frmDischargeMenu& w = ready();

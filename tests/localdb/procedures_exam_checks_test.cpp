@@ -2,23 +2,34 @@
 
 using ExamCheckProcedureTest = HospitalTest;
 
-TEST_F(ExamCheckProcedureTest, OnlyRevokedAndProcessedRequestsAreNoLongerPending) {
+// Processed, revoked and the reversal of a charge cancelled at the station
+// wait on no department; any other status does. The exam check and the
+// discharge's list read it alike.
+TEST_F(ExamCheckProcedureTest, OnlyRequestsStillWaitingOnADepartmentArePending) {
     for (const auto& [item, status] : {std::pair{"L001", db::Value()},
                                        {"L002", db::Value("P")},
                                        {"L003", db::Value("R")},
-                                       {"L004", db::Value("X")}})
+                                       {"L004", db::Value("X")},
+                                       {"L005", db::Value("C")}})
         hospital.insert("STATION..tbNurseLogBook", {{"IdNum", "A0001"},
+                                                    {"RequestNum", item},
                                                     {"ItemID", item},
                                                     {"RevenueID", "LB"},
                                                     {"RecordStatus", status},
                                                     {"RequestDate", kServerNow}});
     for (const auto& [item, pending] :
-         {std::pair{"L001", true}, {"L002", true}, {"L003", false}, {"L004", false}}) {
+         {std::pair{"L001", true}, {"L002", true}, {"L003", false}, {"L004", false}, {"L005", false}}) {
         db::Recordset row = connection().execute(
             QStringLiteral("STATION..Nurse_CheckExamStatus 'A0001','%1','LB'").arg(QLatin1String(item)));
         EXPECT_EQ(!row.eof(), pending) << item;
         if (!row.eof()) EXPECT_EQ(row["Requestdate"].toDateTime(), kServerNow) << item;
     }
+    QStringList listed;
+    for (db::Recordset rows = connection().execute("STATION..List_PendingRequest 'A0001'"); !rows.eof();
+         rows.moveNext())
+        listed << rows["RequestNum"].toString();
+    listed.sort();
+    EXPECT_EQ(listed, QStringList({"L001", "L002"}));
 }
 
 TEST_F(ExamCheckProcedureTest, ProfileListNamesMembersAndProfileInMemberOrder) {

@@ -67,15 +67,18 @@ TEST_F(RequestStatusProcedureTest, RevokeReversesTheDirectChargeOnItsSlip) {
     EXPECT_EQ(hospital.value("BILLING..tbBillDailyBill", "UserID", "Amount < 0").toString(), "N0102");
 }
 
-// Processed or revoked since the nurse looked, or never sent: left as it is.
+// Processed or revoked since the nurse looked, a charge's cancellation, or
+// never sent: left as it is.
 TEST_F(RequestStatusProcedureTest, OnlyAPendingRequestIsRevoked) {
     request("N1", db::Value("X"), "XR00000001");
     request("N2", db::Value("R"));
     request("N3", db::Value("P"));
-    for (const char* number : {"N1", "N2", "N9"}) EXPECT_EQ(revokeError(number), "") << number;
+    request("N4", db::Value("C"), "SU00000004");
+    for (const char* number : {"N1", "N2", "N4", "N9"}) EXPECT_EQ(revokeError(number), "") << number;
     EXPECT_EQ(hospital.count("STATION..tbNurseLogBook", "RevokeBy IS NOT NULL"), 0);
     EXPECT_EQ(hospital.count("STATION..tbNurseCommunicationFile", "RecordStatus = 'R'"), 1);
-    EXPECT_EQ(hospital.count("BILLING..tbBillDailyBill"), 0) << "a processed exam stays charged";
+    EXPECT_EQ(hospital.count("BILLING..tbBillDailyBill"), 0)
+        << "a processed exam stays charged, a cancelled charge is not reversed twice";
     EXPECT_EQ(revokeError("N3"), "");
     EXPECT_EQ(hospital.value("STATION..tbNurseLogBook", "RecordStatus", "RequestNum = 'N3'").toString(), "R")
         << "any status but processed or revoked is pending";

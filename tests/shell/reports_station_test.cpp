@@ -12,6 +12,7 @@
 #include <QFontMetrics>
 #include <QLayout>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 
@@ -202,18 +203,36 @@ TEST_F(MenusTest, LedgerPrintsTheSelectedPatientsAccount) {
     SelectedPatient = {};
 }
 
+// Each request of the admission printed with where it stands.
 TEST_F(MenusTest, RequestStatusListsTheAdmissionsRequests) {
     SelectedPatient.PatientIdNum = QStringLiteral(" A0001");
-    hospital.insert("STATION..tbNurseLogBook", {{"IdNum", "A0001"},
-                                                {"RevenueID", "XR"},
-                                                {"Description", "CHEST PA"},
-                                                {"RequestNum", "R100"},
-                                                {"Quantity", "1"}});
+    const struct {
+        const char* number;
+        const char* description;
+        const char* status;
+        const char* printed;
+    } requests[] = {{"R100", "CHEST PA", "", "PENDING"},
+                    {"R101", "COMPLETE BLOOD COUNT", "X", "PROCESSED"},
+                    {"R102", "PELVIS AP", "R", "REVOKED"},
+                    {"C500B", "WOUND DRESSING", "C", "CANCELLED"}};
+    for (const auto& r : requests)
+        hospital.insert("STATION..tbNurseLogBook",
+                        {{"IdNum", "A0001"},
+                         {"RevenueID", "XR"},
+                         {"Description", r.description},
+                         {"RequestNum", r.number},
+                         {"Quantity", "1"},
+                         {"RecordStatus", *r.status ? db::Value(r.status) : db::Value()}});
     ui::Script boxes{viewer()};
     window->mnuRS_Click();
     EXPECT_TRUE(boxes.allShown());
-    EXPECT_TRUE(printed.contains("CHEST PA")) << printed.toStdString();
-    EXPECT_TRUE(printed.contains("PENDING"));
+    const QStringList lines = printed.split(QLatin1Char('\n'));
+    for (const auto& r : requests) {
+        const auto line = std::find_if(lines.begin(), lines.end(),
+                                       [&](const QString& l) { return l.contains(QLatin1String(r.number)); });
+        ASSERT_NE(line, lines.end()) << r.number << "\n" << printed.toStdString();
+        EXPECT_TRUE(line->contains(QLatin1String(r.printed))) << line->toStdString();
+    }
     SelectedPatient = {};
 }
 

@@ -1,5 +1,6 @@
 #include "request_status_lists.h"
 
+#include "log_book_status.h"
 #include "platform/db/sql_text.h"
 
 namespace inhouse {
@@ -16,16 +17,18 @@ QString nurseJoin(const QString& alias, const QString& userColumn) {
         .arg(alias, userColumn);
 }
 
-// A request is pending until a department processes it ("X") or the ward
-// revokes it ("R"): the same reading as the exam checks'.
+// The cancelled list holds the charges cancelled at the station beside the
+// revoked requests: neither waits on a department.
 QString statusFilter(const QString& kind) {
-    if (kind == QLatin1String("1")) return QStringLiteral("L.RecordStatus = 'X'");
-    if (kind == QLatin1String("3")) return QStringLiteral("L.RecordStatus = 'R'");
-    return QStringLiteral("isnull(L.RecordStatus, '') NOT IN ('X', 'R')");
+    const QString status = QStringLiteral("L.RecordStatus");
+    if (kind == QLatin1String("1")) return status + QStringLiteral(" = 'X'");
+    if (kind == QLatin1String("3")) return log_book::takenBackCondition(status);
+    return log_book::pendingCondition(status);
 }
 
 // Processed and cancelled requests: who closed them and when stand in the
-// process columns (the department that processed, or the nurse who revoked).
+// process columns (the department that processed, or the nurse who revoked
+// the request or cancelled the charge).
 QString closedRequests(const QString& kind, const QString& idNum) {
     const bool revoked = kind == QLatin1String("3");
     const QString closedAt = revoked ? QStringLiteral("L.RevokeDate") : QStringLiteral("L.ProcessDate");
