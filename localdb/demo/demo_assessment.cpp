@@ -1,6 +1,7 @@
 // What the assessment slips need beyond the ward: the walk-in slips' counter,
-// and slips the cash-basis patients already have, one of them paid, so that
-// the lists show every status.
+// slips the cash-basis patients already have, one of them paid, so that the
+// lists show every status, and a patient whose heart station, nuclear
+// medicine, physical therapy and pulmonary exams are paid at the cashier too.
 #include "../native.h"
 #include "demo_parts.h"
 
@@ -10,6 +11,12 @@ void seedAssessment(sqlite3* db, const QDateTime& today) {
     // The demo's own clock, so that a hospital made twice on one day is the same.
     const QString now = today.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     insertRows(db, QStringLiteral("STATION.tbICUChargeSlip"), {QStringLiteral("ChargeSlip")}, {{1001}});
+    // The clinical assessment lists only the departments on cash basis for the
+    // admission: the first cash-basis patient has every one of the chart's
+    // picker departments there but audiometry.
+    execNative(db, QStringLiteral("UPDATE PATIENT_DATA.tbPatient2 SET OkeyPT = 0, OkeyHS = 0, OkeyRTS = 0, "
+                                  "OkeyNU = 0 WHERE IDNum = (SELECT IDNum FROM PATIENT_DATA.tbPatient2 "
+                                  "WHERE OkeySU = 0 AND DischDate IS NULL ORDER BY IDNum LIMIT 1)"));
     // Yesterday's slip of each cash-basis patient still in: a nebulization the
     // cashier has taken and pending paracetamol.
     for (const auto& [line, item, description, amount, status] :

@@ -65,6 +65,9 @@ void seedHospitalSettings(sqlite3* db) {
                 {"RegulatedDrugsClassID", "S2", "1"},
                 {"CF4RequireStart", "2026-01-01", "1"},
                 {"TOLMShowDosagePostMedicines", "1", "1"},
+                // The return window's "Pending Requests", so the return waiting
+                // at the pharmacy can be listed and revoked.
+                {"TOLMAllowRevokeCM", "1", "1"},
                 {"FifteenCSlipFormat", "0", "0"}});
 
     // The rights the user-rights screen offers.

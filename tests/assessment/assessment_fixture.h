@@ -11,6 +11,7 @@
 #include "ui_script_gtest.h"
 
 #include "assessment/assessment_form.h"
+#include "assessment/frm_clinical_assessment_remarks.h"
 #include "charges/frm_doctors_fee.h"
 #include "charges/frm_psi_reading.h"
 #include "chart/chart_header_values.h"
@@ -43,6 +44,12 @@ protected:
         ChargeItemList = &items_;
         ServerDate = kServerNow;
         report::Report::setReportsFolder(ProgramReportsFolder());
+        seedRows();
+        frmDoctorsFee::FeePicked = false;
+    }
+
+    // The departments, items, room, doctor and counter the tests price, and the hospital's settings.
+    virtual void seedRows() {
         for (const auto& [code, name] :
              {std::pair{"NU", "NURSING SERVICES"}, std::pair{"MD", "MEDICAL SERVICES"},
               std::pair{"OX", "OXYGEN"}, std::pair{"LB", "LABORATORY"}})
@@ -75,7 +82,6 @@ protected:
                                                        {"Status", 1}});
         hospital.insert("STATION..tbRUVChargeSlip", {{"ChargeSlip", 500}, {"AssessNum", 7}});
         hospitalSettings(true, true);
-        frmDoctorsFee::FeePicked = false;
     }
 
     void TearDown() override {
@@ -142,6 +148,13 @@ protected:
         return ui::Script::dialog("frmTransaction_UserValidation", [user, name](QDialog&) {
             ValidatedUserID = user;
             ValidatedUserName = name;
+            return int(QDialog::Accepted);
+        });
+    }
+    // The clinical line's remarks and specimen dialog closed with Ok.
+    static ui::Script::Entry remarksOk() {
+        return ui::Script::dialog("frmClinicalAssessmentRemarks", [](QDialog& shown) {
+            static_cast<frmClinicalAssessmentRemarks&>(shown).cmdOption_Click();
             return int(QDialog::Accepted);
         });
     }

@@ -106,13 +106,6 @@ protected:
         boxes.expect(validatedAs("N0200"));
     }
 
-    static ui::Script::Entry remarksOk() {
-        return ui::Script::dialog("frmClinicalAssessmentRemarks", [](QDialog& shown) {
-            static_cast<frmClinicalAssessmentRemarks&>(shown).cmdOption_Click();
-            return int(QDialog::Accepted);
-        });
-    }
-
 private:
     const AssessmentKind* window_ = nullptr;
 };
