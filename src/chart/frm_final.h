@@ -316,6 +316,10 @@ private:
     void openClinicalAssessment();
     void openMissingInformation();
     bool refuseWithoutRight(const QString& right, const QString& task);
+    // The rights of the Discharge/Transfer and Send Clearance buttons, which
+    // F8 and F9 check too: the keys skip the buttons' other checks, never a right.
+    bool refuseDischargeOrTransfer();
+    bool refuseClearance();
     // The patient object re-read for this chart's admission; True when its account is closed.
     bool refreshedAccountClosed();
     // The sixteen header boxes, and what a window charging by department is handed.

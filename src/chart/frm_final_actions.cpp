@@ -159,19 +159,25 @@ void frmFinal::changeDiet() {
     txtAdiet->setText(diet.eof() ? QString() : ui::Nz(diet[QStringLiteral("Diet")]));
 }
 
+bool frmFinal::refuseDischargeOrTransfer() {
+    if (Check_UserRight(rights::DischargePatients) || Check_UserRight(rights::TransferRoom)) return false;
+    tell(QStringLiteral("Sorry you don't have access right to Discharge and Transfer Room of Patient."),
+         ui::vbInformation);
+    return true;
+}
+
+bool frmFinal::refuseClearance() {
+    return refuseWithoutRight(rights::PostDietAndDischargeOrder,
+                              QStringLiteral("Send Clearance/Discharge Order"));
+}
+
 void frmFinal::dischargeOrTransfer() {
-    if (!Check_UserRight(rights::DischargePatients) && !Check_UserRight(rights::TransferRoom)) {
-        tell(QStringLiteral("Sorry you don't have access right to Discharge and Transfer Room of Patient."),
-             ui::vbInformation);
-        return;
-    }
+    if (refuseDischargeOrTransfer()) return;
     openWindow(ChartWindow::DischargeMenu);
 }
 
 void frmFinal::sendClearance() {
-    if (refuseWithoutRight(rights::PostDietAndDischargeOrder,
-                           QStringLiteral("Send Clearance/Discharge Order")))
-        return;
+    if (refuseClearance()) return;
     // Unread, the cut-off would let a late clearance through.
     Load_GatingSettings();
     if (IsCutoffClearance && rules::ClearanceCutOffReached(ServerDate, CutoffClearanceTime)) {

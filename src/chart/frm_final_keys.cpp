@@ -95,10 +95,10 @@ void frmFinal::Form_KeyDown(int& keyCode, int shift) {
                 CSR();
                 break;
             case kF5 + 3:
-                presetDischargeMenu();
+                if (!refuseDischargeOrTransfer()) presetDischargeMenu();
                 break;
             case kF5 + 4:
-                chart::openWindow(chart::ChartWindow::HBPS);
+                if (!refuseClearance()) chart::openWindow(chart::ChartWindow::HBPS);
                 break;
             case kF5 + 5:
                 DiagnosisSearch->ValidateICDCode();

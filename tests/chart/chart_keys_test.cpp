@@ -65,8 +65,24 @@ protected:
     bool printAllowed = true;
 };
 
-TEST_F(ChartKeysTest, FunctionKeysActFromAnyBoxWithoutRightsOrChecks) {
-    grantRights("|");
+TEST_F(ChartKeysTest, F8AndF9RefuseAsTheirButtonsDoWithoutTheRight) {
+    grantRights("|1|3|16");
+    ui::Script boxes{{"Sorry you don't have access right to Send Clearance/Discharge Order.",
+                      ui::vbInformation, "Message"},
+                     {"Sorry you don't have access right to Discharge and Transfer Room of Patient.",
+                      ui::vbInformation, "Message"}};
+    press(Qt::Key_F9);
+    press(Qt::Key_F8);
+    EXPECT_TRUE(windows.opened.empty());
+    EXPECT_TRUE(boxes.allShown());
+}
+
+TEST_F(ChartKeysTest, FunctionKeysActFromAnyBoxPastTheButtonsOtherChecks) {
+    // Right 6 for F9, right 5 (transfer only) for F8; the clearance's cut-off,
+    // already passed, is the button's check and not the key's.
+    grantRights("|5|6");
+    hospital.insert("PATIENT_DATA..tbHospitalInfo",
+                    {{"IsCutoffClearance", true}, {"CutoffClearanceTime", "12:01:00 AM"}});
     press(Qt::Key_F9);
     press(Qt::Key_F8);
     ASSERT_EQ(windows.opened.size(), 2u);
