@@ -12,6 +12,7 @@
 
 #include <QLineEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -236,6 +237,50 @@ TEST_F(ChartKeysTest, StatementOfAccountPrintsTheBillByDepartmentAndTheDoctorsFe
     EXPECT_FALSE(printed.contains("999")) << "another admission's charge";
     EXPECT_LT(printed.indexOf("HOSPITAL CHARGES"), printed.indexOf("PROFESSIONAL FEES"));
     EXPECT_LT(printed.indexOf("TOTAL PROFESSIONAL FEES"), printed.indexOf("TOTAL AMOUNT DUE"));
+}
+
+// The page a watcher signs may be the last of several: each one names the
+// patient and heads its columns, and a department that runs over is named again.
+TEST_F(ChartKeysTest, EveryPageOfALongStatementNamesThePatientAndHeadsItsColumns) {
+    grantRights("|19|17");
+    hospital.insert("BUILD_FILE..tbCoRevenueCode", {{"RevenueID", "PH"}, {"ItemName", "PHARMACY"}});
+    for (int i = 0; i < 70; ++i)
+        hospital.insert("BILLING..tbBillDailyBill",
+                        {{"IDNum", "A0001"},
+                         {"Refnum", QStringLiteral("PH%1").arg(i, 6, 10, QChar(u'0'))},
+                         {"RevenueID", "PH"},
+                         {"ItemID", "M0001"},
+                         {"Description", "PARACETAMOL 500MG TABLET"},
+                         {"Quantity", 1},
+                         {"Amount", 10},
+                         {"TransDate", "2026-12-12 07:00"}});
+    for (int i = 0; i < 30; ++i)
+        hospital.insert("BILLING..tbBillDailyBill", {{"IDNum", "A0001"},
+                                                     {"RevenueID", "MD"},
+                                                     {"ItemID", "D01"},
+                                                     {"Description", "PROFESSIONAL FEE"},
+                                                     {"Amount", 500},
+                                                     {"TransDate", "2026-12-12 07:00"}});
+    ui::Script boxes{viewer()};
+    press(Qt::Key_F11);
+    ASSERT_TRUE(boxes.allShown());
+    QStringList pages = printed.split(u'\f');
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
+    ASSERT_GE(pages.size(), 3) << printed.toStdString();
+    const QRegularExpression billColumns(QStringLiteral("Date\\s+Ref. #\\s+Description\\s+Qty\\s+Amount"));
+    const QRegularExpression feeColumns(QStringLiteral("Date\\s+Physician\\s+Description\\s+Amount"));
+    for (int i = 0; i < pages.size(); ++i) {
+        SCOPED_TRACE(i + 1);
+        const QString& page = pages[i];
+        EXPECT_TRUE(page.contains("DELA CRUZ ,JUAN PEREZ") && page.contains("A0001")) << page.toStdString();
+        if (page.contains("PARACETAMOL")) {
+            EXPECT_TRUE(page.contains(billColumns)) << page.toStdString();
+            EXPECT_TRUE(page.contains("PHARMACY")) << page.toStdString();
+        }
+        if (page.contains("PROFESSIONAL FEE ")) EXPECT_TRUE(page.contains(feeColumns)) << page.toStdString();
+    }
+    EXPECT_TRUE(pages.last().contains("TOTAL AMOUNT DUE"));
+    EXPECT_TRUE(pages.last().contains("15,700.00"));
 }
 
 TEST(StatementOfAccountParams, CompanyIsPersonalWhenTheAccountIsThePatientsOwn) {

@@ -326,3 +326,56 @@ TEST_F(StationReportsTest, RequestListsPrintTheStationsAndTheAdmissionsRequests)
                              "PROCESSED", "REVOKED", "CANCELLED", "Total requests: 4"})
         EXPECT_TRUE(page.contains(QLatin1String(text))) << text << "\n" << viewer.printed.toStdString();
 }
+
+// A charge cancelled at the station stays processed in the log book beside its
+// reversal: the paper marks it cancelled and does not count it. A slip holding
+// an item twice with one cancel keeps the other standing.
+TEST_F(StationReportsTest, ProcessedRequestsMarkAChargeCancelledAtTheStationAndDoNotCountIt) {
+    int minute = 0;
+    const auto logBook = [&](const char* slip, const char* item, const char* desc, int quantity,
+                             const char* status) {
+        hospital.insert(
+            "STATION..tbNurseLogBook",
+            {{"RequestNum", slip},
+             {"IdNum", "A0001"},
+             {"HospNum", "H0001"},
+             {"ItemID", item},
+             {"RevenueID", "NS"},
+             {"Description", desc},
+             {"Quantity", quantity},
+             {"RequestDate", QStringLiteral("2026-12-12 07:%1:00").arg(++minute, 2, 10, QChar(u'0'))},
+             {"RequestBy", "N0101"},
+             {"StationID", "TLM"},
+             {"RecordStatus", status}});
+    };
+    logBook("NS000101", "C500B", "WOUND DRESSING", 1, "X");
+    logBook("NS000101", "C501", "SUTURE REMOVAL", 1, "X");
+    logBook("NS000101", "C500B", "WOUND DRESSING", -1, "C");
+    logBook("NS000102", "C600", "NEBULIZATION", 1, "X");
+    logBook("NS000102", "C600", "NEBULIZATION", 1, "X");
+    logBook("NS000102", "C600", "NEBULIZATION", -1, "C");
+    listAll();
+    frmFinal* chart = nullptr;
+    reportsOf(chart);
+    ui::Script boxes{viewer.entry()};
+    printType(chart, "6");
+    QStringList lines;
+    for (const QString& line : viewer.printed.split(u'\n'))
+        if (line.contains("WOUND DRESSING") || line.contains("SUTURE REMOVAL") ||
+            line.contains("NEBULIZATION"))
+            lines << line.simplified();
+    ASSERT_EQ(lines.size(), 4) << viewer.printed.toStdString();
+    const auto statusOf = [&](const char* desc) {
+        QStringList found;
+        for (const QString& line : lines)
+            if (line.contains(QLatin1String(desc))) found << line.section(u' ', -1);
+        found.sort();
+        return found;
+    };
+    EXPECT_EQ(statusOf("WOUND DRESSING"), QStringList({"CANCELLED"}));
+    EXPECT_EQ(statusOf("SUTURE REMOVAL"), QStringList({"PROCESSED"}));
+    EXPECT_EQ(statusOf("NEBULIZATION"), QStringList({"CANCELLED", "PROCESSED"}));
+    const QString page = viewer.printed.simplified();
+    EXPECT_TRUE(page.contains("Total processed requests: 2")) << viewer.printed.toStdString();
+    EXPECT_TRUE(page.contains("Charges cancelled at the station, not counted: 2"));
+}

@@ -275,7 +275,7 @@ TEST_F(PharmacyTest, TheSameMedicineIsRefusedAlsoWhenItStandsInTheLastRow) {
     EXPECT_EQ(grid.TextMatrix(1, 1), "1003");
 }
 
-// The slip of Save/Print as the nurse gets it on paper: the admission's pending requests.
+// The slip of Save/Print as the nurse gets it on paper: the request just saved.
 TEST_F(PharmacyTest, TheSavedRequestPrintsOnThePharmacyRequestForm) {
     connection().execute("UPDATE STATION..tbNursing_Settings SET PrintPHCSRequest = 1");
     Load_HospitalSettings();
@@ -300,6 +300,47 @@ TEST_F(PharmacyTest, TheSavedRequestPrintsOnThePharmacyRequestForm) {
     for (const char* text : {"PH REQUEST FORM", "ORIGINAL COPY", "CEFUROXIME 750MG VIAL", "IV PUSH", "BID",
                              "H0001", "A0001", "MACAPAGAL, ROSALINDA S.", "Items requested: 1"})
         EXPECT_TRUE(printed.contains(QString::fromLatin1(text))) << text << "\n" << printed.toStdString();
+}
+
+// The slip is of this save: a request still waiting from another nurse, or
+// from the same nurse on another day, went on its own slip and is not
+// printed again under this save's requester.
+TEST_F(PharmacyTest, TheRequestSlipListsOnlyTheLinesOfThisSave) {
+    connection().execute("UPDATE STATION..tbNursing_Settings SET PrintPHCSRequest = 1");
+    Load_HospitalSettings();
+    for (const auto& [number, description, nurse, when] :
+         {std::tuple{"N00000901", "AMOXICILLIN 500MG CAPSULE", "N0103", "2026-12-12 06:00:00"},
+          std::tuple{"N00000902", "ASCORBIC ACID 500MG TABLET", "N0101", "2026-12-09 09:30:00"}})
+        hospital.insert("STATION..tbNurseLogBook", {{"RequestNum", number},
+                                                    {"IdNum", "A0001"},
+                                                    {"HospNum", "H0001"},
+                                                    {"ItemID", "9999"},
+                                                    {"RevenueID", "PH"},
+                                                    {"Description", description},
+                                                    {"Quantity", 1},
+                                                    {"RequestDate", when},
+                                                    {"RequestBy", nurse},
+                                                    {"StationID", "TLM"}});
+    frmFinal* chart = open("A0001", "H0001");
+    (void)chart;
+    frmPHEntry& entry = entryWindow();
+    ui::FlexGrid& grid = *entry.mshflexEntry;
+    const QStringList line{"1003", "CEFUROXIME 750MG VIAL", "BID", "2", "760", "IV PUSH", "0", "380", "N"};
+    for (int col = 1; col <= 9; ++col) grid.setTextMatrix(1, col, line[col - 1]);
+    QTemporaryDir scratch;
+    QString printed;
+    ui::Script boxes{doctor(), validation(), ui::Script::dialog("frmReportViewer", [&](QDialog&) {
+                         printed = RenderedReportText(RunCurrentReport(),
+                                                      scratch.filePath(QStringLiteral("ph-request.pdf")));
+                         return int(QDialog::Rejected);
+                     })};
+    entry.cmdMedOption_Click(0);
+    ASSERT_TRUE(boxes.allShown());
+    EXPECT_TRUE(printed.contains("CEFUROXIME 750MG VIAL")) << printed.toStdString();
+    EXPECT_TRUE(printed.contains("MACAPAGAL, ROSALINDA S. (N0101)"));
+    EXPECT_FALSE(printed.contains("AMOXICILLIN")) << "another nurse's request";
+    EXPECT_FALSE(printed.contains("ASCORBIC ACID")) << "an older request of the same nurse";
+    EXPECT_TRUE(printed.contains("Items requested: 1"));
 }
 
 // A company-billed account takes an item's company price; an item without one

@@ -85,18 +85,18 @@ BandBuilder::Scope BandBuilder::wholeReport() const {
 Flow BandBuilder::build() {
     Flow flow;
     const Scope all = wholeReport();
-    emitBand(flow, t_.reportHeader, all);
+    emitBand(flow, t_.reportHeader, all, 0);
     flow.push_back(PageHeaderSlot{});
     if (all.last > 0) emitGroups(flow, 0, all.first, all.last);
     Scope end = all;
     end.row = all.last - 1;  // the footer reads the last row, as a paper total does
-    emitBand(flow, t_.reportFooter, end);
+    emitBand(flow, t_.reportFooter, end, 0);
     return flow;
 }
 
 void BandBuilder::emitGroups(Flow& flow, int level, int first, int last) const {
     if (level == int(t_.groups.size())) {
-        for (int row = first; row < last; ++row) emitBand(flow, t_.detail, Scope{row, first, last});
+        for (int row = first; row < last; ++row) emitBand(flow, t_.detail, Scope{row, first, last}, level);
         return;
     }
     const Group& g = t_.groups[level];
@@ -106,27 +106,33 @@ void BandBuilder::emitGroups(Flow& flow, int level, int first, int last) const {
         int end = start + 1;
         while (end < last && sameKey(rows[end][column], rows[start][column])) ++end;
         flow.push_back(GroupStart{level, rows[start][column].toString(), g.keepTogether, g.repeatHeader});
-        emitBand(flow, g.header, Scope{start, start, end}, true);
+        emitBand(flow, g.header, Scope{start, start, end}, level + 1, true);
         emitGroups(flow, level + 1, start, end);
-        emitBand(flow, g.footer, Scope{end - 1, start, end});
+        emitBand(flow, g.footer, Scope{end - 1, start, end}, level + 1);
         flow.push_back(GroupEnd{});
         start = end;
     }
 }
 
-void BandBuilder::emitBand(Flow& flow, const Band& band, const Scope& scope, bool keepWithNext) const {
+void BandBuilder::emitBand(Flow& flow, const Band& band, const Scope& scope, int depth,
+                           bool keepWithNext) const {
     if (band.elements.isEmpty() && band.height <= 0) return;
     FlowBand evaluated = evaluate(band, scope);
     evaluated.keepWithNext = keepWithNext;
     flow.push_back(std::move(evaluated));
     for (const Element& e : band.elements) {
         if (e.kind != ElementKind::Subreport) continue;
-        // A subreport flows below the band that holds it, indented by its x.
+        // A subreport flows below the band that holds it, indented by its x;
+        // its groups keep together and repeat their headers as the report's own do.
         for (FlowEntry& entry : subreport_(e.content)) {
-            auto* sub = std::get_if<FlowBand>(&entry);
-            if (!sub) continue;
-            for (Item& item : sub->items) translate(item, QPointF(e.x * kTwipsPerMm, 0));
-            flow.push_back(std::move(*sub));
+            if (auto* sub = std::get_if<FlowBand>(&entry)) {
+                for (Item& item : sub->items) translate(item, QPointF(e.x * kTwipsPerMm, 0));
+            } else if (auto* start = std::get_if<GroupStart>(&entry)) {
+                start->level += depth;
+            } else if (std::holds_alternative<PageHeaderSlot>(entry)) {
+                continue;
+            }
+            flow.push_back(std::move(entry));
         }
     }
 }

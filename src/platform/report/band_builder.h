@@ -40,7 +40,9 @@ private:
 
     Scope wholeReport() const;
     void emitGroups(Flow& flow, int level, int first, int last) const;
-    void emitBand(Flow& flow, const Band& band, const Scope& scope, bool keepWithNext = false) const;
+    // depth: the groups open around the band, under which a subreport's groups nest.
+    void emitBand(Flow& flow, const Band& band, const Scope& scope, int depth,
+                  bool keepWithNext = false) const;
     FlowBand evaluate(const Band& band, const Scope& scope) const;
     QString text(const TextPattern& pattern, const Scope& scope) const;
     QString segment(const Segment& s, const Scope& scope) const;

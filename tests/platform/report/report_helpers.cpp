@@ -30,6 +30,11 @@ void ReportFixture::writeTemplate(const QString& fileName, const QString& text) 
 QStringList ReportFixture::pdfPages(const Document& document) {
     const QString path = folder.filePath(QStringLiteral("out.pdf"));
     exportPdf(document, path);
+    // WARD_REPORT_PDF_DIR keeps every page read back, to be looked at.
+    if (const QString keep = qEnvironmentVariable("WARD_REPORT_PDF_DIR"); !keep.isEmpty()) {
+        static int kept = 0;
+        QFile::copy(path, QStringLiteral("%1/read-%2-%3.pdf").arg(keep).arg(++kept).arg(document.title));
+    }
     return pdfText(path);
 }
 

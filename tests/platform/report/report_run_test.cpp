@@ -240,6 +240,39 @@ text 0 0 40 5 : Fees {sum(Amount)}
     EXPECT_FALSE(text.contains(QStringLiteral("Patient A000")));
 }
 
+// A subreport's groups behave as the report's own: a group that runs onto a
+// new page prints its header (the subreport's column headings) again there.
+TEST_F(ReportRun, ASubreportGroupRunningOntoANewPageRepeatsItsHeader) {
+    writeTemplate(QStringLiteral("Ledger.rpt"), QStringLiteral(R"([query main]
+SELECT 1 AS Part
+[report-header height=6]
+text 0 0 80 5 : Ledger
+subreport 0 0 190 0 : Lines
+[page-footer height=6]
+text 0 0 195 5 right : Page {#page} of {#pages}
+[subreport Lines]
+[query main]
+SELECT Station, Patient, Amount FROM STATION..tbCensus ORDER BY Station, Patient
+[group-header Station key=Station height=12 keep-together repeat]
+text 0 0 100 5 bold : Station {Station}
+text 0 6 60 5 bold : Patient
+text 60 6 40 5 bold right : Amount
+[detail height=10]
+text 0 0 60 5 : {Patient}
+text 60 0 40 5 right : {Amount:#,##0.00}
+[end]
+)"));
+    admit(QStringLiteral("A"), 30);
+    const Document doc = Report::load(QStringLiteral("Ledger.rpt")).run(*conn);
+    const QStringList pages = pdfPages(doc);
+    ASSERT_EQ(pages.size(), 2);
+    for (const QString& page : pages) {
+        EXPECT_TRUE(page.contains(QStringLiteral("Station A"))) << page.toStdString();
+        EXPECT_TRUE(page.contains(QRegularExpression(QStringLiteral("Patient\\s+Amount"))));
+    }
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("Patient A029")));
+}
+
 class PrinterSeam : public ReportRun {
 protected:
     ~PrinterSeam() override { setPrinterFactory({}); }

@@ -136,6 +136,33 @@ TEST_P(SlipAmounts, TheLargestAmountIsPrintedWholeInItsColumnAtTheTemplatesFont)
     }
 }
 
+// A slip of more lines than a sheet holds goes on over several sheets: each
+// one carries the slip's number, the patient and (where the paper does not
+// have them printed) the column captions.
+TEST_P(SlipAmounts, EverySheetOfALongSlipNamesTheSlipAndThePatient) {
+    const Slip& slip = GetParam();
+    for (int i = 0; i < 30; ++i)
+        exec(QStringLiteral("INSERT INTO %1 (%2, Quantity, Amount) VALUES (%3, 1, 10)")
+                 .arg(QString::fromLatin1(slip.table).replace(QLatin1Char('.'), QLatin1String("..")),
+                      QLatin1String(slip.lineColumns),
+                      QString::fromLatin1(slip.lineValues)
+                          .replace(QLatin1String("'SU01'"), QStringLiteral("'SU%1'").arg(i))
+                          .replace(QLatin1String("'C77B'"), QStringLiteral("'C%1B'").arg(i + 100))));
+    Report report = Report::load(QLatin1String(slip.templateName));
+    report.setParameters(parametersOf(report));
+    const bool captioned = std::any_of(
+        report.definition().pageHeader.elements.begin(), report.definition().pageHeader.elements.end(),
+        [](const Element& e) { return e.content == QLatin1String("Description"); });
+    const QStringList sheets = pdfPages(report.run(*conn));
+    ASSERT_GE(sheets.size(), 2);
+    for (int i = 0; i < sheets.size(); ++i) {
+        SCOPED_TRACE(i + 1);
+        EXPECT_TRUE(sheets[i].contains(QLatin1String("C1B"))) << sheets[i].toStdString();
+        EXPECT_TRUE(sheets[i].contains(QLatin1String("DELA CRUZ ,JUAN"))) << sheets[i].toStdString();
+        if (captioned) EXPECT_TRUE(sheets[i].contains(QLatin1String("Description")));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EverySlip, SlipAmounts, ::testing::ValuesIn(kSlips),
                          [](const ::testing::TestParamInfo<Slip>& info) {
                              QString name = QLatin1String(info.param.templateName);
