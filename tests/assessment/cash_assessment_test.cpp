@@ -221,11 +221,7 @@ TEST_F(CashAssessmentTest, TheArrowKeysChooseAnAssessmentAndEnterRevokesIt) {
     insertLine("NU01", "2026-12-12 08:00:00");
     insertLine("NU02", "2026-12-12 08:10:00");
     ui::FlexGrid& list = *window->mshflexList;
-    ASSERT_NO_FATAL_FAILURE(focusOn(&list));
-    list.setRow(1);
-    ASSERT_FALSE(window->cmdOption[1]->isEnabled());
-    ASSERT_TRUE(pressKey(Qt::Key_Down));
-    ASSERT_EQ(list.Row(), 2);
+    ASSERT_EQ(lineReachedByArrow(list, 1, Qt::Key_Down, window->cmdOption[1]), 2);
     EXPECT_TRUE(window->cmdOption[0]->isEnabled());
     EXPECT_TRUE(window->cmdOption[1]->isEnabled());
     const QString chosen = list.TextMatrix(2, AssessmentForm::kListLine);

@@ -148,12 +148,9 @@ TEST_F(ClinicalAssessmentTest, TheArrowKeysChooseALineAndEnterRevokesIt) {
         ASSERT_TRUE(boxes.allShown());
     }
     ui::FlexGrid& list = *window->mshflexList;
-    ASSERT_NO_FATAL_FAILURE(focusOn(&list));
     ASSERT_GE(list.Rows(), 3);
-    list.setRow(2);
     window->cmdOption[1]->setEnabled(false);
-    ASSERT_TRUE(pressKey(Qt::Key_Up));
-    ASSERT_EQ(list.Row(), 1);
+    ASSERT_EQ(lineReachedByArrow(list, 2, Qt::Key_Up, window->cmdOption[1]), 1);
     EXPECT_TRUE(window->cmdOption[1]->isEnabled());
     const QString chosen = list.TextMatrix(1, AssessmentForm::kListLine);
     connection().clearStatementLog();

@@ -2,6 +2,7 @@
 // to the front, often by the very click that chooses a line: Revoke cancels
 // the line the nurse clicked, whichever way the click and the activation
 // arrive, and nothing when that line is gone from the list.
+#include "charge_confirmation.h"
 #include "charge_fixture.h"
 #include "keyboard.h"
 
@@ -135,17 +136,11 @@ TEST_F(PostedListChoiceTest, ALineGoneLeavesNoneToRevoke) {
 TEST_F(PostedListChoiceTest, TheArrowKeysChooseALineAndEnterCancelsIt) {
     ui::FlexGrid& list = *window->mshflexList;
     ASSERT_EQ(listRowOf("NU02"), 2);
-    ASSERT_NO_FATAL_FAILURE(focusOn(&list));
-    list.setRow(1);
-    ASSERT_FALSE(window->cmdOption[1]->isEnabled());
-    ASSERT_TRUE(pressKey(Qt::Key_Down));
-    ASSERT_EQ(list.Row(), 2);
+    ASSERT_EQ(lineReachedByArrow(list, 1, Qt::Key_Down, window->cmdOption[1]), 2);
     EXPECT_EQ(window->cmdOption[0]->isEnabled(), IsPrintChargeSlip);
     EXPECT_TRUE(window->cmdOption[1]->isEnabled());
     {
-        ui::Script boxes{
-            {"Are you sure you want to Cancel this Charge?", ui::vbYesNo + ui::vbQuestion, "", ui::vbYes},
-            cancelValidatedAs("N0200")};
+        ui::Script boxes{chargeCancelQuestion(), cancelValidatedAs("N0200")};
         pressKey(Qt::Key_Return);
         EXPECT_TRUE(boxes.allShown());
     }

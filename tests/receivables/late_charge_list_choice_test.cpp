@@ -1,5 +1,6 @@
 // The list of late charges is read again after a cancel and on request: the
 // line the nurse clicked stays the current one of the same patient's list.
+#include "charge_confirmation.h"
 #include "keyboard.h"
 #include "receivable_fixture.h"
 
@@ -68,17 +69,11 @@ TEST_F(LateChargeListTest, TheLateChargeClickedStaysCurrentThroughAReread) {
 TEST_F(LateChargeListTest, TheArrowKeysChooseALateChargeAndEnterCancelsIt) {
     ASSERT_NO_FATAL_FAILURE(postThreeSlips());
     ui::FlexGrid& list = *window->mshflexList;
-    ASSERT_NO_FATAL_FAILURE(focusOn(&list));
-    list.setRow(1);
-    ASSERT_FALSE(window->cmdOption[1]->isEnabled());
-    ASSERT_TRUE(pressKey(Qt::Key_Down));
-    ASSERT_EQ(list.Row(), 2);
+    ASSERT_EQ(lineReachedByArrow(list, 1, Qt::Key_Down, window->cmdOption[1]), 2);
     ASSERT_EQ(list.TextMatrix(2, 4).toDouble(), 2.0);
     EXPECT_TRUE(window->cmdOption[1]->isEnabled());
     {
-        ui::Script boxes{
-            {"Are you sure you want to Cancel this Charge?", ui::vbYesNo + ui::vbQuestion, "", ui::vbYes},
-            cancelValidatedAs("N0200")};
+        ui::Script boxes{chargeCancelQuestion(), cancelValidatedAs("N0200")};
         pressKey(Qt::Key_Return);
         EXPECT_TRUE(boxes.allShown());
     }

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include "platform/ui/flex_grid.h"
+
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
@@ -23,4 +25,14 @@ inline bool pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifi
     if (focused == nullptr) return false;
     QTest::keyClick(focused, key, modifiers);
     return true;
+}
+
+// The nurse on line `from` of the list, then the arrow key: the line it
+// reaches. `arms` is a button the choice of a line enables: off before.
+inline int lineReachedByArrow(ui::FlexGrid& list, int from, Qt::Key arrow, QWidget* arms) {
+    focusOn(&list);
+    list.setRow(from);
+    EXPECT_FALSE(arms->isEnabled()) << "before the key";
+    pressKey(arrow);
+    return list.Row();
 }
