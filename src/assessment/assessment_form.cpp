@@ -9,6 +9,7 @@
 #include "platform/ui/entry_grid/entry_grid.h"
 #include "platform/ui/entry_grid/entry_grid_view.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/keyed_list.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/units.h"
 #include "shared/errors.h"
@@ -53,6 +54,9 @@ AssessmentForm::AssessmentForm(const QString& objectName, int cols, const std::m
         connect(cmdOption[i], &QPushButton::clicked, this, [this, i] { cmdOption_Click(i); });
     connect(mshflexList, &ui::FlexGrid::Click, this, [this] { Trapped([this] { mshflexList_Click(); }); });
     connect(mshflexList, &ui::FlexGrid::DblClick, this, [this] { mshflexList_DblClick(); });
+    new ui::KeyedList(
+        *mshflexList, [this] { Trapped([this] { mshflexList_Click(); }); },
+        [this] { mshflexList_DblClick(); });
     choice_ = new ui::ChosenLine(*mshflexList, ui::ChosenLine::cellsOf({kListLine}));
 }
 

@@ -82,6 +82,8 @@ void frmClinicalAssessmentRemarks::Form_Load() {
     specimenID_.clear();
     ClinicalRemarks.clear();
     ClinicalSpecimenCode.clear();
+    // A line's remarks are its own, however the dialog was left before.
+    txtRemarks->clear();
     lblSpecimen[1]->setEnabled(true);
     cmdSpecimen->setEnabled(true);
     layOutSpecimenList();
@@ -131,5 +133,10 @@ void frmClinicalAssessmentRemarks::cmdOption_Click() {
     ClinicalRemarks = assessment::cleanRemarks(txtRemarks->toPlainText());
     ExamID.clear();
     DeptID.clear();
+    ui::Unload(this);
+}
+
+void frmClinicalAssessmentRemarks::reject() {
+    ui::DialogForm::reject();
     ui::Unload(this);
 }

@@ -46,6 +46,11 @@ public:
     void mshflexSpecimen_Click();
     void cmdOption_Click();
 
+protected:
+    // Escape leaves as the close box does: the dialog unloads, so the next
+    // line's showing loads afresh and nothing typed here reaches it.
+    void reject() override;
+
 private:
     void layOutSpecimenList();
     QString specimenID_;

@@ -9,6 +9,7 @@
 #include "platform/ui/entry_grid/entry_grid.h"
 #include "platform/ui/entry_grid/entry_grid_view.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/keyed_list.h"
 #include "platform/ui/units.h"
 #include "platform/ui/workspace.h"
 #include "platform/vb/vb.h"
@@ -55,6 +56,8 @@ frmCharge::frmCharge(QWidget* parent) : ui::Form(parent) {
     for (int i = 0; i < cmdOption.size(); ++i)
         connect(cmdOption[i], &QPushButton::clicked, this, [this, i] { cmdOption_Click(i); });
     connect(mshflexList, &ui::FlexGrid::DblClick, this, [this] { mshflexList_DblClick(); });
+    new ui::KeyedList(
+        *mshflexList, [this] { mshflexList_Click(); }, [this] { mshflexList_DblClick(); });
     // A line is what a cancel reads of it, so its every listed cell is its key.
     choice_ = new ui::ChosenLine(*mshflexList, ui::ChosenLine::cellsFrom(1));
 }

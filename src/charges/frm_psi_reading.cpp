@@ -219,6 +219,10 @@ void frmPSIReading::imgLegend_Click() {
     ui::Unload(this);
 }
 
+void frmPSIReading::reject() {
+    imgLegend_Click();
+}
+
 void frmPSIReading::highlightButton(int index) {
     ui::lightPicture(imgOption, index);
 }

@@ -55,6 +55,9 @@ public:
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Escape leaves as the icon does, unloading: the next line's showing loads
+    // afresh instead of showing this line's tank and readings.
+    void reject() override;
 
 private:
     void Load_TankReading();

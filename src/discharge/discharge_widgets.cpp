@@ -1,6 +1,7 @@
 #include "discharge_widgets.h"
 
 #include "platform/ui/caption_buttons.h"
+#include "platform/ui/keyed_button.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -38,6 +39,11 @@ QHBoxLayout* closeAndSaveRow(ui::CaptionButtons& buttons, int captionWidth) {
         row->addLayout(button);
     }
     return row;
+}
+
+void takeIntoTabOrder(const QVector<QLabel*>& captions, const std::function<void(int index)>& click) {
+    for (int index : {1, 0}) ui::pressableByKeys(captions[index], [click, index] { click(index); });
+    QWidget::setTabOrder(captions[1], captions[0]);
 }
 
 }  // namespace discharge

@@ -3,6 +3,8 @@
 
 #include <QString>
 #include <QStyle>
+#include <QVector>
+#include <functional>
 
 class QHBoxLayout;
 class QLabel;
@@ -21,5 +23,9 @@ QLabel* pictureLabel(QWidget* parent, QStyle::StandardPixmap picture, const QStr
 // save: each picture stands over its caption and the pair is one button (a
 // click on either is its click). The row holds them at the right, save first.
 QHBoxLayout* closeAndSaveRow(ui::CaptionButtons& buttons, int captionWidth);
+
+// The pair's captions as Tab stops in the order they stand (save, then
+// close), Enter or Space on one being its click.
+void takeIntoTabOrder(const QVector<QLabel*>& captions, const std::function<void(int index)>& click);
 
 }  // namespace discharge

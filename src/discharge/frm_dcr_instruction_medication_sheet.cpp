@@ -7,6 +7,8 @@
 #include "platform/ui/caption_buttons.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/key_filters.h"
+#include "platform/ui/keyed_button.h"
+#include "platform/ui/keyed_list.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/units.h"
@@ -116,12 +118,14 @@ frmDCRInstructionMedicationSheet::frmDCRInstructionMedicationSheet(QWidget* pare
             &frmDCRInstructionMedicationSheet::mshFlexDcrList_DblClick);
     connect(mshFlexDcrList, &ui::FlexGrid::EnterCell, this,
             &frmDCRInstructionMedicationSheet::mshFlexDcrList_EnterCell);
+    new ui::KeyedList(*mshFlexDcrList, {}, [this] { mshFlexDcrList_DblClick(); });
     cmdRefreshList = new QToolButton(listPage);
     cmdRefreshList->setObjectName(QStringLiteral("cmdRefreshList"));
     cmdRefreshList->setIcon(QApplication::style()->standardIcon(QStyle::SP_BrowserReload));
     cmdRefreshList->setToolTip(QStringLiteral("Refresh List"));
     connect(cmdRefreshList, &QToolButton::clicked, this,
             &frmDCRInstructionMedicationSheet::cmdRefreshList_Click);
+    ui::pressableByKeys(cmdRefreshList, [this] { cmdRefreshList->click(); });
     auto* legend = new QHBoxLayout;
     legend->addWidget(new QLabel(QStringLiteral("LEGEND:"), listPage));
     legend->addWidget(legendBar(listPage, kForDischarge));
@@ -151,6 +155,7 @@ frmDCRInstructionMedicationSheet::frmDCRInstructionMedicationSheet(QWidget* pare
     connect(buttons, &ui::CaptionButtons::hovered, this,
             &frmDCRInstructionMedicationSheet::lblExit_MouseMove);
     QHBoxLayout* options = discharge::closeAndSaveRow(*buttons, 90);
+    discharge::takeIntoTabOrder(lblExit, [this](int index) { lblExit_Click(index); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(heading);
@@ -393,6 +398,10 @@ void frmDCRInstructionMedicationSheet::lblExit_MouseMove(int index) {
 
 void frmDCRInstructionMedicationSheet::imgLegend_Click() {
     ui::Unload(this);
+}
+
+void frmDCRInstructionMedicationSheet::reject() {
+    lblExit_Click(0);
 }
 
 bool frmDCRInstructionMedicationSheet::eventFilter(QObject* watched, QEvent* event) {

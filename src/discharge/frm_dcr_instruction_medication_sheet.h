@@ -65,8 +65,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // No control box: Escape does not close it.
-    void reject() override {}
+    // No control box: Escape leaves as Exit does.
+    void reject() override;
 
 private:
     QWidget* buildEntry();

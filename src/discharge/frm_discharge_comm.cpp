@@ -10,6 +10,8 @@
 #include "platform/ui/caption_buttons.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/key_filters.h"
+#include "platform/ui/keyed_button.h"
+#include "platform/ui/keyed_list.h"
 #include "platform/ui/units.h"
 #include "platform/vb/vb.h"
 #include "shared/globals.h"
@@ -95,6 +97,7 @@ frmDischargeComm::frmDischargeComm(QWidget* parent) : ui::DialogForm(parent) {
     mshFlexDcrList->setMinimumSize(ui::twipsToPixels(2800 + 3 * 2000) + 40, ui::twipsToPixels(4200));
     (new QVBoxLayout(listPage))->addWidget(mshFlexDcrList);
     connect(mshFlexDcrList, &ui::FlexGrid::DblClick, this, &frmDischargeComm::mshFlexDcrList_DblClick);
+    new ui::KeyedList(*mshFlexDcrList, {}, [this] { mshFlexDcrList_DblClick(); });
     tabDcr->addTab(listPage, QStringLiteral("List of Patients for Discharge"));
     auto* entryPage = new QWidget(tabDcr);
     buildEntry(entryPage);
@@ -114,6 +117,7 @@ frmDischargeComm::frmDischargeComm(QWidget* parent) : ui::DialogForm(parent) {
     connect(buttons, &ui::CaptionButtons::hovered, this, &frmDischargeComm::lblExit_MouseMove);
     for (QLabel* caption : lblExit) caption->setFont(arial(9.75, true));
     QHBoxLayout* options = discharge::closeAndSaveRow(*buttons, 80);
+    discharge::takeIntoTabOrder(lblExit, [this](int index) { lblExit_Click(index); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(heading);
@@ -475,6 +479,10 @@ void frmDischargeComm::lblExit_MouseMove(int index) {
 
 void frmDischargeComm::imgLegend_Click() {
     ui::Unload(this);
+}
+
+void frmDischargeComm::reject() {
+    lblExit_Click(0);
 }
 
 bool frmDischargeComm::eventFilter(QObject* watched, QEvent* event) {

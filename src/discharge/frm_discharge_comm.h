@@ -119,8 +119,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // No control box: Escape does not close it.
-    void reject() override {}
+    // No control box: Escape leaves as Close does.
+    void reject() override;
 
 private:
     void buildEntry(QWidget* page);

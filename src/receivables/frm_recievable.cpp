@@ -14,6 +14,7 @@
 #include "platform/ui/entry_grid/entry_grid_view.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/key_filters.h"
+#include "platform/ui/keyed_list.h"
 #include "platform/ui/units.h"
 #include "platform/ui/workspace.h"
 #include "platform/vb/vb.h"
@@ -69,6 +70,9 @@ frmRecievable::frmRecievable(QWidget* parent) : ui::Form(parent) {
     ui::dropApostropheKeys(this);
     connect(mshflexList, &ui::FlexGrid::Click, this, [this] { Trapped([this] { mshflexList_Click(); }); });
     connect(mshflexList, &ui::FlexGrid::DblClick, this, [this] { mshflexList_DblClick(); });
+    new ui::KeyedList(
+        *mshflexList, [this] { Trapped([this] { mshflexList_Click(); }); },
+        [this] { mshflexList_DblClick(); });
     // A line is what a cancel reads of it, so its every listed cell is its key.
     choice_ = new ui::ChosenLine(*mshflexList, ui::ChosenLine::cellsFrom(1));
     for (int i = 0; i < Command1.size(); ++i)

@@ -6,6 +6,7 @@
 #include "renamed_columns.h"
 
 #include "grid_fit.h"
+#include "keyboard.h"
 #include "renamed_columns.h"
 
 #include "assessment/frm_cash_assessment.h"
@@ -212,6 +213,29 @@ TEST_F(CashAssessmentTest, TheLineChosenStaysCurrentThroughAReread) {
     window->mshflexList_DblClick();
     EXPECT_FALSE(connection().statementLog().join('\n').contains("Revoke"));
     EXPECT_EQ(lines("RecordStatus = 'R'"), 1);
+}
+
+// "Use the Arrow Keys to choose and then press the Enter Key": the line
+// reached by Down is chosen as a click chooses it, and Enter revokes it.
+TEST_F(CashAssessmentTest, TheArrowKeysChooseAnAssessmentAndEnterRevokesIt) {
+    insertLine("NU01", "2026-12-12 08:00:00");
+    insertLine("NU02", "2026-12-12 08:10:00");
+    ui::FlexGrid& list = *window->mshflexList;
+    ASSERT_EQ(lineReachedByArrow(list, 1, Qt::Key_Down, window->cmdOption[1]), 2);
+    EXPECT_TRUE(window->cmdOption[0]->isEnabled());
+    EXPECT_TRUE(window->cmdOption[1]->isEnabled());
+    const QString chosen = list.TextMatrix(2, AssessmentForm::kListLine);
+    const QString item = list.TextMatrix(2, 4);
+    connection().clearStatementLog();
+    {
+        ui::Script none;
+        pressKey(Qt::Key_Return);
+        EXPECT_TRUE(none.shown().empty());
+    }
+    EXPECT_TRUE(
+        connection().statementLog().contains("STATION..sp_RUV_Revoke_Assessment 'A0001','" + chosen + "'"));
+    EXPECT_EQ(lines("RecordStatus = 'R'"), 1);
+    EXPECT_EQ(lines("RecordStatus = 'R' AND ItemID = '" + item + "'"), 1);
 }
 
 // The list's headings are the procedure's names: each one, and each line's

@@ -4,6 +4,7 @@
 // re-printed with every line's remarks and revoked line by line.
 #include "assessment_fixture.h"
 #include "grid_fit.h"
+#include "keyboard.h"
 #include "unreadable_read.h"
 
 #include "assessment/assessment_rules.h"
@@ -54,9 +55,14 @@ protected:
     // A department line through its remarks dialog, then its quantity.
     void typeLine(const char* department, const char* item, const char* quantity, const char* typedRemarks,
                   std::initializer_list<ui::Script::Entry> more = {}) {
+        typeLineAnswering(department, item, quantity, remarks(typedRemarks), more);
+    }
+    // The same, the remarks dialog answered as `answer` does.
+    void typeLineAnswering(const char* department, const char* item, const char* quantity,
+                           ui::Script::Entry answer, std::initializer_list<ui::Script::Entry> more = {}) {
         ui::Script boxes;
         for (const auto& entry : more) boxes.expect(entry);
-        boxes.expect(remarks(typedRemarks));
+        boxes.expect(std::move(answer));
         enter(department);
         enter(item);
         enter(quantity);
@@ -128,6 +134,66 @@ TEST_F(ClinicalAssessmentTest, ASlipWithRemarksIsSavedPrintedReprintedAndALineRe
         EXPECT_TRUE(boxes.allShown());
     }
     EXPECT_EQ(CutCells(*window->mshflexList), QStringList());
+}
+
+// The window's note tells the nurse to choose with the arrow keys and press
+// Enter: the line reached by Up is chosen as a click chooses it, and Enter
+// revokes it.
+TEST_F(ClinicalAssessmentTest, TheArrowKeysChooseALineAndEnterRevokesIt) {
+    typeLine("NU", "NU01", "1", "");
+    typeLine("LB", "L001", "1", "");
+    {
+        ui::Script boxes{validatedAs("N0200"), viewer.entry()};
+        window->Command1_Click(0);
+        ASSERT_TRUE(boxes.allShown());
+    }
+    ui::FlexGrid& list = *window->mshflexList;
+    ASSERT_GE(list.Rows(), 3);
+    window->cmdOption[1]->setEnabled(false);
+    ASSERT_EQ(lineReachedByArrow(list, 2, Qt::Key_Up, window->cmdOption[1]), 1);
+    EXPECT_TRUE(window->cmdOption[1]->isEnabled());
+    const QString chosen = list.TextMatrix(1, AssessmentForm::kListLine);
+    connection().clearStatementLog();
+    pressKey(Qt::Key_Enter);
+    EXPECT_TRUE(
+        connection().statementLog().contains("STATION..sp_Nurse_Revoke_Assessment 'A0001','" + chosen + "'"));
+    EXPECT_EQ(lines("RecordStatus = 'R'"), 1);
+}
+
+// A line's remarks are its own: what was typed for one line and left with
+// Escape is stored nowhere, and the next line's dialog starts empty.
+TEST_F(ClinicalAssessmentTest, RemarksLeftWithEscapeNeverReachTheNextLine) {
+    typeLineAnswering("NU", "NU01", "1",
+                      ui::Script::dialog("frmClinicalAssessmentRemarks", [](QDialog& shown) {
+                          auto& dialog = static_cast<frmClinicalAssessmentRemarks&>(shown);
+                          focusOn(dialog.txtRemarks);
+                          QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("RESTING ECG"));
+                          pressKey(Qt::Key_Escape);
+                          return int(QDialog::Rejected);
+                      }));
+    QString offered;
+    typeLineAnswering("XR", "X001", "1",
+                      ui::Script::dialog("frmClinicalAssessmentRemarks",
+                                         [&offered](QDialog& shown) {
+                                             auto& dialog = static_cast<frmClinicalAssessmentRemarks&>(shown);
+                                             offered = dialog.txtRemarks->toPlainText();
+                                             focusOn(dialog.txtRemarks);
+                                             QTest::keyClicks(QApplication::focusWidget(),
+                                                              QStringLiteral("NPO 4 HRS"));
+                                             dialog.cmdOption->click();
+                                             return int(QDialog::Accepted);
+                                         }),
+                      {{"Use Portable Machine?", ui::vbYesNo + ui::vbInformation, "Message", ui::vbNo}});
+    EXPECT_EQ(offered, "");
+    EXPECT_EQ(cell(1, AssessmentForm::kRemarks), "");
+    EXPECT_EQ(cell(2, AssessmentForm::kRemarks), "NPO 4 HRS");
+    {
+        ui::Script boxes{validatedAs("N0200"), viewer.entry()};
+        window->Command1_Click(0);
+        EXPECT_TRUE(boxes.allShown());
+    }
+    EXPECT_EQ(lines("ItemID = 'NU01' AND (Remarks IS NULL OR Remarks = '')"), 1);
+    EXPECT_EQ(lines("ItemID = 'X001' AND Remarks = 'NPO 4 HRS'"), 1);
 }
 
 // Another station holds the settings when the PSI line's surcharge is to be

@@ -3,6 +3,7 @@
 // row and the consumed pressure as the opener expects.
 #include "charges_fixture.h"
 #include "held_length.h"
+#include "keyboard.h"
 
 #include "charges/frm_psi_reading.h"
 #include "platform/ui/flex_grid.h"
@@ -154,6 +155,23 @@ TEST_F(PsiReadingTest, ExitAndTheIconLeaveTheRowAsTheirWayOutSays) {
     EXPECT_FALSE(ui::isLoaded<frmPSIReading>());
     EXPECT_EQ(row(11), "1");
     EXPECT_EQ(ConsumedPSI, 7);
+}
+
+// Escape leaves as the icon does: the dialog unloads, so the next line's
+// showing is its own, never this line's tank and readings.
+TEST_F(PsiReadingTest, EscapeLeavesAsTheIconDoesAndTheNextLineStartsAfresh) {
+    typeReadings("109", "2000", "1500");
+    ASSERT_NO_FATAL_FAILURE(focusOn(dialog->txtLastReading));
+    pressKey(Qt::Key_Escape);
+    EXPECT_FALSE(ui::isLoaded<frmPSIReading>());
+    EXPECT_EQ(row(11), "1");
+    EXPECT_EQ(ConsumedPSI, 7);
+
+    frmPSIReading::Code = QStringLiteral("OX04");
+    dialog = ui::forms().get<frmPSIReading>();
+    EXPECT_EQ(dialog->lblCode->text(), " OX04");
+    for (QLineEdit* box : {dialog->txtTank, dialog->txtInitialReading, dialog->txtLastReading})
+        EXPECT_EQ(box->text(), "");
 }
 
 TEST_F(PsiReadingTest, OnlyDigitsThePointAndTheSlashAreTyped) {

@@ -2,7 +2,9 @@
 // to the front, often by the very click that chooses a line: Revoke cancels
 // the line the nurse clicked, whichever way the click and the activation
 // arrive, and nothing when that line is gone from the list.
+#include "charge_confirmation.h"
 #include "charge_fixture.h"
+#include "keyboard.h"
 
 #include "shared/dialogs/transaction_validation.h"
 
@@ -126,4 +128,23 @@ TEST_F(PostedListChoiceTest, ALineGoneLeavesNoneToRevoke) {
     // The nurse's next click chooses again.
     clickLine(listRowOf("NU01"), Arrival::ActivationAfterClick);
     EXPECT_EQ(window->mshflexList->Row(), listRowOf("NU01"));
+}
+
+// The window tells the nurse to choose a line with the arrow keys and press
+// Enter: the line reached by Down is chosen as a click chooses it (Reprint
+// and Revoke come on), and Enter on it cancels it as a double-click does.
+TEST_F(PostedListChoiceTest, TheArrowKeysChooseALineAndEnterCancelsIt) {
+    ui::FlexGrid& list = *window->mshflexList;
+    ASSERT_EQ(listRowOf("NU02"), 2);
+    ASSERT_EQ(lineReachedByArrow(list, 1, Qt::Key_Down, window->cmdOption[1]), 2);
+    EXPECT_EQ(window->cmdOption[0]->isEnabled(), IsPrintChargeSlip);
+    EXPECT_TRUE(window->cmdOption[1]->isEnabled());
+    {
+        ui::Script boxes{chargeCancelQuestion(), cancelValidatedAs("N0200")};
+        pressKey(Qt::Key_Return);
+        EXPECT_TRUE(boxes.allShown());
+    }
+    EXPECT_EQ(left("NU02"), 0.0);
+    EXPECT_EQ(left("NU01"), 150.0);
+    EXPECT_EQ(left("NU03"), 150.0);
 }

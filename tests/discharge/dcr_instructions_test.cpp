@@ -2,6 +2,7 @@
 // a patient's sheet, the refusals, the save under validation and the sheet
 // printed.
 #include "discharge_list_fixture.h"
+#include "keyboard.h"
 
 #include "discharge/frm_dcr_instruction_medication_sheet.h"
 #include "platform/ui/units.h"
@@ -253,6 +254,45 @@ TEST_F(DcrInstructionsTest, AFailedSaveIsReportedAndTheEntryStays) {
     EXPECT_TRUE(boxes.allShown());
     EXPECT_EQ(hospital.count("STATION..tbNurseDischargeInstructions", "IDNum = 'A0001'"), 0);
     EXPECT_EQ(window.tabDcr->currentIndex(), 1);
+}
+
+// The nurse at the keyboard: Enter refreshes the list and opens the row the
+// arrows reached, the picture buttons are Tab stops in the order they stand
+// and Enter presses them, and Escape leaves as Exit does.
+TEST_F(DcrInstructionsTest, TheKeysRefreshOpenARowPressTheButtonsAndLeave) {
+    frmDCRInstructionMedicationSheet& window = openWindow();
+    ASSERT_NO_FATAL_FAILURE(focusOn(window.cmdRefreshList));
+    EXPECT_TRUE(window.cmdRefreshList->focusPolicy() & Qt::TabFocus);
+    connection().clearStatementLog();
+    pressKey(Qt::Key_Return);
+    EXPECT_EQ(connection().statementLog().filter("sp_Nurse_Get_Patient_ForDischargeInstructions").size(), 1);
+
+    ASSERT_NO_FATAL_FAILURE(focusOn(window.mshFlexDcrList));
+    window.mshFlexDcrList->setRow(1);
+    pressKey(Qt::Key_Down);
+    ASSERT_EQ(window.mshFlexDcrList->Row(), 2);
+    pressKey(Qt::Key_Return);
+    EXPECT_EQ(window.txtIDnum->text(), window.mshFlexDcrList->TextMatrix(2, 1));
+    EXPECT_EQ(window.tabDcr->currentIndex(), 1);
+
+    for (QLabel* caption : window.lblExit) EXPECT_TRUE(caption->focusPolicy() & Qt::TabFocus);
+    window.txtDCRInstructions->clear();
+    window.lblExit[1]->setFocus();
+    {
+        ui::Script boxes{
+            {"Please Enter discharge instructions and discharge medications.", ui::vbInformation, "Message"}};
+        pressKey(Qt::Key_Return);
+        EXPECT_TRUE(boxes.allShown());
+    }
+    pressKey(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), window.lblExit[0]);
+    pressKey(Qt::Key_Return);
+    EXPECT_FALSE(ui::isLoaded<frmDCRInstructionMedicationSheet>());
+
+    frmDCRInstructionMedicationSheet& again = openSheet("A0001");
+    ASSERT_NO_FATAL_FAILURE(focusOn(again.txtDCRInstructions));
+    pressKey(Qt::Key_Escape);
+    EXPECT_FALSE(ui::isLoaded<frmDCRInstructionMedicationSheet>());
 }
 
 // The picture over a caption is the button as much as its caption is.

@@ -3,6 +3,7 @@
 #include "discharge_list_fixture.h"
 
 #include "grid_fit.h"
+#include "keyboard.h"
 #include "platform/ui/units.h"
 #include "renamed_columns.h"
 
@@ -219,6 +220,36 @@ TEST_F(DischargeListTest, AClickOnAButtonsPictureIsItsClick) {
         EXPECT_TRUE(boxes.allShown());
     }
     QTest::mouseClick(window.imgOption[0], Qt::LeftButton);
+    EXPECT_FALSE(ui::isLoaded<frmDischargeComm>());
+}
+
+// The nurse at the keyboard: Enter on a row opens it as a double-click does,
+// the picture buttons are Tab stops in the order they stand and a key presses
+// them, and Escape leaves as Close does.
+TEST_F(DischargeListTest, TheKeysOpenARowPressTheButtonsAndLeave) {
+    frmDischargeComm& window = openList();
+    ASSERT_NO_FATAL_FAILURE(focusOn(window.mshFlexDcrList));
+    window.mshFlexDcrList->setRow(1);
+    pressKey(Qt::Key_Return);
+    EXPECT_EQ(window.DcrIdNum, "A0001");
+    EXPECT_EQ(window.tabDcr->currentIndex(), 1);
+
+    for (QLabel* caption : window.lblExit) EXPECT_TRUE(caption->focusPolicy() & Qt::TabFocus);
+    window.lblExit[1]->setFocus();
+    {
+        ui::Script boxes{
+            {"Please choose discharge result for the patient.", ui::vbInformation, kNotification}};
+        pressKey(Qt::Key_Return);
+        EXPECT_TRUE(boxes.allShown());
+    }
+    pressKey(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), window.lblExit[0]);
+    pressKey(Qt::Key_Space);
+    EXPECT_FALSE(ui::isLoaded<frmDischargeComm>());
+
+    frmDischargeComm& again = openList();
+    ASSERT_NO_FATAL_FAILURE(focusOn(again.mshFlexDcrList));
+    pressKey(Qt::Key_Escape);
     EXPECT_FALSE(ui::isLoaded<frmDischargeComm>());
 }
 

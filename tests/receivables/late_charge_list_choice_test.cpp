@@ -1,5 +1,7 @@
 // The list of late charges is read again after a cancel and on request: the
 // line the nurse clicked stays the current one of the same patient's list.
+#include "charge_confirmation.h"
+#include "keyboard.h"
 #include "receivable_fixture.h"
 
 #include "shared/dialogs/transaction_validation.h"
@@ -7,19 +9,38 @@
 #include <QPushButton>
 #include <QTest>
 
-TEST_F(ReceivableTest, TheLateChargeClickedStaysCurrentThroughAReread) {
-    hospital.insert("STATION..tbNurseUserRights", {{"EmployeeID", "N0200"}, {"EmployeeRights", "|13|22"}});
-    choose("A0001");
-    // A service is charged once a slip: three slips of it.
-    for (const char* quantity : {"1", "2", "3"}) {
-        enter("SU");
-        enter("SU01");
-        enter(quantity);
-        enter(cell(window->mshflexEntry->Row(), frmRecievable::kAmount));
-        ui::Script boxes{confirmation(), validatedAs("N0101")};
-        window->Command1_Click(0);
-        ASSERT_TRUE(boxes.allShown());
+namespace {
+
+class LateChargeListTest : public ReceivableTest {
+protected:
+    // Three slips of one service for A0001, of quantities 1, 2 and 3.
+    void postThreeSlips() {
+        hospital.insert("STATION..tbNurseUserRights",
+                        {{"EmployeeID", "N0200"}, {"EmployeeRights", "|13|22"}});
+        choose("A0001");
+        for (const char* quantity : {"1", "2", "3"}) {
+            enter("SU");
+            enter("SU01");
+            enter(quantity);
+            enter(cell(window->mshflexEntry->Row(), frmRecievable::kAmount));
+            ui::Script boxes{confirmation(), validatedAs("N0101")};
+            window->Command1_Click(0);
+            ASSERT_TRUE(boxes.allShown());
+        }
     }
+    static ui::Script::Entry cancelValidatedAs(const QString& user) {
+        return ui::Script::dialog("frmTransaction_UserValidation", [user](QDialog&) {
+            ValidatedUserID = user;
+            ValidationRemarks = QStringLiteral("WRONG PATIENT");
+            return int(QDialog::Accepted);
+        });
+    }
+};
+
+}  // namespace
+
+TEST_F(LateChargeListTest, TheLateChargeClickedStaysCurrentThroughAReread) {
+    ASSERT_NO_FATAL_FAILURE(postThreeSlips());
     window->show();
     QCoreApplication::processEvents();
     ui::FlexGrid& list = *window->mshflexList;
@@ -30,11 +51,7 @@ TEST_F(ReceivableTest, TheLateChargeClickedStaysCurrentThroughAReread) {
     {
         ui::Script boxes{
             {"Are you sure you want to Cancel this Charge?", ui::vbYesNo + ui::vbQuestion, "", ui::vbYes},
-            ui::Script::dialog("frmTransaction_UserValidation", [](QDialog&) {
-                ValidatedUserID = QStringLiteral("N0200");
-                ValidationRemarks = QStringLiteral("WRONG PATIENT");
-                return int(QDialog::Accepted);
-            })};
+            cancelValidatedAs("N0200")};
         window->cmdOption[1]->click();
         EXPECT_TRUE(boxes.allShown());
     }
@@ -45,4 +62,21 @@ TEST_F(ReceivableTest, TheLateChargeClickedStaysCurrentThroughAReread) {
     window->Command1[5]->click();
     EXPECT_EQ(list.Row(), 2);
     EXPECT_EQ(list.TextMatrix(list.Row(), 4).toDouble(), 2.0);
+}
+
+// "Use the Arrow Keys to choose and then press the Enter Key": the line
+// reached by Down is chosen as a click chooses it, and Enter cancels it.
+TEST_F(LateChargeListTest, TheArrowKeysChooseALateChargeAndEnterCancelsIt) {
+    ASSERT_NO_FATAL_FAILURE(postThreeSlips());
+    ui::FlexGrid& list = *window->mshflexList;
+    ASSERT_EQ(lineReachedByArrow(list, 1, Qt::Key_Down, window->cmdOption[1]), 2);
+    ASSERT_EQ(list.TextMatrix(2, 4).toDouble(), 2.0);
+    EXPECT_TRUE(window->cmdOption[1]->isEnabled());
+    {
+        ui::Script boxes{chargeCancelQuestion(), cancelValidatedAs("N0200")};
+        pressKey(Qt::Key_Return);
+        EXPECT_TRUE(boxes.allShown());
+    }
+    EXPECT_EQ(hospital.count("BILLING..tbBillDailyBill", "ItemID = 'SU01' AND Quantity < 0"), 1);
+    EXPECT_EQ(hospital.count("BILLING..tbBillDailyBill", "ItemID = 'SU01' AND Quantity = -2"), 1);
 }

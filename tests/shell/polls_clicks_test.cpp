@@ -1,6 +1,8 @@
 // The notice buttons' clicks and the double-click on the genie.
 #include "discharge/frm_process_notification.h"
+#include "keyboard.h"
 #include "polls_helpers.h"
+#include "shell/polls/notice_button.h"
 
 #include "discharge/frm_discharge_comm.h"
 #include "platform/inhouse/patient_search.h"
@@ -55,6 +57,19 @@ TEST_F(NoticeClickTest, DischargeButtonWithRightFourPointsThePatientObjectBackAt
     EXPECT_EQ(PatientSearch->Admission.IDNumber, "A0002");
     EXPECT_TRUE(list.allShown());
     EXPECT_FALSE(ui::isLoaded<frmDischargeComm>());
+}
+
+// The notices that open the discharge windows are for the nurse at the
+// keyboard too: each is a Tab stop, and Enter on it is its click.
+TEST_F(NoticeClickTest, TheDischargeNoticesAreTabStopsThatEnterPresses) {
+    grantRights("|4|");
+    for (QToolButton* notice : {window->cmdDischarge, window->cmdDCRInstructionsMedicationSheet})
+        EXPECT_TRUE(notice->focusPolicy() & Qt::TabFocus) << notice->objectName().toStdString();
+    window->cmdDischarge->show();
+    ASSERT_NO_FATAL_FAILURE(focusOn(window->cmdDischarge));
+    ui::Script list{ui::Script::dialog("frmDischargeComm", [](QDialog&) { return int(QDialog::Rejected); })};
+    pressKey(Qt::Key_Return);
+    EXPECT_TRUE(list.allShown());
 }
 
 TEST_F(NoticeClickTest, GenieDoubleClickWithoutRightFourIsRefusedInLowerCase) {

@@ -8,3 +8,8 @@ inline ui::Script::Entry chargeConfirmation(int answer = ui::vbYes) {
             "the Item Code of the Procedure/Item.\n\rDo you want to proceed in saving this charge(s)?",
             ui::vbYesNo + ui::vbInformation, "Important Message", answer};
 }
+
+// The question before a posted charge is cancelled.
+inline ui::Script::Entry chargeCancelQuestion(int answer = ui::vbYes) {
+    return {"Are you sure you want to Cancel this Charge?", ui::vbYesNo + ui::vbQuestion, "", answer};
+}

@@ -87,6 +87,9 @@ void CodeSearchWindow::Search(const QString& text) {
         grdCodes->setColWidth(col, kind_.widths[col]);
     if (kind_.dressRows != nullptr) kind_.dressRows(*grdCodes);
     cmdSelect->setEnabled(!rows.eof());
+    // An empty list is no place for the focus: nothing to pick, and Tab and
+    // the arrows would walk its blank cells.
+    grdCodes->setEnabled(!rows.eof());
     const QString key = ui::Trim(text);
     lblNothingFound->setText(QStringLiteral("No code or name begins with \"%1\".").arg(key));
     lblNothingFound->setVisible(rows.eof() && !key.isEmpty());
@@ -107,7 +110,12 @@ bool CodeSearchWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txtSearch && event->type() == QEvent::KeyPress &&
         ui::isEnterKey(static_cast<QKeyEvent*>(event)->key())) {
         Search(txtSearch->text());
-        grdCodes->setFocus();
+        if (grdCodes->isEnabled()) {
+            grdCodes->setFocus();
+        } else {
+            // Nothing begins with it: the text stays to be typed again.
+            txtSearch->selectAll();
+        }
         return true;
     }
     return QDialog::eventFilter(watched, event);

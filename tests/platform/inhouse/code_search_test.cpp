@@ -1,11 +1,14 @@
 // The code search object: each kind settles on a typed code or lets the
 // nurse pick in its window, and leaves the chosen row in the kind's record.
 #include "hospital/hospital_fixture.h"
+#include "keyboard.h"
 #include "platform/db/connection.h"
 #include "platform/inhouse/search_objects.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/script.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
@@ -84,6 +87,35 @@ TEST_F(CodeSearchTest, OtherRevenuesAreLimitedToTheDepartment) {
     EXPECT_EQ(search.OtherRevenueRecord.OtherRevenue, "MRI KNEE");
     EXPECT_EQ(search.OtherRevenueRecord.RateG, "7000");
     EXPECT_EQ(search.OtherRevenueRecord.rateOf("G"), "7000");
+}
+
+// A text nothing begins with leaves the nurse where she can type again or
+// leave: the empty list takes no focus, and Tab reaches the window's buttons.
+TEST_F(CodeSearchTest, AfterNothingFoundTabLeavesForTheButtons) {
+    search.OtherSectionID = "MI";
+    QString told;
+    bool typingAgain = false;
+    QString reachedByTab;
+    ui::Script window{ui::Script::dialog("OtherRevenueSearchWindow", [&](QDialog& d) {
+        auto& list = static_cast<inhouse::CodeSearchWindow&>(d);
+        focusOn(list.txtSearch);
+        list.txtSearch->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ZZZ"));
+        pressKey(Qt::Key_Return);
+        told = list.lblNothingFound->isVisible() ? list.lblNothingFound->text() : QString();
+        typingAgain = QApplication::focusWidget() == list.txtSearch;
+        for (int tab = 0; tab < 30 && QApplication::focusWidget() != list.cmdCancel; ++tab)
+            pressKey(Qt::Key_Tab);
+        if (const auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget()))
+            reachedByTab = button->text();
+        pressKey(Qt::Key_Space);
+        return d.result();
+    })};
+    EXPECT_FALSE(search.SearchListing("m", inhouse::kOtherRevenueListing));
+    EXPECT_TRUE(window.allShown());
+    EXPECT_EQ(told, "No code or name begins with \"ZZZ\".");
+    EXPECT_TRUE(typingAgain) << "the search box, not the empty list";
+    EXPECT_EQ(reachedByTab, "CANCEL");
 }
 
 TEST_F(CodeSearchTest, TypedApostrophesAreQuoted) {

@@ -1,0 +1,38 @@
+// The nurse at the keyboard: the window shown and active, the focus where she
+// put it, and each key sent to whichever widget has the focus then.
+#pragma once
+
+#include <gtest/gtest.h>
+#include "platform/ui/flex_grid.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
+// Shows the widget's window, makes it the active one and gives the widget the focus.
+inline void focusOn(QWidget* widget) {
+    QWidget* window = widget->window();
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    widget->setFocus(Qt::OtherFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), widget);
+}
+
+// The key pressed and released where the focus is; false when no widget has it.
+inline bool pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* focused = QApplication::focusWidget();
+    if (focused == nullptr) return false;
+    QTest::keyClick(focused, key, modifiers);
+    return true;
+}
+
+// The nurse on line `from` of the list, then the arrow key: the line it
+// reaches. `arms` is a button the choice of a line enables: off before.
+inline int lineReachedByArrow(ui::FlexGrid& list, int from, Qt::Key arrow, QWidget* arms) {
+    focusOn(&list);
+    list.setRow(from);
+    EXPECT_FALSE(arms->isEnabled()) << "before the key";
+    pressKey(arrow);
+    return list.Row();
+}
