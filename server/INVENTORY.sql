@@ -8,9 +8,10 @@
 -- server/STATION.sql first: the posted lists name the nurse from
 -- STATION..tbNurseUsers. See docs/SERVER.md for the login that runs it.
 --   sqlcmd -S <server> -U <login> -I -b -i server/INVENTORY.sql
--- A run stopped in an SSMS window leaves its session as it stood: NOEXEC on
--- (the next run there would do nothing) or a procedure's transaction open,
--- which is rolled back here, its procedure then as it was before that run.
+-- A run stopped in an SSMS window (of this script, an earlier one or another)
+-- leaves its session as it stood: NOEXEC on (the next run there would do
+-- nothing) or a transaction open, which is rolled back here, what it wrote
+-- then as it was before that run.
 -- A procedure keeps the ANSI_NULLS and QUOTED_IDENTIFIER it was made under,
 -- and an insert into a table with a filtered index, an indexed view or an
 -- index on a computed column (the hospital may give tbBillDailyBill one) is
