@@ -17,7 +17,15 @@
 -- their own are the hospital's choice and are not granted here
 -- (docs/SERVER.md, "The role's rights, and the procedures that reach
 -- another database"); this script revokes nothing.
---   sqlcmd -S <server> -U <login> -b -i server/GRANTS.sql
+--   sqlcmd -S <server> -U <login> -I -b -i server/GRANTS.sql
+-- The session starts clean, as a new one would, whatever a stopped run of
+-- another script left in it (an SSMS window): NOEXEC off, no transaction
+-- open, the options a procedure needs ON.
+SET NOEXEC OFF;
+SET ANSI_NULLS ON;
+SET QUOTED_IDENTIFIER ON;
+SET XACT_ABORT OFF;
+IF @@TRANCOUNT > 0 ROLLBACK TRANSACTION;
 SET NOCOUNT ON;
 IF OBJECT_ID(N'tempdb..#WardGrants') IS NOT NULL DROP TABLE #WardGrants;
 CREATE TABLE #WardGrants (DatabaseName sysname NOT NULL, ObjectName sysname NOT NULL, Rights varchar(40) NOT NULL);

@@ -1,7 +1,15 @@
 -- STATION: the tables the ward program adds to the hospital's STATION database.
 -- SQL Server 2012 and later; safe to run again: a table that is there, or a
 -- view of its name over the hospital's own rows, is left as it is. See docs/SERVER.md.
---   sqlcmd -S <server> -U <login> -b -i server/STATION.sql
+--   sqlcmd -S <server> -U <login> -I -b -i server/STATION.sql
+-- The session starts clean, as a new one would, whatever a stopped run of
+-- another script left in it (an SSMS window): NOEXEC off, no transaction
+-- open, the options a table's indexes and a procedure need ON.
+SET NOEXEC OFF;
+SET ANSI_NULLS ON;
+SET QUOTED_IDENTIFIER ON;
+SET XACT_ABORT OFF;
+IF @@TRANCOUNT > 0 ROLLBACK TRANSACTION;
 USE STATION;
 GO
 

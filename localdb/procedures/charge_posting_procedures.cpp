@@ -42,8 +42,8 @@ db::ResultSet appendCharging(db::ProcContext& c) {
 
 // A stock item leaves its location (or returns to it, negative) and goes to
 // the patient's daily bill, under the department that charges from the
-// location and the station of the patient's room.
-db::ResultSet appendStockCard(db::ProcContext& c) {
+// location and the station of the patient's room; all of it or nothing.
+db::ResultSet writeStockCard(db::ProcContext& c) {
     const QString revenue =
         QStringLiteral(
             "isnull((SELECT TOP 1 RevenueID FROM BUILD_FILE..tbCoRevenueCode WHERE LocationID = %1 "
@@ -55,18 +55,26 @@ db::ResultSet appendStockCard(db::ProcContext& c) {
             .arg(literal(c, "@RefNum"), literal(c, "@IdNum"), literal(c, "@ItemID"), revenue,
                  literal(c, "@LocationID"), literal(c, "@Quantity"), literal(c, "@Amount"),
                  literal(c, "@TransDate"), literal(c, "@UserID")));
-    c.exec(QStringLiteral("UPDATE INVENTORY..tbInvOnHand SET OnHand = isnull(OnHand, 0) - %1 "
-                          "WHERE ItemID = %2 AND LocationID = %3")
-               .arg(literal(c, "@Quantity"), literal(c, "@ItemID"), literal(c, "@LocationID")));
-    c.exec(
-        QStringLiteral("INSERT INTO BILLING..tbBillDailyBill (Refnum, IDNum, RevenueID, ItemID, Description, "
-                       "Quantity, Amount, TransDate, UserID, StationID) SELECT %1, %2, %3, ItemID, ItemName, "
-                       "%4, %5, %6, %7, (SELECT StationID FROM BUILD_FILE..tbCoRoom WHERE RoomID = %8) "
-                       "FROM INVENTORY..tbInvMaster WHERE ItemID = %9")
-            .arg(literal(c, "@RefNum"), literal(c, "@IdNum"), revenue, literal(c, "@Quantity"),
-                 literal(c, "@Amount"), literal(c, "@TransDate"), literal(c, "@UserID"),
-                 literal(c, "@RoomID"), literal(c, "@ItemID")));
+    refuseUntouched(
+        c.query(QStringLiteral("UPDATE INVENTORY..tbInvOnHand SET OnHand = isnull(OnHand, 0) - %1 "
+                               "WHERE ItemID = %2 AND LocationID = %3")
+                    .arg(literal(c, "@Quantity"), literal(c, "@ItemID"), literal(c, "@LocationID"))),
+        "INVENTORY..tbInvOnHand has no row of the item at the stock location: nothing was posted.");
+    refuseUntouched(
+        c.query(QStringLiteral(
+                    "INSERT INTO BILLING..tbBillDailyBill (Refnum, IDNum, RevenueID, ItemID, Description, "
+                    "Quantity, Amount, TransDate, UserID, StationID) SELECT %1, %2, %3, ItemID, ItemName, "
+                    "%4, %5, %6, %7, (SELECT StationID FROM BUILD_FILE..tbCoRoom WHERE RoomID = %8) "
+                    "FROM INVENTORY..tbInvMaster WHERE ItemID = %9")
+                    .arg(literal(c, "@RefNum"), literal(c, "@IdNum"), revenue, literal(c, "@Quantity"),
+                         literal(c, "@Amount"), literal(c, "@TransDate"), literal(c, "@UserID"),
+                         literal(c, "@RoomID"), literal(c, "@ItemID"))),
+        "INVENTORY..tbInvMaster has no row of the item: nothing was posted.");
     return {};
+}
+
+db::ResultSet appendStockCard(db::ProcContext& c) {
+    return c.inSavepoint([&c] { return writeStockCard(c); });
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "procedure_helpers.h"
 
+#include "platform/db/error.h"
 #include "platform/db/sql_text.h"
 
 #include <cstring>
@@ -97,6 +98,10 @@ void addStationProcedure(const QString& name, const QString& parameter, const QS
                  fillPlaceholders(query, {{QStringLiteral("S"), stationIdList(context, station)},
                                           {QStringLiteral("1"), db::quote(station)}}));
          }});
+}
+
+void refuseUntouched(const db::ResultSet& written, const char* refusal) {
+    if (written.rowsAffected == 0) throw db::Error(QString::fromLatin1(refusal));
 }
 
 QString fillPlaceholders(const QString& query, const QHash<QString, QString>& values) {

@@ -17,6 +17,11 @@ inline db::ProcParam typedParam(const char* name, db::ParamType type) {
     return {QString::fromLatin1(name), type, 0, {}, false};
 }
 
+// A write that must touch a row and touched none refuses the whole body with
+// these words (a stock card line must not stand without its stock and its
+// bill line); the caller's savepoint takes back what the body wrote.
+void refuseUntouched(const db::ResultSet& written, const char* refusal);
+
 // Fills the placeholders of a procedure's query in one pass: %1, %2... and
 // %S, each by the text its name maps to ("1", "S"). What an argument brings
 // is never read again, so an argument holding "%1" stays inside its quotes.

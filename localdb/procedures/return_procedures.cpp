@@ -33,8 +33,8 @@ QString filled(db::ProcContext& c, const QString& statement, const QHash<QString
 }
 
 // The return goes back to the location it was issued from and leaves the bill
-// under the credit memo.
-db::ResultSet appendReturnStockCard(db::ProcContext& c) {
+// under the credit memo; all of it or nothing.
+db::ResultSet writeReturnStockCard(db::ProcContext& c) {
     const QHash<QString, const char*> names{
         {"1", "@IdNum"},    {"2", "@RefNum"}, {"3", "@ItemID"},    {"4", "@CreditMemo"}, {"5", "@Source"},
         {"6", "@Quantity"}, {"7", "@Amount"}, {"8", "@TransDate"}, {"9", "@UserID"},     {"R", "@RoomID"}};
@@ -51,21 +51,30 @@ db::ResultSet appendReturnStockCard(db::ProcContext& c) {
                        "%3, %5, ") +
             location + QStringLiteral(", -%6, -%7, %8, %9)"),
         names));
-    c.exec(filled(c,
-                  QStringLiteral("UPDATE INVENTORY..tbInvOnHand SET OnHand = isnull(OnHand, 0) + %6 "
-                                 "WHERE ItemID = %3 AND LocationID = ") +
-                      location,
-                  names));
-    c.exec(filled(
-        c,
-        QStringLiteral("INSERT INTO BILLING..tbBillDailyBill (Refnum, IDNum, RevenueID, ItemID, "
-                       "Description, Quantity, Amount, TransDate, UserID, StationID) SELECT %4, %1, ") +
-            revenue +
-            QStringLiteral(", ItemID, ItemName, -%6, -%7, %8, %9, (SELECT StationID FROM "
-                           "BUILD_FILE..tbCoRoom WHERE RoomID = %R) FROM INVENTORY..tbInvMaster WHERE "
-                           "ItemID = %3"),
-        names));
+    refuseUntouched(
+        c.query(filled(c,
+                       QStringLiteral("UPDATE INVENTORY..tbInvOnHand SET OnHand = isnull(OnHand, 0) + %6 "
+                                      "WHERE ItemID = %3 AND LocationID = ") +
+                           location,
+                       names)),
+        "INVENTORY..tbInvOnHand has no row of the item at the stock location it was issued from on the "
+        "charge slip: nothing was returned.");
+    refuseUntouched(
+        c.query(filled(
+            c,
+            QStringLiteral("INSERT INTO BILLING..tbBillDailyBill (Refnum, IDNum, RevenueID, ItemID, "
+                           "Description, Quantity, Amount, TransDate, UserID, StationID) SELECT %4, %1, ") +
+                revenue +
+                QStringLiteral(", ItemID, ItemName, -%6, -%7, %8, %9, (SELECT StationID FROM "
+                               "BUILD_FILE..tbCoRoom WHERE RoomID = %R) FROM INVENTORY..tbInvMaster WHERE "
+                               "ItemID = %3"),
+            names)),
+        "INVENTORY..tbInvMaster has no row of the item: nothing was returned.");
     return {};
+}
+
+db::ResultSet appendReturnStockCard(db::ProcContext& c) {
+    return c.inSavepoint([&c] { return writeReturnStockCard(c); });
 }
 
 // The pharmacy's copy of a returned line, pending until the pharmacy takes it in.

@@ -55,7 +55,7 @@ mdiOrMenu::Startup mdiOrMenu::MDIForm_Load() {
         if (logIn() == Startup::Closed) return Startup::Closed;
         return startUp();
     } catch (const std::exception& error) {
-        Show_Error(error);
+        Show_Error(shell::StartupFailure(error));
         MDIForm_Unload();
         return Startup::Failed;
     }

@@ -3,6 +3,7 @@
 #include "platform/inhouse/inhouse_objects.h"
 #include "platform/inhouse/missing_server_object.h"
 #include "platform/inhouse/server_requirements.h"
+#include "platform/ui/error_trap.h"
 #include "shared/globals.h"
 
 namespace shell {
@@ -80,6 +81,15 @@ QString WithWhatTheServerLacks(const QString& refused) {
         inhouse::shortfallsMessage(inhouse::serverShortfalls(CurrentUser->sqlConnection()), refused);
     if (refused.isEmpty() || missing.isEmpty()) return refused + missing;
     return refused + QStringLiteral("\n\n") + missing;
+}
+
+QString StartupFailure(const std::exception& error) {
+    const QString words = ui::ErrorDescription(error);
+    if (CurrentUser == nullptr || !CurrentUser->Connected()) return words;
+    // The station's first reads name the databases as its statements spell
+    // them: a collation that tells case apart fails them before the check.
+    const QString collations = inhouse::collationTroubleBehind(CurrentUser->sqlConnection(), error);
+    return collations.isEmpty() ? words : collations + QStringLiteral("\n\n") + words;
 }
 
 void ReleaseInhouseObjects(bool terminateNursingActivity, bool releaseClaimForm) {

@@ -3,6 +3,9 @@
 // in a fixed order at shut-down.
 #pragma once
 
+#include <QString>
+#include <exception>
+
 namespace shell {
 
 // Objects 1 to 15 (the drug pick list, the patient object, ... the previous
@@ -19,6 +22,9 @@ QString HandOverConnection();
 // column the in-house objects need that the server lacks or refuses the
 // login; "" when all is well.
 QString WithWhatTheServerLacks(const QString& refused);
+// The words start-up ends with when it fails: the error's, after the
+// collations' trouble when that is behind it.
+QString StartupFailure(const std::exception& error);
 // The nursing-activity objects are terminated only after a successful login.
 void ReleaseInhouseObjects(bool terminateNursingActivity, bool releaseClaimForm);
 // The charge-slip list, the issued items and the patient header are never

@@ -55,13 +55,16 @@ TEST_F(HostileArgumentsTest, EveryProcedureTakesHostileTextAsAValue) {
                 try {
                     command.execute();
                 } catch (const db::Error& e) {
-                    // A date or a number a procedure cannot read, or a text longer than
-                    // its column, are the refusals a value may earn.
-                    EXPECT_TRUE(e.description().startsWith(QStringLiteral("Conversion failed")) ||
-                                e.description().startsWith(QStringLiteral("Error converting data type")) ||
-                                e.description().startsWith(QStringLiteral("Cannot convert a char value")) ||
-                                e.description() ==
-                                    QStringLiteral("String or binary data would be truncated."))
+                    // A date or a number a procedure cannot read, a text longer than
+                    // its column, or an item the stock tables do not hold, are the
+                    // refusals a value may earn.
+                    EXPECT_TRUE(
+                        e.description().startsWith(QStringLiteral("Conversion failed")) ||
+                        e.description().startsWith(QStringLiteral("INVENTORY..tbInvOnHand has no row")) ||
+                        e.description().startsWith(QStringLiteral("INVENTORY..tbInvMaster has no row")) ||
+                        e.description().startsWith(QStringLiteral("Error converting data type")) ||
+                        e.description().startsWith(QStringLiteral("Cannot convert a char value")) ||
+                        e.description() == QStringLiteral("String or binary data would be truncated."))
                         << where.toStdString() << ": " << e.description().toStdString();
                 }
                 EXPECT_EQ(hospital.count("STATION..tbNurseUsers"), 1) << where.toStdString();

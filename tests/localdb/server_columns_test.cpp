@@ -127,7 +127,9 @@ QMap<QString, QStringList> touchedOnTheHospitalsTables() {
     static const QRegularExpression comment(QStringLiteral("--[^\n]*"));
     for (const QString& database : {QStringLiteral("STATION"), QStringLiteral("INVENTORY")}) {
         const QString file = QStringLiteral("server/%1.sql").arg(database);
-        for (const QString& batch : scriptBatches(readText(file)))
+        QStringList texts = scriptBatches(readText(file));  // and the procedures' texts the batches hand on
+        for (const auto& [name, text] : installedProcedures(readText(file))) texts << text;
+        for (const QString& batch : texts)
             for (const QString& column : columnsTouched(QString(batch).remove(comment), all)) {
                 if (!hospitals.contains(column.section(QLatin1Char('.'), 0, 2))) continue;
                 if (!touched[column].contains(file)) touched[column] << file;

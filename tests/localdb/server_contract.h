@@ -6,10 +6,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
 #include <QRegularExpression>
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <utility>
 
 namespace server_contract {
 
@@ -79,6 +81,20 @@ inline QStringList scriptBatches(const QString& script) {
     }
     if (result.last().trimmed().isEmpty()) result.removeLast();
     return result;
+}
+
+// The procedures a script installs, in its order: each one's name and the
+// text it hands the run's installing procedure (an N'' literal, as the
+// server gets it).
+inline QList<std::pair<QString, QString>> installedProcedures(const QString& script) {
+    static const QRegularExpression install(QStringLiteral(
+        "DECLARE @Text nvarchar\\(max\\) = N'((?:[^']|'')*)';\\s*EXEC #WardInstall N'(\\w+)', @Text;"));
+    QList<std::pair<QString, QString>> found;
+    for (auto it = install.globalMatch(script); it.hasNext();) {
+        const auto m = it.next();
+        found.append({m.captured(2), m.captured(1).replace(QLatin1String("''"), QLatin1String("'"))});
+    }
+    return found;
 }
 
 // A batch without its lines of comment.

@@ -49,6 +49,8 @@ struct Session {
     }
     // The connection closed: what it left open is rolled back.
     void close(Server& server) { rollback(server); }
+    // SSMS closing the window asks whether to commit what is open: "Yes".
+    void closeCommitting() { transactions = 0; }
 };
 
 struct RunOutcome {
@@ -129,18 +131,23 @@ private:
             session_.temporaryProcedures.insert(m.captured(1), sql);
             return {};
         }
-        static const QRegularExpression statements(QStringLiteral(
-            "IF OBJECT_ID\\(N'tempdb\\.\\.(#\\w+)'\\) IS NOT NULL DROP (?:TABLE|PROCEDURE) #\\w+;"  // 1
-            "|IF EXISTS \\(SELECT 1 FROM #WardProcedures WHERE Name = N'(\\w+)' AND Kept = 1\\) "
-            "SET NOEXEC ON;"                                                                     // 2
-            "|SET NOEXEC (ON|OFF);"                                                              // 3
-            "|(?<!INSERT )INTO (#\\w+)"                                                          // 4
-            "|EXEC (#\\w+) N'(\\w+)';"                                                           // 5, 6
-            "|IF OBJECT_ID\\(N'dbo\\.(\\w+)', N'P'\\) IS NULL\\s+EXEC \\(N'((?:[^']|'')*)'\\);"  // 7, 8
-            "|(sp_addextendedproperty)"                                                          // 9
-            "|(PRINT N'INVENTORY\\.\\.' \\+ @Name)"                                              // 10
-            "|(IF @@TRANCOUNT > 0 )?(BEGIN|COMMIT|ROLLBACK) TRANSACTION;"                        // 11, 12
-            "|SET XACT_ABORT (ON|OFF);"));                                                       // 13
+        static const QRegularExpression statements(
+            QStringLiteral("IF OBJECT_ID\\(N'tempdb\\.\\.(#\\w+)'\\) IS NOT NULL DROP "
+                           "(?:TABLE|PROCEDURE) #\\w+;"  // 1
+                           "|IF EXISTS \\(SELECT 1 FROM #WardProcedures WHERE Name = N'(\\w+)' "
+                           "AND Kept = 1\\) "
+                           "SET NOEXEC ON;"             // 2
+                           "|SET NOEXEC (ON|OFF);"      // 3
+                           "|(?<!INSERT )INTO (#\\w+)"  // 4
+                           "|EXEC (#\\w+) N'(\\w+)';"   // 5, 6
+                           "|IF OBJECT_ID\\(N'dbo\\.(\\w+)', N'P'\\) IS NULL\\s+EXEC "
+                           "\\(N'((?:[^']|'')*)'\\);"                                     // 7, 8
+                           "|(sp_addextendedproperty)"                                    // 9
+                           "|(PRINT N'INVENTORY\\.\\.' \\+ @Name)"                        // 10
+                           "|(IF @@TRANCOUNT > 0 )?(BEGIN|COMMIT|ROLLBACK) TRANSACTION;"  // 11, 12
+                           "|SET XACT_ABORT (ON|OFF);"                                    // 13
+                           "|DECLARE @Text nvarchar\\(max\\) = N'((?:[^']|'')*)';\\s*EXEC (#\\w+) "
+                           "N'(\\w+)', @Text;"));  // 14-16
         for (auto it = statements.globalMatch(sql); it.hasNext();) {
             const auto m = it.next();
             if (!m.captured(3).isEmpty()) {
@@ -184,7 +191,32 @@ private:
             return transaction(m.captured(12), !m.captured(11).isEmpty());
         } else if (!m.captured(13).isEmpty()) {
             session_.xactAbort = m.captured(13) == QLatin1String("ON");
+        } else if (!m.captured(15).isEmpty()) {
+            return install(m.captured(15), m.captured(16),
+                           QString(m.captured(14)).replace(QLatin1String("''"), QLatin1String("'")), run);
         }
+        return {};
+    }
+
+    // A procedure brought to `text` by the run's installing procedure, which
+    // decides, makes and writes down in one call: the procedure is the
+    // script's when the hash written beside it is its text's, or (when the
+    // installing procedure compares the texts) when its text is `text`.
+    QString install(const QString& procedure, const QString& name, const QString& text, RunOutcome& run) {
+        const auto body = session_.temporaryProcedures.constFind(procedure);
+        if (body == session_.temporaryProcedures.cend())
+            return QStringLiteral("Could not find stored procedure '%1'.").arg(procedure);
+        const bool byHash = body->contains(QLatin1String("E.name = N'WardStationScript'"));
+        const bool byText = body->contains(QLatin1String("CONVERT(nvarchar(4000), @Text)"));
+        const auto stored = server_.constFind(name);
+        const bool ours = stored == server_.cend() ||
+                          (byHash && stored->remembered == hashOf(stored->text)) ||
+                          (byText && stored->text == text);
+        if (!ours) {
+            run.named << name;
+            return {};
+        }
+        server_[name] = {text, hashOf(text)};
         return {};
     }
 
@@ -251,8 +283,12 @@ private:
 
 struct ScriptFixture : ::testing::Test {
     void SetUp() override {
-        batches = scriptBatches(readText(QStringLiteral("server/INVENTORY.sql")));
+        const QString script = readText(QStringLiteral("server/INVENTORY.sql"));
+        batches = scriptBatches(script);
         ASSERT_FALSE(batches.isEmpty());
+        for (const auto& [name, text] : installedProcedures(script)) full.insert(name, text);
+        // A script that alters each procedure in a batch of its own, as the
+        // model plays too: each such batch is the procedure's text.
         static const QRegularExpression alter(QStringLiteral("^ALTER PROCEDURE dbo\\.(\\w+)"),
                                               QRegularExpression::MultilineOption);
         for (const QString& batch : batches)
@@ -282,20 +318,25 @@ struct ScriptFixture : ::testing::Test {
                 << it->text.toStdString();
     }
 
+    // The script of an earlier version, written down as the script's.
+    Server earlierVersion() const {
+        Server earlier;
+        for (const QString& name : full.keys()) {
+            const QString text =
+                QStringLiteral("ALTER PROCEDURE dbo.%1 AS SELECT 1; -- an earlier text").arg(name);
+            earlier.insert(name, {text, hashOf(text)});
+        }
+        return earlier;
+    }
+
     QStringList batches;
-    QMap<QString, QString> full;  // name -> its ALTER batch
+    QMap<QString, QString> full;  // name -> the text the script installs
 };
 
 using ServerScriptReruns = ScriptFixture;
 
 TEST_F(ServerScriptReruns, ARunStoppedAtAnyBatchIsCompletedByTheNext) {
-    // The script of an earlier version, written down as the script's.
-    Server earlier;
-    for (const QString& name : full.keys()) {
-        const QString text =
-            QStringLiteral("ALTER PROCEDURE dbo.%1 AS SELECT 1; -- an earlier text").arg(name);
-        earlier.insert(name, {text, hashOf(text)});
-    }
+    const Server earlier = earlierVersion();
     for (const auto& [installed, before] : {std::pair{"a first install", Server{}}, {"an upgrade", earlier}})
         for (const OnError onError : {OnError::Stop, OnError::GoOn})
             for (const bool sameSession : {false, true})
@@ -331,7 +372,9 @@ TEST_F(ServerScriptReruns, AProcedureTheHospitalChangedIsLeftAsItIsAndNamed) {
         Session next;
         const RunOutcome run = ScriptPlayer(batches, server, sameSession ? install : next).play();
         EXPECT_TRUE(run.errors.isEmpty()) << run.errors.join('\n').toStdString();
-        EXPECT_EQ(run.named.join(' ').toStdString(), "Pharma_ListIssued sp_Nurse_StockItem");
+        QStringList named = run.named;
+        named.sort();
+        EXPECT_EQ(named.join(' ').toStdString(), "Pharma_ListIssued sp_Nurse_StockItem");
         for (const QString& name : full.keys())
             if (before[name].remembered != hashOf(before[name].text)) {
                 EXPECT_EQ(server[name].text, before[name].text) << name.toStdString();
@@ -346,23 +389,12 @@ TEST_F(ServerScriptReruns, TheScriptKnowsItsTextsByTheirWholeHash) {
     for (auto it = full.cbegin(); it != full.cend(); ++it)
         EXPECT_LT(it->trimmed().size(), 4000)
             << "the hash covers the first 4000 characters: " << it.key().toStdString();
-    // Which procedures are kept is known before the first is written.
-    const QString first = withoutCommentLines(batches.at(1));
-    ASSERT_TRUE(first.contains(QLatin1String("INTO #WardProcedures"))) << first.toStdString();
-    EXPECT_TRUE(first.contains(
-        QLatin1String("= HASHBYTES('SHA2_256', CONVERT(nvarchar(4000), OBJECT_DEFINITION(O.object_id)))")));
-    QStringList listed;
-    static const QRegularExpression value(QStringLiteral("\\(N'(\\w+)'\\)"));
-    const QString values =
-        first.section(QStringLiteral("FROM (VALUES"), 1).section(QStringLiteral("AS P (Name)"), 0, 0);
-    for (auto it = value.globalMatch(values); it.hasNext();) listed << it.next().captured(1);
-    listed.sort();
-    EXPECT_EQ(listed, full.keys());
-    // The hash written down is of the same text the first batch hashes.
+    // The hash the decision compares and the one written down are of the
+    // same text, read the same way; the text to write is hashed alike.
     const QString script = readText(QStringLiteral("server/INVENTORY.sql"));
-    EXPECT_TRUE(script.contains(QLatin1String(
-        "HASHBYTES('SHA2_256', CONVERT(nvarchar(4000), M.definition))\n"
-        "                               FROM INVENTORY.sys.sql_modules M WHERE M.object_id = @Id")));
+    EXPECT_EQ(script.count(QLatin1String("HASHBYTES('SHA2_256', CONVERT(nvarchar(4000), M.definition))")), 2);
+    EXPECT_EQ(script.count(QLatin1String("FROM INVENTORY.sys.sql_modules M WHERE M.object_id = @Id);")), 2);
+    EXPECT_TRUE(script.contains(QLatin1String("HASHBYTES('SHA2_256', CONVERT(nvarchar(4000), @Text))")));
 }
 
 TEST(ServerScriptModel, APlaceholderRefusesOnlyWithAnErrorNamingTheScript) {
@@ -384,6 +416,59 @@ TEST(ServerScriptModel, APlaceholderRefusesOnlyWithAnErrorNamingTheScript) {
                   QStringLiteral("P"))
             .toStdString(),
         "CREATE PROCEDURE dbo.[P] AS RAISERROR(N'P is missing', 16, 1);");
+}
+
+// In a window that goes on after an error (SSMS, tsql), a refused batch
+// must not let a later one alter a procedure the hospital made or changed:
+// whichever batch is refused, each stays the hospital's, is not written down
+// as the script's, and the next run still leaves it and names it.
+TEST_F(ServerScriptReruns, AProcedureTheHospitalChangedIsNeverAlteredWhicheverBatchIsRefused) {
+    Server hospitals;
+    for (const QString& name : full.keys())
+        hospitals.insert(
+            name, {QStringLiteral("CREATE PROCEDURE dbo.%1 AS SELECT 1; -- the hospital's").arg(name), {}});
+    for (qsizetype refused = 0; refused < batches.size(); ++refused) {
+        SCOPED_TRACE(QStringLiteral("batch %1 refused, the run going on").arg(refused).toStdString());
+        Server server = hospitals;
+        Session window;
+        ScriptPlayer(batches, server, window).play(refused, OnError::GoOn);
+        window.close(server);
+        Session next;
+        const RunOutcome again = ScriptPlayer(batches, server, next).play();
+        EXPECT_TRUE(again.errors.isEmpty()) << again.errors.join('\n').toStdString();
+        QStringList named = again.named;
+        named.sort();
+        EXPECT_EQ(named, QStringList(hospitals.keys()));
+        for (const QString& name : full.keys()) {
+            EXPECT_EQ(server[name].text, hospitals[name].text) << name.toStdString();
+            EXPECT_FALSE(server[name].remembered.has_value()) << name.toStdString();
+        }
+    }
+}
+
+// A run stopped in an SSMS window whose closing was answered "Yes" (commit)
+// may keep a text of the script's without its hash: the next run knows the
+// text for the script's own by the text itself and completes the install.
+TEST_F(ServerScriptReruns, AStoppedRunCommittedOnClosingTheWindowIsCompletedByTheNext) {
+    const Server earlier = earlierVersion();
+    Server unremembered;  // the script's texts, their hashes never written
+    for (auto it = full.cbegin(); it != full.cend(); ++it) unremembered.insert(it.key(), {it.value(), {}});
+    for (const auto& [installed, before] : {std::pair{"a first install", Server{}},
+                                            {"an upgrade", earlier},
+                                            {"texts without hashes", unremembered}})
+        for (qsizetype stop = 0; stop <= batches.size(); ++stop) {
+            SCOPED_TRACE(QStringLiteral("%1, stopped at batch %2, the window closed committing")
+                             .arg(QLatin1String(installed))
+                             .arg(stop)
+                             .toStdString());
+            Server server = before;
+            Session window;
+            ScriptPlayer(batches, server, window).play(stop, OnError::Stop);
+            window.closeCommitting();
+            expectNoneAnswersAsIfItWorked(server, before);
+            Session next;
+            expectComplete(server, ScriptPlayer(batches, server, next).play());
+        }
 }
 
 }  // namespace

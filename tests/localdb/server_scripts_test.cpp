@@ -80,18 +80,15 @@ ScriptProcedure procedureOf(const QString& batch) {
 
 std::vector<ScriptProcedure> proceduresIn(const QString& database) {
     std::vector<ScriptProcedure> found;
-    for (const QString& batch : scriptBatches(readText(QStringLiteral("server/%1.sql").arg(database)))) {
-        const Tokens t(batch);
-        if (t.word(0, "ALTER") && t.word(1, "PROCEDURE")) found.push_back(procedureOf(batch));
-    }
+    for (const auto& [name, text] :
+         installedProcedures(readText(QStringLiteral("server/%1.sql").arg(database))))
+        found.push_back(procedureOf(text));
     return found;
 }
 
 TEST(ServerScripts, EachReadsAsTSqlThatMayRunTwice) {
     const QRegularExpression guard(QStringLiteral("^\\s*IF OBJECT_ID\\(N'dbo\\.(\\w+)'\\) IS NULL\\s"),
                                    QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpression placeholder(QStringLiteral("^EXEC #WardPlaceholder N'(\\w+)';$"),
-                                         QRegularExpression::MultilineOption);
     ASSERT_FALSE(scripts().isEmpty());
     for (const QString& database : scripts()) {
         SCOPED_TRACE(database.toStdString());
@@ -102,9 +99,15 @@ TEST(ServerScripts, EachReadsAsTSqlThatMayRunTwice) {
         for (std::size_t i = 0; i + 1 < first.list.size(); ++i)
             chosen = chosen || (first.word(i, "USE") && first.text(i + 1) == database);
         EXPECT_TRUE(chosen) << "the first batch chooses the database";
-        QString guarded;       // the procedure the batch before made sure of
-        int transactions = 0;  // a procedure's ALTER stands in one with what the script keeps of it
-        for (const QString& batch : all) {
+        int transactions = 0;     // a procedure's ALTER stands in one with what the script keeps of it
+        QStringList texts = all;  // each batch, and each procedure's text the script installs
+        for (const auto& [name, text] :
+             installedProcedures(readText(QStringLiteral("server/%1.sql").arg(database)))) {
+            EXPECT_TRUE(text.startsWith(QStringLiteral("ALTER PROCEDURE dbo.") + name + QLatin1Char('\n')))
+                << text.left(80).toStdString();
+            texts << text;
+        }
+        for (const QString& batch : texts) {
             SCOPED_TRACE(batch.left(120).toStdString());
             const Tokens t(batch);  // throws on text the server would refuse before parsing
             int blocks = 0, parentheses = 0;
@@ -133,12 +136,8 @@ TEST(ServerScripts, EachReadsAsTSqlThatMayRunTwice) {
                 EXPECT_EQ(inBody, 0) << "each transaction a procedure begins it commits";
             }
             const auto match = guard.match(withoutCommentLines(batch));
-            if (t.word(0, "ALTER")) {
-                ASSERT_TRUE(t.word(1, "PROCEDURE")) << "ALTER PROCEDURE opens its batch";
-                EXPECT_EQ((t.text(2) + t.text(3) + t.text(4)).toStdString(), ("dbo." + guarded).toStdString())
-                    << "the batch before makes the procedure when it is missing";
-            }
-            guarded = placeholder.match(batch).captured(1);
+            EXPECT_FALSE(t.word(0, "ALTER") && all.contains(batch))
+                << "a procedure is altered only by the call that decides it is the script's";
             for (std::size_t i = 0; i + 4 < t.list.size(); ++i) {
                 if (!t.word(i, "CREATE") || !t.word(i + 1, "TABLE")) continue;
                 // Whatever the object of that name is: a view the hospital made stays.
@@ -174,7 +173,7 @@ TEST(ServerScripts, EachTemporaryObjectIsDroppedBeforeItIsMade) {
             ++made;
         }
     }
-    EXPECT_GE(made, 4);
+    EXPECT_GE(made, 2);
 }
 
 // Each table a script creates: its name and its column definitions as tokens.
@@ -390,12 +389,36 @@ protected:
         throw std::runtime_error("no script procedure");
     }
 
-    // What a run leaves: its rows and the tables the procedures write.
+    // A batch as the server runs it: a write followed by "IF @@ROWCOUNT = 0
+    // THROW n, N'words', 1;" refuses with those words when it touched no row.
+    db::Recordset execute(const QString& sql) {
+        static const QRegularExpression guard(
+            QStringLiteral("IF @@ROWCOUNT = 0\\s+THROW 5\\d{4}, N'((?:[^']|'')*)', \\d+;"));
+        qsizetype at = 0;
+        for (auto it = guard.globalMatch(sql); it.hasNext();) {
+            const auto m = it.next();
+            connection().execute(sql.mid(at, m.capturedStart() - at));
+            if (connection().execute(QStringLiteral("SELECT @@ROWCOUNT AS N"))[0].toInt() == 0)
+                throw db::Error(m.captured(1).replace(QLatin1String("''"), QLatin1String("'")));
+            at = m.capturedEnd();
+        }
+        return connection().execute(sql.mid(at));
+    }
+
+    // What a run leaves: its rows, or the words it was refused with (a
+    // refusal rolls back the whole transaction, XACT_ABORT's and the ward's
+    // saves' alike), and the tables the procedures write.
     QStringList run(const QString& sql) {
         QStringList seen;
         connection().BeginTrans();
-        db::Recordset rs = connection().execute(sql);
-        seen << rowsOf(rs);
+        try {
+            db::Recordset rs = execute(sql);
+            seen << rowsOf(rs);
+        } catch (const db::Error& refusal) {
+            connection().RollbackTrans();
+            connection().BeginTrans();
+            seen << QStringLiteral("refused: ") + QString::fromUtf8(refusal.what());
+        }
         for (const char* table :
              {"INVENTORY..tbInvStockCard", "INVENTORY..tbInvOnHand", "BILLING..tbBillDailyBill"}) {
             db::Recordset rows =
@@ -503,6 +526,65 @@ TEST_F(ScriptedProcedures, TheStockCardOfAChargeAndOfAReturn) {
                                                                                {"@CreditMemo", "CM10"},
                                                                                {"@Reversed", 0},
                                                                                {"@EncodedBy", "N0102"}});
+}
+
+// A post whose location holds no stock row of the item, or whose item the
+// master lacks, would leave a stock card line without its stock or its bill
+// line; so would a return of an item the slip never issued: the script's
+// procedures and the stand-ins refuse them alike, writing nothing, inside a
+// transaction or outside one.
+TEST_F(ScriptedProcedures, AStockCardWriteThatTouchesNoRowIsRefused) {
+    hospital.insert("INVENTORY..tbInvOnHand", {{"ItemID", "3001"}, {"LocationID", "PH1"}, {"OnHand", 5}});
+    hospital.insert("INVENTORY..tbInvStockCard", {{"Refnum", "C102"},
+                                                  {"IdNum", "A0001"},
+                                                  {"ItemID", "3001"},
+                                                  {"LocationID", "PH1"},
+                                                  {"Quantity", 2},
+                                                  {"TransDate", "2026-12-11 08:15:00"}});
+    const auto charge = [](const char* item, const char* location) {
+        return Arguments{
+            {"@IdNum", "A0001"},       {"@ItemID", item},  {"@TransDate", "12/12/2026 09:30:00 AM"},
+            {"@RefNum", "C502B"},      {"@Quantity", 2},   {"@Amount", 10},
+            {"@LocationID", location}, {"@RoomID", "301"}, {"@Source", "PH"},
+            {"@EntryKind", 1},         {"@Issued", 0},     {"@Reversed", 0}};
+    };
+    const auto giveBack = [](const char* item, const char* slip) {
+        return Arguments{
+            {"@IdNum", "A0001"},     {"@ItemID", item},  {"@TransDate", "12/12/2026 09:30:00 AM"},
+            {"@RefNum", slip},       {"@Quantity", 1},   {"@Issued", 2},
+            {"@Amount", 5},          {"@RoomID", "301"}, {"@EntryKind", 1},
+            {"@Source", "PH"},       {"@Kind", "C"},     {"@Mode", 2},
+            {"@CreditMemo", "CM11"}, {"@Reversed", 0},   {"@EncodedBy", "N0102"}};
+    };
+    const struct {
+        const char* procedure;
+        Arguments args;
+        const char* refusal;
+    } cases[] = {
+        {"sp_Nurse_AppendStockCard", charge("1001", "PH3"),
+         "INVENTORY..tbInvOnHand has no row of the item at the stock location: nothing was posted."},
+        {"sp_Nurse_AppendStockCard", charge("3001", "PH1"),
+         "INVENTORY..tbInvMaster has no row of the item: nothing was posted."},
+        {"sp_Nurse_AppendReturnStockCard", giveBack("1001", "C404"),
+         "INVENTORY..tbInvOnHand has no row of the item at the stock location it was issued from on the "
+         "charge "
+         "slip: nothing was returned."},
+        {"sp_Nurse_AppendReturnStockCard", giveBack("3001", "C102"),
+         "INVENTORY..tbInvMaster has no row of the item: nothing was returned."},
+    };
+    const QString written = QStringLiteral(
+        "SELECT COUNT(*) AS N FROM INVENTORY..tbInvStockCard WHERE Refnum = 'C502B' OR CreditMemoNum = "
+        "'CM11'");
+    for (const auto& c : cases) {
+        const QString name = QString::fromLatin1(c.procedure);
+        const QString standIn = call(name, c.args);
+        SCOPED_TRACE(standIn.toStdString());
+        const QStringList seen = run(standIn);
+        EXPECT_EQ(seen.value(0).toStdString(), std::string("refused: ") + c.refusal);
+        EXPECT_EQ(run(body(name, c.args)).join('\n').toStdString(), seen.join('\n').toStdString());
+        EXPECT_THROW(connection().execute(standIn), db::Error);
+        EXPECT_EQ(connection().execute(written)[0].toInt(), 0) << "outside a transaction too";
+    }
 }
 
 }  // namespace

@@ -114,3 +114,30 @@ TEST_F(MainWindowTest, ACaseSensitiveDatabaseIsNamedAtStart) {
     EXPECT_TRUE(boxes.allShown());
     EXPECT_EQ(boxes.shown().size(), 1u);
 }
+
+// On a server whose collation tells case apart, the station's first read
+// names a database in another case than its own and the server answers that
+// it does not exist (911), before the check of the collations has run: the
+// refusal is told as the collation's.
+TEST_F(MainWindowTest, ADatabaseACaseSensitiveServerDoesNotFindIsToldAsTheCollations) {
+    connection().failStatement(1,
+                               db::Error("Database 'Build_file' does not exist. Make sure that the name is "
+                                         "entered correctly.",
+                                         "42000", 911));
+    connection().answerStatement(
+        "SERVERPROPERTY('Collation')",
+        {{{"Name"}, {"Collation"}},
+         db::Rows{{db::Value(""), db::Value("Latin1_General_CS_AS")},
+                  {db::Value("STATION"), db::Value("SQL_Latin1_General_CP1_CI_AS")}}});
+    ui::Script boxes{
+        {"The server has the case-sensitive collation Latin1_General_CS_AS: the program spells some "
+         "names in more than one case and needs a case-insensitive collation there (see "
+         "docs/SERVER.md)\n\n"
+         "Database 'Build_file' does not exist. Make sure that the name is entered correctly.\n\n"
+         "Please notify your IT department.",
+         ui::vbInformation, "Notification"}};
+    start();
+
+    EXPECT_EQ(startup, mdiOrMenu::Startup::Failed);
+    EXPECT_TRUE(boxes.allShown());
+}

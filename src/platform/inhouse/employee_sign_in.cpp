@@ -5,6 +5,7 @@
 #include "platform/db/sql_text.h"
 #include "platform/inhouse/encryption.h"
 #include "platform/inhouse/missing_server_object.h"
+#include "platform/inhouse/server_requirements.h"
 
 #include <QRegularExpression>
 
@@ -85,6 +86,13 @@ SignInAnswer SignInQuestions::failed(const std::exception& error) const {
     SignInAnswer answer = refused(SignInResult::DatabaseError);
     answer.detail = QString::fromStdString(error.what());
     if (serverUnreachable(error)) return answer;
+    // A database "missing" under a case-sensitive server, or two databases'
+    // texts that cannot be compared, are the collations' doing.
+    if (const QString collations = collationTroubleBehind(connection_, error); !collations.isEmpty()) {
+        answer.result = SignInResult::ServerError;
+        answer.detail = collations + QStringLiteral("\n\n") + answer.detail;
+        return answer;
+    }
     const MissingServerObject missing = missingServerObject(error, asked_);
     if (missing.found()) {
         answer.result = SignInResult::MissingServerObject;

@@ -2,8 +2,11 @@
 
 #include "missing_server_object.h"
 #include "platform/db/connection.h"
+#include "platform/db/error.h"
 #include "platform/db/sql_text.h"
 #include "platform/db/tsql/translator.h"
+
+#include <QRegularExpression>
 
 namespace inhouse {
 
@@ -24,12 +27,18 @@ ServerRequirement columns(const char* table, const char* names, const char* need
 
 // The statement that shows a requirement is there: a table (or view) is read
 // for no row; a procedure is looked up in its database's catalogue, which
-// both servers answer and which lists only what the login may run.
+// both servers answer and which lists only what the login may run, with the
+// number of its parameters (its text is hidden from a login that may only
+// run it); the catalogues' names spelt as the server spells them.
 QString probe(const ServerRequirement& requirement, const QStringList& columns = {}) {
-    if (requirement.kind == QLatin1String("procedure"))
-        return QStringLiteral("SELECT name FROM %1.sys.procedures WHERE name = ")
-                   .arg(requirement.name.section(QStringLiteral(".."), 0, 0)) +
-               db::quote(requirement.name.section(QStringLiteral(".."), 1));
+    if (requirement.kind == QLatin1String("procedure")) {
+        const QString database = requirement.name.section(QStringLiteral(".."), 0, 0);
+        const QString name = db::quote(requirement.name.section(QStringLiteral(".."), 1));
+        return QStringLiteral(
+                   "SELECT name, (SELECT COUNT(*) FROM %1.INFORMATION_SCHEMA.PARAMETERS WHERE "
+                   "SPECIFIC_NAME = %2) AS Parameters FROM %1.sys.procedures WHERE name = %2")
+            .arg(database, name);
+    }
     return QStringLiteral("SELECT TOP 0 %1 FROM %2")
         .arg(columns.isEmpty() ? QStringLiteral("*") : columns.join(QStringLiteral(", ")), requirement.name);
 }
@@ -61,8 +70,13 @@ public:
 
     void check(const ServerRequirement& requirement) {
         if (requirement.kind == QLatin1String("procedure")) {
-            if (ask(requirement, probe(requirement)) && last_.eof())
+            if (!ask(requirement, probe(requirement))) return;
+            if (last_.eof())
                 add(requirement, {requirement.kind, requirement.name, QString()});
+            else if (last_[1].toInt() == 0)
+                // Every procedure the program calls takes arguments: one without
+                // is the placeholder a stopped run of its script left.
+                add(requirement, {QStringLiteral("placeholder"), requirement.name, QString()});
         } else if (!ask(requirement, probe(requirement, requirement.columns)) &&
                    missingColumn_.kind == QLatin1String("column")) {
             // The server names the first missing column only: each is asked for alone.
@@ -84,9 +98,15 @@ public:
             shortfalls_.push_back(unknown);
             return;
         }
+        QStringList collations;        // of the databases, each once, in the order met
+        QList<QStringList> databases;  // those of each
         for (; !rs.eof(); rs.moveNext()) {
             const QString name = rs[0].toString().trimmed();
             const QString collation = rs[1].toString().trimmed();
+            if (!name.isEmpty() && !collation.isEmpty()) {
+                if (!collations.contains(collation)) collations << collation, databases << QStringList();
+                databases[collations.indexOf(collation)] << name;
+            }
             if (!isCaseSensitive(collation)) continue;
             ServerShortfall shortfall;
             shortfall.object = {name.isEmpty() ? QStringLiteral("server") : QStringLiteral("database"), name,
@@ -94,6 +114,16 @@ public:
             shortfall.caseSensitiveCollation = collation;
             shortfalls_.push_back(shortfall);
         }
+        // Sign-in itself compares texts of two databases: under two
+        // collations the server refuses that (468), case-insensitive or not.
+        if (collations.size() < 2) return;
+        QStringList each;
+        for (qsizetype i = 0; i < collations.size(); ++i)
+            each << databases[i].join(QStringLiteral(", ")) + QStringLiteral(": ") + collations[i];
+        ServerShortfall differing;
+        differing.object = {QStringLiteral("collations"), QString(), QString()};
+        differing.refusal = each.join(QStringLiteral("; "));
+        shortfalls_.push_back(differing);
     }
     std::vector<ServerShortfall> shortfalls() && { return std::move(shortfalls_); }
 
@@ -256,9 +286,39 @@ std::vector<ServerShortfall> serverShortfalls(db::Connection& connection) {
     return std::move(checker).shortfalls();
 }
 
+QString collationTroubleBehind(db::Connection& connection, const std::exception& error) {
+    // A database named in another case than its own (911) under a
+    // case-sensitive server, or texts of two databases compared (468).
+    static const QRegularExpression words(
+        QStringLiteral("^Database '[^']*' does not exist|Cannot resolve the collation conflict"));
+    const auto* dbError = dynamic_cast<const db::Error*>(&error);
+    const int code = dbError != nullptr ? dbError->nativeCode() : 0;
+    const QString text = dbError != nullptr ? dbError->description() : QString::fromUtf8(error.what());
+    if (code != 911 && code != 468 && !words.match(text).hasMatch()) return {};
+    Checker checker(connection);
+    try {
+        checker.checkCollations();
+    } catch (const std::exception&) {
+        return {};  // a server that stopped answering tells nothing more
+    }
+    std::vector<ServerShortfall> found = std::move(checker).shortfalls();
+    // The question itself refused: the refusal stays as the server worded it.
+    std::erase_if(found, [](const ServerShortfall& s) {
+        return s.object.kind == QLatin1String("server") && !s.refusal.isEmpty();
+    });
+    return shortfallsMessage(found);
+}
+
 QString shortfallsMessage(const std::vector<ServerShortfall>& shortfalls, const QString& alreadyTold) {
     QStringList lines;
     for (const ServerShortfall& s : shortfalls) {
+        if (s.object.kind == QLatin1String("collations")) {
+            lines << QStringLiteral(
+                         "The databases do not share one collation (%1): the program compares texts of "
+                         "different databases and needs one collation in all ten (see docs/SERVER.md)")
+                         .arg(s.refusal);
+            continue;
+        }
         if (s.object.kind == QLatin1String("server") && !s.refusal.isEmpty()) {
             lines << QStringLiteral(
                          "The server could not tell the collations of the server and the ten databases "
@@ -284,6 +344,11 @@ QString shortfallsMessage(const std::vector<ServerShortfall>& shortfalls, const 
                           : QStringLiteral(
                                 "The server could not use the %1 that %2 needs (see docs/SERVER.md): %3"))
                          .arg(s.object.described(), s.neededBy, s.refusal);
+        } else if (s.object.kind == QLatin1String("placeholder")) {
+            // The placeholder's own words, as a call of it would answer.
+            lines << QStringLiteral(
+                         "%1 is not installed: run server/%2.sql again, to its end (docs/SERVER.md).")
+                         .arg(s.object.name, s.object.name.section(QStringLiteral(".."), 0, 0));
         } else if (s.object.kind == QLatin1String("procedure")) {
             // The catalogue lists only what the login may run.
             lines << QStringLiteral(

@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <exception>
 #include <vector>
 
 namespace db {
@@ -29,7 +30,10 @@ const std::vector<ServerRequirement>& serverRequirements();
 
 // What the server lacks or refuses of one requirement.
 struct ServerShortfall {
-    MissingServerObject object;  // the table, procedure or column
+    // The table, procedure or column; "placeholder" for a procedure that is
+    // still the one a stopped run of its script made; "collations" when the
+    // ten databases' differ (`refusal` then lists them).
+    MissingServerObject object;
     QString neededBy;
     // The server's words when the object could not be used (a right the
     // login lacks, a view over a table that is gone); "" when it is missing.
@@ -45,6 +49,12 @@ struct ServerShortfall {
 // server that stops answering ends the check, since nothing more can be
 // known then.
 std::vector<ServerShortfall> serverShortfalls(db::Connection& connection);
+
+// When the server's refusal is of the kind a collation brings about (a
+// database named in another case than its own, 911; texts of two databases
+// compared, 468) and the collations of the server and the ten databases
+// explain it: their lines, as the check tells them. "" otherwise.
+QString collationTroubleBehind(db::Connection& connection, const std::exception& error);
 
 // One line a shortfall; one whose object `alreadyTold` names is left out.
 // "" when nothing is left to tell.

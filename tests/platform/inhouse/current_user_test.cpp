@@ -354,6 +354,38 @@ TEST_F(UserObjectTest, ASignInOnAServerLackingItsTablesNamesTheMissingOne) {
     }
 }
 
+// Sign-in compares the station of STATION's access rows with BUILD_FILE's:
+// under two collations the server refuses the comparison (468), which is
+// told as the collations' trouble.
+TEST_F(UserObjectTest, ASignInTheDatabasesCollationsRefuseNamesThem) {
+    inhouse::clsCurrentuser user;
+    user.PasswordDeptCode = "TOLM";
+    user.useDatabase(connection());
+    connection().failStatement(2,
+                               db::Error("Cannot resolve the collation conflict between "
+                                         "\"SQL_Latin1_General_CP1_CI_AS\" and \"Latin1_General_CI_AS\" in "
+                                         "the equal to operation.",
+                                         "42000", 468));
+    connection().answerStatement(
+        "SERVERPROPERTY('Collation')",
+        {{{"Name"}, {"Collation"}},
+         db::Rows{{db::Value(""), db::Value("SQL_Latin1_General_CP1_CI_AS")},
+                  {db::Value("STATION"), db::Value("Latin1_General_CI_AS")},
+                  {db::Value("BUILD_FILE"), db::Value("SQL_Latin1_General_CP1_CI_AS")}}});
+    ui::Script windows{
+        typeAndOk("N0103", "NURSE103"),
+        {"The database could not check the sign-in.\n\n"
+         "The databases do not share one collation (STATION: Latin1_General_CI_AS; BUILD_FILE: "
+         "SQL_Latin1_General_CP1_CI_AS): the program compares texts of different databases and "
+         "needs one collation in all ten (see docs/SERVER.md)\n\n"
+         "Cannot resolve the collation conflict between \"SQL_Latin1_General_CP1_CI_AS\" and "
+         "\"Latin1_General_CI_AS\" in the equal to operation.",
+         ui::vbExclamation, "Login"}};
+    user.ShowMain();
+    EXPECT_TRUE(windows.allShown());
+    EXPECT_FALSE(user.Connected());
+}
+
 TEST_F(UserObjectTest, LoginIntoAFolderThatCannotBeMadeSaysWhy) {
     QTemporaryDir data;
     QFile blocker(data.filePath("file"));

@@ -1,11 +1,15 @@
 // Start-up's check of the server: every object and column is asked for, and
 // each one missing or refused to the login is named, whatever came before it.
+#include "../../localdb/server_contract.h"
 #include "hospital/hospital_fixture.h"
+#include "platform/db/sqlite/procedures.h"
 #include "platform/db/sqlite/sqlite_backend.h"
 #include "platform/inhouse/server_requirements.h"
 
 #include <gtest/gtest.h>
 #include "qt_printers.h"
+
+#include <optional>
 
 namespace {
 
@@ -59,9 +63,10 @@ TEST_F(ServerShortfalls, EachMissingColumnIsNamedWithItsTable) {
 // status: a hospital's table without the station or the date is named at
 // start, not when the report is printed.
 TEST_F(ServerShortfalls, TheAssessmentColumnsTheIncomeReportsReadAreChecked) {
-    replaceTable("BILLING.tbCashAssessment",
-                 "TransNum, Refnum, IDNum, HospNum, RevenueID, ItemID, Description, Quantity, Amount, UserID, "
-                 "RecordStatus, PatientName");
+    replaceTable(
+        "BILLING.tbCashAssessment",
+        "TransNum, Refnum, IDNum, HospNum, RevenueID, ItemID, Description, Quantity, Amount, UserID, "
+        "RecordStatus, PatientName");
     EXPECT_EQ(messageOf(connection()),
               "The server has no column TransDate in BILLING..tbCashAssessment that the station's income "
               "report needs (see docs/SERVER.md)\n"
@@ -175,8 +180,18 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"", "SQL_Latin1_General_CP1_CI_AS"},
                     {"STATION", "Latin1_General_CI_AS"},
                     {"CAPD", nullptr},
-                    {"BILLING", "Latin1_General_100_CI_AI_SC_UTF8"}},
+                    {"BILLING", "Latin1_General_CI_AS"}},
                    ""},
+        // Sign-in's own join of STATION and BUILD_FILE fails under two (468).
+        Collations{"DifferentCaseInsensitiveDatabases",
+                   {{"", "SQL_Latin1_General_CP1_CI_AS"},
+                    {"STATION", "Latin1_General_CI_AS"},
+                    {"BUILD_FILE", "SQL_Latin1_General_CP1_CI_AS"},
+                    {"CAPD", nullptr},
+                    {"BILLING", "Latin1_General_CI_AS"}},
+                   "The databases do not share one collation (STATION, BILLING: Latin1_General_CI_AS; "
+                   "BUILD_FILE: SQL_Latin1_General_CP1_CI_AS): the program compares texts of different "
+                   "databases and needs one collation in all ten (see docs/SERVER.md)"},
         Collations{
             "CaseSensitiveDatabase",
             {{"", "SQL_Latin1_General_CP1_CI_AS"}, {"PATIENT_DATA", "Latin1_General_CS_AS"}},
@@ -200,6 +215,44 @@ TEST_F(ServerShortfalls, CollationsTheServerDoesNotTellAreSaidSo) {
     EXPECT_EQ(messageOf(connection()),
               "The server could not tell the collations of the server and the ten databases (see "
               "docs/SERVER.md): Incorrect syntax near 'Collation'.");
+}
+
+// A procedure in place of another for one test, as the server would hold it,
+// and the one it stood for put back after.
+class ReplacedProcedure {
+public:
+    ReplacedProcedure(db::Procedure standIn)
+        : taken_(db::ProcedureRegistry::instance().take(standIn.database, standIn.name)) {
+        db::ProcedureRegistry::instance().add(std::move(standIn));
+    }
+    ~ReplacedProcedure() {
+        if (!taken_) return;
+        db::ProcedureRegistry::instance().take(taken_->database, taken_->name);
+        db::ProcedureRegistry::instance().add(std::move(*taken_));
+    }
+
+private:
+    std::optional<db::Procedure> taken_;
+};
+
+// A run of the inventory script that stopped before a procedure's text left
+// the script's placeholder, which the catalogue lists as it lists the
+// procedure (the nurse would meet it first at a post, as "too many arguments
+// specified", 8144): it is told in the placeholder's own words.
+TEST_F(ServerShortfalls, AProcedureStillTheScriptsPlaceholderIsToldInItsOwnWords) {
+    const QString words = QStringLiteral(
+        "INVENTORY..sp_Nurse_AppendStockCard is not installed: run server/INVENTORY.sql again, to its end "
+        "(docs/SERVER.md).");
+    ASSERT_TRUE(server_contract::readText(QStringLiteral("server/INVENTORY.sql"))
+                    .contains(QLatin1String(
+                        " is not installed: run server/INVENTORY.sql again, to its end (docs/SERVER.md).''")))
+        << "the placeholder the script makes says the same";
+    const ReplacedProcedure placeholder(
+        {QStringLiteral("INVENTORY"),
+         QStringLiteral("sp_Nurse_AppendStockCard"),
+         {},
+         [words](db::ProcContext&) -> db::ResultSet { throw db::Error(words); }});
+    EXPECT_EQ(messageOf(connection()), words);
 }
 
 }  // namespace
