@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -138,59 +139,83 @@ public:
     QLineEdit* box;
 };
 
+// A box after a button, in a window of its own or in the workspace.
+struct Behind {
+    explicit Behind(QMdiArea* area) {
+        auto* first = new QPushButton(QStringLiteral("First"), &window);
+        typing = new QLineEdit(&window);
+        (new QVBoxLayout(&window))->addWidget(first);
+        window.layout()->addWidget(typing);
+        if (area != nullptr)
+            ui::showInWorkspace(&window, area);
+        else
+            activate(window);
+    }
+    ~Behind() { window.setParent(nullptr); }
+    // While a window is open over it, the window behind reloads: its controls
+    // are disabled and enabled again, and its own idea of its focus moves on.
+    void reload() {
+        typing->setEnabled(false);
+        typing->setEnabled(true);
+    }
+    QWidget window;
+    QLineEdit* typing;
+};
+
+void openModallyOver(Behind& behind) {
+    ui::Script dialogs{ui::Script::dialog("frmAskedOver", [&](QDialog& dialog) {
+        activate(dialog);
+        static_cast<frmAskedOver&>(dialog).box->setFocus();
+        behind.reload();
+        dialog.hide();
+        return int(QDialog::Accepted);
+    })};
+    auto* asked = ui::forms().get<frmAskedOver>();
+    asked->setObjectName(QStringLiteral("frmAskedOver"));
+    ui::showModal(*asked);
+    ui::Unload(asked);
+    activate(*behind.window.window());  // as the window system hands the keyboard back
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dialogs.allShown());
+}
+
 TEST(KeyboardRulesTest, AClosedWindowGivesTheFocusBackToWhereItWas) {
     QMainWindow main;
     auto* area = new QMdiArea(&main);
     main.setCentralWidget(area);
     activate(main);
-    QWidget behind;
-    auto* first = new QPushButton(QStringLiteral("First"), &behind);
-    auto* typing = new QLineEdit(&behind);
-    (new QVBoxLayout(&behind))->addWidget(first);
-    behind.layout()->addWidget(typing);
-    ui::showInWorkspace(&behind, area);
-
+    Behind inWorkspace(area);
     const struct {
         const char* name;
-        std::function<void()> openAndClose;
+        QMdiArea* area;  // where the window behind stands
+        std::function<void(Behind&)> openAndClose;
     } cases[] = {
-        {"a workspace window",
-         [&] {
+        {"a workspace window", area,
+         [&](Behind& behind) {
              auto* over = ui::forms().get<frmOver>();
              ui::showInWorkspace(over, area);
              over->box->setFocus();
              ASSERT_EQ(QApplication::focusWidget(), over->box);
+             behind.reload();
              ui::Unload(over);
              for (int pass = 0; pass < 2; ++pass)  // the window, then its frame
                  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
              QCoreApplication::processEvents();
          }},
-        {"a modal dialog",
-         [&] {
-             ui::Script dialogs{ui::Script::dialog("frmAskedOver", [](QDialog& dialog) {
-                 activate(dialog);
-                 static_cast<frmAskedOver&>(dialog).box->setFocus();
-                 dialog.hide();
-                 return int(QDialog::Accepted);
-             })};
-             auto* asked = ui::forms().get<frmAskedOver>();
-             asked->setObjectName(QStringLiteral("frmAskedOver"));
-             ui::showModal(*asked);
-             ui::Unload(asked);
-             activate(main);  // as the window system hands the keyboard back
-             QCoreApplication::processEvents();
-             EXPECT_TRUE(dialogs.allShown());
-         }},
+        {"a modal dialog over the workspace", area, openModallyOver},
+        {"a modal dialog over a window of its own", nullptr, openModallyOver},
     };
     for (const auto& c : cases) {
-        typing->setFocus();
-        ASSERT_EQ(QApplication::focusWidget(), typing) << c.name;
-        c.openAndClose();
-        EXPECT_EQ(QApplication::focusWidget(), typing) << c.name;
+        std::optional<Behind> own;
+        Behind& behind = c.area != nullptr ? inWorkspace : own.emplace(nullptr);
+        if (c.area != nullptr) activate(main);
+        behind.typing->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), behind.typing) << c.name;
+        c.openAndClose(behind);
+        EXPECT_EQ(QApplication::focusWidget(), behind.typing) << c.name;
     }
     ui::UnloadAllForms();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    behind.setParent(nullptr);
 }
 
 }  // namespace
