@@ -1,5 +1,7 @@
 #include "shell/status_bar.h"
 
+#include "platform/ui/lock_keys.h"
+
 #include <QApplication>
 #include <QDateTime>
 #include <QKeyEvent>
@@ -30,7 +32,12 @@ StatusBar::StatusBar(QWidget* parent) : QStatusBar(parent), clock_(new QTimer(th
     setCapsLock(capsLock_);
     setNumLock(numLock_);
     showClock();
-    connect(clock_, &QTimer::timeout, this, &StatusBar::showClock);
+    readLockKeys();
+    // The lock keys may change while another program has the keyboard.
+    connect(clock_, &QTimer::timeout, this, [this] {
+        showClock();
+        readLockKeys();
+    });
     clock_->start(1000);
     qApp->installEventFilter(this);
 }
@@ -62,18 +69,26 @@ void StatusBar::setNumLock(bool on) {
     Panels(NumLock)->setEnabled(on);
 }
 
+bool StatusBar::readLockKeys() {
+    const std::optional<bool> caps = ui::readLockKey(ui::LockKey::CapsLock);
+    const std::optional<bool> num = ui::readLockKey(ui::LockKey::NumLock);
+    if (caps) setCapsLock(*caps);
+    if (num) setNumLock(*num);
+    return caps || num;
+}
+
 bool StatusBar::eventFilter(QObject* watched, QEvent* event) {
     // A key travels up from the focus widget; count it once, where it starts.
-    if (event->type() == QEvent::KeyPress && watched == QApplication::focusWidget()) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_CapsLock) {
-            setCapsLock(!capsLock_);
-        } else if (key->key() == Qt::Key_NumLock) {
-            setNumLock(!numLock_);
-        } else if (key->text().size() == 1 && key->text().at(0).isLetter()) {
-            // An upper-case letter without Shift (or lower case with it) means Caps Lock.
-            const bool shifted = key->modifiers() & Qt::ShiftModifier;
-            setCapsLock(key->text().at(0).isUpper() != shifted);
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && watched == QApplication::focusWidget()) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        // Where the keyboard cannot be asked, its lock key still turns its panel.
+        if ((key == Qt::Key_CapsLock || key == Qt::Key_NumLock) && !readLockKeys() &&
+            type == QEvent::KeyPress) {
+            if (key == Qt::Key_CapsLock)
+                setCapsLock(!capsLock_);
+            else
+                setNumLock(!numLock_);
         }
     }
     return QStatusBar::eventFilter(watched, event);

@@ -19,8 +19,9 @@ public:
 
     QLabel* Panels(int index) const { return panels_.at(index - 1); }
 
-    // The lock-key panels; the window system does not tell a program the
-    // state, so it is followed from the keys typed into the program.
+    // The lock-key panels show the keyboard's state as the window system
+    // tells it (platform/ui/lock_keys.h); where it does not, the lock keys
+    // pressed in the program turn them.
     void setCapsLock(bool on);
     void setNumLock(bool on);
     bool capsLock() const { return capsLock_; }
@@ -31,6 +32,8 @@ protected:
 
 private:
     void showClock();
+    // False when the window system does not tell.
+    bool readLockKeys();
     QLabel* addPanel(const QString& text, int minimumWidth, int stretch);
 
     QVector<QLabel*> panels_;

@@ -5,7 +5,10 @@
 
 #include "platform/db/error.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -60,6 +63,21 @@ TEST_F(ChargePostingTest, ASlipIsPricedPostedUnderOneNumberAndListed) {
     EXPECT_EQ(window->mshflexList->TextMatrix(1, 6), "C500B");
     EXPECT_EQ(window->mshflexList->TextMatrix(2, 9), "PH1");  // the stock line's location stays
     EXPECT_TRUE(window->Command1[0]->isEnabled());
+}
+
+// From the slip's entry box, Tab walks out of the grids to Save, and Enter there posts.
+TEST_F(ChargePostingTest, TabReachesSaveAndEnterThereSavesTheSlip) {
+    typeSlip();
+    window->show();
+    QApplication::setActiveWindow(window);
+    window->txtEntry->setFocus();
+    for (int tab = 0; tab < 40 && QApplication::focusWidget() != window->Command1[0]; ++tab)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), window->Command1[0]);
+    ui::Script boxes{confirmation(), validatedAs("N0101")};
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_EQ(posted(), 2);
 }
 
 TEST_F(ChargePostingTest, RefusalsBeforeAnythingIsWrittenLeaveTheGrid) {

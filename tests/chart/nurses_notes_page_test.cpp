@@ -6,12 +6,14 @@
 #include "chart/tabs/nurses_notes_page.h"
 #include "platform/ui/flex_grid.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 namespace {
 
@@ -102,6 +104,22 @@ TEST_F(NursesNotesTest, SaveWritesTheNoteAsDatedAndSignedByTheValidatedUser) {
     EXPECT_TRUE(page->cmdSaveNotes[0]->isEnabled()) << "clearing the entry is a change";
     EXPECT_EQ(page->dtpNotes[0]->date(), QDate(2026, 12, 12));
     EXPECT_FALSE(connection().inTransaction());
+}
+
+// Tab leaves the note for Save, as on the desktop; it is never typed into the note.
+TEST_F(NursesNotesTest, TabLeavesTheNoteForSaveAndIsNotStored) {
+    chart::NursesNotesPage* page = enter();
+    chart->show();
+    QApplication::setActiveWindow(chart);
+    page->txtNotesEntry->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), "Pt resting. IVF infusing well.");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), page->cmdSaveNotes[0]);
+    ui::Script boxes{validation("N0202")};
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(boxes.allShown());
+    ASSERT_EQ(notes(), 1);
+    EXPECT_EQ(hospital.value("STATION..tbNurseNotes", "Notes").toString(), "Pt resting. IVF infusing well.");
 }
 
 TEST_F(NursesNotesTest, AnEmptyNoteIsRefusedButANoteOfBlanksIsSaved) {

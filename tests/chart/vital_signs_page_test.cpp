@@ -253,6 +253,25 @@ TEST_F(VitalSignsTest, EnterChecksEachReadingAgainstItsRange) {
     }
 }
 
+// The readings typed with Enter after each, as the chain leads: it ends on
+// Save, and Enter there saves.
+TEST_F(VitalSignsTest, EnterAlongTheReadingsEndsOnSaveAndSavesThere) {
+    chart::VitalSignsPage* page = enter();
+    chart->show();
+    QApplication::setActiveWindow(chart);
+    page->txtBloodPressure[0]->setFocus();
+    for (const char* typed : {"120", "80", "37.5", "20", "88"}) {
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    ASSERT_EQ(QApplication::focusWidget(), page->cmdSaveVitalSign);
+    ui::Script none;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(readings(), 1);
+    EXPECT_EQ(hospital.value("STATION..tbNurseVitalSigns", "BloodPressure").toString(), "120/80");
+    EXPECT_EQ(hospital.value("STATION..tbNurseVitalSigns", "Pulserate").toString(), "88");
+}
+
 TEST_F(VitalSignsTest, ADiastolicAboveTheSystolicIsInvalid) {
     chart::VitalSignsPage* page = enter();
     fill(page, "80", "90", "");

@@ -8,6 +8,7 @@
 #include "platform/ui/units.h"
 #include "shared/dialogs/transaction_validation.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -97,6 +98,23 @@ TEST_F(ValidationTest, KeysMoveOnValidateAndNeverTypeAnApostrophe) {
     QTest::keyClicks(dialog->txtAccessCode, "12'34");
     QTest::keyClick(dialog->txtAccessCode, Qt::Key_Return);
     EXPECT_EQ(ValidatedUserID, "N0103");
+}
+
+TEST_F(ValidationTest, TabFromTheReasonReachesOKAndEnterThereSignsIn) {
+    IsAllowEntryOfReasonForCancellation = true;
+    auto* dialog = open(1);
+    dialog->show();
+    QApplication::setActiveWindow(dialog);
+    dialog->txtUserID->setText(QStringLiteral("N0103"));
+    dialog->txtAccessCode->setText(QStringLiteral("1234"));
+    dialog->txtRemarks->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), "WRONG ITEM");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), dialog->cmdOK);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(ValidatedUserID, "N0103");
+    EXPECT_EQ(ValidationRemarks, "WRONG ITEM");
+    EXPECT_FALSE(isOpen());
 }
 
 TEST_F(ValidationTest, TheShortLayoutHidesTheReasonAndOK) {

@@ -1,13 +1,16 @@
 #include "application.h"
 
 #include "platform/ui/error_trap.h"
+#include "platform/ui/keyboard_rules.h"
 
 #include <QThread>
 
 namespace ui {
 
 Application::Application(int& argc, char** argv)
-    : QApplication(argc, argv), latency_(InputLatencyLog::fromEnvironment()) {}
+    : QApplication(argc, argv), latency_(InputLatencyLog::fromEnvironment()) {
+    installKeyboardRules(*this);
+}
 
 bool Application::notify(QObject* receiver, QEvent* event) {
     // Only the window thread's events are timed: others (speech) run apart.

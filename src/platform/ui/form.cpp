@@ -1,5 +1,6 @@
 #include "form.h"
 
+#include "focus_return.h"
 #include "workspace.h"
 
 #include <QCloseEvent>
@@ -96,6 +97,7 @@ bool Unload(FormBase* form) {
     QWidget* widget = form->widget();
     widget->hide();
     hideFromWorkspace(widget);  // no empty frame left over the windows behind
+    giveFocusBackOnClosing(widget);
     // A window made by forms().get is ours to delete; one a caller owns is only closed.
     if (ownedByRegistry)
         widget->deleteLater();

@@ -1,10 +1,13 @@
 #include "modal.h"
 
+#include "focus_return.h"
 #include "script.h"
 
 namespace ui {
 
-int showModal(QDialog& dialog) {
+namespace {
+
+int answerOrShow(QDialog& dialog) {
     if (Script* script = Script::current()) return script->answerDialog(dialog);
     if (isUnattended()) {
         reportScriptFailure(
@@ -13,6 +16,15 @@ int showModal(QDialog& dialog) {
         return QDialog::Rejected;
     }
     return dialog.exec();
+}
+
+}  // namespace
+
+int showModal(QDialog& dialog) {
+    const QPointer<QWidget> opener = focusOutside(&dialog);
+    const int result = answerOrShow(dialog);
+    giveFocusBack(opener);
+    return result;
 }
 
 }  // namespace ui

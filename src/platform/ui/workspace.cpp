@@ -1,8 +1,11 @@
 #include "workspace.h"
 
+#include "focus_return.h"
+
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 
 namespace ui {
 
@@ -13,6 +16,7 @@ QMdiArea* mainWorkspace() {
 }
 
 void showInWorkspace(QWidget* window, QMdiArea* area, Qt::WindowFlags frameFlags) {
+    rememberFocusOnOpening(window);
     auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
     if (frame == nullptr && area != nullptr) {
         frame = area->addSubWindow(window, frameFlags);
@@ -26,8 +30,11 @@ void showInWorkspace(QWidget* window, QMdiArea* area, Qt::WindowFlags frameFlags
             [area] {
                 QMdiSubWindow* front = area->activeSubWindow();
                 if (front == nullptr || !front->isMaximized()) return;
+                // Putting the title back moves no focus (it would land on the first control).
+                const QPointer<QWidget> focused = QApplication::focusWidget();
                 front->showNormal();
                 front->showMaximized();
+                giveFocusBack(focused);
             },
             Qt::QueuedConnection);
     }

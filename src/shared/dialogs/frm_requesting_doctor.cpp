@@ -8,7 +8,6 @@
 #include "platform/vb/vb.h"
 #include "shared/globals.h"
 
-#include <QAbstractButton>
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -48,8 +47,8 @@ frmRequestingDoctor::frmRequestingDoctor(QWidget* parent) : ui::DialogForm(paren
     cmdReqDoc->setText(QStringLiteral("..."));
     cmdReqDoc->setToolTip(QStringLiteral("Search Doctor"));
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    // No default button: Enter confirms only on OK itself, so Enter on the
-    // search button cannot write the preset doctor unseen (see eventFilter).
+    // No default button: Enter confirms only on OK itself (the program's
+    // keyboard rules), so Enter elsewhere cannot write the preset doctor unseen.
     cmdOK->setAutoDefault(false);
     cmdOK->setDefault(false);
     cmdOK->setMinimumWidth(ui::twipsToPixels(1200));
@@ -78,8 +77,6 @@ frmRequestingDoctor::frmRequestingDoctor(QWidget* parent) : ui::DialogForm(paren
         ui::upperCaseKeys(box);
         box->installEventFilter(this);
     }
-    cmdOK->installEventFilter(this);
-    cmdReqDoc->installEventFilter(this);
     ui::dropApostropheKeys(this);
     // The search button takes no focus, so the box being left is validated
     // here, as a move of the focus would: a refused box keeps the search from running.
@@ -126,12 +123,6 @@ void frmRequestingDoctor::closeEvent(QCloseEvent* event) {
 }
 
 bool frmRequestingDoctor::eventFilter(QObject* watched, QEvent* event) {
-    // Enter on a button is its own click, as Space is.
-    if ((watched == cmdOK || watched == cmdReqDoc) && event->type() == QEvent::KeyPress &&
-        ui::isEnterKey(static_cast<QKeyEvent*>(event)->key())) {
-        static_cast<QAbstractButton*>(watched)->click();
-        return true;
-    }
     const int index = txtRequestingDoctor.indexOf(qobject_cast<QLineEdit*>(watched));
     if (index < 0) return ui::DialogForm::eventFilter(watched, event);
     if (event->type() == QEvent::KeyPress && ui::isEnterKey(static_cast<QKeyEvent*>(event)->key())) {
