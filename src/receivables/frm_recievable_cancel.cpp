@@ -156,8 +156,13 @@ void frmRecievable::cancelPostedCharge() {
             connection.execute(ReceivableQueries::updateChargingCall(context, line));
         }
     });
-    if (nothingLeft) ui::MsgBox(kNothingLeft, ui::vbCritical, QStringLiteral("Message"));
-    Load_EntryList();
+    if (nothingLeft) {
+        ui::MsgBox(kNothingLeft, ui::vbCritical, QStringLiteral("Message"));
+        Load_EntryList();
+        return;
+    }
+    AfterSave(QStringLiteral("The charge was canceled but the list could not be read again"),
+              [this] { Load_EntryList(); });
 }
 
 bool frmRecievable::validateCancel() {
