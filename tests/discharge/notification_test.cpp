@@ -129,6 +129,46 @@ TEST_F(NotificationTest, AListFailingAfterTheConfirmationSaysTheTransferWasConfi
     }
 }
 
+// The list read again after a revoke, failing statement by statement: the
+// notice stays revoked, and the nurse reads that it was.
+TEST_F(NotificationTest, AListFailingAfterTheRevokeSaysTheTransferWasRevoked) {
+    movedInBySic("A0002", "302");
+    frmProcessNotification& w = notices();
+    const auto revokeFirstRow = [&](const std::function<void()>& revoke,
+                                    std::optional<ui::Script::Entry> after = std::nullopt) {
+        click(w, 1);
+        const QString name = w.mshflexnotification->TextMatrix(1, 1).trimmed();
+        ui::Script boxes{
+            validation(),
+            {"Are you sure you want to Revoke this notification?", ui::vbQuestion + ui::vbYesNo, "MESSAGE",
+             ui::vbYes},
+            {"Successfully revoked the room transfer of " + name, ui::vbInformation, "Notification"}};
+        if (after) boxes.expect(*after);
+        revoke();
+        EXPECT_TRUE(boxes.allShown());
+    };
+    int whole = 0;
+    revokeFirstRow([&] { whole = StatementsOf(connection(), [&] { w.cmdOption_Click(0); }); });
+    const int list = StatementsOf(connection(), [&] { w.Form_Load(); });
+    ASSERT_GT(list, 0);
+    for (int k = whole - list + 1; k <= whole; ++k) {
+        SCOPED_TRACE(k);
+        sql("UPDATE PATIENT_DATA..tbRoom_Transfer_Communication SET RecordStatus = NULL");
+        w.Form_Load();
+        ASSERT_TRUE(w.mshflexnotification->isEnabled());
+        revokeFirstRow(
+            [&] {
+                connection().failStatement(k, db::Error(QStringLiteral("Connection lost")));
+                w.cmdOption_Click(0);
+            },
+            ui::Script::Entry{
+                "The room transfer was revoked but the list could not be read again: Connection lost",
+                ui::vbOKOnly});
+        EXPECT_FALSE(SpendArmedFault(connection(), whole));
+        EXPECT_NE(value("PATIENT_DATA..tbRoom_Transfer_Communication", "RecordStatus", "TransNum = 1"), "");
+    }
+}
+
 TEST_F(NotificationTest, TheConfirmationKeepsTheClickedRowsBoxesAndTransferNumberTogether) {
     movedInBySic("A0002", "302");
     sql("UPDATE PATIENT_DATA..tbPatient SET StationID = 'SIC', RoomID = '201' WHERE IDNum = 'A0001'");
