@@ -310,7 +310,9 @@ void AssessmentForm::cmdSave_Click() {
     const QString posted = QStringLiteral("The assessment was posted but the list could not be read again");
     AfterSave(posted, [this] { Form_Load(); });
     txtEntry->setFocus();
-    if (print) Trapped([&] { printSlip(number, saved, remarks); });
+    if (print)
+        AfterSave(QStringLiteral("The assessment was posted but its slip could not be printed"),
+                  [&] { printSlip(number, saved, remarks); });
     TellSlipNotPrinted(printing, QStringLiteral("The assessment was posted but its slip was not printed"),
                        QStringLiteral("click the assessment in the List of Assessment Entered and press "
                                       "Re-print Assessment Slip."));
@@ -414,7 +416,8 @@ void AssessmentForm::revokeCurrentLine() {
     connection().execute(AssessmentQueries::revokeCall(procedures().revoke, revokeAdmission(),
                                                        mshflexList->TextMatrix(row, kListLine)));
     cmdOption[1]->setEnabled(false);
-    Load_EntryList();
+    AfterSave(QStringLiteral("The assessment was revoked but the list could not be read again"),
+              [this] { Load_EntryList(); });
 }
 
 }  // namespace assessment

@@ -2,6 +2,7 @@
 
 #include "platform/db/column_widths.h"
 #include "platform/inhouse/user_right_numbers.h"
+#include "platform/ui/error_trap.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/form.h"
 #include "platform/ui/modal.h"
@@ -36,6 +37,16 @@ PostedCharge PostedChargeOf(const ui::FlexGrid& list, int row) {
     line.location = at(9);
     line.dosageID = list.Cols() > 11 ? at(11) : QString();
     return line;
+}
+
+void ListAfterCancel(bool nothingLeft, const std::function<void()>& loadEntryList) {
+    if (nothingLeft) {
+        ui::MsgBox(kNothingLeftToCancel, ui::vbCritical, QStringLiteral("Message"));
+        loadEntryList();
+        return;
+    }
+    ui::AfterSave(QStringLiteral("The charge was canceled but the list could not be read again"),
+                  loadEntryList);
 }
 
 bool ValidateChargeCancel() {

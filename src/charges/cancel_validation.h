@@ -7,6 +7,7 @@
 #include "charge_cancel_queries.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace ui {
@@ -14,6 +15,10 @@ class FlexGrid;
 }
 
 namespace charges {
+
+// Told when another station has left nothing of the charge to cancel.
+inline const QString kNothingLeftToCancel =
+    QStringLiteral("Can't Cancel this Charges. The Total Amount is already Zero.");
 
 // The question asked each time the nurse leaves a dialog without a user.
 inline const QString kChargesNotCancelled = QStringLiteral(
@@ -29,6 +34,11 @@ PostedCharge PostedChargeOf(const ui::FlexGrid& list, int row);
 
 // False when the nurse gives up or the user lacks the right (the nurse is told).
 bool ValidateChargeCancel();
+
+// After a cancel's transaction, the list read again: with nothing left to
+// cancel the nurse is told so first; a cancel that went through stands, so a
+// list that fails to be read is told as such, never as a failed cancel.
+void ListAfterCancel(bool nothingLeft, const std::function<void()>& loadEntryList);
 
 // What is left of a posted charge; nullopt when the account has no such charge.
 std::optional<db::Decimal> VerifiedChargeAmount(const QString& idNum, const PostedCharge& line);

@@ -32,7 +32,7 @@ namespace {
 using charges::ChargeCancelQueries;
 using charges::PostedCharge;
 
-const QString kNothingLeft = QStringLiteral("Can't Cancel this Charges. The Total Amount is already Zero.");
+const QString& kNothingLeft = charges::kNothingLeftToCancel;
 std::optional<db::Decimal> verifiedAmount(const QString& idNum, const PostedCharge& line) {
     return charges::VerifiedChargeAmount(idNum, line);
 }
@@ -91,13 +91,7 @@ void frmCharge::cancelPostedCharge() {
         for (const QString& statement : ChargeCancelQueries::reversal(context, line))
             connection.execute(statement);
     });
-    if (nothingLeft) {
-        ui::MsgBox(kNothingLeft, ui::vbCritical, QStringLiteral("Message"));
-        Load_EntryList();
-        return;
-    }
-    AfterSave(QStringLiteral("The charge was canceled but the list could not be read again"),
-              [this] { Load_EntryList(); });
+    charges::ListAfterCancel(nothingLeft, [this] { Load_EntryList(); });
 }
 
 bool frmCharge::validateCancel() {

@@ -91,6 +91,10 @@ QString DischargeListQueries::saveFinalDiagnosis(const QString& idNum, const QSt
         .arg(quote(finalDiagnosis.trimmed()), quote(idNum.trimmed()));
 }
 
+QString DischargeListQueries::rowsChanged() {
+    return QStringLiteral("SELECT @@ROWCOUNT AS Changed");
+}
+
 QString DischargeListQueries::saveCodes(const QString& idNum, const QString& disposition,
                                         const QString& result) {
     return QStringLiteral(

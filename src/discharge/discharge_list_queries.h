@@ -31,6 +31,8 @@ public:
     static QString hospitalID(const QString& name);
 
     static QString saveFinalDiagnosis(const QString& idNum, const QString& finalDiagnosis);
+    // How many rows the statement before changed (the diagnosis's history row, or none).
+    static QString rowsChanged();
     static QString saveCodes(const QString& idNum, const QString& disposition, const QString& result);
     static QString saveBillingDate(const QString& idNum);
     static QString saveHAMAReason(const QString& idNum, const QString& reason);

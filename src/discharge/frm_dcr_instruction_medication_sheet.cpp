@@ -227,10 +227,12 @@ QWidget* frmDCRInstructionMedicationSheet::buildEntry() {
 }
 
 void frmDCRInstructionMedicationSheet::Form_Load() {
-    Trapped([this] {
-        Form_Initialize();
-        Load_DischargeInstructionList();
-    });
+    Trapped([this] { loadWindow(); });
+}
+
+void frmDCRInstructionMedicationSheet::loadWindow() {
+    Form_Initialize();
+    Load_DischargeInstructionList();
 }
 
 void frmDCRInstructionMedicationSheet::clearEntry() {
@@ -384,11 +386,16 @@ void frmDCRInstructionMedicationSheet::saveAndPrint() {
     Database().execute(
         DcrInstructionsQueries::save(txtIDnum->text(), typed, ValidatedUserID, changed, transNum_));
     ui::MsgBox(QStringLiteral("Data successfully saved."), ui::vbInformation, kMessage);
-    ReportParams = {db::Value(txtIDnum->text().trimmed()), db::Value(Company), db::Value(Address1),
-                    db::Value(patientName_)};
-    Load_Report(ProgramReportPath(QStringLiteral("DischargeInstructions_MedicationSheet.rpt")), ReportParams);
-    Show_Report(false, QString(), false, true);
-    Form_Load();
+    // Saved: what fails from here on is told as such, never as a failed save.
+    const QString saved = QStringLiteral("The discharge instructions were saved");
+    AfterSave(saved + QStringLiteral(" but could not be printed"), [this] {
+        ReportParams = {db::Value(txtIDnum->text().trimmed()), db::Value(Company), db::Value(Address1),
+                        db::Value(patientName_)};
+        Load_Report(ProgramReportPath(QStringLiteral("DischargeInstructions_MedicationSheet.rpt")),
+                    ReportParams);
+        Show_Report(false, QString(), false, true);
+    });
+    AfterSave(saved + QStringLiteral(" but the list could not be read again"), [this] { loadWindow(); });
 }
 
 void frmDCRInstructionMedicationSheet::lblExit_MouseMove(int index) {

@@ -72,6 +72,7 @@ private:
     QWidget* buildEntry();
     void clearEntry();
     void saveAndPrint();
+    void loadWindow();
 
     QString patientName_;
     discharge::InstructionTexts stored_;

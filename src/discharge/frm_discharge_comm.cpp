@@ -275,43 +275,45 @@ void frmDischargeComm::buildEntry(QWidget* page) {
 // ---- the reset and the list ----------------------------------------------
 
 void frmDischargeComm::Form_Load() {
-    Trapped([this] {
-        Load_HospitalSettings();
-        forgetPatient();
-        tabDcr->setCurrentIndex(0);
-        tabDcr->setTabEnabled(1, false);
-        clearOptions();
-        cboDisposition->setCurrentIndex(-1);
-        cboResult->setCurrentIndex(-1);
-        // No patient is loaded now, so nothing of a row that failed remains.
-        setSaveAvailable(true);
-        Load_DischargeList();
-        AllowPHICOverride = false;
-        const bool saveOnly = saveOnlyMode();
-        for (QWidget* discharge : {static_cast<QWidget*>(lblDischargeDate), static_cast<QWidget*>(dtpDCR[0])})
-            discharge->setVisible(!saveOnly);
-        lblExit[1]->setText(saveOnly ? QStringLiteral("Save") : QStringLiteral("Discharge"));
-        tabDcr->setTabText(
-            1, saveOnly ? QStringLiteral("Discharge Information") : QStringLiteral("Discharge Patient"));
-        Frame2->setTitle(saveOnly ? QStringLiteral("Admission Information")
-                                  : QStringLiteral("Discharge Information"));
-        listMode_ = Check_ShowNewResult();
-        Frame4->setVisible(!listMode_);
-        Frame5->setVisible(!listMode_);
-        frmNewDisposition->setVisible(listMode_);
-        if (listMode_) {
-            for (const auto& [list, sql, column] :
-                 {std::tuple{cboDisposition, DischargeListQueries::dispositionNames(),
-                             QStringLiteral("Disposition")},
-                  std::tuple{cboResult, DischargeListQueries::resultNames(), QStringLiteral("Result")}}) {
-                const QStringList names = discharge::AllValues(Database(), sql, column);
-                if (names.isEmpty()) continue;  // a list with nothing to offer keeps its items
-                list->clear();
-                list->addItems(names);
-                list->setCurrentIndex(-1);
-            }
+    Trapped([this] { resetWindow(); });
+}
+
+void frmDischargeComm::resetWindow() {
+    Load_HospitalSettings();
+    forgetPatient();
+    tabDcr->setCurrentIndex(0);
+    tabDcr->setTabEnabled(1, false);
+    clearOptions();
+    cboDisposition->setCurrentIndex(-1);
+    cboResult->setCurrentIndex(-1);
+    // No patient is loaded now, so nothing of a row that failed remains.
+    setSaveAvailable(true);
+    Load_DischargeList();
+    AllowPHICOverride = false;
+    const bool saveOnly = saveOnlyMode();
+    for (QWidget* discharge : {static_cast<QWidget*>(lblDischargeDate), static_cast<QWidget*>(dtpDCR[0])})
+        discharge->setVisible(!saveOnly);
+    lblExit[1]->setText(saveOnly ? QStringLiteral("Save") : QStringLiteral("Discharge"));
+    tabDcr->setTabText(
+        1, saveOnly ? QStringLiteral("Discharge Information") : QStringLiteral("Discharge Patient"));
+    Frame2->setTitle(saveOnly ? QStringLiteral("Admission Information")
+                              : QStringLiteral("Discharge Information"));
+    listMode_ = Check_ShowNewResult();
+    Frame4->setVisible(!listMode_);
+    Frame5->setVisible(!listMode_);
+    frmNewDisposition->setVisible(listMode_);
+    if (listMode_) {
+        for (const auto& [list, sql, column] :
+             {std::tuple{cboDisposition, DischargeListQueries::dispositionNames(),
+                         QStringLiteral("Disposition")},
+              std::tuple{cboResult, DischargeListQueries::resultNames(), QStringLiteral("Result")}}) {
+            const QStringList names = discharge::AllValues(Database(), sql, column);
+            if (names.isEmpty()) continue;  // a list with nothing to offer keeps its items
+            list->clear();
+            list->addItems(names);
+            list->setCurrentIndex(-1);
         }
-    });
+    }
 }
 
 bool frmDischargeComm::saveOnlyMode() const {

@@ -123,6 +123,7 @@ protected:
     void reject() override;
 
 private:
+    void resetWindow();
     void buildEntry(QWidget* page);
     void readRow(int row);
     void forgetPatient();
@@ -142,6 +143,8 @@ private:
     void writeReasons();
     void saveWithoutDischarge();
     void dischargePatient();
+    bool writeFinalDiagnosis(const QString& diagnosis);
+    void tellDiagnosisNotStored();
     bool saveOnlyMode() const;
 
     std::optional<clsSearcher> searcher_;

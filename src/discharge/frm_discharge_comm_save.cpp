@@ -9,6 +9,7 @@
 #include "platform/db/connection.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/inhouse/patient_search.h"
+#include "platform/ui/error_trap.h"
 #include "platform/ui/form.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
@@ -192,9 +193,10 @@ void frmDischargeComm::saveWithoutDischarge() {
         return;
     db::Connection& connection = Database();
     const QString diagnosis = txtFinalDiagnosis->toPlainText();
+    bool diagnosisStored = true;
     {
         SaveTransaction transaction(connection);
-        connection.execute(DischargeListQueries::saveFinalDiagnosis(DcrIdNum, diagnosis));
+        diagnosisStored = writeFinalDiagnosis(diagnosis);
         connection.execute(DischargeListQueries::saveCodes(DcrIdNum, cdisposition, cresult));
         writeReasons();
         connection.execute(StationLogStatement(
@@ -205,7 +207,9 @@ void frmDischargeComm::saveWithoutDischarge() {
         transaction.commit();
     }
     ui::MsgBox(QStringLiteral("Information successfully saved."), ui::vbInformation, kNotification);
-    Form_Load();
+    if (!diagnosisStored) tellDiagnosisNotStored();
+    ui::AfterSave(QStringLiteral("The information was saved but the list could not be read again"),
+                  [this] { resetWindow(); });
 }
 
 void frmDischargeComm::dischargePatient() {
@@ -221,13 +225,14 @@ void frmDischargeComm::dischargePatient() {
     db::Connection& connection = Database();
     const QString diagnosis = txtFinalDiagnosis->toPlainText();
     bool discharged = false;
+    bool diagnosisStored = true;
     {
         SaveTransaction transaction(connection);
         QString result = cresult, disposition = cdisposition, doctor = DcrDoctorCode;
         discharged = PatientSearch->Admission.DischargePatient(DcrIdNum, dischargeDate, result, disposition,
                                                                ValidatedUserID.trimmed(), DcrRoom, doctor);
         if (discharged) {
-            connection.execute(DischargeListQueries::saveFinalDiagnosis(DcrIdNum, diagnosis));
+            diagnosisStored = writeFinalDiagnosis(diagnosis);
             if (AutoBillingDate) connection.execute(DischargeListQueries::saveBillingDate(DcrIdNum));
             writeReasons();
             connection.execute(StationLogStatement(
@@ -238,9 +243,29 @@ void frmDischargeComm::dischargePatient() {
         }
         transaction.commit();
     }
-    if (discharged)
-        ui::MsgBox(QStringLiteral("Patient successfully discharged."), ui::vbInformation, kNotification);
-    Form_Load();
+    if (!discharged) {
+        Form_Load();
+        return;
+    }
+    ui::MsgBox(QStringLiteral("Patient successfully discharged."), ui::vbInformation, kNotification);
+    if (!diagnosisStored) tellDiagnosisNotStored();
+    ui::AfterSave(QStringLiteral("The patient was discharged but the list could not be read again"),
+                  [this] { resetWindow(); });
+}
+
+// The diagnosis goes to the admission's history row; an admission without one
+// would keep it nowhere, and the nurse must not take it for stored.
+bool frmDischargeComm::writeFinalDiagnosis(const QString& diagnosis) {
+    db::Connection& connection = Database();
+    connection.execute(DischargeListQueries::saveFinalDiagnosis(DcrIdNum, diagnosis));
+    db::Recordset changed = connection.execute(DischargeListQueries::rowsChanged());
+    return !changed.eof() && changed[0].toInt() > 0;
+}
+
+void frmDischargeComm::tellDiagnosisNotStored() {
+    ui::MsgBox(QStringLiteral("The final diagnosis was not saved: this admission has no patient history "
+                              "record.\n\nPlease notify your IT department."),
+               ui::vbExclamation, kNotification);
 }
 
 void frmDischargeComm::Form_KeyDown(int keyCode, Qt::KeyboardModifiers shift) {

@@ -467,7 +467,8 @@ void frmHBPS::send(const QString& status) {
     if (final)
         ui::Unload(this);
     else
-        Form_Load();
+        AfterSave(QStringLiteral("The discharge notice was saved but the notice could not be read again"),
+                  [this] { loadWindow(); });
 }
 
 void frmHBPS::cmdRevoke_Click() {

@@ -455,7 +455,8 @@ void frmNotificationforHemodialysis::mshflexLsitHemodialysis_DblClick() {
             return;
         Database().execute(HemodialysisQueries::revoke(grid.TextMatrix(grid.Row(), 2)));
         ui::MsgBox(QStringLiteral("Request Successfully Revoked."), ui::vbOKOnly);
-        Load_HemodialysisRequests();
+        AfterSave(QStringLiteral("The request was revoked but the list could not be read again"),
+                  [this] { Load_HemodialysisRequests(); });
     });
 }
 

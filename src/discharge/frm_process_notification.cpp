@@ -195,7 +195,8 @@ void frmProcessNotification::confirm() {
     pctDetails->setVisible(false);
     cmdConfirm->setEnabled(false);
     cmdOption[0]->setEnabled(false);
-    loadList();
+    AfterSave(QStringLiteral("The room transfer was confirmed but the list could not be read again"),
+              [this] { loadList(); });
 }
 
 void frmProcessNotification::cmdOption_Click(int index) {
@@ -220,7 +221,10 @@ void frmProcessNotification::revoke() {
                                   ui::Trim(cell(6)), ui::Trim(cell(kTransNumCol)), kRevokeTransfer));
         ui::MsgBox(QStringLiteral("Successfully revoked the room transfer of ") + name, ui::vbInformation,
                    QStringLiteral("Notification"));
+        AfterSave(QStringLiteral("The room transfer was revoked but the list could not be read again"),
+                  [this] { loadList(); });
+    } else {
+        loadList();
     }
-    loadList();
     if (mshflexnotification->isEnabled()) mshflexnotification->setFocus();
 }

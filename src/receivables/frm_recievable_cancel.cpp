@@ -38,7 +38,7 @@ using namespace receivables;
 namespace {
 
 const QString kDateFormat = QStringLiteral("mm/dd/yyyy hh:mm:ss AM/PM");
-const QString kNothingLeft = QStringLiteral("Can't Cancel this Charges. The Total Amount is already Zero.");
+const QString& kNothingLeft = charges::kNothingLeftToCancel;
 std::optional<db::Decimal> verifiedAmount(const QString& idNum, const PostedCharge& line) {
     return charges::VerifiedChargeAmount(idNum, line);
 }
@@ -156,8 +156,7 @@ void frmRecievable::cancelPostedCharge() {
             connection.execute(ReceivableQueries::updateChargingCall(context, line));
         }
     });
-    if (nothingLeft) ui::MsgBox(kNothingLeft, ui::vbCritical, QStringLiteral("Message"));
-    Load_EntryList();
+    charges::ListAfterCancel(nothingLeft, [this] { Load_EntryList(); });
 }
 
 bool frmRecievable::validateCancel() {

@@ -214,15 +214,14 @@ bool frmSearchRecievable::inPatient() const {
 
 namespace {
 constexpr int kListFields = 6;
-constexpr int kListMax = 32767;
 
 // The list's rows from the search's: a blank first column, then the six
 // fields in the list's order, no more than the list can hold. A result of
 // just those fields in that order (the embedded hospital's) is widened in
 // its own block, so a long list makes no second copy of its rows.
-db::Rows listRows(db::ResultSet result, const int (&fields)[kListFields]) {
+db::Rows listRows(db::ResultSet result, const int (&fields)[kListFields], int limit) {
     db::Rows& rows = result.rows;
-    if (rows.size() > std::size_t(kListMax)) rows.resize(std::size_t(kListMax), rows.width());
+    if (rows.size() > std::size_t(limit)) rows.resize(std::size_t(limit), rows.width());
     bool inOrder = rows.width() == std::size_t(kListFields);
     for (int i = 0; i < kListFields && inOrder; ++i) inOrder = fields[i] == i;
     if (inOrder) {
@@ -240,6 +239,16 @@ db::Rows listRows(db::ResultSet result, const int (&fields)[kListFields]) {
 }  // namespace
 
 void frmSearchRecievable::Load_ReceivableList() {
+    // Told once the list shows its rows: the patient looked for may be past
+    // the last of them, and the nurse must not take the list for whole.
+    if (fillList())
+        ui::MsgBox(QStringLiteral("Only the first %1 patients found are listed. Please narrow the search by "
+                                  "last name, hospital number or admission number.")
+                       .arg(ui::Format(ListLimit, QStringLiteral("#,##0"))),
+                   ui::vbInformation, kNotification);
+}
+
+bool frmSearchRecievable::fillList() {
     mshflexList->setEnabled(true);
     mshflexList->grid().Clear();
     mshflexList->setRedraw(false);
@@ -262,12 +271,13 @@ void frmSearchRecievable::Load_ReceivableList() {
     if (found.eof()) {
         mshflexList->setRows(2);
         mshflexList->setEnabled(false);
-        return;
+        return false;
     }
     ProgressBar1->show();
     lblMessage->setText(QStringLiteral("Loading..."));
     lblMessage->show();
-    const qint16 count = qint16(qMin(found.recordCount(), kListMax));
+    const bool cut = found.recordCount() > ListLimit;
+    const qint16 count = qint16(qMin(found.recordCount(), ListLimit));
     SetProgressRange(*ProgressBar1, 1, count);
     static const char* const kFields[] = {"Hospital #",     "Admission #",     "Patient Name",
                                           "Admission Date", "Discharged Date", "Billing Date"};
@@ -278,11 +288,12 @@ void frmSearchRecievable::Load_ReceivableList() {
     }
     // The rows and their colours reach the list as one change when the fill ends.
     ui::FlexGridModel::Batch batch(mshflexList->grid());
-    mshflexList->grid().takeDataRows(listRows(found.release(), fields));
+    mshflexList->grid().takeDataRows(listRows(found.release(), fields, ListLimit));
     ProgressBar1->setValue(count);
     // Billed accounts are what the list is for; its legend names their colours.
     Color_ReceivableList();
     mshflexList->setFocus();
+    return cut;
 }
 
 void frmSearchRecievable::Clear_ReceivableList() {
@@ -317,8 +328,14 @@ void frmSearchRecievable::mshflexList_KeyPress(int keyAscii) {
 }
 
 bool frmSearchRecievable::chooseCurrentRow() {
-    ClearReceivableChoice();
     const int row = mshflexList->Row();
+    // The blank row of an empty list is no patient: nothing is chosen, and the
+    // choice made before stands, as after "&Close".
+    if (row < 1 || mshflexList->TextMatrix(row, 2).trimmed().isEmpty()) {
+        ui::MsgBox(QStringLiteral("No Records Found."), ui::vbInformation, kNotification);
+        return false;
+    }
+    ClearReceivableChoice();
     ReceivableHospNum = mshflexList->TextMatrix(row, 1);
     ReceivableIdNum = mshflexList->TextMatrix(row, 2);
     SelectedPatient.PatientRow = qint16(row);

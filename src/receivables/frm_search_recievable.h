@@ -49,6 +49,10 @@ public:
     // The choice of the list's current row; true when the window was hidden with it.
     bool chooseCurrentRow();
 
+    // The most rows a list holds (its row counter is a 16-bit integer); a
+    // longer result is cut there and the nurse asked to narrow the search.
+    static inline int ListLimit = 32767;
+
     // Enables the main window's "Patient's Ledger" and "Request Status" (true),
     // or disables them with "Personal Info" (false); set by the main window.
     static inline std::function<void(bool)> SwitchPatientMenus;
@@ -60,6 +64,8 @@ protected:
 private:
     void layOut();
     void layOutList();
+    // Load_ReceivableList's fill; true when the result was cut at ListLimit.
+    bool fillList();
     bool inPatient() const;
     void writeInPatient();
     bool writeOutPatient();

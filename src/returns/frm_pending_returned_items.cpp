@@ -183,13 +183,16 @@ void frmPendingReturnedItems::cmdRevoke_Click() {
                                                        creditMemo + QStringLiteral(":") + ValidationRemarks,
                                                    ValidatedUserID, CurrentStationID));
     });
-    if (changed)
-        ui::MsgBox(QStringLiteral("You have successfully revoked ") + description + QStringLiteral("."),
-                   ui::vbInformation, kNotification);
-    else
+    if (!changed) {
         ui::MsgBox(QStringLiteral("Nothing was revoked: the request was changed at another station."),
                    ui::vbInformation, kNotification);
-    Load_PendingList();
+        Load_PendingList();
+        return;
+    }
+    ui::MsgBox(QStringLiteral("You have successfully revoked ") + description + QStringLiteral("."),
+               ui::vbInformation, kNotification);
+    AfterSave(QStringLiteral("The item was revoked but the list could not be read again"),
+              [this] { Load_PendingList(); });
 }
 
 void frmPendingReturnedItems::cmdClose_Click() {

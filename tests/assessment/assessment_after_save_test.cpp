@@ -1,8 +1,10 @@
 // The chart's cash and clinical assessments saved, then the list of the
-// assessments entered failing to be read again: the slip stands, once, the
-// nurse reads that it was posted (never the message of a failed save), and
-// Save finds nothing left to save a second time, nor Cancel Assessment a line.
+// assessments entered failing to be read again, or (walk-in too) the slip's
+// report failing to print: the slip stands, once, the nurse reads that it was
+// posted (never the message of a failed save), and Save finds nothing left to
+// save a second time, nor Cancel Assessment a line.
 #include "assessment_kinds.h"
+#include "report_statements.h"
 #include "statement_count.h"
 
 #include "platform/db/error.h"
@@ -24,6 +26,11 @@ protected:
         for (const auto& entry : after) boxes.expect(entry);
         form->Command1_Click(0);
         EXPECT_TRUE(boxes.allShown());
+    }
+    // What a save asks with the slip printed; the walk-in's viewer is the one given.
+    void printingSaveBoxes(ui::Script& boxes, const ui::Script::Entry& viewer) {
+        if (!walkIn()) saveBoxes(boxes);
+        boxes.expect(viewer);
     }
 };
 
@@ -67,6 +74,90 @@ TEST_F(AssessmentAfterSaveTest, AListThatFailsAfterTheSaveSaysTheAssessmentWasPo
                                        form->mshflexList_DblClick();
                                    }),
                       0);
+        }
+        ui::Unload(form);
+    }
+}
+
+TEST_F(AssessmentAfterSaveTest, ASlipThatFailsToPrintAfterTheSaveSaysTheAssessmentWasPosted) {
+    const ui::Script::Entry notPrinted{
+        "The assessment was posted but its slip could not be printed: Disk is full.", ui::vbOKOnly};
+    for (const AssessmentKind* kind : {&kCash, &kClinical, &kWalkIn}) {
+        SCOPED_TRACE(kind->name);
+        hospitalSettings(true, true);
+        open(*kind);
+        // The slip's report, then a whole save and the list read that ends it, counted.
+        int report = 0;
+        startAgain();
+        typeSlip();
+        {
+            ui::Script boxes;
+            printingSaveBoxes(boxes, ViewerCountingReport(report));
+            form->Command1_Click(0);
+            ASSERT_TRUE(boxes.allShown());
+        }
+        ASSERT_GT(report, 0);
+        startAgain();
+        typeSlip();
+        int whole = 0;
+        {
+            ui::Script boxes;
+            printingSaveBoxes(boxes, ViewerClosed());
+            whole = StatementsOf(connection(), [this] { form->Command1_Click(0); });
+            ASSERT_TRUE(boxes.allShown());
+        }
+        const int list = walkIn() ? 0 : StatementsOf(connection(), [this] { form->Load_EntryList(); });
+        // Each statement of the slip's report failing in turn.
+        for (int k = whole - list - report + 1; k <= whole - list; ++k) {
+            SCOPED_TRACE(k);
+            startAgain();
+            typeSlip();
+            connection().failStatement(k, db::Error(QStringLiteral("Disk is full.")));
+            ui::Script boxes;
+            if (!walkIn()) saveBoxes(boxes);
+            boxes.expect(notPrinted);
+            form->Command1_Click(0);
+            EXPECT_TRUE(boxes.allShown());
+            EXPECT_FALSE(SpendArmedFault(connection(), whole));
+            EXPECT_EQ(lines(), 1);
+            EXPECT_EQ(form->mshflexEntry->Rows(), 2);
+        }
+        ui::Unload(form);
+    }
+}
+
+// The list read again after a revoke, failing statement by statement: the
+// line stays revoked, and the nurse reads that it was, never that the revoke
+// failed.
+TEST_F(AssessmentAfterSaveTest, AListThatFailsAfterARevokeSaysTheAssessmentWasRevoked) {
+    const ui::Script::Entry revoked{
+        "The assessment was revoked but the list could not be read again: Disk is full.", ui::vbOKOnly};
+    for (const AssessmentKind* kind : {&kCash, &kClinical, &kWalkIn}) {
+        SCOPED_TRACE(kind->name);
+        open(*kind);
+        startAgain();
+        typeSlip();
+        save();
+        const auto listFirstLine = [this] {
+            form->Load_EntryList();
+            form->mshflexList->setRow(1);
+            form->mshflexList_Click();
+        };
+        listFirstLine();
+        const int whole = StatementsOf(connection(), [this] { form->cmdOption_Click(1); });
+        EXPECT_EQ(lines("RecordStatus = 'R'"), 1);
+        const int list = StatementsOf(connection(), [this] { form->Load_EntryList(); });
+        ASSERT_GT(list, 0);
+        for (int k = whole - list + 1; k <= whole; ++k) {
+            SCOPED_TRACE(k);
+            connection().execute(QStringLiteral("UPDATE BILLING..tbCashAssessment SET RecordStatus = NULL"));
+            listFirstLine();
+            ui::Script boxes{revoked};
+            connection().failStatement(k, db::Error(QStringLiteral("Disk is full.")));
+            form->cmdOption_Click(1);
+            EXPECT_TRUE(boxes.allShown());
+            EXPECT_FALSE(SpendArmedFault(connection(), whole));
+            EXPECT_EQ(lines("RecordStatus = 'R'"), 1);
         }
         ui::Unload(form);
     }

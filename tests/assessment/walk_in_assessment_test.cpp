@@ -9,9 +9,12 @@
 #include "assessment/frm_clinical_assessment_remarks.h"
 #include "platform/db/error.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTest>
 
 using assessment::AssessmentForm;
 
@@ -115,6 +118,24 @@ TEST_F(WalkInAssessmentTest, ASlipIsPricedSavedPrintedListedReprintedAndRevoked)
                       ui::vbExclamation, "Message"}};
     window->cmdOption_Click(1);
     EXPECT_TRUE(boxes.allShown());
+}
+
+// A NUL and a Tab pasted with the name never reach the box: the slip is saved
+// under the name the nurse sees, not refused by the server.
+TEST_F(WalkInAssessmentTest, AControlCharacterPastedIntoTheNameIsNotTaken) {
+    window->show();
+    window->txtName->clear();
+    window->txtName->setFocus();
+    QGuiApplication::clipboard()->setText(QStringLiteral("DELA CRUZ,") + QChar(0) + QStringLiteral(" ANA\t"));
+    QTest::keyClick(window->txtName, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(window->txtName->text(), "DELA CRUZ, ANA");
+    typeLine("NU", "NU01", "2", "100");
+    save({viewer.entry()});
+    EXPECT_TRUE(connection().statementLog().contains(
+        "STATION..sp_ICU_AssessmentEntry 'CASH','CASH','DELA CRUZ, ANA','12/12/2026 09:30:00 AM',"
+        "'NU01','2','C1234Q','200','N0101','NU','',''"))
+        << connection().statementLog().join('\n').toStdString();
+    EXPECT_TRUE(viewer.printed.contains(QLatin1String("DELA CRUZ, ANA"))) << viewer.printed.toStdString();
 }
 
 // Without the assessment right (19 and 90 are other rights) nothing opens and nothing is read.

@@ -8,6 +8,7 @@
 #include "platform/ui/units.h"
 #include "renamed_columns.h"
 #include "rendered_viewer.h"
+#include "report_statements.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -293,6 +294,57 @@ TEST_F(DcrInstructionsTest, TheKeysRefreshOpenARowPressTheButtonsAndLeave) {
     ASSERT_NO_FATAL_FAILURE(focusOn(again.txtDCRInstructions));
     pressKey(Qt::Key_Escape);
     EXPECT_FALSE(ui::isLoaded<frmDCRInstructionMedicationSheet>());
+}
+
+// The sheet's print, then the list read again, failing statement by statement
+// after the save: the sheet stays saved, and the nurse reads that it was saved,
+// never that the save failed.
+TEST_F(DcrInstructionsTest, APrintOrListFailingAfterTheSaveSaysTheSheetWasSaved) {
+    const QString viewerName = QStringLiteral("frmReportMedicationsheet");
+    const ui::Script::Entry saved{"Data successfully saved.", ui::vbInformation, "Message"};
+    const auto typeSheet = [this](const QString& instructions) {
+        openWindow().Form_Load();
+        frmDCRInstructionMedicationSheet& window = openSheet("A0001");
+        window.txtDCRInstructions->setPlainText(instructions);
+        window.txtDCRMedications->setPlainText(QStringLiteral("NONE"));
+        return &window;
+    };
+    int report = 0;
+    {
+        frmDCRInstructionMedicationSheet* window = typeSheet(QStringLiteral("Walk daily."));
+        ui::Script boxes{validation(), saved, ViewerCountingReport(report, viewerName)};
+        window->lblExit_Click(1);
+        ASSERT_TRUE(boxes.allShown());
+    }
+    ASSERT_GT(report, 0);
+    int whole = 0;
+    {
+        frmDCRInstructionMedicationSheet* window = typeSheet(QStringLiteral("Walk daily."));
+        ui::Script boxes{validation(), saved, ViewerClosed(viewerName)};
+        whole = StatementsOf(connection(), [&] { window->lblExit_Click(1); });
+        ASSERT_TRUE(boxes.allShown());
+    }
+    const int reload = StatementsOf(connection(), [this] { openWindow().Form_Load(); });
+    ASSERT_GT(reload, 0);
+    for (int k = whole - reload - report + 1; k <= whole; ++k) {
+        SCOPED_TRACE(k);
+        const bool listing = k > whole - reload;
+        const QString instructions = QStringLiteral("Walk daily, %1 times.").arg(k);
+        frmDCRInstructionMedicationSheet* window = typeSheet(instructions);
+        ui::Script boxes{validation(), saved};
+        if (listing) boxes.expect(ViewerClosed(viewerName));
+        boxes.expect({QStringLiteral("The discharge instructions were saved but ") +
+                          (listing ? "the list could not be read again" : "could not be printed") +
+                          ": Connection lost",
+                      ui::vbOKOnly});
+        connection().failStatement(k, db::Error(QStringLiteral("Connection lost")));
+        window->lblExit_Click(1);
+        EXPECT_TRUE(boxes.allShown());
+        EXPECT_FALSE(SpendArmedFault(connection(), whole));
+        EXPECT_EQ(hospital.value("STATION..tbNurseDischargeInstructions", "Instructions", "IDNum = 'A0001'")
+                      .toString(),
+                  instructions);
+    }
 }
 
 // The picture over a caption is the button as much as its caption is.

@@ -4,6 +4,7 @@
 #include "discharge_list_fixture.h"
 
 #include "localdb/procedures/procedures.h"
+#include "statement_count.h"
 #include "unreadable_read.h"
 #include "unreadable_settings.h"
 
@@ -548,9 +549,9 @@ TEST_F(DischargeSaveTest, EachStatementOfTheDischargeFailingLeavesNothingAndARet
     window.txtReason->setPlainText(QStringLiteral("NO ICU BED FOR THE PATIENT"));
     window.txtTransferTo->setText(QStringLiteral("ST. LUKE'S MEDICAL CENTER"));
     window.txtFinalDiagnosis->setPlainText(QStringLiteral("SEPSIS"));
-    // The patient object's read and two writes, the diagnosis, the billing date, the
-    // hospital's id and the transfer, the DAMA/HAMA reason, the station log.
-    constexpr int kStatements = 9;
+    // The patient object's read and two writes, the diagnosis and the rows it changed, the
+    // billing date, the hospital's id and the transfer, the DAMA/HAMA reason, the station log.
+    constexpr int kStatements = 10;
     for (int k = 1; k <= kStatements; ++k) {
         SCOPED_TRACE(k);
         ui::Script boxes{
@@ -587,8 +588,9 @@ TEST_F(DischargeSaveTest, SaveOnlyModeRecordsTheCodesAndSaysSoOnlyAfterTheCommit
     frmDischargeComm& window = readyToDischarge();
     window.optDisposition[4]->click();
     window.txtReason->setPlainText(QStringLiteral("WANTS TO GO HOME TO HIS FAMILY'S HOUSE"));
-    // Diagnosis, codes, the hospital's id and the transfer cleared, the DAMA/HAMA reason, the log.
-    constexpr int kStatements = 6;
+    // Diagnosis and the rows it changed, codes, the hospital's id and the transfer cleared, the
+    // DAMA/HAMA reason, the log.
+    constexpr int kStatements = 7;
     for (int k = 1; k <= kStatements; ++k) {
         SCOPED_TRACE(k);
         ui::Script boxes{
@@ -618,6 +620,81 @@ TEST_F(DischargeSaveTest, SaveOnlyModeRecordsTheCodesAndSaysSoOnlyAfterTheCommit
               "WANTS TO GO HOME TO HIS FAMILY'S HOUSE");
     EXPECT_EQ(stationLogs(), 1);
     EXPECT_EQ(window.DcrIdNum, "");
+}
+
+// An admission without its history row keeps the diagnosis nowhere: the
+// discharge (or the codes of save-only mode) stands, and the nurse reads that
+// the diagnosis was not saved rather than believe it was.
+TEST_F(DischargeSaveTest, ADiagnosisWithNoHistoryRowToGoToIsToldNotSaved) {
+    const ui::Script::Entry notSaved{
+        "The final diagnosis was not saved: this admission has no patient history record.\n\nPlease "
+        "notify your IT department.",
+        ui::vbExclamation, kNotification};
+    connection().execute(QStringLiteral("DELETE FROM PATIENT_DATA..tbPatientHistory WHERE IDNum = 'A0001'"));
+    for (const bool saveOnly : {true, false}) {
+        SCOPED_TRACE(saveOnly);
+        setStationSetting(QStringLiteral("NurseResultDispositionOnly"), saveOnly);
+        openList().Form_Load();
+        frmDischargeComm& window = readyToDischarge();
+        window.txtFinalDiagnosis->setPlainText(QStringLiteral("SEPSIS"));
+        ui::Script boxes;
+        if (saveOnly) {
+            boxes.expect(validation());
+            boxes.expect({"Information successfully saved.", ui::vbInformation, kNotification});
+        } else {
+            boxes.expect(yes(kWarning, ui::vbYesNo + ui::vbCritical, "WARNING"));
+            boxes.expect(validation());
+            boxes.expect({kDischarged, ui::vbInformation, kNotification});
+        }
+        boxes.expect(notSaved);
+        window.lblExit_Click(1);
+        EXPECT_TRUE(boxes.allShown());
+        EXPECT_EQ(patientColumn("ResultID").toString(), "2");
+        EXPECT_EQ(patientColumn("DischDate").isNull(), saveOnly);
+        EXPECT_EQ(stationLogs(), saveOnly ? 1 : 2);
+        EXPECT_EQ(window.DcrIdNum, "");
+    }
+}
+
+// The list read again after a discharge, failing statement by statement: the
+// patient stays discharged, and the nurse reads that he was, never that the
+// discharge failed.
+TEST_F(DischargeSaveTest, AListFailingAfterTheDischargeSaysThePatientWasDischarged) {
+    const auto inHouseAgain = [this] {
+        connection().execute(QStringLiteral(
+            "UPDATE PATIENT_DATA..tbPatient SET DischDate = NULL, BillingDate = NULL WHERE IDNum = 'A0001'"));
+        connection().execute(
+            QStringLiteral("UPDATE PATIENT_DATA..tbPatient2 SET DischDate = NULL WHERE IDNum = 'A0001'"));
+        openList().Form_Load();
+    };
+    int whole = 0;
+    {
+        frmDischargeComm& window = readyToDischarge();
+        ui::Script boxes{yes(kWarning, ui::vbYesNo + ui::vbCritical, "WARNING"),
+                         validation(),
+                         {kDischarged, ui::vbInformation, kNotification}};
+        whole = StatementsOf(connection(), [&] { window.lblExit_Click(1); });
+        ASSERT_TRUE(boxes.allShown());
+    }
+    const int reset = StatementsOf(connection(), [this] { openList().Form_Load(); });
+    // The settings it reads first keep the values read last when they fail, as everywhere.
+    const int settings = StatementsOf(connection(), [] { Load_HospitalSettings(); });
+    ASSERT_GT(reset, settings);
+    for (int k = whole - reset + settings + 1; k <= whole; ++k) {
+        SCOPED_TRACE(k);
+        inHouseAgain();
+        frmDischargeComm& window = readyToDischarge();
+        ui::Script boxes{yes(kWarning, ui::vbYesNo + ui::vbCritical, "WARNING"),
+                         validation(),
+                         {kDischarged, ui::vbInformation, kNotification},
+                         {"The patient was discharged but the list could not be read again: Connection lost",
+                          ui::vbOKOnly}};
+        connection().failStatement(k, db::Error(QStringLiteral("Connection lost")));
+        window.lblExit_Click(1);
+        EXPECT_TRUE(boxes.allShown());
+        EXPECT_FALSE(SpendArmedFault(connection(), whole));
+        EXPECT_EQ(patientColumn("DischDate").toDateTime(), kServerNow);
+    }
 }
 
 TEST_F(DischargeSaveTest, SaveOnlyModeGivenUpWritesNothing) {

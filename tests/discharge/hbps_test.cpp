@@ -2,6 +2,7 @@
 // Billing moves it through, the refusals, the revoke that lets a new order be
 // sent, and the road to the discharge poll.
 #include "discharge_fixture.h"
+#include "statement_count.h"
 #include "unreadable_settings.h"
 
 #include "discharge/hbps_queries.h"
@@ -347,6 +348,32 @@ TEST_F(HbpsTest, ASendFailingAtAnyStatementLeavesNothingAndARetrySendsOnce) {
     // The clock, the call and the procedure's own writes were each made to fail.
     EXPECT_GT(savedAt, 3);
     EXPECT_EQ(hospital.count("STATION..tbNurseDischargeNotice"), 1);
+}
+
+// The notice read again after a preliminary send, failing statement by
+// statement: the notice stays sent, and the nurse reads that it was saved,
+// never that the send failed.
+TEST_F(HbpsTest, ANoticeFailingToBeReadAgainAfterTheSendSaysItWasSaved) {
+    notice("R");
+    frmHBPS& w = order();
+    const int whole = StatementsOf(connection(), [&] {
+        ui::Script none;
+        w.Command1_Click(0);
+    });
+    const int load = StatementsOf(connection(), [&] { w.Form_Load(); });
+    ASSERT_GT(load, 0);
+    for (int k = whole - load + 1; k <= whole; ++k) {
+        SCOPED_TRACE(k);
+        sql("UPDATE STATION..tbNurseDischargeNotice SET RecordStatus = 'R'");
+        w.Form_Load();
+        ui::Script boxes{{"The discharge notice was saved but the notice could not be read again: " + kLost,
+                          ui::vbOKOnly}};
+        connection().failStatement(k, db::Error(kLost));
+        w.Command1_Click(0);
+        EXPECT_TRUE(boxes.allShown());
+        EXPECT_FALSE(SpendArmedFault(connection(), whole));
+        EXPECT_EQ(noticeStatus(), "S");
+    }
 }
 
 TEST_F(HbpsTest, TheChartsF9OpensTheOrder) {

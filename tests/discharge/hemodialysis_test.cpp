@@ -2,6 +2,7 @@
 // the refusal while a request is pending, the station's list and the revoke.
 #include "discharge_list_fixture.h"
 #include "hemodialysis_from_chart.h"
+#include "statement_count.h"
 
 #include "chart/chart_windows.h"
 #include "discharge/discharge_windows.h"
@@ -175,6 +176,44 @@ TEST_F(HemodialysisTest, APendingRequestRefusesEverySendUntilItIsRevoked) {
     });
     EXPECT_EQ(sent().size(), 1);
     EXPECT_EQ(hospital.count("HEMODIALYSIS..tbHemo_Communication", "RecordStatus IS NULL"), 1);
+}
+
+// The station's requests read again after a revoke, failing statement by
+// statement: the request stays revoked, and the nurse reads that it was.
+TEST_F(HemodialysisTest, AListFailingAfterTheRevokeSaysTheRequestWasRevoked) {
+    hospital.insert("HEMODIALYSIS..tbHemo_Communication",
+                    {{"IDNum", "A0001"}, {"HospNum", "H0001"}, {"Transdate", "2026-12-12 07:45:00"}});
+    OpenHemodialysisFromChart([this](frmNotificationforHemodialysis& window) {
+        const ui::Script::Entry question{"Are you sure you want to revoke this request?",
+                                         ui::vbYesNo + ui::vbQuestion, "Message", ui::vbYes};
+        const ui::Script::Entry revoked{"Request Successfully Revoked.", ui::vbOKOnly};
+        window.cmdList_Click();
+        window.mshflexLsitHemodialysis->setRow(1);
+        int whole = 0;
+        {
+            ui::Script boxes{question, revoked};
+            whole = StatementsOf(connection(), [&] { window.mshflexLsitHemodialysis_DblClick(); });
+            ASSERT_TRUE(boxes.allShown());
+        }
+        const int list = StatementsOf(connection(), [&] { window.Load_HemodialysisRequests(); });
+        ASSERT_GT(list, 0);
+        for (int k = whole - list + 1; k <= whole; ++k) {
+            SCOPED_TRACE(k);
+            connection().execute(
+                QStringLiteral("UPDATE HEMODIALYSIS..tbHemo_Communication SET RecordStatus = NULL"));
+            window.Load_HemodialysisRequests();
+            window.mshflexLsitHemodialysis->setRow(1);
+            ui::Script boxes{question,
+                             revoked,
+                             {"The request was revoked but the list could not be read again: Connection lost",
+                              ui::vbOKOnly}};
+            connection().failStatement(k, db::Error(QStringLiteral("Connection lost")));
+            window.mshflexLsitHemodialysis_DblClick();
+            EXPECT_TRUE(boxes.allShown());
+            EXPECT_FALSE(SpendArmedFault(connection(), whole));
+            EXPECT_EQ(hospital.count("HEMODIALYSIS..tbHemo_Communication", "RecordStatus = 'R'"), 1);
+        }
+    });
 }
 
 TEST_F(HemodialysisTest, TheDialyzerPrefixMatchesDescriptionsFromTheirStart) {

@@ -2,6 +2,7 @@
 // confirmed here, a move from this chart listed as sent and revoked, and the
 // buttons' cycle.
 #include "discharge_fixture.h"
+#include "statement_count.h"
 
 #include "discharge/notification_queries.h"
 #include "platform/ui/flex_grid.h"
@@ -11,6 +12,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
+#include <optional>
 
 using namespace discharge;
 
@@ -84,6 +87,86 @@ TEST_F(NotificationTest, AMoveFromAnotherStationIsConfirmedHere) {
     EXPECT_FALSE(w.mshflexnotification->isEnabled());
     EXPECT_TRUE(w.cmdOption[1]->isEnabled());
     EXPECT_EQ(station("A0002"), "TLM");
+}
+
+// The list read again after a confirmation, failing statement by statement:
+// the transfer stays confirmed, and the nurse reads that it was.
+TEST_F(NotificationTest, AListFailingAfterTheConfirmationSaysTheTransferWasConfirmed) {
+    movedInBySic("A0002", "302");
+    frmProcessNotification& w = notices();
+    // The first row confirmed, and what the nurse is told after its confirmation.
+    const auto confirmFirstRow = [&](const std::function<void()>& confirm,
+                                     std::optional<ui::Script::Entry> after = std::nullopt) {
+        click(w, 1);
+        w.cmdConfirm_Click();
+        ui::Script boxes{validation(),
+                         {"Are you sure you want to Confirm this transfer?", ui::vbQuestion + ui::vbYesNo,
+                          "MESSAGE", ui::vbYes},
+                         {"Patient Successfully Transfered to 302", ui::vbOKOnly, "MESSAGE"}};
+        if (after) boxes.expect(*after);
+        confirm();
+        EXPECT_TRUE(boxes.allShown());
+    };
+    int whole = 0;
+    confirmFirstRow([&] { whole = StatementsOf(connection(), [&] { w.cmdSave_Click(0); }); });
+    const int list = StatementsOf(connection(), [&] { w.Form_Load(); });
+    ASSERT_GT(list, 0);
+    for (int k = whole - list + 1; k <= whole; ++k) {
+        SCOPED_TRACE(k);
+        sql("UPDATE PATIENT_DATA..tbRoom_Transfer_Communication SET RecordStatus = NULL");
+        w.Form_Load();
+        ASSERT_TRUE(w.mshflexnotification->isEnabled());
+        confirmFirstRow(
+            [&] {
+                connection().failStatement(k, db::Error(QStringLiteral("Connection lost")));
+                w.cmdSave_Click(0);
+            },
+            ui::Script::Entry{
+                "The room transfer was confirmed but the list could not be read again: Connection lost",
+                ui::vbOKOnly});
+        EXPECT_FALSE(SpendArmedFault(connection(), whole));
+        EXPECT_EQ(value("PATIENT_DATA..tbRoom_Transfer_Communication", "RecordStatus", "TransNum = 1"), "C");
+    }
+}
+
+// The list read again after a revoke, failing statement by statement: the
+// notice stays revoked, and the nurse reads that it was.
+TEST_F(NotificationTest, AListFailingAfterTheRevokeSaysTheTransferWasRevoked) {
+    movedInBySic("A0002", "302");
+    frmProcessNotification& w = notices();
+    const auto revokeFirstRow = [&](const std::function<void()>& revoke,
+                                    std::optional<ui::Script::Entry> after = std::nullopt) {
+        click(w, 1);
+        const QString name = w.mshflexnotification->TextMatrix(1, 1).trimmed();
+        ui::Script boxes{
+            validation(),
+            {"Are you sure you want to Revoke this notification?", ui::vbQuestion + ui::vbYesNo, "MESSAGE",
+             ui::vbYes},
+            {"Successfully revoked the room transfer of " + name, ui::vbInformation, "Notification"}};
+        if (after) boxes.expect(*after);
+        revoke();
+        EXPECT_TRUE(boxes.allShown());
+    };
+    int whole = 0;
+    revokeFirstRow([&] { whole = StatementsOf(connection(), [&] { w.cmdOption_Click(0); }); });
+    const int list = StatementsOf(connection(), [&] { w.Form_Load(); });
+    ASSERT_GT(list, 0);
+    for (int k = whole - list + 1; k <= whole; ++k) {
+        SCOPED_TRACE(k);
+        sql("UPDATE PATIENT_DATA..tbRoom_Transfer_Communication SET RecordStatus = NULL");
+        w.Form_Load();
+        ASSERT_TRUE(w.mshflexnotification->isEnabled());
+        revokeFirstRow(
+            [&] {
+                connection().failStatement(k, db::Error(QStringLiteral("Connection lost")));
+                w.cmdOption_Click(0);
+            },
+            ui::Script::Entry{
+                "The room transfer was revoked but the list could not be read again: Connection lost",
+                ui::vbOKOnly});
+        EXPECT_FALSE(SpendArmedFault(connection(), whole));
+        EXPECT_NE(value("PATIENT_DATA..tbRoom_Transfer_Communication", "RecordStatus", "TransNum = 1"), "");
+    }
 }
 
 TEST_F(NotificationTest, TheConfirmationKeepsTheClickedRowsBoxesAndTransferNumberTogether) {

@@ -7,7 +7,9 @@
 #include "program_folder.h"
 #include "renamed_columns.h"
 #include "rendered_viewer.h"
+#include "statement_count.h"
 
+#include "platform/db/error.h"
 #include "platform/report/report.h"
 #include "shared/dialogs/transaction_validation.h"
 #include "shared/report_printing.h"
@@ -64,6 +66,21 @@ protected:
         return hospital
             .value("BILLING..tbBillDailyBill", "sum(Amount)", "Refnum = 'C500B' AND ItemID = '" + item + "'")
             .toString();
+    }
+    // A service posted under the next slip number and clicked in the list read again.
+    void postServiceAndClickIt(const QString& slip) {
+        enter("SU");
+        enter("SU01");
+        enter("2");
+        enter(cell(window->mshflexEntry->Row(), frmRecievable::kAmount));
+        {
+            ui::Script boxes{confirmation(), validatedAs("N0101")};
+            window->Command1_Click(0);
+            ASSERT_TRUE(boxes.allShown());
+        }
+        for (int row = 1; row < window->mshflexList->Rows(); ++row)
+            if (window->mshflexList->TextMatrix(row, 6) == slip) return click(row);
+        FAIL() << "no row for " << slip.toStdString();
     }
     RenderedViewer viewer;
 };
@@ -230,4 +247,38 @@ TEST_F(LateChargeCancelTest, TheListIsReadByPlaceWhateverItsColumnsAreCalled) {
         "Station..sp_Nurse_Append_tbBillAdjustInfo 'A0001','PH','1001',-15,'',-3,'C500B','EXPIRED'"))
         << connection().statementLog().join('\n').toStdString();
     EXPECT_EQ(left("1001").toDouble(), 0.0);
+}
+
+// The list read again after a cancel, failing statement by statement: the
+// charge stays cancelled once, and the nurse reads that it was cancelled,
+// never that the cancel failed.
+TEST_F(LateChargeCancelTest, AListFailingAfterTheCancelSaysTheChargeWasCanceled) {
+    click(kService);
+    int whole = 0;
+    {
+        ui::Script boxes{cancelQuestion(), cancelValidatedAs("N0200")};
+        whole = StatementsOf(connection(), [this] { window->cmdOption_Click(1); });
+        ASSERT_TRUE(boxes.allShown());
+    }
+    const int list = StatementsOf(connection(), [this] { window->Load_EntryList(); });
+    ASSERT_GT(list, 0);
+    for (int k = whole - list + 1; k <= whole; ++k) {
+        SCOPED_TRACE(k);
+        const QString slip = QStringLiteral("C%1B").arg(501 + k - (whole - list + 1));
+        postServiceAndClickIt(slip);
+        ui::Script boxes{
+            cancelQuestion(),
+            cancelValidatedAs("N0200"),
+            {"The charge was canceled but the list could not be read again: Disk is full.", ui::vbOKOnly}};
+        connection().failStatement(k, db::Error(QStringLiteral("Disk is full.")));
+        window->cmdOption_Click(1);
+        EXPECT_TRUE(boxes.allShown());
+        EXPECT_FALSE(SpendArmedFault(connection(), whole));
+        EXPECT_EQ(hospital
+                      .value("BILLING..tbBillDailyBill", "sum(Amount)",
+                             "Refnum = '" + slip + "' AND ItemID = 'SU01'")
+                      .toString()
+                      .toDouble(),
+                  0.0);
+    }
 }

@@ -6,6 +6,7 @@
 
 #include "program_folder.h"
 #include "rendered_viewer.h"
+#include "report_statements.h"
 #include "statement_count.h"
 #include "station_income.h"
 #include "unreadable_read.h"
@@ -300,6 +301,50 @@ TEST_F(LateChargePostingTest, ASlipWhoseSettingCannotBeReadIsPostedAndToldHowToP
         EXPECT_TRUE(boxes.allShown());
         EXPECT_TRUE(viewer.printed.contains(slip)) << viewer.printed.toStdString();
         EXPECT_TRUE(viewer.printed.contains(QLatin1String("NEBULIZATION")));
+    }
+}
+
+// The slip's report, then the list read again, failing statement by statement
+// after the posting: the charges stay posted once, and the nurse reads that
+// they were posted, never that the save failed.
+TEST_F(LateChargePostingTest, ASlipOrListFailingAfterThePostingSaysTheChargesWerePosted) {
+    settings(true, true);
+    choose("A0001");
+    int report = 0;
+    typeService();
+    {
+        ui::Script boxes{confirmation(), validatedAs("N0200", "SANTOS, MARIA"), ViewerCountingReport(report)};
+        window->Command1_Click(0);
+        ASSERT_TRUE(boxes.allShown());
+    }
+    ASSERT_GT(report, 0);
+    typeService();
+    int whole = 0;
+    {
+        ui::Script boxes{confirmation(), validatedAs("N0200", "SANTOS, MARIA"), ViewerClosed()};
+        whole = StatementsOf(connection(), [this] { window->Command1_Click(0); });
+        ASSERT_TRUE(boxes.allShown());
+    }
+    const int list = StatementsOf(connection(), [this] { window->Load_EntryList(); });
+    ASSERT_GT(list, 0);
+    qint64 lines = posted();
+    for (int k = whole - list - report + 1; k <= whole; ++k) {
+        SCOPED_TRACE(k);
+        const bool listing = k > whole - list;
+        typeService();
+        ui::Script boxes{confirmation(), validatedAs("N0200", "SANTOS, MARIA")};
+        if (listing) boxes.expect(ViewerClosed());
+        boxes.expect(
+            {QStringLiteral("The charges were posted but ") +
+                 (listing ? "the list could not be read again" : "the charge slip could not be printed") +
+                 ": Disk is full.",
+             ui::vbOKOnly});
+        connection().failStatement(k, db::Error(QStringLiteral("Disk is full.")));
+        window->Command1_Click(0);
+        EXPECT_TRUE(boxes.allShown());
+        EXPECT_FALSE(SpendArmedFault(connection(), whole));
+        EXPECT_EQ(posted(), ++lines);
+        EXPECT_EQ(window->mshflexEntry->Rows(), 2);
     }
 }
 

@@ -10,6 +10,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 using namespace receivables;
 
@@ -229,28 +230,65 @@ TEST_F(SearchRecievableTest, AChoiceLeavesThePatientForTheEntryWindow) {
     EXPECT_EQ(menus, (std::vector<bool>{true, true}));
 }
 
-// An invoiced account, and a choice on an empty list, are refused; the window stays.
+// An invoiced account is refused; the window stays.
 TEST_F(SearchRecievableTest, AnInvoicedAccountIsRefused) {
-    const ui::Script::Entry refusal{
-        "Record indicates that the Patient's Account was already been invoiced ! \r\n Please contact "
-        "Accounts "
-        "Receivable Section.",
-        ui::vbInformation, "Notification"};
-    for (const char* idNum : {"A0003", ""}) {
-        SCOPED_TRACE(idNum);
-        list->Clear_ReceivableList();
-        if (*idNum != '\0') {
-            list->txtSearch[2]->setText(QString::fromLatin1(idNum));
-            list->Load_ReceivableList();
-        }
-        list->mshflexList->setRow(1);
-        ui::Script boxes{refusal};
-        EXPECT_FALSE(list->chooseCurrentRow());
-        EXPECT_TRUE(boxes.allShown());
-        EXPECT_EQ(ReceivableHospNum, "");
-        EXPECT_EQ(ReceivableIdNum, "");
-    }
+    list->txtSearch[2]->setText(QStringLiteral("A0003"));
+    list->Load_ReceivableList();
+    list->mshflexList->setRow(1);
+    ui::Script boxes{
+        {"Record indicates that the Patient's Account was already been invoiced ! \r\n Please "
+         "contact Accounts Receivable Section.",
+         ui::vbInformation, "Notification"}};
+    EXPECT_FALSE(list->chooseCurrentRow());
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_EQ(ReceivableHospNum, "");
+    EXPECT_EQ(ReceivableIdNum, "");
     EXPECT_TRUE(menus.empty());
+}
+
+// Enter on the blank row of the empty list the window first shows chooses no
+// one: the nurse reads that no record was found, never that an account was
+// invoiced, and the patient chosen before stays for the entry window.
+TEST_F(SearchRecievableTest, EnterOnTheEmptyListsBlankRowChoosesNoOne) {
+    ReceivableHospNum = QStringLiteral("H0001");
+    ReceivableIdNum = QStringLiteral("A0001");
+    list->show();
+    ASSERT_EQ(list->mshflexList->Rows(), 2);
+    list->mshflexList->setFocus();
+    ui::Script boxes{{"No Records Found.", ui::vbInformation, "Notification"}};
+    QTest::keyClick(list->mshflexList, Qt::Key_Return);
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_EQ(ReceivableHospNum, "H0001");
+    EXPECT_EQ(ReceivableIdNum, "A0001");
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_TRUE(menus.empty());
+}
+
+// A search past the list's limit (every box empty on a big hospital) lists
+// as many rows as the list holds and tells the nurse the list was cut.
+TEST_F(SearchRecievableTest, ASearchCutAtTheListsLimitSaysSo) {
+    struct Limit {
+        int kept = frmSearchRecievable::ListLimit;
+        ~Limit() { frmSearchRecievable::ListLimit = kept; }
+    } restore;
+    frmSearchRecievable::ListLimit = 2;
+    list->show();
+    list->txtSearch[0]->setFocus();
+    {
+        ui::Script boxes{
+            {"Only the first 2 patients found are listed. Please narrow the search by last name, "
+             "hospital number or admission number.",
+             ui::vbInformation, "Notification"}};
+        QTest::keyClick(list->txtSearch[0], Qt::Key_Return);
+        EXPECT_TRUE(boxes.allShown());
+    }
+    EXPECT_EQ(list->mshflexList->Rows(), 3);
+    EXPECT_EQ(list->mshflexList->TextMatrix(1, 2), "A0001") << "the first rows in the list's order";
+    EXPECT_EQ(list->mshflexList->TextMatrix(2, 2), "A0003");
+    // A search that fits says nothing.
+    list->txtSearch[0]->setText(QStringLiteral("SANTOS"));
+    QTest::keyClick(list->txtSearch[0], Qt::Key_Return);
+    EXPECT_EQ(list->mshflexList->Rows(), 2);
 }
 
 TEST_F(SearchRecievableTest, TheOptionEmptiesTheListAndUnloadingTakesTheMenusAway) {

@@ -2,9 +2,11 @@
 // request the nurse clicked stays the current one, so a second Revoke acts on
 // it (refused, it is no longer pending) and never on the last request listed.
 #include "returns_fixture.h"
+#include "statement_count.h"
 
 #include "returns/frm_pending_returned_items.h"
 
+#include "platform/db/error.h"
 #include "platform/ui/flex_grid.h"
 
 #include <QCoreApplication>
@@ -71,4 +73,37 @@ TEST_F(PendingListChoiceTest, TheRequestClickedStaysCurrentThroughARevokeAndARef
     // A new opening starts from the last request again.
     list->Form_Show();
     EXPECT_EQ(list->grdPending->Row(), rowOf("CS0003"));
+}
+
+// The pending list read again after a revoke, failing statement by statement:
+// the request stays revoked, and the nurse reads that it was, never that the
+// revoke failed.
+TEST_F(PendingListChoiceTest, AListFailingAfterTheRevokeSaysTheItemWasRevoked) {
+    const ui::Script::Entry revoked{"You have successfully revoked IV CANNULA G18.", ui::vbInformation,
+                                    "Notification"};
+    click(rowOf("CS0001"));
+    int whole = 0;
+    {
+        ui::Script boxes{validatedAs("N0101", "WRONG PATIENT"), revoked};
+        whole = StatementsOf(connection(), [this] { list->cmdRevoke_Click(); });
+        ASSERT_TRUE(boxes.allShown());
+    }
+    const int pending = StatementsOf(connection(), [this] { list->cmdRefresh->click(); });
+    ASSERT_GT(pending, 0);
+    for (int k = whole - pending + 1; k <= whole; ++k) {
+        SCOPED_TRACE(k);
+        connection().execute(
+            QStringLiteral("UPDATE INVENTORY..TBPHARMACOMMUNICATION SET RecordStatus = NULL"));
+        list->cmdRefresh->click();
+        click(rowOf("CS0001"));
+        ui::Script boxes{
+            validatedAs("N0101", "WRONG PATIENT"),
+            revoked,
+            {"The item was revoked but the list could not be read again: Connection lost", ui::vbOKOnly}};
+        connection().failStatement(k, db::Error(QStringLiteral("Connection lost")));
+        list->cmdRevoke_Click();
+        EXPECT_TRUE(boxes.allShown());
+        EXPECT_FALSE(SpendArmedFault(connection(), whole));
+        EXPECT_EQ(status("CS0001"), "R");
+    }
 }

@@ -24,7 +24,8 @@ void digitsOnlyKeys(QLineEdit* edit, bool allowDecimalPoint = false);
 void dropApostropheKeys(QWidget* window);
 
 // A free-text box holds at most maxLength UTF-16 units, typed, pasted or set
-// by code, so its text always fits the column it is saved to; what goes over
+// by code, so its text always fits the column it is saved to, and no control
+// character (a several-line box keeps its line breaks); what goes over
 // is taken back from the end of what came in, whole characters only (see
 // whole_characters.h). Called again, the new limit replaces the old (and cuts
 // what is over it). A line box's limit is its validator, not its maxLength.

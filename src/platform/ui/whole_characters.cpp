@@ -62,6 +62,13 @@ namespace {
 
 const char* const kLimit = "wardLengthLimit";
 
+// A NUL, a Tab or an escape pasted into free text is nothing the nurse can
+// see, and the server would refuse or keep it; a several-line box keeps its
+// line breaks only.
+bool isStrayControl(QChar c, bool keepLineBreaks) {
+    return c.category() == QChar::Other_Control && !(keepLineBreaks && c == QLatin1Char('\n'));
+}
+
 // What a several-line box held after its last change, for telling an edit's
 // own text from what was there before.
 class HeldText : public QObject {
@@ -72,6 +79,10 @@ public:
     }
 
     void fit() {
+        // The edits below change the text again: one pass holds them all.
+        if (fitting_) return;
+        fitting_ = true;
+        dropControls();
         const int limit = box_->property(kLimit).toInt();
         const Overflow over = overflowOf(held_, box_->toPlainText(), limit);
         if (over.length > 0) {
@@ -83,11 +94,29 @@ public:
             box_->setTextCursor(cursor);
         }
         held_ = box_->toPlainText();
+        fitting_ = false;
     }
 
 private:
+    // The plain text has one position per character of the document, a line break included.
+    void dropControls() {
+        const QString text = box_->toPlainText();
+        QTextCursor cursor(box_->document());
+        bool editing = false;
+        for (qsizetype at = text.size(); at-- > 0;) {
+            if (!isStrayControl(text.at(at), true)) continue;
+            if (!editing) cursor.beginEditBlock();
+            editing = true;
+            cursor.setPosition(int(at));
+            cursor.setPosition(int(at + 1), QTextCursor::KeepAnchor);
+            cursor.removeSelectedText();
+        }
+        if (editing) cursor.endEditBlock();
+    }
+
     QPlainTextEdit* box_;
     QString held_;
+    bool fitting_ = false;
 };
 
 // A line box's limit: the box's own maxLength would cut a paste anywhere,
@@ -99,6 +128,11 @@ public:
     void setLimit(int limit) { limit_ = limit; }
 
     State validate(QString& input, int& pos) const override {
+        for (qsizetype at = input.size(); at-- > 0;) {
+            if (!isStrayControl(input.at(at), false)) continue;
+            input.remove(at, 1);
+            if (at < pos) --pos;
+        }
         const Overflow over = overflowOf(held_, input, limit_);
         if (over.length > 0) {
             input.remove(over.start, over.length);
