@@ -92,7 +92,7 @@ ReportView::ReportView(QWidget* parent) : QWidget(parent), document_(std::make_s
     toolBar_ = bar;
     bar->setContentsMargins(4, 2, 4, 2);
     for (QWidget* w : std::initializer_list<QWidget*>{print_, export_, groupTreeToggle_, first_, previous_,
-                                                      pageNumber_, pageTotal_, next_, last_, zoomOut_, stop_,
+                                                      pageNumber_, pageTotal_, next_, last_, stop_, zoomOut_,
                                                       zoomPercent_, zoomIn_, fitWidth_})
         bar->addWidget(w);
     bar->addStretch();
