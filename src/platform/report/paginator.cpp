@@ -37,7 +37,11 @@ bool Paginator::step(Document& document, int entries) {
 
 void Paginator::stop(Document& document) {
     if (done_) return;
-    finishPage(document);
+    // A page opened for what the layout did not reach would print only its headers.
+    if (pageEmpty() && document.pages.size() > 1)
+        document.pages.pop_back();
+    else
+        finishPage(document);
     done_ = stopped_ = true;
 }
 
