@@ -115,7 +115,7 @@ void paintFirstPage(const report::Document& doc) {
     image.fill(Qt::white);
     QPainter painter(&image);
     report::beginTwips(painter, 96, 96);
-    report::paintPage(painter, doc.pages.front());
+    report::paintPage(painter, doc.pageItems(0));
 }
 
 long maxResidentMb() {

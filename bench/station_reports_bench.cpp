@@ -45,7 +45,7 @@ void paintFirstPage(const report::Document& doc) {
     image.fill(Qt::white);
     QPainter painter(&image);
     report::beginTwips(painter, 96, 96);
-    if (!doc.pages.empty()) report::paintPage(painter, doc.pages.front());
+    if (doc.pageCount() > 0) report::paintPage(painter, doc.pageItems(0));
 }
 
 // `what` keys the first run's figure: the report's name unless told.

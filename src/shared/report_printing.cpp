@@ -56,6 +56,11 @@ report::Document RunCurrentReport() {
     return CurrentReport->run(reportConnection());
 }
 
+report::Document BeginCurrentReport() {
+    if (!CurrentReport) return {};
+    return CurrentReport->begin(reportConnection());
+}
+
 void Show_Report(bool showGroupTree, const QString& caption, bool directPrint, bool medicationSheet) {
     if (directPrint) {
         report::printDirect(currentReport().run(reportConnection()));

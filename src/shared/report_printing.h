@@ -43,3 +43,5 @@ void Show_Report(bool showGroupTree, const QString& caption, bool directPrint, b
 
 // CurrentReport laid out on the user's connection; no pages when none is loaded.
 report::Document RunCurrentReport();
+// The same with only its first page laid out, the rest left to its viewer.
+report::Document BeginCurrentReport();

@@ -27,8 +27,8 @@ namespace {
 
 QString TextOf(const report::Document& document) {
     QStringList lines;
-    for (const report::Page& page : document.pages)
-        for (const report::Item& item : page.items)
+    for (int page = 0; page < document.pageCount(); ++page)
+        for (const report::Item& item : document.pageItems(page))
             if (const auto* text = std::get_if<report::TextItem>(&item)) lines << text->text;
     return lines.join(u'\n');
 }

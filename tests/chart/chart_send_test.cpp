@@ -19,8 +19,9 @@ namespace {
 // The text of the report the viewer shows, page after page.
 QString reportText() {
     QString text;
-    for (const report::Page& page : RunCurrentReport().pages)
-        for (const report::Item& item : page.items)
+    const report::Document document = RunCurrentReport();
+    for (int page = 0; page < document.pageCount(); ++page)
+        for (const report::Item& item : document.pageItems(page))
             if (const auto* line = std::get_if<report::TextItem>(&item))
                 text += line->text + QLatin1Char('\n');
     return text;

@@ -292,14 +292,19 @@ TEST_F(ReportViewer, ShowsTheSampleCensus) {
     frmReportViewer viewer;
     viewer.ShowGroupTree = true;
     viewer.setWindowTitle(QStringLiteral("Census Report by Station"));
-    const ViewerState seen = show<frmReportViewer>(viewer, [](frmReportViewer& open) {
+    int pages = 0;
+    const ViewerState seen = show<frmReportViewer>(viewer, [&pages](frmReportViewer& open) {
+        // The pages after the first are laid out from the event loop.
+        for (int turn = 0; turn < 100000 && !open.CRViewer1->document().isComplete(); ++turn)
+            QApplication::processEvents();
+        pages = open.CRViewer1->pageCount();
         if (!qEnvironmentVariableIsSet("WARD_VIEWER_PNG")) return;
         open.showMaximized();
         open.CRViewer1->groupTree()->expandAll();
         for (int i = 0; i < 20; ++i) QApplication::processEvents();
         open.grab().save(qEnvironmentVariable("WARD_VIEWER_PNG"));
     });
-    EXPECT_GE(seen.pages, 2);
+    EXPECT_GE(pages, 2);
     EXPECT_TRUE(seen.groupTree);
 }
 

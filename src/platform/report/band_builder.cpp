@@ -117,9 +117,7 @@ void BandBuilder::emitGroups(Flow& flow, int level, int first, int last) const {
 void BandBuilder::emitBand(Flow& flow, const Band& band, const Scope& scope, int depth,
                            bool keepWithNext) const {
     if (band.elements.isEmpty() && band.height <= 0) return;
-    FlowBand evaluated = evaluate(band, scope);
-    evaluated.keepWithNext = keepWithNext;
-    flow.push_back(std::move(evaluated));
+    flow.push_back(BandRef{&band, scope, keepWithNext});
     for (const Element& e : band.elements) {
         if (e.kind != ElementKind::Subreport) continue;
         // A subreport flows below the band that holds it, indented by its x;
@@ -135,6 +133,12 @@ void BandBuilder::emitBand(Flow& flow, const Band& band, const Scope& scope, int
             flow.push_back(std::move(entry));
         }
     }
+}
+
+FlowBand BandBuilder::evaluate(const BandRef& ref) const {
+    FlowBand out = evaluate(*ref.band, ref.scope);
+    out.keepWithNext = ref.keepWithNext;
+    return out;
 }
 
 FlowBand BandBuilder::evaluate(const Band& band, const Scope& scope) const {

@@ -1,5 +1,6 @@
 // Evaluates a template's bands against its data: one band per detail row,
-// group headers and footers around runs of equal keys, sums and counts.
+// group headers and footers around runs of equal keys, sums and counts. The
+// data and the template outlive the flow it builds, which refers to both.
 #pragma once
 
 #include "flow.h"
@@ -16,7 +17,8 @@ namespace report {
 
 class BandBuilder {
 public:
-    // The flow of a named subreport, run by the caller with its own parameters.
+    // The flow of a named subreport, run by the caller with its own parameters,
+    // its bands evaluated (it does not outlive the call).
     using SubreportFlow = std::function<Flow(const QString& name)>;
 
     BandBuilder(const Template& t, const RunData& data, SubreportFlow subreport);
@@ -26,11 +28,11 @@ public:
     FlowBand pageHeader() const { return evaluate(t_.pageHeader, wholeReport()); }
     FlowBand pageFooter() const { return evaluate(t_.pageFooter, wholeReport()); }
 
+    // A band of the flow as it prints. Throws db::Error as build does.
+    FlowBand evaluate(const BandRef& ref) const;
+
 private:
-    struct Scope {
-        int row = -1;             // the current row of the main query, -1 when none
-        int first = 0, last = 0;  // the rows that sums and counts cover
-    };
+    using Scope = BandScope;
     struct Compiled {
         TextPattern pattern;
         QFont font;

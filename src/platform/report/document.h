@@ -9,6 +9,8 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <chrono>
+#include <memory>
 #include <variant>
 #include <vector>
 
@@ -39,9 +41,19 @@ using Item = std::variant<TextItem, LineItem, BoxItem, PictureItem>;
 
 void translate(Item& item, QPointF by);
 
-struct Page {
-    std::vector<Item> items;
+// Where a band of the layout landed on its page: the band's entry in the
+// layout's flow and its top.
+struct Placement {
+    int entry = 0;
+    double y = 0;  // twips
 };
+
+struct Page {
+    std::vector<Item> items;       // what a page made whole holds
+    std::vector<Placement> bands;  // what a laid-out page holds: its items are evaluated when painted
+};
+
+class Paginator;
 
 // One entry of the group tree: the group's value and the page it starts on.
 struct GroupEntry {
@@ -50,12 +62,28 @@ struct GroupEntry {
     int page = 0;   // zero-based
 };
 
+// A report's pages, laid out whole or still being laid out: a viewer shows
+// the pages done while it lays out the rest in steps, and can stop there.
 struct Document {
     QString title;
-    QSizeF pageSize;  // twips
-    std::vector<Page> pages;
+    QSizeF pageSize;          // twips
+    std::vector<Page> pages;  // while the layout runs, the last one is still open
     std::vector<GroupEntry> groups;
-    int pageCount() const { return int(pages.size()); }
+    std::shared_ptr<Paginator> layout;  // what the pages place, and the layout still to run
+
+    // The pages closed so far: every page once the layout is done.
+    int pageCount() const;
+    bool isComplete() const;
+    // The layout was stopped: the pages are those it had closed.
+    bool wasStopped() const;
+    // Lays out for about `budget` more; false once the layout is done.
+    // Throws db::Error when a band cannot be evaluated.
+    bool layOutMore(std::chrono::milliseconds budget);
+    void layOutAll();
+    void stopLayout();
+    // What a page prints (zero-based), its page numbers filled in; the page
+    // count reads "?" until the layout is done.
+    std::vector<Item> pageItems(int page) const;
 };
 
 }  // namespace report

@@ -1,8 +1,10 @@
-// What the band builder hands the paginator: the report's bands evaluated in
-// order, each with its height known, and marks where groups open and close.
+// What the band builder hands the paginator: the report's bands in order (a
+// subreport's evaluated, the report's own as the rows they read) and marks
+// where groups open and close.
 #pragma once
 
 #include "document.h"
+#include "template.h"
 
 #include <variant>
 #include <vector>
@@ -16,6 +18,20 @@ struct FlowBand {
     bool keepWithNext = false;  // a group header is never left alone at a page's foot
 };
 
+// The rows a band reads: its own row (-1 for none) and the rows its sums and counts cover.
+struct BandScope {
+    int row = -1;
+    int first = 0, last = 0;
+};
+// A band of the main query, kept as what it reads and evaluated again when
+// its page is laid out or painted: a long report holds this, not its text.
+struct BandRef {
+    const Band* band = nullptr;
+    BandScope scope;
+    bool keepWithNext = false;
+    double height = -1;  // twips, once the layout has measured it
+};
+
 struct GroupStart {
     int level = 0;
     QString title;
@@ -26,7 +42,7 @@ struct GroupEnd {};
 // The report header comes first on paper; the page header follows it here on the first page.
 struct PageHeaderSlot {};
 
-using FlowEntry = std::variant<FlowBand, GroupStart, GroupEnd, PageHeaderSlot>;
+using FlowEntry = std::variant<FlowBand, BandRef, GroupStart, GroupEnd, PageHeaderSlot>;
 using Flow = std::vector<FlowEntry>;
 
 }  // namespace report

@@ -33,6 +33,13 @@ void PageArea::setDocument(std::shared_ptr<const Document> document) {
     viewport()->update();
 }
 
+void PageArea::pagesAdded() {
+    const int before = pagesShown_;
+    updateScrollBars();
+    // Pages laid out below the view need no paint.
+    if (pageRect(before).top() < viewport()->height()) viewport()->update();
+}
+
 void PageArea::setZoom(int percent) {
     const int page = currentPage();
     zoom_ = std::clamp(percent, 10, 400);
@@ -62,6 +69,7 @@ double PageArea::pageStride() const {
 void PageArea::updateScrollBars() {
     const QSizeF page = pageSizePixels();
     const int pages = document_ ? document_->pageCount() : 0;
+    pagesShown_ = pages;
     const int total = int(pages * pageStride() + kGap);
     verticalScrollBar()->setRange(0, std::max(0, total - viewport()->height()));
     verticalScrollBar()->setPageStep(viewport()->height());
@@ -108,7 +116,7 @@ void PageArea::paintEvent(QPaintEvent* event) {
         painter.translate(rect.topLeft());
         const double scale = zoom_ / 100.0;
         beginTwips(painter, logicalDpiX() * scale, logicalDpiY() * scale);
-        paintPage(painter, document_->pages[page]);
+        paintPage(painter, document_->pageItems(page));
         painter.restore();
         painted_.push_back(page);
     }

@@ -20,6 +20,9 @@ public:
     // The zoom at which a page fills the viewport's width.
     int fitWidthZoom() const;
 
+    // The document grew by pages laid out since: the view stays where it is.
+    void pagesAdded();
+
     int currentPage() const;  // zero-based: the page at the top of the view
     void scrollToPage(int page);
 
@@ -43,6 +46,7 @@ private:
     int zoom_ = 100;
     std::vector<int> painted_;
     int lastReportedPage_ = -1;
+    int pagesShown_ = 0;  // the pages the scroll bars were last sized for
 };
 
 }  // namespace report

@@ -1,15 +1,72 @@
 // Breaks a flow of bands into pages: page header and footer on every page,
-// group headers repeated where asked, groups kept together where asked, and
-// "Page N of M" filled once the page count is known.
+// group headers repeated where asked, groups kept together where asked. A
+// page keeps where its bands landed, not what they print: its items are
+// evaluated again when it is painted, so a report of any length holds a few
+// numbers a band. The layout runs in steps, so that a viewer can show the
+// first page while the rest is laid out.
 #pragma once
 
 #include "document.h"
 #include "flow.h"
 #include "template.h"
 
+#include <functional>
+
 namespace report {
 
-Document paginate(const Flow& flow, const FlowBand& pageHeader, const FlowBand& pageFooter,
-                  const PageSetup& page, const QString& title);
+class Paginator {
+public:
+    // Evaluates a band of the flow as it prints (throws db::Error when it cannot).
+    using Evaluate = std::function<FlowBand(const BandRef&)>;
+
+    Paginator(Flow flow, FlowBand header, FlowBand footer, const PageSetup& page, Evaluate evaluate);
+
+    // Sizes the document and opens its first page.
+    void start(Document& document);
+    // Places up to `entries` more entries of the flow; the last page is closed
+    // when the flow ends. False once the layout is done.
+    bool step(Document& document, int entries);
+    // Ends the layout at the page it is on, closed as every page is.
+    void stop(Document& document);
+    bool done() const { return done_; }
+    bool stopped() const { return stopped_; }
+
+    // The items of a laid-out page, placed on it (page numbers still marks).
+    std::vector<Item> items(const Page& page) const;
+
+private:
+    struct OpenGroup {
+        size_t start;  // the GroupStart; its header band follows it
+        bool repeatHeader;
+    };
+    static constexpr int kPageHeader = -1, kPageFooter = -2;
+
+    double limit() const { return bottom_ - footer_.height; }
+    double contentTop() const { return top_ + header_.height; }
+    bool pageEmpty() const { return y_ <= pageContentTop_; }
+    bool isBand(size_t i) const;
+    bool keepsWithNext(size_t i) const;
+    double height(size_t i);
+    double nextBandHeight(size_t i);
+    double groupHeight(size_t start);
+    void place(Document& document, int entry, double height);
+    void placeAt(Document& document, int entry, double y);
+    void newPage(Document& document, size_t before = size_t(-1));
+    void finishPage(Document& document);
+    void placeEntry(Document& document, size_t i);
+
+    Flow flow_;
+    FlowBand header_;
+    FlowBand footer_;
+    Evaluate evaluate_;
+    QSizeF pageSize_;
+    double left_ = 0, top_ = 0, bottom_ = 0;
+    double y_ = 0, pageContentTop_ = 0;
+    bool headerDeferred_ = false;
+    size_t next_ = 0;  // the flow's next entry to place
+    bool done_ = false, stopped_ = false;
+    std::vector<OpenGroup> open_;
+    std::vector<size_t> pendingGroups_;
+};
 
 }  // namespace report

@@ -28,7 +28,7 @@ void paintPages(const Document& document, Device& device, int from, int to, cons
         if (i > from) device.newPage();
         painter.save();
         beginTwips(painter, device.logicalDpiX(), device.logicalDpiY());
-        paintPage(painter, document.pages[i]);
+        paintPage(painter, document.pageItems(i));
         painter.restore();
     }
     painter.end();
@@ -56,8 +56,8 @@ void beginTwips(QPainter& painter, double deviceDpiX, double deviceDpiY) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
 }
 
-void paintPage(QPainter& painter, const Page& page) {
-    for (const Item& item : page.items) {
+void paintPage(QPainter& painter, const std::vector<Item>& items) {
+    for (const Item& item : items) {
         if (const auto* text = std::get_if<TextItem>(&item)) {
             painter.setFont(text->font);
             painter.setPen(Qt::black);

@@ -13,13 +13,14 @@ class QPainter;
 
 namespace report {
 
-// Paints one page with the painter's origin at the page's top left and
-// scale units of twips (see beginTwips).
-void paintPage(QPainter& painter, const Page& page);
+// Paints one page's items (Document::pageItems) with the painter's origin at
+// the page's top left and scale units of twips (see beginTwips).
+void paintPage(QPainter& painter, const std::vector<Item>& items);
 // Scales the painter so that one unit is one twip on its device.
 void beginTwips(QPainter& painter, double deviceDpiX, double deviceDpiY);
 
-// Writes every page to a PDF with its fonts embedded. Throws db::Error when
+// Writes every page laid out to a PDF with its fonts embedded (a viewer lays
+// out the rest first). Throws db::Error when
 // the file cannot be written.
 void exportPdf(const Document& document, const QString& path);
 

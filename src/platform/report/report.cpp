@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <optional>
 
 namespace report {
 namespace {
@@ -25,14 +26,15 @@ std::vector<QueryData> runQueries(const Template& t, const QVector<db::Value>& p
                                   const QHash<QString, QString>& globals, db::Connection& connection) {
     std::vector<QueryData> out;
     for (const Query& q : t.queries) {
-        const db::Recordset rs = connection.execute(bindQuery(q.sql, t.parameters, parameters, globals));
+        db::Recordset rs = connection.execute(bindQuery(q.sql, t.parameters, parameters, globals));
         QueryData data;
         data.name = q.name;
         if (rs.isOpen()) {
-            const db::ResultSet& result = rs.result();
+            // Taken over, not copied: a long list's rows are most of what its report holds.
+            db::ResultSet result = rs.release();
             for (int i = 0; i < int(result.columns.size()); ++i)
                 data.columns.insert(result.columns[i].name.toLower(), i);
-            data.rows = result.rows;
+            data.rows = std::move(result.rows);
         }
         out.push_back(std::move(data));
     }
@@ -105,23 +107,62 @@ Report& Report::subreport(const QString& name) {
     return **it;
 }
 
-Document Report::run(db::Connection& connection) const {
+namespace {
+
+// What a report's bands are evaluated from, for as long as its pages are painted.
+struct Evaluation {
+    std::shared_ptr<const Template> definition;
+    RunData data;
+    std::optional<BandBuilder> builder;
+};
+
+// A subreport's flow outlives its builder: its bands are evaluated at once.
+Flow evaluated(const BandBuilder& builder, Flow flow) {
+    for (FlowEntry& entry : flow)
+        if (const auto* ref = std::get_if<BandRef>(&entry)) entry = builder.evaluate(*ref);
+    return flow;
+}
+
+}  // namespace
+
+Document Report::begin(db::Connection& connection) const {
     static const bool fontsMapped = (ui::installFontSubstitutions(), true);
     (void)fontsMapped;
-    RunData data{runQueries(*template_, parameters_, globals_, connection), parameters_, globals_,
-                 QDateTime::currentDateTime()};
-    // Subreports run on the same connection when their band is reached.
-    BandBuilder builder(*template_, data, [&](const QString& name) -> Flow {
+    auto held = std::make_shared<Evaluation>();
+    held->definition = template_;
+    held->data = RunData{runQueries(*template_, parameters_, globals_, connection), parameters_, globals_,
+                         QDateTime::currentDateTime()};
+    const QDateTime now = held->data.now;
+    // Subreports run on the same connection when their band is reached, all
+    // of them within build(): the builder kept for painting never calls this.
+    held->builder.emplace(*template_, held->data, [&, now](const QString& name) -> Flow {
         const auto found = subreports_.constFind(name.toLower());
         if (found == subreports_.constEnd())
             throw db::Error(QStringLiteral("The report %1 has no subreport %2").arg(template_->name, name));
         const Report& sub = **found;
         RunData subRun{runQueries(*sub.template_, sub.parameters_, sub.globals_, connection), sub.parameters_,
-                       sub.globals_, data.now};
-        return BandBuilder(*sub.template_, subRun, [](const QString&) { return Flow(); }).build();
+                       sub.globals_, now};
+        BandBuilder builder(*sub.template_, subRun, [](const QString&) { return Flow(); });
+        Flow flow = builder.build();
+        return evaluated(builder, std::move(flow));
     });
-    const Flow flow = builder.build();
-    return paginate(flow, builder.pageHeader(), builder.pageFooter(), template_->page, template_->name);
+    Flow flow = held->builder->build();
+    Document document;
+    document.title = template_->name;
+    document.layout = std::make_shared<Paginator>(
+        std::move(flow), held->builder->pageHeader(), held->builder->pageFooter(), template_->page,
+        [held](const BandRef& ref) { return held->builder->evaluate(ref); });
+    document.layout->start(document);
+    // The first page at once, whatever the report's length.
+    while (document.pageCount() == 0 && document.layout->step(document, 32)) {
+    }
+    return document;
+}
+
+Document Report::run(db::Connection& connection) const {
+    Document document = begin(connection);
+    document.layOutAll();
+    return document;
 }
 
 }  // namespace report

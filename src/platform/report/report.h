@@ -45,6 +45,9 @@ public:
 
     // Runs the queries and lays out the pages. Throws db::Error when a query fails.
     Document run(db::Connection& connection) const;
+    // Runs the queries and lays out the first page; the document lays out the
+    // rest when asked (Document::layOutMore). Throws as run does.
+    Document begin(db::Connection& connection) const;
 
 private:
     explicit Report(std::shared_ptr<const Template> t);

@@ -5,14 +5,17 @@
 #include "platform/ui/modal.h"
 #include "renderer.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -20,6 +23,9 @@ namespace report {
 namespace {
 
 constexpr int kZoomSteps[] = {25, 50, 75, 100, 125, 150, 200, 300, 400};
+// A slice of the layout between two turns of the event loop: the window
+// answers the nurse's keys and clicks between slices.
+constexpr std::chrono::milliseconds kLayoutSlice(10);
 
 bool showPrintDialog(QPrinter& printer, int pageCount, QWidget* parent) {
     QPrintDialog dialog(&printer, parent);
@@ -49,7 +55,8 @@ QToolButton* toolButton(QWidget* parent, const QString& text, const QString& tip
     button->setText(text);
     button->setToolTip(tip);
     button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
+    // A Tab stop, so a nurse at the keyboard reaches every action; a click leaves the focus on the pages.
+    button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
 
@@ -75,13 +82,17 @@ ReportView::ReportView(QWidget* parent) : QWidget(parent), document_(std::make_s
     groupTreeToggle_ = toolButton(this, tr("Group Tree"), tr("Show or hide the group tree"));
     groupTreeToggle_->setCheckable(true);
     print_ = toolButton(this, tr("Print"), tr("Print (Ctrl+P)"));
-    export_ = toolButton(this, tr("Export"), tr("Export to PDF"));
+    export_ = toolButton(this, tr("Export"), tr("Export to PDF (Ctrl+S)"));
+    stop_ = toolButton(this, tr("Stop"), tr("Stop laying out the pages"));
+    stop_->hide();
+    layoutTimer_ = new QTimer(this);
+    layoutTimer_->setInterval(0);
 
     auto* bar = new QHBoxLayout;
     toolBar_ = bar;
     bar->setContentsMargins(4, 2, 4, 2);
     for (QWidget* w : std::initializer_list<QWidget*>{print_, export_, groupTreeToggle_, first_, previous_,
-                                                      pageNumber_, pageTotal_, next_, last_, zoomOut_,
+                                                      pageNumber_, pageTotal_, next_, last_, stop_, zoomOut_,
                                                       zoomPercent_, zoomIn_, fitWidth_})
         bar->addWidget(w);
     bar->addStretch();
@@ -119,6 +130,8 @@ ReportView::ReportView(QWidget* parent) : QWidget(parent), document_(std::make_s
     connect(groupTreeToggle_, &QToolButton::toggled, groupTree_, &QWidget::setVisible);
     connect(print_, &QToolButton::clicked, this, [this] { runGuarded([this] { print(); }); });
     connect(export_, &QToolButton::clicked, this, [this] { runGuarded([this] { exportToPdf(); }); });
+    connect(stop_, &QToolButton::clicked, this, &ReportView::stopLayout);
+    connect(layoutTimer_, &QTimer::timeout, this, &ReportView::continueLayout);
     connect(pages_, &PageArea::currentPageChanged, this, [this](int) {
         refreshNavigation();
         Q_EMIT pageChanged(currentPage());
@@ -141,8 +154,62 @@ ReportView::~ReportView() {
 void ReportView::setDocument(Document document) {
     document_ = std::make_shared<Document>(std::move(document));
     pages_->setDocument(document_);
+    groupTree_->clear();
+    treeParents_.clear();
+    groupsShown_ = 0;
     fillGroupTree();
     refreshNavigation();
+    const bool running = !document_->isComplete();
+    stop_->setVisible(running);
+    if (running)
+        layoutTimer_->start();
+    else
+        layoutTimer_->stop();
+}
+
+void ReportView::continueLayout() {
+    const bool ok = runGuarded([this] { document_->layOutMore(kLayoutSlice); });
+    // A band that cannot be evaluated ends the layout with the pages before it.
+    if (!ok) document_->stopLayout();
+    pages_->pagesAdded();
+    fillGroupTree();
+    refreshNavigation();
+    if (document_->isComplete()) layoutEnded();
+}
+
+void ReportView::stopLayout() {
+    if (document_->isComplete()) return;
+    document_->stopLayout();
+    pages_->pagesAdded();
+    fillGroupTree();
+    refreshNavigation();
+    layoutEnded();
+}
+
+void ReportView::layoutEnded() {
+    layoutTimer_->stop();
+    // The focus leaves the button that goes, for the pages.
+    if (stop_->hasFocus()) pages_->setFocus();
+    stop_->hide();
+    pages_->viewport()->update();  // the page count is known now
+    Q_EMIT layoutFinished();
+}
+
+bool ReportView::finishLayout() {
+    if (document_->isComplete()) return true;
+    if (finishing_) return false;  // a second print asked while the first waits for its pages
+    finishing_ = true;
+    const QPointer<ReportView> self(this);
+    const bool shown = isVisible();
+    while (!document_->isComplete()) {
+        continueLayout();
+        // Stop, and the window's other keys, work meanwhile.
+        QCoreApplication::processEvents();
+        if (!self) return false;
+        if (shown && !isVisible()) break;  // the window was closed
+    }
+    finishing_ = false;
+    return document_->isComplete() && !(shown && !isVisible());
 }
 
 int ReportView::currentPage() const {
@@ -217,6 +284,7 @@ bool ReportView::isExportEnabled() const {
 }
 
 bool ReportView::print() {
+    if (!finishLayout()) return false;
     Q_EMIT printClicked();
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(document_->title);
@@ -227,6 +295,7 @@ bool ReportView::print() {
 }
 
 bool ReportView::exportToPdf() {
+    if (!finishLayout()) return false;
     const QString path = saveHook()(this, document_->title.section(u'.', 0, 0) + QStringLiteral(".pdf"));
     if (path.isEmpty()) return false;
     exportPdf(*document_, path);
@@ -245,26 +314,31 @@ ReportView::SaveDialogHook ReportView::setSaveDialogHook(SaveDialogHook hook) {
     return previous;
 }
 
-void ReportView::runGuarded(const std::function<void()>& action) {
+bool ReportView::runGuarded(const std::function<void()>& action) {
     // A button's slot has no caller to throw to: the window shows what failed.
     try {
         action();
+        return true;
     } catch (const db::Error& e) {
         Q_EMIT failed(e.description());
     } catch (const std::exception& e) {
         Q_EMIT failed(QString::fromUtf8(e.what()));
     }
+    return false;
 }
 
+// Adds the groups laid out since the last call: a group is listed once its page is known.
 void ReportView::fillGroupTree() {
-    groupTree_->clear();
-    std::vector<QTreeWidgetItem*> parents;
-    for (const GroupEntry& g : document_->groups) {
-        parents.resize(std::min<size_t>(parents.size(), g.level));
-        auto* item = parents.empty() ? new QTreeWidgetItem(groupTree_) : new QTreeWidgetItem(parents.back());
+    const std::vector<GroupEntry>& groups = document_->groups;
+    for (; groupsShown_ < groups.size(); ++groupsShown_) {
+        const GroupEntry& g = groups[groupsShown_];
+        if (g.page < 0 || g.page >= pageCount()) break;
+        treeParents_.resize(std::min<size_t>(treeParents_.size(), g.level));
+        auto* item =
+            treeParents_.empty() ? new QTreeWidgetItem(groupTree_) : new QTreeWidgetItem(treeParents_.back());
         item->setText(0, g.title);
         item->setData(0, Qt::UserRole, g.page);
-        parents.push_back(item);
+        treeParents_.push_back(item);
     }
 }
 
@@ -273,7 +347,7 @@ void ReportView::refreshNavigation() {
     const QSignalBlocker quiet(pageNumber_);
     pageNumber_->setRange(pages > 0 ? 1 : 0, pages);
     pageNumber_->setValue(page);
-    pageTotal_->setText(tr("of %1").arg(pages));
+    pageTotal_->setText(document_->isComplete() ? tr("of %1").arg(pages) : tr("of ?"));
     first_->setEnabled(page > 1);
     previous_->setEnabled(page > 1);
     next_->setEnabled(page < pages);
@@ -295,6 +369,10 @@ bool ReportView::handleKey(QKeyEvent* event) {
         case Qt::Key_P:
             if (!ctrl) return false;
             if (isPrintEnabled()) runGuarded([this] { print(); });
+            return true;
+        case Qt::Key_S:
+            if (!ctrl) return false;
+            if (isExportEnabled()) runGuarded([this] { exportToPdf(); });
             return true;
         case Qt::Key_Plus:
         case Qt::Key_Equal:

@@ -1,6 +1,8 @@
 // The print preview: pages, navigation, zoom, a group tree, print and export.
 // The viewer windows embed it; its dialogs go through hooks so the window
-// seam (and tests) can answer them.
+// seam (and tests) can answer them. A report still being laid out shows its
+// first pages at once; the rest is laid out in slices of the event loop,
+// and Stop ends it there.
 #pragma once
 
 #include "document.h"
@@ -13,6 +15,8 @@ class QLabel;
 class QPrinter;
 class QSpinBox;
 class QSplitter;
+class QTimer;
+class QTreeWidgetItem;
 class QToolButton;
 class QTreeWidget;
 
@@ -28,7 +32,11 @@ public:
     explicit ReportView(QWidget* parent = nullptr);
     ~ReportView() override;
 
+    // A document still being laid out (Report::begin) is laid out to its end
+    // from the event loop, unless stopped.
     void setDocument(Document document);
+    // Ends the layout at the pages laid out so far.
+    void stopLayout();
     const Document& document() const { return *document_; }
 
     int pageCount() const { return document_->pageCount(); }
@@ -55,9 +63,11 @@ public:
     void setExportEnabled(bool enabled);
     bool isExportEnabled() const;
 
-    // Through the print dialog hook; false when the user cancelled. Throws db::Error.
+    // Through the print dialog hook, every page laid out first (Stop still
+    // ends the layout there); false when the user cancelled or the window
+    // closed meanwhile. Throws db::Error.
     bool print();
-    // Through the save dialog hook; false when no file was chosen. Throws db::Error.
+    // Through the save dialog hook, laid out as print is; false when no file was chosen.
     bool exportToPdf();
 
     // Shows the print dialog for the printer; true to print.
@@ -70,6 +80,7 @@ public:
     QToolButton* printButton() const { return print_; }
     QToolButton* exportButton() const { return export_; }
     QToolButton* groupTreeButton() const { return groupTreeToggle_; }
+    QToolButton* stopButton() const { return stop_; }
     QTreeWidget* groupTree() const { return groupTree_; }
     PageArea* pageArea() const { return pages_; }
 
@@ -78,6 +89,7 @@ Q_SIGNALS:
     void pageChanged(int page);
     void zoomChanged(int percent);
     void failed(const QString& message);  // a print or export from a button or key failed
+    void layoutFinished();                // the last page is laid out, or the layout stopped
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -88,7 +100,10 @@ private:
     bool handleKey(QKeyEvent* event);
     void fillGroupTree();
     void refreshNavigation();
-    void runGuarded(const std::function<void()>& action);
+    bool runGuarded(const std::function<void()>& action);
+    void continueLayout();
+    bool finishLayout();
+    void layoutEnded();
 
     std::shared_ptr<Document> document_;
     PageArea* pages_;
@@ -99,7 +114,11 @@ private:
     QLabel* pageTotal_;
     QToolButton *zoomOut_, *zoomIn_, *fitWidth_;
     QSpinBox* zoomPercent_;
-    QToolButton *groupTreeToggle_, *print_, *export_;
+    QToolButton *groupTreeToggle_, *print_, *export_, *stop_;
+    QTimer* layoutTimer_;
+    std::vector<QTreeWidgetItem*> treeParents_;
+    size_t groupsShown_ = 0;
+    bool finishing_ = false;
 };
 
 }  // namespace report

@@ -73,7 +73,7 @@ TextPattern compileText(const QString& text) {
 
 QString resolvePageMarks(QString text, int page, int pages) {
     text.replace(kPageMark, QString::number(page));
-    text.replace(kPagesMark, QString::number(pages));
+    text.replace(kPagesMark, pages > 0 ? QString::number(pages) : QStringLiteral("?"));
     return text;
 }
 

@@ -32,6 +32,7 @@ TextPattern compileText(const QString& text);
 // in laid-out text as these marks until then.
 inline constexpr QChar kPageMark = QChar(0xE000);
 inline constexpr QChar kPagesMark = QChar(0xE001);
+// pages 0: not known yet, printed "?".
 QString resolvePageMarks(QString text, int page, int pages);
 
 }  // namespace report

@@ -34,13 +34,14 @@ void ReportViewerForm::addCloseButton() {
     cmdClose->setText(tr("Close"));
     cmdClose->setToolTip(tr("Close the preview (Esc)"));
     cmdClose->setAutoRaise(true);
-    cmdClose->setFocusPolicy(Qt::NoFocus);
+    cmdClose->setFocusPolicy(Qt::TabFocus);
     connect(cmdClose, &QToolButton::clicked, this, &QWidget::close);
     CRViewer1->addToolBarButton(cmdClose);
 }
 
 void ReportViewerForm::Form_Load() {
-    CRViewer1->setDocument(RunCurrentReport());
+    // A long report shows its first page while the viewer lays out the rest.
+    CRViewer1->setDocument(DirectPrint ? RunCurrentReport() : BeginCurrentReport());
     // A viewer its opener gave no caption is named after its report, not after the program.
     if (windowTitle().trimmed().isEmpty()) setWindowTitle(CRViewer1->document().title);
     CRViewer1->setGroupTreeVisible(ShowGroupTree);

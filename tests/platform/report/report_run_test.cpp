@@ -196,7 +196,7 @@ text 40 0 30 5 : after
 )"));
     admit(QStringLiteral("A"), 2);
     const Document doc = Report::load(QStringLiteral("notes.rpt")).run(*conn);
-    const auto& items = doc.pages[0].items;
+    const std::vector<Item> items = doc.pageItems(0);
     ASSERT_EQ(items.size(), 4u);
     const QRectF wrapped = std::get<TextItem>(items[0]).rect;
     EXPECT_GT(wrapped.height(), 5 * kTwipsPerMm);

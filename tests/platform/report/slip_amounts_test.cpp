@@ -106,8 +106,8 @@ TEST_P(SlipAmounts, TheLargestAmountIsPrintedWholeInItsColumnAtTheTemplatesFont)
 
     // Nothing printed of the line was drawn smaller than the template asks.
     int amounts = 0;
-    for (const Page& page : pages.pages)
-        for (const Item& item : page.items)
+    for (int page = 0; page < pages.pageCount(); ++page)
+        for (const Item& item : pages.pageItems(page))
             if (const auto* text = std::get_if<TextItem>(&item); text && text->text == kLargestAmount) {
                 EXPECT_EQ(text->font.pixelSize(), 9 * 20);
                 ++amounts;

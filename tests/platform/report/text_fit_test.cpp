@@ -102,7 +102,7 @@ TEST_F(TextFit, OnlyAValueThatDoesNotFitIsDrawnSmaller) {
     const Document pages = run(kLargest);
     ASSERT_EQ(pages.pageCount(), 1);
     int fitted = 0;
-    for (const Item& item : pages.pages[0].items) {
+    for (const Item& item : pages.pageItems(0)) {
         const auto* text = std::get_if<TextItem>(&item);
         if (text == nullptr) continue;
         const QFontMetricsF metrics(text->font);

@@ -1,0 +1,205 @@
+// The longest list a station prints: "Pending Requests All Station" over a
+// log book whose pending requests run to hundreds of thousands (a hospital
+// that never answered them; the generated hospital's requests age as a
+// ward's, so the list is made here). Times the rows read alone, the first
+// page in the viewer, and the whole report laid out; counts the memory the
+// rows and the pages hold. Targets: the first page in the viewer under
+// 300 ms; the window never held by the layout of the rest.
+//
+// WARDSTATION_BENCH_PENDING sets the number of requests (400,000 unless
+// told; 2,000 for the tiny data set). Memory: "held_mb" is the heap the
+// result holds while it is kept; "max_rss_mb" the process's peak, which is
+// the benchmark's own only when it runs alone (--benchmark_filter).
+#include "localdb/hospital.h"
+#include "platform/db/connection.h"
+#include "platform/db/sqlite/sqlite_backend.h"
+#include "platform/report/page_area.h"
+#include "platform/report/parameters.h"
+#include "platform/report/report.h"
+#include "platform/report/report_view.h"
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <sys/resource.h>
+#include <ctime>
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+namespace {
+
+int pendingRequests() {
+    const QByteArray told = qgetenv("WARDSTATION_BENCH_PENDING");
+    if (!told.isEmpty()) return told.toInt();
+    return qgetenv("WARDSTATION_BENCH_SIZE") == "tiny" ? 2000 : 400000;
+}
+
+// Ten requests an admission, an admission's requests at one station, 300 stations.
+db::Connection& logBook() {
+    static std::unique_ptr<db::Connection> conn = [] {
+        localdb::install();
+        auto c = db::Connection::open(QStringLiteral("Provider=Embedded;Data Source=:memory:"));
+        auto& native = static_cast<db::SqliteBackend&>(c->backend());
+        const QString n = QString::number(pendingRequests());
+        const QString admissions = QString::number((pendingRequests() + 9) / 10);
+        native.executeNative(
+            QStringLiteral("WITH RECURSIVE s(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM s WHERE i < 299) "
+                           "INSERT INTO BUILD_FILE.tbCoStation (StationID, Station) "
+                           "SELECT printf('S%03d', i), printf('STATION %03d', i) FROM s"));
+        native.executeNative(QStringLiteral(
+            "INSERT INTO BUILD_FILE.tbCoRevenueCode (RevenueID, ItemName) VALUES ('LB', 'LABORATORY'), "
+            "('XR', 'X-RAY'), ('PH', 'PHARMACY')"));
+        native.executeNative(QStringLiteral(
+            "INSERT INTO STATION.tbNurseUsers (EmployeeID, FirstName, LastName) VALUES ('N0101', 'MARIA', "
+            "'SANTOS')"));
+        native.executeNative(
+            QStringLiteral("WITH RECURSIVE a(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM a WHERE i < %1 - 1) "
+                           "INSERT INTO PATIENT_DATA.tbPatient (IDNum, HospNum, RoomID) "
+                           "SELECT printf('A%07d', i), printf('H%07d', i), printf('R%04d', i % 6000) FROM a")
+                .arg(admissions));
+        native.executeNative(
+            QStringLiteral("WITH RECURSIVE a(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM a WHERE i < %1 - 1) "
+                           "INSERT INTO PATIENT_DATA.tbMaster (HospNum, LastName, FirstName, MiddleName) "
+                           "SELECT printf('H%07d', i), printf('DELA CRUZ %d', i), 'JUAN', 'REYES' FROM a")
+                .arg(admissions));
+        native.executeNative(
+            QStringLiteral(
+                "WITH RECURSIVE r(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM r WHERE i < %1 - 1) "
+                "INSERT INTO STATION.tbNurseLogBook (RequestNum, IdNum, HospNum, RevenueID, Description, "
+                "Quantity, RequestDate, RequestBy, StationID, Stat, RecordStatus) "
+                "SELECT printf('Q%08d', i), printf('A%07d', i / 10), printf('H%07d', i / 10), "
+                "CASE i % 3 WHEN 0 THEN 'LB' WHEN 1 THEN 'XR' ELSE 'PH' END, "
+                "printf('COMPLETE BLOOD COUNT WITH PLATELET COUNT %d', i % 50), 1, "
+                "printf('2024-%02d-%02d 08:%02d:00.000', 1 + i % 12, 1 + i % 28, i % 60), 'N0101', "
+                "printf('S%03d', (i / 10) % 300), CASE WHEN i % 7 = 0 THEN 'Y' ELSE NULL END, NULL FROM r")
+                .arg(n));
+        return c;
+    }();
+    return *conn;
+}
+
+report::Report pendingList() {
+    report::Report::setReportsFolder(QCoreApplication::applicationDirPath() + QStringLiteral("/../Reports"));
+    report::Report r = report::Report::load(QStringLiteral("List_Of_All_PendingRequest_ByAll_Station.Rpt"));
+    r.setGlobal(QStringLiteral("Company"), QStringLiteral("San Lorenzo Ruiz Medical Center"));
+    r.setGlobal(QStringLiteral("Address"), QStringLiteral("Manila"));
+    r.setParameters({db::Value(QString())});  // every station
+    return r;
+}
+
+double heapInUseMb() {
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+}
+
+double threadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+double maxResidentMb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;
+}
+
+// The template's query alone, its rows read whole as the layout reads them.
+void BM_PendingRowsRead(benchmark::State& state) {
+    db::Connection& conn = logBook();
+    const report::Report r = pendingList();
+    const QString sql =
+        report::bindQuery(r.definition().queries.front().sql, r.definition().parameters, r.parameters(), {});
+    double held = 0;
+    qint64 rows = 0;
+    for (auto _ : state) {
+        const double before = heapInUseMb();
+        const db::Recordset rs = conn.execute(sql);
+        held = heapInUseMb() - before;
+        rows = qint64(rs.result().rows.size());
+    }
+    state.counters["rows"] = double(rows);
+    state.counters["held_mb"] = held;
+    state.counters["max_rss_mb"] = maxResidentMb();
+}
+BENCHMARK(BM_PendingRowsRead)->Unit(benchmark::kMillisecond);
+
+// The nurse's click to the first page painted in the viewer (the rest not yet laid out).
+void BM_PendingFirstPage(benchmark::State& state) {
+    db::Connection& conn = logBook();
+    const report::Report r = pendingList();
+    int pages = 0;
+    double held = 0;
+    for (auto _ : state) {
+        const double before = heapInUseMb();
+        report::ReportView view;
+        view.resize(1280, 1000);
+        view.show();
+        view.setDocument(r.begin(conn));
+        view.pageArea()->viewport()->repaint();
+        pages = view.pageCount();
+        held = heapInUseMb() - before;
+    }
+    state.counters["pages"] = pages;
+    state.counters["held_mb"] = held;
+    state.counters["max_rss_mb"] = maxResidentMb();
+}
+BENCHMARK(BM_PendingFirstPage)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The viewer laying out the rest from the event loop: the time to the last
+// page, and the longest the window thread is held at a time meanwhile
+// ("longest_turn_ms": a turn of the event loop, the repaint of the page in
+// view included; "longest_turn_cpu_ms" the window thread's own time in it,
+// which a busy machine does not stretch).
+void BM_PendingRestInTheViewer(benchmark::State& state) {
+    db::Connection& conn = logBook();
+    const report::Report r = pendingList();
+    int pages = 0;
+    double longest = 0, longestCpu = 0, held = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const double before = heapInUseMb();
+        report::ReportView view;
+        view.resize(1280, 1000);
+        view.show();
+        view.setDocument(r.begin(conn));
+        QApplication::processEvents();
+        state.ResumeTiming();
+        QElapsedTimer turn;
+        while (!view.document().isComplete()) {
+            turn.start();
+            const double cpuBefore = threadCpuMs();
+            QApplication::processEvents();
+            longest = std::max(longest, double(turn.nsecsElapsed()) / 1e6);
+            longestCpu = std::max(longestCpu, threadCpuMs() - cpuBefore);
+        }
+        pages = view.pageCount();
+        held = heapInUseMb() - before;
+    }
+    state.counters["pages"] = pages;
+    state.counters["longest_turn_ms"] = longest;
+    state.counters["longest_turn_cpu_ms"] = longestCpu;
+    state.counters["held_mb"] = held;
+    state.counters["max_rss_mb"] = maxResidentMb();
+}
+BENCHMARK(BM_PendingRestInTheViewer)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Every page laid out, as a print or an export needs them.
+void BM_PendingWholeReport(benchmark::State& state) {
+    db::Connection& conn = logBook();
+    const report::Report r = pendingList();
+    int pages = 0;
+    double held = 0;
+    for (auto _ : state) {
+        const double before = heapInUseMb();
+        const report::Document doc = r.run(conn);
+        pages = doc.pageCount();
+        held = heapInUseMb() - before;
+    }
+    state.counters["pages"] = pages;
+    state.counters["held_mb"] = held;
+    state.counters["max_rss_mb"] = maxResidentMb();
+}
+BENCHMARK(BM_PendingWholeReport)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
