@@ -6,6 +6,8 @@
 
 #include "discharge/discharge_list_windows.h"
 #include "discharge/discharge_windows.h"
+#include "platform/db/lock_wait.h"
+#include "platform/db/time_out.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/inhouse/patient_search.h"
 #include "platform/ui/form.h"
@@ -113,11 +115,15 @@ void mdiOrMenu::runPoll(int poll, Work&& work) {
     if (pollRunning_[poll]) return;
     pollRunning_[poll] = true;
     try {
+        // Nobody asked for the tick: it must not hold the window while
+        // another station or job holds the data, and tries at the next.
+        db::NoLockWait noWait(Database());
         work();
         pollFailed_[poll] = false;
     } catch (const std::exception& error) {
-        // Told once: a database that stays away must not raise a box every few seconds.
-        if (!pollFailed_[poll]) {
+        // Told once: a database that stays away must not raise a box every
+        // few seconds. A lock held elsewhere is no failure at all.
+        if (!db::IsLockHeld(error) && !pollFailed_[poll]) {
             pollFailed_[poll] = true;
             Show_Error(error);
         }

@@ -1,13 +1,16 @@
 #include "application.h"
 
 #include "platform/ui/error_trap.h"
+#include "platform/ui/lock_wait_cursor.h"
 
 #include <QThread>
 
 namespace ui {
 
 Application::Application(int& argc, char** argv)
-    : QApplication(argc, argv), latency_(InputLatencyLog::fromEnvironment()) {}
+    : QApplication(argc, argv), latency_(InputLatencyLog::fromEnvironment()) {
+    ShowLockWaitsWithBusyCursor();
+}
 
 bool Application::notify(QObject* receiver, QEvent* event) {
     // Only the window thread's events are timed: others (speech) run apart.
