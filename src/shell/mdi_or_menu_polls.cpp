@@ -24,6 +24,7 @@
 
 #include <QFont>
 #include <QLayout>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QTimer>
 
@@ -148,6 +149,9 @@ void mdiOrMenu::primePolls() {
     // The same for the buttons' first painting (the style's drawing of a
     // button and the scaling of its picture, done once a process): each is
     // drawn once off screen, so the tick that first shows one does not pay it.
+    // Laying out the hidden window for those drawings must not draw its
+    // background picture for a size the nurse never sees.
+    const QScopedValueRollback offScreen(drawingOffScreen_, true);
     for (shell::polls::NoticeButton* button : {cmdRoomTransferNotification, cmdDischarge, cmdClaimSlip,
                                                cmdDCRInstructionsMedicationSheet, cmdCommunication})
         button->grab();
