@@ -41,7 +41,11 @@ OdbcBackend::OdbcBackend(const QString& odbcConnectionString, int loginTimeoutSe
     connected_ = true;
     SQLSetConnectAttr(dbc, SQL_ATTR_CONNECTION_TIMEOUT, integerAttribute(loginTimeoutSeconds), 0);
     server_ = odbc::attribute(odbcConnectionString, QStringLiteral("Server"));
-    onSqlServer_ = info(SQL_DBMS_NAME).contains(QLatin1String("SQL Server"), Qt::CaseInsensitive);
+    // A driver that cannot say is taken for no SQL Server: its statements go without LOCK_TIMEOUT.
+    char dbms[128] = {};
+    SQLSMALLINT length = 0;
+    onSqlServer_ = SQL_SUCCEEDED(SQLGetInfo(dbc, SQL_DBMS_NAME, dbms, sizeof dbms, &length)) &&
+                   QString::fromUtf8(dbms).contains(QLatin1String("SQL Server"), Qt::CaseInsensitive);
 }
 
 OdbcBackend::~OdbcBackend() {

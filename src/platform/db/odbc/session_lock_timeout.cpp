@@ -5,7 +5,8 @@
 namespace db::odbc {
 
 QByteArray SessionLockTimeout::due(int commandTimeoutSeconds) {
-    int ms = std::max(wantedMs_, 0);
+    if (wantedMs_ < 0) return {};
+    int ms = wantedMs_;
     if (commandTimeoutSeconds > 0) ms = std::min(ms, commandTimeoutSeconds * 1000);
     if (ms == setMs_) return {};
     setMs_ = ms;

@@ -20,7 +20,7 @@ public:
 
 private:
     static constexpr int kUnknown = -2;
-    int wantedMs_ = 0;
+    int wantedMs_ = -1;  // none asked: the server's own (wait as long as it takes)
     int setMs_ = kUnknown;
 };
 

@@ -12,6 +12,7 @@ using db::odbc::SessionLockTimeout;
 
 TEST(SessionLockTimeout, IsSentWhenTheWaitWantedChangesAndNeverPastTheCommandTimeOut) {
     SessionLockTimeout session;
+    EXPECT_EQ(session.due(120), QByteArray());  // none asked: the server's own
     const struct {
         int wantedMs;
         int commandTimeoutSeconds;
