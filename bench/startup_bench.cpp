@@ -1,7 +1,10 @@
 // From the login's OK to the main window on screen must stay under 200 ms:
 // the login check, the opening of the hospital's databases (schema check
-// included) and the main window with its first reads. The splash comes a
-// second later and is not counted. A settings reload under 2 ms.
+// included) and the main window with its first reads, shown as the program
+// shows it: on a 1280x1024 screen, with the background picture from the
+// program's folder (copied beside the benchmark), to the end of its first
+// paint. The splash comes a second later and is not counted. A settings
+// reload under 2 ms.
 #include "localdb/hospital.h"
 #include "platform/inhouse/embedded_hospital.h"
 #include "platform/inhouse/inhouse_objects.h"
@@ -14,6 +17,7 @@
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMdiArea>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -48,6 +52,19 @@ QString demoHospital() {
     return folder;
 }
 
+// Whether the watched widget has been painted since this was made.
+class FirstPaint : public QObject {
+public:
+    explicit FirstPaint(QWidget* watched) { watched->installEventFilter(this); }
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) seen = true;
+        return false;
+    }
+};
+
 void StartUpOn(benchmark::State& state, const QString& folder) {
     // A successful login saves the user's settings: keep them out of the real ones.
     qputenv("XDG_CONFIG_HOME", scratch().filePath(QStringLiteral("config")).toUtf8());
@@ -68,11 +85,15 @@ void StartUpOn(benchmark::State& state, const QString& folder) {
             state.SkipWithError("start-up did not run");
             break;
         }
+        window->setGeometry(0, 0, 1280, 1024);
         window->showMaximized();
         if (!QTest::qWaitForWindowExposed(window.get())) {
             state.SkipWithError("the main window never showed");
             break;
         }
+        FirstPaint painted(window->mdiArea->viewport());
+        for (int round = 0; !painted.seen && round < 200; ++round)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         const double seconds = double(sinceOk.nsecsElapsed()) / 1e9;
         state.SetIterationTime(seconds);
         bench::reportCold(state, folder.toStdString(), first, seconds);

@@ -3,7 +3,11 @@
 # start_signed_in DISPLAY DATA_FOLDER USER PASSWORD sets pid (the program),
 # run (its scratch folder, removed with the program) and main (its window).
 # (WARDSTATION_BIN names another build of the program to compare with.)
-start_signed_in() {
+#
+# start_at_login DISPLAY DATA_FOLDER USER PASSWORD starts the program the
+# same way and types the user and password into its login window, leaving
+# the Enter to the caller; it sets pid, run and here.
+start_at_login() {
     display=$1
     run=$(mktemp -d)
     trap 'kill "$pid" 2>/dev/null; rm -rf "$run"' EXIT
@@ -23,6 +27,10 @@ start_signed_in() {
     DISPLAY=$display xdotool type --delay 20 "$3"
     DISPLAY=$display xdotool key Tab
     DISPLAY=$display xdotool type --delay 20 "$4"
+}
+
+start_signed_in() {
+    start_at_login "$@"
     DISPLAY=$display xdotool key Return
     # The main window is shown once the login window has gone; it is on
     # screen when the display can tell its place.

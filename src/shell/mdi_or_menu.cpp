@@ -116,11 +116,17 @@ void mdiOrMenu::watchDisplays() {
 void mdiOrMenu::loadPicture(const QString& fileName) {
     // A missing picture leaves the plain background; nothing else depends on it.
     picture_ = QPixmap(fileName);
+    backgroundArea_ = QSize();
     showBackground();
 }
 
+// The picture is scaled and drawn once for the size the nurse sees: not for
+// the sizes the hidden window passes through at sign-in (each a smooth
+// scaling of the whole picture), nor again for a size already drawn.
 void mdiOrMenu::showBackground() {
     const QSize area = mdiArea->viewport()->size();
+    if (drawingOffScreen_ || !mdiArea->viewport()->isVisible() || area == backgroundArea_) return;
+    backgroundArea_ = area;
     if (picture_.isNull() || area.isEmpty()) {
         mdiArea->setBackground(shell::artwork::kMainBackground);
         return;
@@ -138,7 +144,8 @@ void mdiOrMenu::showBackground() {
 }
 
 bool mdiOrMenu::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == mdiArea->viewport() && event->type() == QEvent::Resize) showBackground();
+    if (watched == mdiArea->viewport() && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+        showBackground();
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -195,6 +195,8 @@ private:
 
     std::unique_ptr<shell::SingleInstance> singleInstance_;
     QPixmap picture_;
+    QSize backgroundArea_;  // the size the background was last drawn for
+    bool drawingOffScreen_ = false;
     bool unloaded_ = false;
     shell::polls::BlinkCycle roomTransferBlink_{shell::polls::kRoomTransferBlink};
     shell::polls::BlinkCycle dischargeBlink_{shell::polls::kDischargeBlink};

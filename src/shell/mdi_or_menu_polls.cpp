@@ -6,6 +6,8 @@
 
 #include "discharge/discharge_list_windows.h"
 #include "discharge/discharge_windows.h"
+#include "platform/db/lock_wait.h"
+#include "platform/db/time_out.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/inhouse/patient_search.h"
 #include "platform/ui/form.h"
@@ -23,6 +25,7 @@
 
 #include <QFont>
 #include <QLayout>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QTimer>
 
@@ -116,11 +119,15 @@ void mdiOrMenu::runPoll(int poll, Work&& work) {
     if (pollRunning_[poll]) return;
     pollRunning_[poll] = true;
     try {
+        // Nobody asked for the tick: it must not hold the window while
+        // another station or job holds the data, and tries at the next.
+        db::NoLockWait noWait(Database());
         work();
         pollFailed_[poll] = false;
     } catch (const std::exception& error) {
-        // Told once: a database that stays away must not raise a box every few seconds.
-        if (!pollFailed_[poll]) {
+        // Told once: a database that stays away must not raise a box every
+        // few seconds. A lock held elsewhere is no failure at all.
+        if (!db::IsLockHeld(error) && !pollFailed_[poll]) {
             pollFailed_[poll] = true;
             Show_Error(error);
         }
@@ -145,6 +152,9 @@ void mdiOrMenu::primePolls() {
     // The same for the buttons' first painting (the style's drawing of a
     // button and the scaling of its picture, done once a process): each is
     // drawn once off screen, so the tick that first shows one does not pay it.
+    // Laying out the hidden window for those drawings must not draw its
+    // background picture for a size the nurse never sees.
+    const QScopedValueRollback offScreen(drawingOffScreen_, true);
     for (shell::polls::NoticeButton* button : {cmdRoomTransferNotification, cmdDischarge, cmdClaimSlip,
                                                cmdDCRInstructionsMedicationSheet, cmdCommunication})
         button->grab();

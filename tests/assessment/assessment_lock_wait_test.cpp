@@ -5,6 +5,7 @@
 #include "charge_confirmation.h"
 
 #include "assessment/frm_cash_assessment.h"
+#include "platform/db/lock_wait.h"
 #include "platform/db/sqlite/sqlite_backend.h"
 
 #include <sqlite3.h>
@@ -15,7 +16,7 @@ using assessment::AssessmentForm;
 
 namespace {
 
-const char* const kLockTimeOut = "Lock request time out period exceeded.";
+const QByteArray kLockTimeOut = db::LockHeldElsewhere().toUtf8();
 
 sqlite3* handleOf(db::Connection& connection) {
     return dynamic_cast<db::SqliteBackend&>(connection.backend()).handle();
@@ -87,7 +88,7 @@ TEST_F(AssessmentLockTest, TheSaveWaitsOneTimeOutAndPostsNothing) {
     enter("NU01");
     enter("2");
     hold();
-    ui::Script boxes{confirmation(), validatedAs("N0200"), standardError(kLockTimeOut)};
+    ui::Script boxes{confirmation(), validatedAs("N0200"), standardError(kLockTimeOut.constData())};
     window->Command1_Click(0);
     EXPECT_TRUE(boxes.allShown());
     EXPECT_EQ(waits(), 1);
@@ -109,7 +110,7 @@ TEST_F(AssessmentLockTest, EachEnterOfTheLineWaitsAtMostOneTimeOut) {
         window->Command1_Click(1);
         for (const char* typed : step.before) enter(QString::fromLatin1(typed));
         hold();
-        ui::Script boxes{standardError(kLockTimeOut)};
+        ui::Script boxes{standardError(kLockTimeOut.constData())};
         enter(QString::fromLatin1(step.typed));
         EXPECT_LE(waits(), 1);
         if (waits() == 1)

@@ -35,6 +35,10 @@ public:
     virtual void rollbackTransaction() = 0;
     virtual bool inTransaction() const = 0;
     virtual void setTimeoutSeconds(int seconds) = 0;
+    // The longest a statement waits for a lock another connection holds
+    // before it fails with the server's lock error (1222); 0: not at all.
+    // Never longer than the command time-out.
+    virtual void setLockWaitMs(int ms) = 0;
     virtual QString currentDatabase() const = 0;
     // Shown where the program names the server it talks to.
     virtual QString serverName() const = 0;

@@ -1,5 +1,6 @@
 #include "connection.h"
 
+#include "lock_wait.h"
 #include "odbc/connection_text.h"
 #include "odbc/odbc_backend.h"
 #include "sql_text.h"
@@ -49,8 +50,11 @@ std::unique_ptr<Connection> Connection::open(const QString& connectionString) {
 }
 
 Connection::Connection(std::unique_ptr<Backend> backend, QString connectionString)
-    : backend_(std::move(backend)), connectionString_(std::move(connectionString)) {
+    : backend_(std::move(backend)),
+      connectionString_(std::move(connectionString)),
+      lockWaitMs_(kActionLockWaitMs) {
     backend_->setTimeoutSeconds(timeoutSeconds_);
+    backend_->setLockWaitMs(lockWaitMs_);
     // Statements inside a procedure are not sent by the client, so they stay
     // out of the log, but "fail at statement k" counts them.
     backend_->setProcedureStatementHook([this](const QString&) { firePlannedFault(); });
@@ -139,6 +143,11 @@ bool Connection::inTransaction() const {
 void Connection::setCommandTimeout(int seconds) {
     timeoutSeconds_ = seconds;
     backend_->setTimeoutSeconds(seconds);
+}
+
+void Connection::setLockWaitMs(int ms) {
+    lockWaitMs_ = ms;
+    backend_->setLockWaitMs(ms);
 }
 
 QString Connection::currentDatabase() const {

@@ -44,6 +44,9 @@ public:
 
     int CommandTimeout() const { return timeoutSeconds_; }
     void setCommandTimeout(int seconds);
+    // How long a statement waits for another station's lock (lock_wait.h).
+    int lockWaitMs() const { return lockWaitMs_; }
+    void setLockWaitMs(int ms);
     CursorLocation cursorLocation() const { return cursorLocation_; }
     void setCursorLocation(CursorLocation location) { cursorLocation_ = location; }
     const QString& ConnectionString() const { return connectionString_; }
@@ -75,6 +78,7 @@ private:
     std::unique_ptr<Backend> backend_;
     QString connectionString_;
     int timeoutSeconds_ = 30;
+    int lockWaitMs_;
     CursorLocation cursorLocation_ = CursorLocation::Server;
     QStringList log_;
     struct PlannedFault {

@@ -18,4 +18,10 @@ inline bool IsTimeOut(const std::exception& error) {
            (dbError->nativeCode() == kLockTimeOutNumber || dbError->sqlState() == QLatin1String("HYT00"));
 }
 
+// Only the lock of another station or job, which the next try may find gone.
+inline bool IsLockHeld(const std::exception& error) {
+    const auto* dbError = dynamic_cast<const Error*>(&error);
+    return dbError != nullptr && dbError->nativeCode() == kLockTimeOutNumber;
+}
+
 }  // namespace db

@@ -2,6 +2,7 @@
 
 #include "platform/ui/error_trap.h"
 #include "platform/ui/keyboard_rules.h"
+#include "platform/ui/lock_wait_cursor.h"
 
 #include <QThread>
 
@@ -10,6 +11,7 @@ namespace ui {
 Application::Application(int& argc, char** argv)
     : QApplication(argc, argv), latency_(InputLatencyLog::fromEnvironment()) {
     installKeyboardRules(*this);
+    ShowLockWaitsWithBusyCursor();
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

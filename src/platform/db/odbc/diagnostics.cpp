@@ -1,5 +1,8 @@
 #include "diagnostics.h"
 
+#include "../lock_wait.h"
+#include "../time_out.h"
+
 #include <sqlext.h>
 
 namespace db::odbc {
@@ -52,6 +55,7 @@ bool isLostConnection(const QString& state) {
 
 QString describe(const Diagnostic& d, Stage stage) {
     const QString words = withoutDriverPrefixes(d.message);
+    if (d.nativeCode == kLockTimeOutNumber) return LockHeldElsewhere();
     if (d.state == QLatin1String("HYT00"))
         return stage == Stage::Connect ? QStringLiteral("Login timeout expired")
                                        : QStringLiteral("Query timeout expired");

@@ -41,6 +41,11 @@ OdbcBackend::OdbcBackend(const QString& odbcConnectionString, int loginTimeoutSe
     connected_ = true;
     SQLSetConnectAttr(dbc, SQL_ATTR_CONNECTION_TIMEOUT, integerAttribute(loginTimeoutSeconds), 0);
     server_ = odbc::attribute(odbcConnectionString, QStringLiteral("Server"));
+    // A driver that cannot say is taken for no SQL Server: its statements go without LOCK_TIMEOUT.
+    char dbms[128] = {};
+    SQLSMALLINT length = 0;
+    onSqlServer_ = SQL_SUCCEEDED(SQLGetInfo(dbc, SQL_DBMS_NAME, dbms, sizeof dbms, &length)) &&
+                   QString::fromUtf8(dbms).contains(QLatin1String("SQL Server"), Qt::CaseInsensitive);
 }
 
 OdbcBackend::~OdbcBackend() {
@@ -61,7 +66,23 @@ ResultSet OdbcBackend::call(const QString& procedure, const std::vector<Paramete
     return run(odbc::procedureCallText(procedure, parameters.size()), parameters);
 }
 
+// Sent on its own before the statement that wants another wait: a batch's
+// first line it could be, but not a procedure call's escape.
+void OdbcBackend::setSessionLockTimeout() {
+    if (!onSqlServer_) return;
+    const QByteArray setting = lockTimeout_.due(timeoutSeconds_);
+    if (setting.isEmpty()) return;
+    try {
+        odbc::Statement statement(connection_.get(), timeoutSeconds_);
+        statement.execute(setting);
+    } catch (...) {
+        lockTimeout_.forget();
+        throw;
+    }
+}
+
 ResultSet OdbcBackend::run(const QString& sql, const std::vector<Parameter>& parameters) {
+    setSessionLockTimeout();
     odbc::Statement statement(connection_.get(), timeoutSeconds_);
     odbc::ParameterBinding binding(statement.get(), parameters);
     const auto watch = watchdog_.watch(statement.get(), timeoutSeconds_);

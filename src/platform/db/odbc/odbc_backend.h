@@ -7,6 +7,7 @@
 #include "cancel_watchdog.h"
 #include "handle.h"
 #include "odbc_settings.h"
+#include "session_lock_timeout.h"
 
 #include <QByteArray>
 
@@ -28,12 +29,14 @@ public:
     void rollbackTransaction() override;
     bool inTransaction() const override { return inTransaction_; }
     void setTimeoutSeconds(int seconds) override { timeoutSeconds_ = seconds; }
+    void setLockWaitMs(int ms) override { lockTimeout_.want(ms); }
     QString currentDatabase() const override;
     QString serverName() const override;
 
 private:
     ResultSet run(const QString& sql, const std::vector<Parameter>& parameters);
     void endTransaction(SQLSMALLINT completion);
+    void setSessionLockTimeout();
     QString info(SQLUSMALLINT what) const;
 
     odbc::EnvironmentHandle environment_;
@@ -42,6 +45,9 @@ private:
     QString server_;
     int timeoutSeconds_ = 30;
     bool inTransaction_ = false;
+    // Only SQL Server takes SET LOCK_TIMEOUT (a test's SQLite driver does not).
+    bool onSqlServer_ = false;
+    odbc::SessionLockTimeout lockTimeout_;
     odbc::CancelWatchdog watchdog_;  // declared last: stopped before the handles are freed
 };
 

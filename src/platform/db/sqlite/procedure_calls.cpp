@@ -170,7 +170,7 @@ ResultSet SqliteBackend::runProcedureBody(const Procedure& procedure, std::vecto
     // A call of its own: its savepoint is a deferred transaction, which once
     // it has read cannot wait for another station's write lock. Met with
     // one, the call is made again holding the lock from its start. A first
-    // attempt that already waited out the time-out (the lock kept it from
+    // attempt that already waited out the lock wait (the lock kept it from
     // reading at all) is not made again: the nurse would only wait twice.
     const auto started = std::chrono::steady_clock::now();
     struct OwnTransaction {
@@ -185,7 +185,7 @@ ResultSet SqliteBackend::runProcedureBody(const Procedure& procedure, std::vecto
         if (error.description() != serverStyleMessage(SQLITE_BUSY, QString())) throw;
         const auto waited =
             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
-        if (timeoutMs_ > 0 && waited.count() >= timeoutMs_ / 2) throw;
+        if (waited.count() >= lockWaitNowMs() / 2) throw;
     }
     executeNativeStatement("BEGIN IMMEDIATE");
     try {

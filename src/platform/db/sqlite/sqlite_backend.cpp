@@ -3,6 +3,7 @@
 #include "../error.h"
 #include "../functions/server_dates.h"
 #include "../functions/tsql_functions.h"
+#include "../lock_wait.h"
 #include "error_text.h"
 #include "procedures.h"
 #include "super_journals.h"
@@ -11,9 +12,10 @@
 #include <sqlite3.h>
 
 #include <QDir>
+#include <algorithm>
 #include <chrono>
 #include <ctime>
-#include <limits>
+#include <iterator>
 
 namespace db {
 
@@ -94,7 +96,7 @@ SqliteBackend::SqliteBackend(const QString& folder, const QString& initialDataba
     // read an unknown one as a string where the server names the column.
     sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
-    sqlite3_busy_timeout(db_, timeoutMs_);
+    sqlite3_busy_handler(db_, waitForLock, this);
     registerTsqlFunctions(db_);
     try {
         for (const char* name : kDatabases) {
@@ -175,10 +177,41 @@ void SqliteBackend::invalidateCatalog() {
     translationCount_ = 0;
 }
 
+// Either puts the connection's own waiting for locks back in place.
 void SqliteBackend::setTimeoutSeconds(int seconds) {
     timeoutMs_ = seconds > 0 ? seconds * 1000 : 0;
-    // Another station's write lock is waited for as long as a command may take (0: no limit).
-    sqlite3_busy_timeout(db_, timeoutMs_ > 0 ? timeoutMs_ : std::numeric_limits<int>::max());
+    sqlite3_busy_handler(db_, waitForLock, this);
+}
+
+void SqliteBackend::setLockWaitMs(int ms) {
+    lockWaitMs_ = std::max(ms, 0);
+    sqlite3_busy_handler(db_, waitForLock, this);
+}
+
+// Another station's lock is waited for as the connection says, never past
+// the command's time-out (0: no limit).
+int SqliteBackend::lockWaitNowMs() const {
+    return timeoutMs_ > 0 ? std::min(lockWaitMs_, timeoutMs_) : lockWaitMs_;
+}
+
+// SQLite's own busy time-out, with the program told once that a statement
+// waits, so that the nurse sees it does.
+int SqliteBackend::waitForLock(void* self, int attempt) {
+    auto& backend = *static_cast<SqliteBackend*>(self);
+    const int limitMs = backend.lockWaitNowMs();
+    if (limitMs <= 0) return 0;
+    const qint64 now = nowMs();
+    if (attempt == 0) {
+        backend.lockWaitStartedMs_ = now;
+        ShowLockWait();
+    }
+    const qint64 left = backend.lockWaitStartedMs_ + limitMs - now;
+    if (left <= 0) return 0;
+    // Short steps first: most locks are another station's save of a few milliseconds.
+    static constexpr int kSteps[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50};
+    const int step = attempt < int(std::size(kSteps)) ? kSteps[attempt] : 100;
+    sqlite3_sleep(int(std::min<qint64>(step, left)));
+    return 1;
 }
 
 // ---------------------------------------------------------------- catalog

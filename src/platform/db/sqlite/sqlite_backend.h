@@ -43,6 +43,7 @@ public:
     void rollbackTransaction() override;
     bool inTransaction() const override;
     void setTimeoutSeconds(int seconds) override;
+    void setLockWaitMs(int ms) override;
     QString currentDatabase() const override { return currentDatabase_; }
     QString serverName() const override;
     void setProcedureStatementHook(StatementHook hook) override { procedureHook_ = std::move(hook); }
@@ -85,6 +86,9 @@ private:
     Prepared prepare(const std::string& sql);
     void refreshProcedureTables();
     void armDeadline();
+    // How long a statement waits for another connection's lock just now.
+    int lockWaitNowMs() const;
+    static int waitForLock(void* self, int attempt);
     void refuseInLostTransaction() const;
     void executeNativeStatement(const char* sql);
     void finalizeKeptStatements();
@@ -104,6 +108,8 @@ private:
     QString folder_;
     QString currentDatabase_;
     int timeoutMs_ = 30000;
+    int lockWaitMs_ = 30000;
+    qint64 lockWaitStartedMs_ = 0;
     qint64 deadlineMs_ = 0;
     int transactionDepth_ = 0;
     int procedureTablesGeneration_ = -1;
