@@ -1,5 +1,6 @@
 #include "generator.h"
 
+#include "../demo/demo_parts.h"
 #include "../demo/names.h"
 #include "../native.h"
 
@@ -114,6 +115,7 @@ private:
         Insert history(
             db_, QStringLiteral("PATIENT_DATA.tbPatientHistory"),
             {QStringLiteral("IDNum"), QStringLiteral("ADMDiagnosis"), QStringLiteral("ChiefComplaint"),
+             QStringLiteral("BriefHistory"), QStringLiteral("PhysicalExamination"),
              QStringLiteral("AdmittingImpression"), QStringLiteral("FinalDiagnosis"),
              QStringLiteral("Height"), QStringLiteral("Weight")});
         static const char* const complaints[][3] = {
@@ -148,9 +150,14 @@ private:
             row.insert(row.end(), {!cash, !cash, !cash, "DAT"});
             patient2.run(row);
             const auto& complaint = complaints[below(4)];
-            history.run({idNum(a), complaint[0], complaint[1], complaint[2],
-                         current ? db::Value() : db::Value(complaint[2]), QString::number(145 + below(40)),
-                         QString::number(40 + below(50))});
+            history.run(
+                {idNum(a), complaint[0], complaint[1],
+                 QStringLiteral("%1 DAYS PRIOR TO ADMISSION, %2.")
+                     .arg(1 + below(7))
+                     .arg(QLatin1String(complaint[1])),
+                 QStringLiteral("CONSCIOUS, COHERENT; BP %1/%2").arg(100 + below(80)).arg(60 + below(40)),
+                 complaint[2], current ? db::Value() : db::Value(complaint[2]),
+                 QString::number(145 + below(40)), QString::number(40 + below(50))});
             stays_.push_back({admitted, current ? daysBack + 1 : 2 + below(9), s,
                               current ? QDateTime() : discharged.toDateTime(), room});
         }
@@ -235,7 +242,10 @@ private:
              QStringLiteral("Amount"),      QStringLiteral("RequestDate"),  QStringLiteral("RequestBy"),
              QStringLiteral("StationID"),   QStringLiteral("RecordStatus"), QStringLiteral("ProcessBy"),
              QStringLiteral("ProcessDate"), QStringLiteral("RevokeBy"),     QStringLiteral("RevokeDate"),
-             QStringLiteral("ResultBy"),    QStringLiteral("ResultDate"),   QStringLiteral("ReferenceNum")});
+             QStringLiteral("ResultBy"),    QStringLiteral("ResultDate"),   QStringLiteral("ReferenceNum"),
+             QStringLiteral("Dosage"),      QStringLiteral("Remarks")});
+        static const char* const kDosages[] = {"OD", "BID", "TID"};
+        static const char* const kRevokeReasons[] = {"DOUBLE ENTRY", "CANCELLED BY THE DOCTOR"};
         // The laboratory is asked most.
         static const char* const departments[] = {"LB", "LB", "XR", "US", "PH", "CS", "HS"};
         for (int n = 0; n < size_.logBookRows; ++n) {
@@ -273,7 +283,9 @@ private:
                      revoked ? db::Value(done.when) : none,
                      resulted ? db::Value(nurse()) : none,
                      resulted ? db::Value(done.when.addSecs(90 * 60)) : none,
-                     processed ? db::Value(departmentSlip(dept, n)) : none});
+                     processed ? db::Value(departmentSlip(dept, n)) : none,
+                     qstrcmp(dept, "PH") == 0 ? db::Value(kDosages[below(3)]) : none,
+                     revoked ? db::Value(kRevokeReasons[below(2)]) : none});
             if (processed && qstrcmp(dept, "LB") == 0)
                 laboratoryDone_.push_back({n, a, item.named, done.when});
         }
@@ -292,23 +304,37 @@ private:
                       {QStringLiteral("IDNum"), QStringLiteral("HospNum"), QStringLiteral("RequestNum"),
                        QStringLiteral("ChargeSlip"), QStringLiteral("LabexamID"), QStringLiteral("ExamName"),
                        QStringLiteral("SectionCode"), QStringLiteral("Result"), QStringLiteral("Unit"),
-                       QStringLiteral("ResultDate"), QStringLiteral("Status")});
-        static const char* const measured[][3] = {
-            {"L001", "HEMOGLOBIN", "g/L"},    {"L001", "WBC COUNT", "x10^9/L"},
-            {"L001", "HEMATOCRIT", "%"},      {"L001", "PLATELET COUNT", "x10^9/L"},
-            {"L002", "SPECIFIC GRAVITY", ""}, {"L002", "PH", ""},
-            {"L002", "PROTEIN", ""},          {"L003", "FBS", "mmol/L"},
-            {"L004", "CREATININE", "umol/L"}, {"L005", "SODIUM", "mmol/L"},
-            {"L005", "POTASSIUM", "mmol/L"}};
+                       QStringLiteral("NormalValues"), QStringLiteral("Flag"), QStringLiteral("ResultDate"),
+                       QStringLiteral("Status")});
+        // Each measurement with its normal values and the span (in tenths) its results fall in.
+        static const struct {
+            const char* exam;
+            const char* name;
+            const char* unit;
+            const char* normal;
+            int lowest, highest;
+        } measured[] = {{"L001", "HEMOGLOBIN", "g/L", "120 - 160", 900, 1800},
+                        {"L001", "WBC COUNT", "x10^9/L", "5 - 10", 30, 180},
+                        {"L001", "HEMATOCRIT", "%", "37 - 47", 280, 520},
+                        {"L001", "PLATELET COUNT", "x10^9/L", "150 - 400", 800, 4500},
+                        {"L002", "PUS CELLS", "/hpf", "0 - 5", 0, 150},
+                        {"L002", "RBC", "/hpf", "0 - 2", 0, 60},
+                        {"L002", "PH", "", "4.5 - 8", 45, 85},
+                        {"L003", "FBS", "mmol/L", "3.9 - 6.1", 30, 140},
+                        {"L004", "CREATININE", "umol/L", "53 - 115", 400, 3000},
+                        {"L005", "SODIUM", "mmol/L", "135 - 145", 1250, 1550},
+                        {"L005", "POTASSIUM", "mmol/L", "3.5 - 5", 28, 62}};
         int written = 0;
         for (const LabRequest& request : laboratoryDone_) {
             const char* const* exam = kNamedItems[request.item];
             for (const auto& m : measured) {
-                if (qstrcmp(exam[1], m[0]) != 0) continue;
+                if (qstrcmp(exam[1], m.exam) != 0) continue;
                 if (written++ == size_.labResultRows) return;
+                const QString value =
+                    QString::number((m.lowest + below(m.highest - m.lowest)) / 10.0, 'f', 1);
                 result.run({idNum(request.admission), hospNum(request.admission), requestNum(request.row),
-                            departmentSlip("LB", request.row), exam[1], m[1], exam[3],
-                            QString::number(below(2000) / 10.0, 'f', 1), m[2],
+                            departmentSlip("LB", request.row), exam[1], m.name, exam[3], value, m.unit,
+                            m.normal, demo::labFlag(value, QLatin1String(m.normal)),
                             request.processed.addSecs(90 * 60), "V"});
             }
         }

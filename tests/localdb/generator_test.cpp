@@ -88,7 +88,8 @@ TEST_F(GeneratedHospital, RowsCarryWhatTheirWritersWrite) {
               0);
     EXPECT_EQ(
         hospital.count("LABORATORY.tbLabResult r",
-                       "r.HospNum IS NULL OR r.SectionCode IS NULL OR NOT EXISTS (SELECT 1 FROM "
+                       "r.HospNum IS NULL OR r.SectionCode IS NULL OR r.NormalValues IS NULL OR NOT EXISTS "
+                       "(SELECT 1 FROM "
                        "STATION.tbNurseLogBook l WHERE l.RequestNum = r.RequestNum AND l.IdNum = r.IDNum "
                        "AND l.RecordStatus = 'X' AND l.ReferenceNum = r.ChargeSlip)"),
         0);
