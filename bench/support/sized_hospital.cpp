@@ -46,7 +46,7 @@ db::Connection& sizedHospital() {
     static std::unique_ptr<db::Connection> connection = [] {
         const QString folder = sizedHospitalFolder();
         // The marker names what was generated, so a data set of an older generator is made anew.
-        const QString marker = folder + QStringLiteral("/generated-with-charges");
+        const QString marker = folder + QStringLiteral("/generated-as-a-ward-writes");
         const bool fresh = !QFile::exists(marker);
         if (fresh) QDir(folder).removeRecursively();
         auto c = localdb::openHospital(folder);

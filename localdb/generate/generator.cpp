@@ -1,5 +1,6 @@
 #include "generator.h"
 
+#include "../demo/demo_parts.h"
 #include "../demo/names.h"
 #include "../native.h"
 
@@ -36,9 +37,18 @@ public:
         stockItemsAndServices();
         postedCharges();
         generateLateChargeHistory(db_);
+        generateAssessmentHistory(db_);
     }
 
 private:
+    struct Stay {
+        QDateTime admitted;
+        int days;
+        int station;
+        QDateTime discharged;  // null while in house
+        QString room;
+    };
+
     int below(int n) { return n <= 1 ? 0 : int(random_() % unsigned(n)); }
     QString stationID(int s) const {
         return s == 0 ? QStringLiteral("TLM") : QStringLiteral("G%1").arg(s, 3, 10, QLatin1Char('0'));
@@ -100,6 +110,19 @@ private:
         Insert patient2(db_, QStringLiteral("PATIENT_DATA.tbPatient2"),
                         admissionColumns + QStringList{QStringLiteral("OkeySU"), QStringLiteral("OkeyPH"),
                                                        QStringLiteral("OkeyLab"), QStringLiteral("DietID")});
+        // The admission desk writes the history with the admission; the
+        // discharge adds the final diagnosis.
+        Insert history(
+            db_, QStringLiteral("PATIENT_DATA.tbPatientHistory"),
+            {QStringLiteral("IDNum"), QStringLiteral("ADMDiagnosis"), QStringLiteral("ChiefComplaint"),
+             QStringLiteral("BriefHistory"), QStringLiteral("PhysicalExamination"),
+             QStringLiteral("AdmittingImpression"), QStringLiteral("FinalDiagnosis"),
+             QStringLiteral("Height"), QStringLiteral("Weight")});
+        static const char* const complaints[][3] = {
+            {"PNEUMONIA", "COUGH AND FEVER FOR 3 DAYS", "COMMUNITY ACQUIRED PNEUMONIA"},
+            {"AGE", "LOOSE WATERY STOOLS", "ACUTE GASTROENTERITIS"},
+            {"HPN URGENCY", "HEADACHE, BP 180/110", "HYPERTENSIVE URGENCY"},
+            {"DENGUE", "FEVER AND RASHES", "DENGUE FEVER"}};
         for (int a = 0; a < size_.admissions; ++a) {
             const bool female = below(2);
             master.run({hospNum(a), names::pick(names::lastNames(), random_()),
@@ -126,6 +149,15 @@ private:
             row = common;
             row.insert(row.end(), {!cash, !cash, !cash, "DAT"});
             patient2.run(row);
+            const auto& complaint = complaints[below(4)];
+            history.run(
+                {idNum(a), complaint[0], complaint[1],
+                 QStringLiteral("%1 DAYS PRIOR TO ADMISSION, %2.")
+                     .arg(1 + below(7))
+                     .arg(QLatin1String(complaint[1])),
+                 QStringLiteral("CONSCIOUS, COHERENT; BP %1/%2").arg(100 + below(80)).arg(60 + below(40)),
+                 complaint[2], current ? db::Value() : db::Value(complaint[2]),
+                 QString::number(145 + below(40)), QString::number(40 + below(50))});
             stays_.push_back({admitted, current ? daysBack + 1 : 2 + below(9), s,
                               current ? QDateTime() : discharged.toDateTime(), room});
         }
@@ -139,39 +171,172 @@ private:
         return stay.admitted.addSecs(qint64(below(stay.days * 24 * 60)) * 60);
     }
 
+    // What a ward asks of each department, as the request windows write it:
+    // the item's code, its name and (for the laboratory) its section. The
+    // pharmacy's and central supply's items are numbered as the medication
+    // history and the stock list number them.
+    struct RequestedItem {
+        QString id;
+        QString description;
+        QString section;
+        int named = -1;  // its row in kNamedItems
+    };
+    static constexpr const char* kNamedItems[][4] = {{"LB", "L001", "COMPLETE BLOOD COUNT", "HEM"},
+                                                     {"LB", "L002", "URINALYSIS", "CM"},
+                                                     {"LB", "L003", "FASTING BLOOD SUGAR", "CHE"},
+                                                     {"LB", "L004", "CREATININE", "CHE"},
+                                                     {"LB", "L005", "SODIUM / POTASSIUM", "CHE"},
+                                                     {"XR", "X001", "CHEST PA", ""},
+                                                     {"XR", "X002", "CHEST PA AND LATERAL", ""},
+                                                     {"XR", "X003", "ABDOMEN SUPINE AND UPRIGHT", ""},
+                                                     {"US", "U001", "WHOLE ABDOMEN", ""},
+                                                     {"US", "U002", "KUB", ""},
+                                                     {"US", "U003", "PELVIC (OB)", ""},
+                                                     {"HS", "HS01", "ECG 12 LEADS", ""},
+                                                     {"HS", "HS02", "2D ECHO WITH DOPPLER", ""}};
+    RequestedItem requestedItem(const char* dept) {
+        if (qstrcmp(dept, "PH") == 0) {
+            const int i = below(500);
+            return {QStringLiteral("PH%1").arg(i, 4, 10, QLatin1Char('0')),
+                    QStringLiteral("MEDICINE %1 TAB").arg(i, 3, 10, QLatin1Char('0')), QString()};
+        }
+        if (qstrcmp(dept, "CS") == 0) {
+            const int i = below(500);
+            return {QStringLiteral("CS%1").arg(i, 4, 10, QLatin1Char('0')),
+                    QStringLiteral("SUPPLY %1").arg(i, 3, 10, QLatin1Char('0')), QString()};
+        }
+        int first = 0, count = 0;
+        for (int k = 0; k < int(std::size(kNamedItems)); ++k)
+            if (qstrcmp(kNamedItems[k][0], dept) == 0 && count++ == 0) first = k;
+        const int k = first + below(count);
+        return {QLatin1String(kNamedItems[k][1]), QLatin1String(kNamedItems[k][2]),
+                QLatin1String(kNamedItems[k][3]), k};
+    }
+
+    // A ward's requests wait on their departments for hours, seldom days: a
+    // discharged stay's were all answered (a pending request holds back the
+    // discharge), and of those in house half of the last day's and one in ten
+    // of the two days before still wait. The rest were processed, or one in
+    // five revoked by the ward, within a day and a half.
+    struct Answer {
+        const char* status;
+        QDateTime when;
+    };
+    Answer answer(const Stay& stay, const QDateTime& requested) {
+        const qint64 minutesOld = qMax<qint64>(1, requested.secsTo(now()) / 60);
+        if (!stay.discharged.isValid() &&
+            ((minutesOld < 24 * 60 && below(2) == 0) || (minutesOld < 72 * 60 && below(10) == 0)))
+            return {"", QDateTime()};
+        const qint64 delay = 1 + below(int(qMin<qint64>(36 * 60, minutesOld)));
+        return {below(5) == 0 ? "R" : "X", requested.addSecs(delay * 60)};
+    }
+    // The end of the last day: no answer comes after it.
+    QDateTime now() const { return at(-1, 0); }
+
     void logBook() {
         Insert log(
             db_, QStringLiteral("STATION.tbNurseLogBook"),
-            {QStringLiteral("RequestNum"), QStringLiteral("IdNum"), QStringLiteral("ItemID"),
-             QStringLiteral("RevenueID"), QStringLiteral("Quantity"), QStringLiteral("Amount"),
-             QStringLiteral("RequestDate"), QStringLiteral("StationID"), QStringLiteral("RecordStatus")});
-        static const char* const departments[] = {"LB", "XR", "US", "PH", "CS", "HS"};
-        static const char* const statuses[] = {"X", "X", "X", "R", ""};
+            {QStringLiteral("RequestNum"),  QStringLiteral("IdNum"),        QStringLiteral("HospNum"),
+             QStringLiteral("PatientType"), QStringLiteral("ItemID"),       QStringLiteral("RevenueID"),
+             QStringLiteral("Description"), QStringLiteral("SectionID"),    QStringLiteral("Quantity"),
+             QStringLiteral("Amount"),      QStringLiteral("RequestDate"),  QStringLiteral("RequestBy"),
+             QStringLiteral("StationID"),   QStringLiteral("RecordStatus"), QStringLiteral("ProcessBy"),
+             QStringLiteral("ProcessDate"), QStringLiteral("RevokeBy"),     QStringLiteral("RevokeDate"),
+             QStringLiteral("ResultBy"),    QStringLiteral("ResultDate"),   QStringLiteral("ReferenceNum"),
+             QStringLiteral("Dosage"),      QStringLiteral("Remarks")});
+        static const char* const kDosages[] = {"OD", "BID", "TID"};
+        static const char* const kRevokeReasons[] = {"DOUBLE ENTRY", "CANCELLED BY THE DOCTOR"};
+        // The laboratory is asked most.
+        static const char* const departments[] = {"LB", "LB", "XR", "US", "PH", "CS", "HS"};
         for (int n = 0; n < size_.logBookRows; ++n) {
             const int a = admissionOfRow(n, size_.logBookRows);
-            const char* dept = departments[below(6)];
-            log.run({QStringLiteral("GR%1").arg(n, 9, 10, QLatin1Char('0')), idNum(a),
-                     QStringLiteral("%1%2").arg(QLatin1String(dept)).arg(below(500), 4, 10, QLatin1Char('0')),
-                     dept, db::Decimal(1 + below(4)),
-                     db::Decimal::fromUnits(qint64(50 + below(5000)) * db::Decimal::kOne / 2), duringStay(a),
-                     stationID(stays_[std::size_t(a)].station), statuses[below(5)]});
+            const Stay& stay = stays_[std::size_t(a)];
+            const char* dept = departments[below(7)];
+            const RequestedItem item = requestedItem(dept);
+            const QDateTime requested = duringStay(a);
+            const QString requestedBy = nurse();
+            const Answer done = answer(stay, requested);
+            const bool processed = *done.status == 'X', revoked = *done.status == 'R';
+            // The departments that read or measure answer with a result.
+            const bool resulted = processed && qstrcmp(dept, "PH") != 0 && qstrcmp(dept, "CS") != 0;
+            const db::Value none;
+            log.run({requestNum(n),
+                     idNum(a),
+                     hospNum(a),
+                     "I",
+                     item.id,
+                     dept,
+                     item.description,
+                     item.section,
+                     db::Decimal(1 + below(4)),
+                     db::Decimal::fromUnits(qint64(50 + below(5000)) * db::Decimal::kOne / 2),
+                     requested,
+                     requestedBy,
+                     stationID(stay.station),
+                     done.status,
+                     processed ? db::Value(QStringLiteral("%1%2")
+                                               .arg(QLatin1String(dept))
+                                               .arg(below(20), 2, 10, QLatin1Char('0')))
+                               : none,
+                     processed ? db::Value(done.when) : none,
+                     revoked ? db::Value(requestedBy) : none,
+                     revoked ? db::Value(done.when) : none,
+                     resulted ? db::Value(nurse()) : none,
+                     resulted ? db::Value(done.when.addSecs(90 * 60)) : none,
+                     processed ? db::Value(departmentSlip(dept, n)) : none,
+                     qstrcmp(dept, "PH") == 0 ? db::Value(kDosages[below(3)]) : none,
+                     revoked ? db::Value(kRevokeReasons[below(2)]) : none});
+            if (processed && qstrcmp(dept, "LB") == 0)
+                laboratoryDone_.push_back({n, a, item.named, done.when});
         }
     }
+    QString requestNum(int n) const { return QStringLiteral("GR%1").arg(n, 9, 10, QLatin1Char('0')); }
+    // The slip the department charged a processed request on.
+    static QString departmentSlip(const char* dept, int n) {
+        return QStringLiteral("%1%2").arg(QLatin1String(dept)).arg(n, 8, 10, QLatin1Char('0'));
+    }
 
+    // The laboratory's results of the requests it processed, each exam's
+    // measurements on the charge slip it billed them on (up to the size's
+    // number of result rows).
     void labResults() {
         Insert result(db_, QStringLiteral("LABORATORY.tbLabResult"),
-                      {QStringLiteral("IDNum"), QStringLiteral("RequestNum"), QStringLiteral("LabexamID"),
-                       QStringLiteral("ExamName"), QStringLiteral("Result"), QStringLiteral("Unit"),
-                       QStringLiteral("ResultDate"), QStringLiteral("Status")});
-        static const char* const exams[][3] = {
-            {"L001", "HEMOGLOBIN", "g/L"}, {"L001", "WBC COUNT", "x10^9/L"},
-            {"L003", "FBS", "mmol/L"},     {"L004", "CREATININE", "umol/L"},
-            {"L005", "SODIUM", "mmol/L"},  {"L005", "POTASSIUM", "mmol/L"}};
-        for (int n = 0; n < size_.labResultRows; ++n) {
-            const auto& exam = exams[below(6)];
-            const int a = admissionOfRow(n, size_.labResultRows);
-            result.run({idNum(a), QStringLiteral("GL%1").arg(n / 2, 9, 10, QLatin1Char('0')), exam[0],
-                        exam[1], QString::number(below(2000) / 10.0, 'f', 1), exam[2], duringStay(a), "V"});
+                      {QStringLiteral("IDNum"), QStringLiteral("HospNum"), QStringLiteral("RequestNum"),
+                       QStringLiteral("ChargeSlip"), QStringLiteral("LabexamID"), QStringLiteral("ExamName"),
+                       QStringLiteral("SectionCode"), QStringLiteral("Result"), QStringLiteral("Unit"),
+                       QStringLiteral("NormalValues"), QStringLiteral("Flag"), QStringLiteral("ResultDate"),
+                       QStringLiteral("Status")});
+        // Each measurement with its normal values and the span (in tenths) its results fall in.
+        static const struct {
+            const char* exam;
+            const char* name;
+            const char* unit;
+            const char* normal;
+            int lowest, highest;
+        } measured[] = {{"L001", "HEMOGLOBIN", "g/L", "120 - 160", 900, 1800},
+                        {"L001", "WBC COUNT", "x10^9/L", "5 - 10", 30, 180},
+                        {"L001", "HEMATOCRIT", "%", "37 - 47", 280, 520},
+                        {"L001", "PLATELET COUNT", "x10^9/L", "150 - 400", 800, 4500},
+                        {"L002", "PUS CELLS", "/hpf", "0 - 5", 0, 150},
+                        {"L002", "RBC", "/hpf", "0 - 2", 0, 60},
+                        {"L002", "PH", "", "4.5 - 8", 45, 85},
+                        {"L003", "FBS", "mmol/L", "3.9 - 6.1", 30, 140},
+                        {"L004", "CREATININE", "umol/L", "53 - 115", 400, 3000},
+                        {"L005", "SODIUM", "mmol/L", "135 - 145", 1250, 1550},
+                        {"L005", "POTASSIUM", "mmol/L", "3.5 - 5", 28, 62}};
+        int written = 0;
+        for (const LabRequest& request : laboratoryDone_) {
+            const char* const* exam = kNamedItems[request.item];
+            for (const auto& m : measured) {
+                if (qstrcmp(exam[1], m.exam) != 0) continue;
+                if (written++ == size_.labResultRows) return;
+                const QString value =
+                    QString::number((m.lowest + below(m.highest - m.lowest)) / 10.0, 'f', 1);
+                result.run({idNum(request.admission), hospNum(request.admission), requestNum(request.row),
+                            departmentSlip("LB", request.row), exam[1], m.name, exam[3], value, m.unit,
+                            m.normal, demo::labFlag(value, QLatin1String(m.normal)),
+                            request.processed.addSecs(90 * 60), "V"});
+            }
         }
     }
 
@@ -377,14 +542,14 @@ private:
     GeneratorSize size_;
     QDate lastDay_;
     std::mt19937 random_{7919u};
-    struct Stay {
-        QDateTime admitted;
-        int days;
-        int station;
-        QDateTime discharged;  // null while in house
-        QString room;
-    };
     std::vector<Stay> stays_;
+    struct LabRequest {
+        int row;
+        int admission;
+        int item;  // in kNamedItems
+        QDateTime processed;
+    };
+    std::vector<LabRequest> laboratoryDone_;
 };
 }  // namespace
 

@@ -21,7 +21,7 @@ struct GeneratorSize {
     int doctors = 400;
     int admissions = 40000;
     int logBookRows = 2000000;
-    int labResultRows = 2000000;
+    int labResultRows = 2000000;  // at most: the measurements of the laboratory's processed requests
     int outPatientVisits = 320000;
     int chargeRows = 1000000;  // posted station charges; two in five are stock items with their stock card
 
@@ -63,5 +63,10 @@ void generateDischargeListHistory(sqlite3* db);
 // The late charges posted on billed stays after their bills; part of
 // generateHospital, and run on its own as the ones above.
 void generateLateChargeHistory(sqlite3* db);
+
+// The assessment lines of the cash-basis stays and the walk-ins, the
+// cashier's answers on them; part of generateHospital, and run on its own as
+// the ones above.
+void generateAssessmentHistory(sqlite3* db);
 
 }  // namespace localdb

@@ -58,6 +58,8 @@ CREATE TABLE tbCashAssessment (
 );
 CREATE INDEX IX_tbCashAssessment_Refnum ON tbCashAssessment (Refnum);
 CREATE INDEX IX_tbCashAssessment_IDNum ON tbCashAssessment (IDNum);
+-- The station's income reports ask for a station's assessment lines of a period.
+CREATE INDEX IX_tbCashAssessment_StationID_TransDate ON tbCashAssessment (StationID, TransDate);
 
 CREATE TABLE tbBillClaimSlip (
     TransNum int IDENTITY(1,1) PRIMARY KEY,

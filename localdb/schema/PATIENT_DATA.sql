@@ -261,6 +261,13 @@ CREATE INDEX IX_tbRoom_Transfer_Communication_Destination
 CREATE INDEX IX_tbRoom_Transfer_Communication_Origin
     ON tbRoom_Transfer_Communication (OriginalStationID, RecordStatus);
 
+-- The income reports: the moves out of a station's rooms, and the revoked
+-- moves into them.
+CREATE INDEX IX_tbRoom_Transfer_Communication_OriginalRoomID
+    ON tbRoom_Transfer_Communication (OriginalRoomID);
+CREATE INDEX IX_tbRoom_Transfer_Communication_DestinationRoomID
+    ON tbRoom_Transfer_Communication (DestinationRoomID, RecordStatus);
+
 -- The census work rows of one day and station, refilled by sp_Adm_CensusByStation.
 CREATE TABLE tbCensusByStation (
     CensusDate datetime NULL,

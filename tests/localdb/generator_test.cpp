@@ -26,7 +26,8 @@ TEST_F(GeneratedHospital, HasTheRowsItWasAskedFor) {
     EXPECT_EQ(hospital.count("PATIENT_DATA.tbPatient"), size.admissions);
     EXPECT_EQ(hospital.count("PATIENT_DATA.tbPatient2"), size.admissions);
     EXPECT_EQ(hospital.count("STATION.tbNurseLogBook"), size.logBookRows);
-    EXPECT_EQ(hospital.count("LABORATORY.tbLabResult"), size.labResultRows);
+    EXPECT_GT(hospital.count("LABORATORY.tbLabResult"), 0);
+    EXPECT_LE(hospital.count("LABORATORY.tbLabResult"), size.labResultRows);
     EXPECT_EQ(hospital.count("PATIENT_DATA.tbOutPatient"), size.outPatientVisits);
     EXPECT_EQ(hospital.count("STATION.tbNurseNotes"), size.admissions * 6) << "a few notes a stay";
     EXPECT_EQ(hospital.count("STATION.tbNurseVitalSigns"), size.admissions * 10);
@@ -70,6 +71,57 @@ TEST_F(GeneratedHospital, BilledStaysCarryLateChargesPostedAfterTheirBills) {
     EXPECT_EQ(hospital.count("BILLING.tbBillDailyBill b",
                              "StationID = 'SU' AND NOT EXISTS (SELECT 1 FROM PATIENT_DATA.tbPatient p "
                              "WHERE p.IDNum = b.IDNum AND b.TransDate > p.BillingDate)"),
+              0);
+}
+
+// The rows are written as the admission desk, the ward and the departments
+// write them: each admission with its history, each request with whose it
+// is and what was asked, each result with the slip it was charged on.
+TEST_F(GeneratedHospital, RowsCarryWhatTheirWritersWrite) {
+    EXPECT_EQ(hospital.count("PATIENT_DATA.tbPatient p",
+                             "NOT EXISTS (SELECT 1 FROM PATIENT_DATA.tbPatientHistory "
+                             "h WHERE h.IDNum = p.IDNum AND h.ChiefComplaint <> '')"),
+              0);
+    EXPECT_EQ(hospital.count("STATION.tbNurseLogBook l",
+                             "l.Description IS NULL OR l.Description = '' OR NOT EXISTS (SELECT 1 FROM "
+                             "PATIENT_DATA.tbPatient p WHERE p.IDNum = l.IdNum AND p.HospNum = l.HospNum)"),
+              0);
+    EXPECT_EQ(
+        hospital.count("LABORATORY.tbLabResult r",
+                       "r.HospNum IS NULL OR r.SectionCode IS NULL OR r.NormalValues IS NULL OR NOT EXISTS "
+                       "(SELECT 1 FROM "
+                       "STATION.tbNurseLogBook l WHERE l.RequestNum = r.RequestNum AND l.IdNum = r.IDNum "
+                       "AND l.RecordStatus = 'X' AND l.ReferenceNum = r.ChargeSlip)"),
+        0);
+}
+
+// A ward's requests are answered within days: those still waiting are of
+// patients in house and of the last days; a processed one says when.
+TEST_F(GeneratedHospital, PendingRequestsAreRecentAndOfPatientsInHouse) {
+    const QString pending = "coalesce(l.RecordStatus, '') = ''";
+    EXPECT_GT(hospital.count("STATION.tbNurseLogBook l", pending), 0);
+    EXPECT_EQ(hospital.count(
+                  "STATION.tbNurseLogBook l",
+                  pending + " AND (l.RequestDate < '2026-12-10' OR EXISTS (SELECT 1 FROM "
+                            "PATIENT_DATA.tbPatient p WHERE p.IDNum = l.IdNum AND p.DischDate IS NOT NULL))"),
+              0);
+    EXPECT_EQ(
+        hospital.count("STATION.tbNurseLogBook l",
+                       "l.RecordStatus = 'X' AND (l.ProcessDate IS NULL OR l.ProcessDate < l.RequestDate)"),
+        0);
+}
+
+// The cashier's history of the assessments: slips of cash-basis stays at the
+// station of their room and walk-ins', nearly all taken, none waiting for days.
+TEST_F(GeneratedHospital, KeepsAssessmentHistoryAsItKeepsCharges) {
+    EXPECT_GT(hospital.count("BILLING.tbCashAssessment", "RecordStatus = 'P' AND IDNum LIKE 'G%'"), 0);
+    EXPECT_GT(hospital.count("BILLING.tbCashAssessment", "RecordStatus = 'P' AND IDNum = 'CASH'"), 0);
+    EXPECT_EQ(hospital.count("BILLING.tbCashAssessment a",
+                             "a.IDNum LIKE 'G%' AND NOT EXISTS (SELECT 1 FROM PATIENT_DATA.tbPatient p JOIN "
+                             "BUILD_FILE.tbCoRoom r ON r.RoomID = p.RoomID WHERE p.IDNum = a.IDNum AND "
+                             "r.StationID = a.StationID)"),
+              0);
+    EXPECT_EQ(hospital.count("BILLING.tbCashAssessment", "RecordStatus IS NULL AND TransDate < '2026-12-11'"),
               0);
 }
 

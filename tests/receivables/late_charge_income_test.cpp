@@ -105,6 +105,28 @@ TEST_F(LateChargeIncomeTest, ALateChargeStaysWithItsDaysStationWhenThePatientMov
     }
 }
 
+// The admission desk did not keep the station beside the room: the move is
+// recorded as leaving station ''. Its rooms still say where the patient lay,
+// so this morning's late charge stays on the reports of room 301's station.
+TEST_F(LateChargeIncomeTest, AMoveCountsTheStationsOfItsRoomsWhenTheStationColumnWasNotKept) {
+    connection().execute(
+        "UPDATE PATIENT_DATA..tbPatient SET DischDate = NULL, StationID = '' WHERE IDNum = 'A0001'");
+    lateCharge("A0001", "2026-12-12T08:00:00", "NEBULIZATION", 450);
+    connection().execute(
+        "PATIENT_DATA..sp_Adm_RoomTransfer 'A0001','ICU-2','12/12/2026 10:00:00 AM','N0200',150.00,'1'");
+    ASSERT_EQ(hospital.count("PATIENT_DATA..tbRoom_Transfer_Communication",
+                             "IDNum = 'A0001' AND OriginalRoomID = '301' AND OriginalStationID = ''"),
+              1);
+
+    for (const auto& [station, holdsIt] : {std::pair{"TLM", true}, std::pair{"ICU", false}}) {
+        SCOPED_TRACE(station);
+        for (const QString& report : {kIncomeDetailed, kIncomeSummary}) {
+            const QString printed = PrintedStationIncome(report, kServerNow.date(), QLatin1String(station));
+            EXPECT_EQ(printed.contains(QLatin1String("450.00")), holdsIt) << printed.toStdString();
+        }
+    }
+}
+
 // A week of an admission's late charges around its moves: before any move,
 // between two, while a move waited to be revoked (the patient lay in the
 // other station's room) and after it was, and after the last move (the
