@@ -406,6 +406,7 @@ TEST_F(SaveDischargeTest, ADischargeFailingAtAnyStatementLeavesNothingAndARetryD
 }
 
 TEST_F(DischargeMenuTest, TheChartsF8PresetsTheAdmissionTimes) {
+    grantRights("|5");
     ui::Script boxes{ui::Script::dialog("frmDischargeMenu", [](QDialog& d) {
         auto& w = static_cast<frmDischargeMenu&>(d);
         EXPECT_EQ(w.txtADMDate->text(), "12/11/2026");

@@ -377,6 +377,7 @@ TEST_F(HbpsTest, ANoticeFailingToBeReadAgainAfterTheSendSaysItWasSaved) {
 }
 
 TEST_F(HbpsTest, TheChartsF9OpensTheOrder) {
+    grantRights("|6");
     ui::Script boxes{ui::Script::dialog("frmHBPS", [](QDialog& d) {
         EXPECT_EQ(static_cast<frmHBPS&>(d).txtMedDiagnosis->toPlainText(), "CAP, O'NEIL SIGN");
         return int(QDialog::Rejected);
