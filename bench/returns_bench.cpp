@@ -77,6 +77,11 @@ struct Returns {
                 QStringLiteral("INSERT INTO INVENTORY..tbInvMaster (ItemID, ItemName, UnitPrice, "
                                "SectionID) VALUES (%1, 'BENCH RETURN', 10, '20')")
                     .arg(db::quote(item)));
+            // The stock it was issued from, which the return goes back to.
+            hospital.execute(
+                QStringLiteral("INSERT INTO INVENTORY..tbInvOnHand (ItemID, LocationID, OnHand, Inactive) "
+                               "VALUES (%1, 'PH', 1000, 0)")
+                    .arg(db::quote(item)));
             hospital.execute(
                 QStringLiteral("INSERT INTO INVENTORY..tbInvStockCard (Refnum, IdNum, ItemID, RevenueID, "
                                "LocationID, Quantity, Amount, UserID) VALUES (%1, %2, %3, 'PH', 'PH', "
@@ -93,6 +98,7 @@ struct Returns {
         forgetReturns();
         hospital.execute(
             QStringLiteral("DELETE FROM INVENTORY..tbInvStockCard WHERE Refnum = %1").arg(db::quote(kSlip)));
+        hospital.execute(QStringLiteral("DELETE FROM INVENTORY..tbInvOnHand WHERE ItemID LIKE 'BENCHRT%'"));
         hospital.execute(QStringLiteral("DELETE FROM INVENTORY..tbInvMaster WHERE ItemID LIKE 'BENCHRT%'"));
     }
     ~Returns() {
