@@ -1,7 +1,6 @@
 #include "discharge_widgets.h"
 
 #include "platform/ui/caption_buttons.h"
-#include "platform/ui/keyed_button.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -41,8 +40,7 @@ QHBoxLayout* closeAndSaveRow(ui::CaptionButtons& buttons, int captionWidth) {
     return row;
 }
 
-void takeIntoTabOrder(const QVector<QLabel*>& captions, const std::function<void(int index)>& click) {
-    for (int index : {1, 0}) ui::pressableByKeys(captions[index], [click, index] { click(index); });
+void tabInScreenOrder(const QVector<QLabel*>& captions) {
     QWidget::setTabOrder(captions[1], captions[0]);
 }
 

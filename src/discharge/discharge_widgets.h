@@ -4,7 +4,6 @@
 #include <QString>
 #include <QStyle>
 #include <QVector>
-#include <functional>
 
 class QHBoxLayout;
 class QLabel;
@@ -24,8 +23,8 @@ QLabel* pictureLabel(QWidget* parent, QStyle::StandardPixmap picture, const QStr
 // click on either is its click). The row holds them at the right, save first.
 QHBoxLayout* closeAndSaveRow(ui::CaptionButtons& buttons, int captionWidth);
 
-// The pair's captions as Tab stops in the order they stand (save, then
-// close), Enter or Space on one being its click.
-void takeIntoTabOrder(const QVector<QLabel*>& captions, const std::function<void(int index)>& click);
+// The pair's captions, Tab stops of their own, in the order they stand:
+// save, then close.
+void tabInScreenOrder(const QVector<QLabel*>& captions);
 
 }  // namespace discharge

@@ -155,7 +155,7 @@ frmDCRInstructionMedicationSheet::frmDCRInstructionMedicationSheet(QWidget* pare
     connect(buttons, &ui::CaptionButtons::hovered, this,
             &frmDCRInstructionMedicationSheet::lblExit_MouseMove);
     QHBoxLayout* options = discharge::closeAndSaveRow(*buttons, 90);
-    discharge::takeIntoTabOrder(lblExit, [this](int index) { lblExit_Click(index); });
+    discharge::tabInScreenOrder(lblExit);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(heading);

@@ -117,7 +117,7 @@ frmDischargeComm::frmDischargeComm(QWidget* parent) : ui::DialogForm(parent) {
     connect(buttons, &ui::CaptionButtons::hovered, this, &frmDischargeComm::lblExit_MouseMove);
     for (QLabel* caption : lblExit) caption->setFont(arial(9.75, true));
     QHBoxLayout* options = discharge::closeAndSaveRow(*buttons, 80);
-    discharge::takeIntoTabOrder(lblExit, [this](int index) { lblExit_Click(index); });
+    discharge::tabInScreenOrder(lblExit);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(heading);

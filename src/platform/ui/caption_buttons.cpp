@@ -1,5 +1,7 @@
 #include "platform/ui/caption_buttons.h"
 
+#include "platform/ui/keyed_button.h"
+
 #include <QBoxLayout>
 #include <QEvent>
 #include <QFrame>
@@ -32,6 +34,9 @@ CaptionButtons::CaptionButtons(QWidget* window, const QStringList& texts) : QObj
         caption->setCursor(Qt::PointingHandCursor);
         caption->setMouseTracking(true);
         caption->installEventFilter(this);
+        // A Tab stop of its own, Enter or Space on it being its click, so
+        // that a nurse at the keyboard reaches every button of the window.
+        pressableByKeys(caption, [this, index] { Q_EMIT clicked(index); });
         pictures_.append(picture);
         captions_.append(caption);
     }

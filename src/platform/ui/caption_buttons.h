@@ -1,7 +1,8 @@
 // The small dialogs' "picture and caption" buttons: a picture label with a
 // caption label for each button. A release on a caption (and, once joined, on
 // its picture) is the button's click; the mouse over it is its hover, which
-// the window shows on the picture.
+// the window shows on the picture. Each caption is a Tab stop, Enter or Space
+// on it its click.
 // addRowBelow lays the pairs out under a window's fields; lightPicture paints
 // them as the charge dialogs do.
 #pragma once

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QTest>
 #include <QWidget>
 
 namespace {
@@ -61,6 +64,32 @@ TEST(CaptionButtons, AJoinedPictureIsPartOfItsButton) {
     EXPECT_EQ(clicked, 1);
     send(buttons.captions()[0], QEvent::MouseButtonRelease);
     EXPECT_EQ(clicked, 0);
+}
+
+// A nurse at the keyboard: Tab from the window's box reaches each caption in
+// turn, and Enter or Space on one is its click.
+TEST(CaptionButtons, EachCaptionIsATabStopThatEnterOrSpaceClicks) {
+    Window window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* box = new QLineEdit(&window);
+    layout->addWidget(box);
+    ui::CaptionButtons buttons(&window, {"Close", "Save"});
+    buttons.addRowBelow(layout, {1, 0}, 4);
+    QVector<int> clicked;
+    QObject::connect(&buttons, &ui::CaptionButtons::clicked, [&](int index) { clicked.append(index); });
+    window.show();
+    QApplication::setActiveWindow(&window);
+    box->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box->hasFocus(); }));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), buttons.captions()[0]);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), buttons.captions()[1]);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(clicked, QVector<int>({0, 1}));
+    EXPECT_EQ(box->text(), "") << "the keys were the buttons', not the box's";
 }
 
 }  // namespace
