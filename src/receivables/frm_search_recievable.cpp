@@ -276,7 +276,9 @@ bool frmSearchRecievable::fillList() {
     ProgressBar1->show();
     lblMessage->setText(QStringLiteral("Loading..."));
     lblMessage->show();
-    const bool cut = found.recordCount() > ListLimit;
+    // The search procedure itself returns no more rows than the list holds
+    // (TOP 32767), so a result that reaches the limit is taken as cut.
+    const bool cut = found.recordCount() >= ListLimit;
     const qint16 count = qint16(qMin(found.recordCount(), ListLimit));
     SetProgressRange(*ProgressBar1, 1, count);
     static const char* const kFields[] = {"Hospital #",     "Admission #",     "Patient Name",

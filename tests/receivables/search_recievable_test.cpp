@@ -265,26 +265,31 @@ TEST_F(SearchRecievableTest, EnterOnTheEmptyListsBlankRowChoosesNoOne) {
 }
 
 // A search past the list's limit (every box empty on a big hospital) lists
-// as many rows as the list holds and tells the nurse the list was cut.
+// as many rows as the list holds and tells the nurse the list was cut, both
+// where more rows come back than it holds and where the procedure, asking for
+// no more than the list holds itself, stops at the limit (3 rows found).
 TEST_F(SearchRecievableTest, ASearchCutAtTheListsLimitSaysSo) {
     struct Limit {
         int kept = frmSearchRecievable::ListLimit;
         ~Limit() { frmSearchRecievable::ListLimit = kept; }
     } restore;
-    frmSearchRecievable::ListLimit = 2;
     list->show();
-    list->txtSearch[0]->setFocus();
-    {
+    for (int limit : {2, 3}) {
+        SCOPED_TRACE(limit);
+        frmSearchRecievable::ListLimit = limit;
+        list->txtSearch[0]->clear();
+        list->txtSearch[0]->setFocus();
         ui::Script boxes{
-            {"Only the first 2 patients found are listed. Please narrow the search by last name, "
-             "hospital number or admission number.",
+            {QStringLiteral("Only the first %1 patients found are listed. Please narrow the search "
+                            "by last name, hospital number or admission number.")
+                 .arg(limit),
              ui::vbInformation, "Notification"}};
         QTest::keyClick(list->txtSearch[0], Qt::Key_Return);
         EXPECT_TRUE(boxes.allShown());
+        EXPECT_EQ(list->mshflexList->Rows(), limit + 1);
+        EXPECT_EQ(list->mshflexList->TextMatrix(1, 2), "A0001") << "the first rows in the list's order";
+        EXPECT_EQ(list->mshflexList->TextMatrix(2, 2), "A0003");
     }
-    EXPECT_EQ(list->mshflexList->Rows(), 3);
-    EXPECT_EQ(list->mshflexList->TextMatrix(1, 2), "A0001") << "the first rows in the list's order";
-    EXPECT_EQ(list->mshflexList->TextMatrix(2, 2), "A0003");
     // A search that fits says nothing.
     list->txtSearch[0]->setText(QStringLiteral("SANTOS"));
     QTest::keyClick(list->txtSearch[0], Qt::Key_Return);
