@@ -516,6 +516,8 @@ bool frmReturn::eventFilter(QObject* watched, QEvent* event) {
             Trapped([&] { txtEntry_KeyPress(13); });
             return true;
         case Qt::Key_Delete:
+        case Qt::Key_Tab:  // a move to the next control, never a character typed
+        case Qt::Key_Backtab:
             return false;
         default:
             break;

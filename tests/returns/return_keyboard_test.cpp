@@ -86,6 +86,20 @@ TEST_F(ShownReturnTest, AClickOpensTheBoxOnTheClickedCellAsTheKeysWould) {
     EXPECT_TRUE(window->cmdEntry->isVisible());
 }
 
+// The box on the Code cell and its "..." button beside it: Tab goes from the
+// one to the other, then on out of the grid, never typed into the box.
+TEST_F(ShownReturnTest, TabFromTheCodeBoxReachesItsPickButton) {
+    click(2, 1);
+    ASSERT_TRUE(boxOn(2, 1));
+    ASSERT_TRUE(window->cmdEntry->isVisible());
+    QTest::keyClick(window->txtEntry, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), window->cmdEntry);
+    // And on past the grid to the window's buttons.
+    for (int tab = 0; tab < 5 && QApplication::focusWidget() != window->cmdClose; ++tab)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), window->cmdClose);
+}
+
 // End takes the quantity as Enter does: a refused one is said again and stays
 // in the box; an allowed one is the line's, with its amount, before the move.
 TEST_F(ShownReturnTest, EndNeverLeavesARefusedQuantityBehindSilently) {
