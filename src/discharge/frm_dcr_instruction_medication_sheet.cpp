@@ -7,7 +7,6 @@
 #include "platform/ui/caption_buttons.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/key_filters.h"
-#include "platform/ui/keyed_button.h"
 #include "platform/ui/keyed_list.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
@@ -125,7 +124,6 @@ frmDCRInstructionMedicationSheet::frmDCRInstructionMedicationSheet(QWidget* pare
     cmdRefreshList->setToolTip(QStringLiteral("Refresh List"));
     connect(cmdRefreshList, &QToolButton::clicked, this,
             &frmDCRInstructionMedicationSheet::cmdRefreshList_Click);
-    ui::pressableByKeys(cmdRefreshList, [this] { cmdRefreshList->click(); });
     auto* legend = new QHBoxLayout;
     legend->addWidget(new QLabel(QStringLiteral("LEGEND:"), listPage));
     legend->addWidget(legendBar(listPage, kForDischarge));

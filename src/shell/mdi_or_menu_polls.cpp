@@ -11,7 +11,6 @@
 #include "platform/inhouse/current_user.h"
 #include "platform/inhouse/patient_search.h"
 #include "platform/ui/form.h"
-#include "platform/ui/keyed_button.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
 #include "results/auto_print_queries.h"
@@ -75,8 +74,6 @@ void mdiOrMenu::buildNoticeButtons(QLayout* row) {
         SetBackColor(button, colour);
         button->hide();
         connect(button, &QToolButton::clicked, this, click);
-        // A notice is for the nurse at the keyboard too.
-        ui::pressableByKeys(button, [button] { button->click(); });
         row->addWidget(button);
         return button;
     };

@@ -1,16 +1,15 @@
-// A control that acts as a button without being a push button (a caption
-// drawn over a picture, a tool button) taken into the Tab order: Enter on it
-// is its click, and Space too where the control is no button of its own
-// (a button clicks on Space itself). A caption shows a frame while it has
-// the focus, as a push button shows its focus.
+// A caption drawn over a picture that acts as a button, taken into the Tab
+// order: Enter or Space on it is its click, and it shows a frame while it has
+// the focus, as a push button shows its focus. (A real button needs none of
+// this: Enter on a focused button is its click everywhere, keyboard_rules.h.)
 #pragma once
 
 #include <functional>
 
-class QWidget;
+class QLabel;
 
 namespace ui {
 
-void pressableByKeys(QWidget* control, std::function<void()> click);
+void pressableByKeys(QLabel* caption, std::function<void()> click);
 
 }  // namespace ui
