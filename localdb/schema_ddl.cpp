@@ -232,7 +232,23 @@ private:
         expectWord("ON");
         i.table = objectName();
         i.columns = columnList();
+        if (accept("WHERE")) i.where = predicate();
         return i;
+    }
+
+    // A partial index's condition, as written, to the statement's end.
+    QString predicate() {
+        QString text;
+        while (peek().kind != Token::End && !peek().isSymbol(QLatin1Char(';')) && !peek().is("GO") &&
+               !peek().is("CREATE")) {
+            const Token& t = next();
+            if (!text.isEmpty() && !text.endsWith(QLatin1Char('(')) && !t.isSymbol(QLatin1Char(')')) &&
+                !t.isSymbol(QLatin1Char(',')))
+                text += QLatin1Char(' ');
+            text += t.text;
+        }
+        if (text.isEmpty()) fail(QStringLiteral("a condition after WHERE"));
+        return text;
     }
 
     std::vector<Token> tokens_;
@@ -291,9 +307,9 @@ QString TableSpec::sqliteCreate(const QString& database) const {
 }
 
 QString IndexSpec::sqliteCreate(const QString& database) const {
-    return QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2.%3 ON %4 (%5)")
+    return QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2.%3 ON %4 (%5)%6")
         .arg(unique ? QStringLiteral("UNIQUE ") : QString(), sqliteName(database), sqliteName(name),
-             sqliteName(table), nameList(columns));
+             sqliteName(table), nameList(columns), where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where);
 }
 
 SchemaSpec parseSchema(const QString& tsqlDdl) {

@@ -36,6 +36,7 @@ struct IndexSpec {
     QString table;
     bool unique = false;
     QStringList columns;
+    QString where;  // a partial index's condition in SQLite's words; empty for none
 
     QString sqliteCreate(const QString& database) const;
 };

@@ -2,7 +2,12 @@
 // station or of every station, rendered to PDF and read back.
 #include "request_status_fixture.h"
 
+#include "platform/db/sqlite/sqlite_backend.h"
+#include "platform/db/tsql/translator.h"
+#include "platform/report/parameters.h"
+
 #include <QLabel>
+#include <sqlite3.h>
 
 namespace {
 
@@ -59,6 +64,32 @@ TEST_F(PendingPrintTest, AFailedPrintEndsInTheStandardMessage) {
                       ui::vbInformation, "Notification"}};
     chart_->requestStatusPage->imgPendingRequest_Click(0);
     EXPECT_TRUE(boxes.allShown());
+}
+
+// However many requests wait, the list is read in the order of the log
+// book's index of waiting requests as it is laid out: never a scan of every
+// request ever made, never a sort of the whole list before its first page.
+TEST_F(PendingPrintTest, TheListIsReadThroughTheIndexOfWaitingRequestsUnsorted) {
+    report::Report list = report::Report::load(QStringLiteral("List_Of_All_PendingRequest_ByAll_Station.Rpt"));
+    for (const QString& station : {QString(), QStringLiteral("TLM")}) {
+        SCOPED_TRACE(station.toStdString());
+        list.setParameters({db::Value(station)});
+        const QString tsql = report::bindQuery(list.definition().queries.front().sql, list.definition().parameters,
+                                               list.parameters(), {});
+        const std::vector<db::tsql::Statement> statements = db::tsql::translate(tsql, {});
+        ASSERT_EQ(statements.size(), 1u);
+        auto& native = static_cast<db::SqliteBackend&>(connection().backend());
+        const std::string explain = "EXPLAIN QUERY PLAN " + statements.front().sql;
+        sqlite3_stmt* stmt = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(native.handle(), explain.c_str(), -1, &stmt, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(native.handle());
+        QString plan;
+        while (sqlite3_step(stmt) == SQLITE_ROW)
+            plan += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 3))) + u'\n';
+        sqlite3_finalize(stmt);
+        EXPECT_TRUE(plan.contains(QStringLiteral("SCAN L USING INDEX IX_tbNurseLogBook_Pending"))) << plan.toStdString();
+        EXPECT_FALSE(plan.contains(QStringLiteral("TEMP B-TREE"))) << plan.toStdString();
+    }
 }
 
 }  // namespace

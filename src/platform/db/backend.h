@@ -3,10 +3,12 @@
 #pragma once
 
 #include "result_set.h"
+#include "row_stream.h"
 #include "value.h"
 
 #include <QString>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace db {
@@ -28,6 +30,11 @@ public:
     // The same, for a batch sent again and again in the same words (a poll):
     // a backend that compiles statements may keep its statements from this run on.
     virtual ResultSet executeRepeating(const QString& tsql) { return execute(tsql); }
+    // The same, its rows read a batch at a time as they are asked for; a
+    // backend that reads a result only whole hands it out as one batch.
+    virtual std::unique_ptr<RowStream> stream(const QString& tsql) {
+        return std::make_unique<WholeResult>(execute(tsql));
+    }
     // Calls a stored procedure with named, typed parameters.
     virtual ResultSet call(const QString& procedure, const std::vector<Parameter>& parameters) = 0;
     virtual void beginTransaction() = 0;

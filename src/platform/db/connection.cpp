@@ -120,6 +120,12 @@ Recordset Connection::executeRepeating(const QString& sql) {
     return Recordset(backend_->executeRepeating(sql));
 }
 
+std::unique_ptr<RowStream> Connection::stream(const QString& sql) {
+    countStatement(sql);
+    if (std::optional<ResultSet> answer = plannedAnswer(sql)) return std::make_unique<WholeResult>(std::move(*answer));
+    return backend_->stream(sql);
+}
+
 Recordset Connection::callProcedure(const QString& procedure, const std::vector<Parameter>& parameters) {
     QStringList args;
     for (const Parameter& p : parameters) args << p.name + QLatin1Char('=') + sqlLiteral(p.value);

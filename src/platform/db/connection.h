@@ -36,6 +36,9 @@ public:
     // poll's question): the embedded database keeps it compiled from its first
     // run, where a text is otherwise kept from its second.
     Recordset executeRepeating(const QString& sql);
+    // A read-only batch whose rows are read a batch at a time (a long
+    // report's list): its first rows are in hand before the last are read.
+    std::unique_ptr<RowStream> stream(const QString& sql);
 
     void BeginTrans();
     void CommitTrans();

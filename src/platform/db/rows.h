@@ -38,7 +38,7 @@ public:
     Field& back() const { return at(size_ - 1); }
     Field* begin() const { return first_; }
     Field* end() const { return first_ + size_; }
-    std::vector<Value> toVector() const { return {begin(), end()}; }
+    std::vector<Value> toVector() const { return std::vector<Value>(begin(), end()); }
 
 private:
     template <class>

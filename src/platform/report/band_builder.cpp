@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFontMetricsF>
+#include <algorithm>
 
 namespace report {
 namespace {
@@ -73,6 +74,10 @@ void BandBuilder::compile(const Band& band) {
                 throw db::Error(
                     QStringLiteral("The report %1 cannot read its picture %2").arg(t_.name, path));
         }
+        if (std::any_of(c.pattern.segments.begin(), c.pattern.segments.end(), [](const Segment& s) {
+                return s.kind == RefKind::Sum || s.kind == RefKind::Count;
+            }))
+            aggregating_.insert(&band);
         compiled_.insert(&e, c);
     }
 }
@@ -84,55 +89,107 @@ BandBuilder::Scope BandBuilder::wholeReport() const {
 
 Flow BandBuilder::build() {
     Flow flow;
-    const Scope all = wholeReport();
-    emitBand(flow, t_.reportHeader, all, 0);
-    flow.push_back(PageHeaderSlot{});
-    if (all.last > 0) emitGroups(flow, 0, all.first, all.last);
-    Scope end = all;
-    end.row = all.last - 1;  // the footer reads the last row, as a paper total does
-    emitBand(flow, t_.reportFooter, end, 0);
+    open(flow);
+    extend(flow, true);
     return flow;
 }
 
-void BandBuilder::emitGroups(Flow& flow, int level, int first, int last) const {
-    if (level == int(t_.groups.size())) {
-        for (int row = first; row < last; ++row) emitBand(flow, t_.detail, Scope{row, first, last}, level);
-        return;
+void BandBuilder::open(Flow& flow) {
+    reportHeader_ = emitBand(flow, t_.reportHeader, wholeReport(), 0);
+    flow.push_back(PageHeaderSlot{});
+}
+
+void BandBuilder::extend(Flow& flow, bool last) {
+    if (finished_) return;
+    const int rows = data_.queries.empty() ? 0 : int(data_.queries.front().rows.size());
+    const int levels = int(t_.groups.size());
+    for (int row = nextRow_; row < rows; ++row) {
+        // The outermost group whose key changes here: it and those inside it close and open again.
+        int changed = row == 0 ? 0 : levels;
+        const auto& keys = data_.queries.front().rows;
+        for (int level = 0; level < changed; ++level)
+            if (!sameKey(keys[row][groupColumns_[level]], keys[row - 1][groupColumns_[level]])) changed = level;
+        closeGroups(flow, changed, row);
+        openGroups(flow, changed, row);
+        const int first = open_.empty() ? 0 : open_.back().start;
+        const std::size_t detail = emitBand(flow, t_.detail, Scope{row, first, row + 1}, levels);
+        if (detail != kNone && sumsOrCounts(t_.detail)) waitingDetails_.push_back(detail);
     }
-    const Group& g = t_.groups[level];
+    nextRow_ = rows;
+    if (!last) return;
+    finished_ = true;
+    closeGroups(flow, 0, rows);
+    for (std::size_t detail : waitingDetails_) patchLast(flow, detail, rows);  // no groups: the whole report
+    waitingDetails_.clear();
+    if (reportHeader_ != kNone) patchLast(flow, reportHeader_, rows);
+    Scope end = wholeReport();
+    end.row = rows - 1;  // the footer reads the last row, as a paper total does
+    emitBand(flow, t_.reportFooter, end, 0);
+}
+
+void BandBuilder::openGroups(Flow& flow, int level, int row) {
     const auto& rows = data_.queries.front().rows;
-    const int column = groupColumns_[level];
-    for (int start = first; start < last;) {
-        int end = start + 1;
-        while (end < last && sameKey(rows[end][column], rows[start][column])) ++end;
-        flow.push_back(GroupStart{level, rows[start][column].toString(), g.keepTogether, g.repeatHeader});
-        emitBand(flow, g.header, Scope{start, start, end}, level + 1, true);
-        emitGroups(flow, level + 1, start, end);
-        emitBand(flow, g.footer, Scope{end - 1, start, end}, level + 1);
-        flow.push_back(GroupEnd{});
-        start = end;
+    for (int l = level; l < int(t_.groups.size()); ++l) {
+        const Group& g = t_.groups[size_t(l)];
+        flow.push_back(GroupStart{l, rows[row][groupColumns_[size_t(l)]].toString(), g.keepTogether, g.repeatHeader});
+        open_.push_back(OpenGroup{row, emitBand(flow, g.header, Scope{row, row, row + 1}, l + 1, true)});
     }
 }
 
-void BandBuilder::emitBand(Flow& flow, const Band& band, const Scope& scope, int depth,
-                           bool keepWithNext) const {
-    if (band.elements.isEmpty() && band.height <= 0) return;
+void BandBuilder::closeGroups(Flow& flow, int level, int end) {
+    while (int(open_.size()) > level) {
+        const int l = int(open_.size()) - 1;
+        const OpenGroup g = open_.back();
+        if (g.header != kNone) patchLast(flow, g.header, end);
+        if (l == int(t_.groups.size()) - 1) {
+            for (std::size_t detail : waitingDetails_) patchLast(flow, detail, end);
+            waitingDetails_.clear();
+        }
+        emitBand(flow, t_.groups[size_t(l)].footer, Scope{end - 1, g.start, end}, l + 1);
+        flow.push_back(GroupEnd{});
+        open_.pop_back();
+    }
+}
+
+void BandBuilder::patchLast(Flow& flow, std::size_t entry, int last) const {
+    std::get<BandRef>(flow[entry]).scope.last = last;
+}
+
+std::size_t BandBuilder::ready(const Flow& flow) const {
+    std::size_t ready = flow.size();
+    if (finished_) return ready;
+    if (reportHeader_ != kNone && sumsOrCounts(t_.reportHeader)) ready = std::min(ready, reportHeader_);
+    for (size_t l = 0; l < open_.size(); ++l)
+        if (open_[l].header != kNone && sumsOrCounts(t_.groups[l].header)) ready = std::min(ready, open_[l].header);
+    if (!waitingDetails_.empty()) ready = std::min(ready, waitingDetails_.front());
+    return ready;
+}
+
+bool BandBuilder::pageBandsNeedEveryRow() const {
+    return sumsOrCounts(t_.pageHeader) || sumsOrCounts(t_.pageFooter);
+}
+
+std::size_t BandBuilder::emitBand(Flow& flow, const Band& band, const Scope& scope, int depth,
+                                  bool keepWithNext) const {
+    if (band.elements.isEmpty() && band.height <= 0) return kNone;
+    const std::size_t entry = flow.size();
     flow.push_back(BandRef{&band, scope, keepWithNext});
     for (const Element& e : band.elements) {
         if (e.kind != ElementKind::Subreport) continue;
         // A subreport flows below the band that holds it, indented by its x;
         // its groups keep together and repeat their headers as the report's own do.
-        for (FlowEntry& entry : subreport_(e.content)) {
-            if (auto* sub = std::get_if<FlowBand>(&entry)) {
-                for (Item& item : sub->items) translate(item, QPointF(e.x * kTwipsPerMm, 0));
-            } else if (auto* start = std::get_if<GroupStart>(&entry)) {
+        for (FlowEntry& sub : subreport_(e.content)) {
+            if (auto* band = std::get_if<FlowBand>(&sub)) {
+                for (Item& item : band->items) translate(item, QPointF(e.x * kTwipsPerMm, 0));
+            } else if (auto* start = std::get_if<GroupStart>(&sub)) {
                 start->level += depth;
-            } else if (std::holds_alternative<PageHeaderSlot>(entry)) {
+            } else if (std::holds_alternative<PageHeaderSlot>(sub)) {
                 continue;
             }
-            flow.push_back(std::move(entry));
+            flow.push_back(std::move(sub));
         }
     }
+    return entry;
 }
 
 FlowBand BandBuilder::evaluate(const BandRef& ref) const {

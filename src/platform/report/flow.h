@@ -6,6 +6,9 @@
 #include "document.h"
 #include "template.h"
 
+#include <cstddef>
+#include <deque>
+#include <memory>
 #include <variant>
 #include <vector>
 
@@ -43,6 +46,19 @@ struct GroupEnd {};
 struct PageHeaderSlot {};
 
 using FlowEntry = std::variant<FlowBand, BandRef, GroupStart, GroupEnd, PageHeaderSlot>;
-using Flow = std::vector<FlowEntry>;
+// A deque: a flow that grows as its rows are read never moves what it holds.
+using Flow = std::deque<FlowEntry>;
+
+// Where a flow still growing comes from: each batch of rows read makes more entries.
+class FlowSource {
+public:
+    virtual ~FlowSource() = default;
+    // Reads a batch more and adds what it makes to `flow`; false once the flow is whole.
+    virtual bool grow(Flow& flow) = 0;
+    // Entries before this are final and may be laid out.
+    virtual std::size_t ready(const Flow& flow) const = 0;
+    // Lets go of what the rows are read from: the layout was stopped.
+    virtual void close() = 0;
+};
 
 }  // namespace report

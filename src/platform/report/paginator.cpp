@@ -4,12 +4,15 @@
 
 namespace report {
 
-Paginator::Paginator(Flow flow, FlowBand header, FlowBand footer, const PageSetup& page, Evaluate evaluate)
+Paginator::Paginator(Flow flow, FlowBand header, FlowBand footer, const PageSetup& page, Evaluate evaluate,
+                     std::shared_ptr<FlowSource> source)
     : flow_(std::move(flow)),
       header_(std::move(header)),
       footer_(std::move(footer)),
       evaluate_(std::move(evaluate)),
+      source_(std::move(source)),
       pageSize_(page.widthMm * kTwipsPerMm, page.heightMm * kTwipsPerMm) {
+    ready_ = source_ ? source_->ready(flow_) : flow_.size();
     left_ = page.left * kTwipsPerMm;
     top_ = page.top * kTwipsPerMm;
     bottom_ = (page.heightMm - page.bottom) * kTwipsPerMm;
@@ -23,12 +26,24 @@ void Paginator::start(Document& document) {
     newPage(document);
 }
 
+void Paginator::readMore() {
+    if (!source_) return;
+    if (source_->grow(flow_)) {
+        ready_ = source_->ready(flow_);
+    } else {
+        source_.reset();
+        ready_ = flow_.size();
+    }
+}
+
 bool Paginator::step(Document& document, int entries) {
-    for (int n = 0; n < std::max(1, entries) && !done_ && next_ < flow_.size(); ++n) {
+    if (done_) return false;
+    readMore();
+    for (int n = 0; n < std::max(1, entries) && next_ < ready_ && canPlace(next_); ++n) {
         placeEntry(document, next_);
         ++next_;
     }
-    if (!done_ && next_ == flow_.size()) {
+    if (!source_ && next_ == flow_.size()) {
         finishPage(document);
         done_ = true;
     }
@@ -37,6 +52,8 @@ bool Paginator::step(Document& document, int entries) {
 
 void Paginator::stop(Document& document) {
     if (done_) return;
+    if (source_) source_->close();
+    source_.reset();
     // A page opened for what the layout did not reach would print only its headers.
     if (pageEmpty() && document.pages.size() > 1)
         document.pages.pop_back();
@@ -70,6 +87,32 @@ void Paginator::placeEntry(Document& document, size_t i) {
     } else {
         open_.pop_back();
     }
+}
+
+// A band kept with the next needs the next band; a group kept together,
+// its end or a page's height of it.
+bool Paginator::canPlace(size_t i) {
+    if (!source_) return true;
+    if (isBand(i)) {
+        if (!keepsWithNext(i)) return true;
+        for (size_t j = i + 1; j < ready_; ++j)
+            if (isBand(j)) return true;
+        return false;
+    }
+    const auto* start = std::get_if<GroupStart>(&flow_[i]);
+    if (!start || !start->keepTogether) return true;
+    double h = 0;
+    int depth = 0;
+    for (size_t j = i; j < ready_; ++j) {
+        if (isBand(j))
+            h += height(j);
+        else if (std::holds_alternative<GroupStart>(flow_[j]))
+            ++depth;
+        else if (std::holds_alternative<GroupEnd>(flow_[j]) && --depth == 0)
+            return true;
+        if (h > limit() - contentTop()) return true;
+    }
+    return false;
 }
 
 bool Paginator::isBand(size_t i) const {

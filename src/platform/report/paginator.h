@@ -3,7 +3,8 @@
 // page keeps where its bands landed, not what they print: its items are
 // evaluated again when it is painted, so a report of any length holds a few
 // numbers a band. The layout runs in steps, so that a viewer can show the
-// first page while the rest is laid out.
+// first page while the rest is laid out; a flow still growing is read a
+// batch a step, ahead of the layout, so that its rows are all read soon.
 #pragma once
 
 #include "document.h"
@@ -19,7 +20,9 @@ public:
     // Evaluates a band of the flow as it prints (throws db::Error when it cannot).
     using Evaluate = std::function<FlowBand(const BandRef&)>;
 
-    Paginator(Flow flow, FlowBand header, FlowBand footer, const PageSetup& page, Evaluate evaluate);
+    // source: where more of the flow comes from; none when the flow is whole.
+    Paginator(Flow flow, FlowBand header, FlowBand footer, const PageSetup& page, Evaluate evaluate,
+              std::shared_ptr<FlowSource> source = nullptr);
 
     // Sizes the document and opens its first page.
     void start(Document& document);
@@ -45,6 +48,9 @@ private:
     double contentTop() const { return top_ + header_.height; }
     bool pageEmpty() const { return y_ <= pageContentTop_; }
     bool isBand(size_t i) const;
+    void readMore();
+    // Whether what placing the entry looks ahead at is final.
+    bool canPlace(size_t i);
     bool keepsWithNext(size_t i) const;
     double height(size_t i);
     double nextBandHeight(size_t i);
@@ -59,6 +65,8 @@ private:
     FlowBand header_;
     FlowBand footer_;
     Evaluate evaluate_;
+    std::shared_ptr<FlowSource> source_;  // while the flow still grows
+    size_t ready_ = 0;                    // entries before it are final
     QSizeF pageSize_;
     double left_ = 0, top_ = 0, bottom_ = 0;
     double y_ = 0, pageContentTop_ = 0;

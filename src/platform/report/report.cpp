@@ -22,21 +22,40 @@ QString& folderSetting() {
     return folder;
 }
 
+int& rowsPerReadSetting() {
+    static int rows = 1000;
+    return rows;
+}
+
+QueryData queryData(const QString& name, const db::Columns& columns) {
+    QueryData data;
+    data.name = name;
+    for (int i = 0; i < int(columns.size()); ++i) data.columns.insert(columns[i].name.toLower(), i);
+    return data;
+}
+
+// Every query read whole, save the first when `firstRows` is given: that one
+// is opened there, its rows read as the layout asks for them.
 std::vector<QueryData> runQueries(const Template& t, const QVector<db::Value>& parameters,
-                                  const QHash<QString, QString>& globals, db::Connection& connection) {
+                                  const QHash<QString, QString>& globals, db::Connection& connection,
+                                  std::unique_ptr<db::RowStream>* firstRows = nullptr) {
     std::vector<QueryData> out;
     for (const Query& q : t.queries) {
-        db::Recordset rs = connection.execute(bindQuery(q.sql, t.parameters, parameters, globals));
-        QueryData data;
-        data.name = q.name;
-        if (rs.isOpen()) {
-            // Taken over, not copied: a long list's rows are most of what its report holds.
-            db::ResultSet result = rs.release();
-            for (int i = 0; i < int(result.columns.size()); ++i)
-                data.columns.insert(result.columns[i].name.toLower(), i);
-            data.rows = std::move(result.rows);
+        const QString sql = bindQuery(q.sql, t.parameters, parameters, globals);
+        if (firstRows && out.empty()) {
+            *firstRows = connection.stream(sql);
+            out.push_back(queryData(q.name, (*firstRows)->columns()));
+            continue;
         }
-        out.push_back(std::move(data));
+        db::Recordset rs = connection.execute(sql);
+        if (!rs.isOpen()) {
+            out.push_back(queryData(q.name, {}));
+            continue;
+        }
+        // Taken over, not copied: a long list's rows are most of what its report holds.
+        db::ResultSet result = rs.release();
+        out.push_back(queryData(q.name, result.columns));
+        out.back().rows.append(std::move(result.rows));
     }
     return out;
 }
@@ -109,11 +128,31 @@ Report& Report::subreport(const QString& name) {
 
 namespace {
 
-// What a report's bands are evaluated from, for as long as its pages are painted.
-struct Evaluation {
+// What a report's bands are evaluated from, for as long as its pages are
+// painted, and the main query's rows still to read.
+struct Evaluation : FlowSource {
     std::shared_ptr<const Template> definition;
     RunData data;
     std::optional<BandBuilder> builder;
+    std::unique_ptr<db::RowStream> rows;
+
+    // A batch of rows; false once the last is read.
+    bool read() {
+        if (!rows) return false;
+        db::Rows batch;
+        const bool more = rows->fetch(batch, std::size_t(Report::rowsPerRead()));
+        batch.shrinkToFit();
+        data.queries.front().rows.append(std::move(batch));
+        if (!more) rows.reset();
+        return more;
+    }
+    bool grow(Flow& flow) override {
+        const bool more = read();
+        builder->extend(flow, !more);
+        return more;
+    }
+    std::size_t ready(const Flow& flow) const override { return builder->ready(flow); }
+    void close() override { rows.reset(); }
 };
 
 // A subreport's flow outlives its builder: its bands are evaluated at once.
@@ -130,11 +169,13 @@ Document Report::begin(db::Connection& connection) const {
     (void)fontsMapped;
     auto held = std::make_shared<Evaluation>();
     held->definition = template_;
-    held->data = RunData{runQueries(*template_, parameters_, globals_, connection), parameters_, globals_,
-                         QDateTime::currentDateTime()};
+    held->data = RunData{runQueries(*template_, parameters_, globals_, connection, &held->rows), parameters_,
+                         globals_, QDateTime::currentDateTime()};
+    const bool more = held->read();
     const QDateTime now = held->data.now;
     // Subreports run on the same connection when their band is reached, all
-    // of them within build(): the builder kept for painting never calls this.
+    // of them within this call (a template with subreports reads every row
+    // here): the builder kept for painting never calls this.
     held->builder.emplace(*template_, held->data, [&, now](const QString& name) -> Flow {
         const auto found = subreports_.constFind(name.toLower());
         if (found == subreports_.constEnd())
@@ -146,17 +187,34 @@ Document Report::begin(db::Connection& connection) const {
         Flow flow = builder.build();
         return evaluated(builder, std::move(flow));
     });
-    Flow flow = held->builder->build();
+    if (more && (held->builder->pageBandsNeedEveryRow() || !template_->subreports.isEmpty()))
+        while (held->read()) {
+        }
+    Flow flow;
+    held->builder->open(flow);
+    held->builder->extend(flow, !held->rows);
     Document document;
     document.title = template_->name;
+    FlowBand header = held->builder->pageHeader(), footer = held->builder->pageFooter();
+    // The paginator reads the rest of the rows, ahead of its layout.
+    std::shared_ptr<FlowSource> source;
+    if (held->rows) source = held;
     document.layout = std::make_shared<Paginator>(
-        std::move(flow), held->builder->pageHeader(), held->builder->pageFooter(), template_->page,
-        [held](const BandRef& ref) { return held->builder->evaluate(ref); });
+        std::move(flow), std::move(header), std::move(footer), template_->page,
+        [held](const BandRef& ref) { return held->builder->evaluate(ref); }, std::move(source));
     document.layout->start(document);
     // The first page at once, whatever the report's length.
     while (document.pageCount() == 0 && document.layout->step(document, 32)) {
     }
     return document;
+}
+
+int Report::rowsPerRead() {
+    return rowsPerReadSetting();
+}
+
+void Report::setRowsPerRead(int rows) {
+    rowsPerReadSetting() = std::max(1, rows);
 }
 
 Document Report::run(db::Connection& connection) const {

@@ -46,8 +46,16 @@ public:
     // Runs the queries and lays out the pages. Throws db::Error when a query fails.
     Document run(db::Connection& connection) const;
     // Runs the queries and lays out the first page; the document lays out the
-    // rest when asked (Document::layOutMore). Throws as run does.
+    // rest when asked (Document::layOutMore). The main query's rows are read
+    // a batch at a time, the first batch here and the rest as the layout goes
+    // on, so a long list's first page does not wait for its last row (the
+    // database is let go of once the last row is read, or the layout is
+    // stopped). Throws as run does; a later batch throws from layOutMore.
     Document begin(db::Connection& connection) const;
+
+    // The main query's rows read at a time (tests read in small batches).
+    static int rowsPerRead();
+    static void setRowsPerRead(int rows);
 
 private:
     explicit Report(std::shared_ptr<const Template> t);

@@ -1,12 +1,14 @@
 // A long report in the viewer: its first page at once, the rest laid out
 // from the event loop, Stop, print and export of every page, and the
 // viewer's keys.
+#include "platform/db/sqlite/sqlite_backend.h"
 #include "platform/report/page_area.h"
 #include "platform/report/report_view.h"
 #include "report_helpers.h"
 
 #include <QApplication>
 #include <QPrinter>
+#include <QTemporaryDir>
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
@@ -173,6 +175,136 @@ TEST_F(LongReport, TheToolBarIsReachedByTabAndExportHasAKey) {
     view.printButton()->setFocus();
     QTest::keyClick(view.printButton(), Qt::Key_Escape);
     EXPECT_FALSE(view.isVisible());
+}
+
+// Sums and counts in every band that has them: the report's and the
+// station's headers wait for the rows they cover, the patient's group keeps
+// together, both repeat their headers on a new page.
+const char* kCensusInBatches = R"([report]
+title = Census
+page = letter portrait
+margins = 10
+
+[query main]
+SELECT Station, Patient, Item, Amount FROM STATION..tbCensus ORDER BY Station, Patient, Item
+
+[report-header height=8]
+text 0 0 190 6 : Lines in all: {count}, amounting to {sum(Amount)}
+
+[page-header height=6]
+text 0 0 100 5 bold : Item
+
+[group-header Station key=Station height=6 repeat]
+text 0 0 190 5 bold : Station {Station}: {count} lines, {sum(Amount)}
+
+[group-header Patient key=Patient height=6 keep-together repeat]
+text 0 0 150 5 : {Patient}
+
+[detail height=7]
+text 0 0 100 5 : {Item}
+text 100 0 40 5 right : {Amount:#,##0.00}
+
+[group-footer Patient height=6]
+text 100 0 40 5 right : {sum(Amount)}
+
+[group-footer Station height=6]
+text 0 0 150 5 : Station total {sum(Amount)}
+
+[report-footer height=6]
+text 0 0 150 5 : Grand total {sum(Amount)}, {count} lines
+
+[page-footer height=6]
+text 0 0 195 5 right : Page {#page} of {#pages}
+)";
+
+class ListReadInBatches : public ReportFixture {
+protected:
+    ListReadInBatches() {
+        native(QStringLiteral("CREATE TABLE STATION.tbCensus (Station varchar(10), Patient varchar(40), "
+                              "Item varchar(40), Amount money)"));
+        // Three stations; patients of 1 to 23 lines, some longer than a page.
+        native(QStringLiteral(
+            "WITH RECURSIVE p(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM p WHERE i < 29), "
+            "l(j) AS (SELECT 0 UNION ALL SELECT j + 1 FROM l WHERE j < 60) "
+            "INSERT INTO STATION.tbCensus SELECT 'S' || (i % 3), printf('PATIENT %02d', i), "
+            "printf('ITEM %02d', j), 10 + i + j FROM p, l WHERE j <= (i * 7) % 23 OR (i = 4 AND j < 61)"));
+        const QString census = QString::fromUtf8(kCensusInBatches);
+        writeTemplate(QStringLiteral("Census.rpt"), census);
+        // The same with headers that print no sums: their groups are laid out as they are read.
+        writeTemplate(QStringLiteral("CensusPlain.rpt"),
+                      QString(census)
+                          .replace(QStringLiteral("Lines in all: {count}, amounting to {sum(Amount)}"),
+                                   QStringLiteral("Census"))
+                          .replace(QStringLiteral(": {count} lines, {sum(Amount)}"), QString()));
+    }
+    ~ListReadInBatches() override { Report::setRowsPerRead(1000); }
+
+    // Every page's text and where each piece stands.
+    static QStringList pages(const Document& document) {
+        QStringList out;
+        for (int page = 0; page < document.pageCount(); ++page) {
+            QString text;
+            for (const Item& item : document.pageItems(page))
+                if (const auto* t = std::get_if<TextItem>(&item))
+                    text += QStringLiteral("%1,%2 %3\n").arg(t->rect.x()).arg(t->rect.y()).arg(t->text);
+            out << text;
+        }
+        return out;
+    }
+};
+
+TEST_F(ListReadInBatches, LaysOutTheSamePagesAsTheListReadWhole) {
+    for (const char* name : {"Census.rpt", "CensusPlain.rpt"}) {
+        SCOPED_TRACE(name);
+        Report::setRowsPerRead(100000);
+        Document whole = Report::load(QString::fromLatin1(name)).begin(*conn);
+        whole.layOutAll();
+        const QStringList expected = pages(whole);
+        ASSERT_GT(expected.size(), 4);
+        for (const int batch : {1, 2, 7, 61}) {
+            SCOPED_TRACE(batch);
+            Report::setRowsPerRead(batch);
+            Document read = Report::load(QString::fromLatin1(name)).begin(*conn);
+            read.layOutAll();
+            EXPECT_EQ(pages(read), expected);
+            ASSERT_EQ(read.groups.size(), whole.groups.size());
+            for (size_t g = 0; g < whole.groups.size(); ++g)
+                EXPECT_EQ(read.groups[g].page, whole.groups[g].page) << whole.groups[g].title.toStdString();
+        }
+    }
+}
+
+// The first page is shown while the list is still read: the files stay held
+// until its last row, and Stop lets go of them at once.
+TEST_F(ListReadInBatches, TheFirstPageComesBeforeTheLastRowAndStopLetsGoOfTheFiles) {
+    QTemporaryDir data;
+    const QString where = QStringLiteral("Provider=Embedded;Data Source=%1").arg(data.path());
+    auto reader = db::Connection::open(where);
+    auto writer = db::Connection::open(where);
+    writer->setLockWaitMs(0);
+    static_cast<db::SqliteBackend&>(reader->backend())
+        .executeNative(QStringLiteral(
+            "CREATE TABLE STATION.tbRequestLog (Station varchar(10), Item varchar(40)); "
+            "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 299) "
+            "INSERT INTO STATION.tbRequestLog SELECT 'S' || (i / 100), printf('ITEM %03d', i) FROM n"));
+    writeTemplate(QStringLiteral("RequestLog.rpt"), QString::fromUtf8(kLog));
+    const auto write = [&] { writer->execute(QStringLiteral("INSERT INTO tbRequestLog VALUES ('S9', 'NEW')")); };
+    Report::setRowsPerRead(10);
+
+    ReportView view;
+    view.setDocument(Report::load(QStringLiteral("RequestLog.rpt")).begin(*reader));
+    ASSERT_GE(view.pageCount(), 1);
+    EXPECT_THROW(write(), db::Error);
+    view.stopButton()->click();
+    ASSERT_TRUE(view.document().wasStopped());
+    EXPECT_NO_THROW(write());
+
+    // Read to its end, the list lets go as well.
+    Document read = Report::load(QStringLiteral("RequestLog.rpt")).begin(*reader);
+    EXPECT_THROW(write(), db::Error);
+    read.layOutAll();
+    EXPECT_NO_THROW(write());
+    EXPECT_EQ(read.pageCount(), Report::load(QStringLiteral("RequestLog.rpt")).run(*reader).pageCount());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "../lock_wait.h"
 #include "error_text.h"
 #include "procedures.h"
+#include "sqlite_row_stream.h"
 #include "super_journals.h"
 #include "value_reader.h"
 
@@ -145,6 +146,7 @@ void SqliteBackend::finalizeKeptStatements() {
 }
 
 SqliteBackend::~SqliteBackend() {
+    while (!openStreams_.empty()) openStreams_.back()->abandon();
     finalizeKeptStatements();
     if (db_) {
         if (transactionDepth_ > 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -318,6 +320,31 @@ ResultSet SqliteBackend::execute(const QString& tsql) {
     return run(*statements);
 }
 
+std::unique_ptr<RowStream> SqliteBackend::stream(const QString& tsql) {
+    refuseInLostTransaction();
+    armDeadline();
+    const Translation statements = translated(tsql);
+    if (statements->size() == 1 && statements->front().kind == tsql::Statement::Kind::Sql) {
+        refreshProcedureTables();
+        const std::string& sql = statements->front().sql;
+        sqlite3_stmt* stmt = nullptr;
+        const int rc = sqlite3_prepare_v3(db_, sql.data(), int(sql.size()), 0, &stmt, nullptr);
+        if (rc != SQLITE_OK) {
+            sqlite3_finalize(stmt);
+            fail(rc);
+        }
+        if (stmt && sqlite3_column_count(stmt) > 0 && sqlite3_stmt_readonly(stmt))
+            return std::make_unique<SqliteRowStream>(*this, stmt);
+        sqlite3_finalize(stmt);
+    }
+    return std::make_unique<WholeResult>(run(*statements));
+}
+
+void SqliteBackend::readOpenStreams() {
+    const std::vector<SqliteRowStream*> open = openStreams_;
+    for (SqliteRowStream* stream : open) stream->readRest();
+}
+
 ResultSet SqliteBackend::executeRepeating(const QString& tsql) {
     struct Keep {
         bool& flag;
@@ -449,6 +476,8 @@ void SqliteBackend::beginTransaction() {
         // SQLite rolled the last one back by itself (full disk, I/O error, time-out).
         transactionDepth_ = 0;
     }
+    // A rollback would cut short a stream still reading; its rows are read first.
+    readOpenStreams();
     armDeadline();
     executeNativeStatement("BEGIN IMMEDIATE");
     transactionDepth_ = 1;

@@ -23,6 +23,7 @@ struct sqlite3_stmt;
 namespace db {
 
 struct Procedure;
+class SqliteRowStream;
 
 class SqliteBackend : public Backend, private tsql::Catalog {
 public:
@@ -37,6 +38,9 @@ public:
 
     ResultSet execute(const QString& tsql) override;
     ResultSet executeRepeating(const QString& tsql) override;
+    // A single SELECT is stepped as its rows are asked for; any other batch
+    // runs at once and its first result is handed out whole.
+    std::unique_ptr<RowStream> stream(const QString& tsql) override;
     ResultSet call(const QString& procedure, const std::vector<Parameter>& parameters) override;
     void beginTransaction() override;
     void commitTransaction() override;
@@ -65,6 +69,12 @@ public:
     ResultSet keptAnswer(const QString& key, const std::function<ResultSet()>& ask);
 
 private:
+    friend class SqliteRowStream;
+    // The streams still reading: they read the rest before a transaction
+    // starts, and go before the connection closes.
+    std::vector<SqliteRowStream*> openStreams_;
+    void readOpenStreams();
+
     // Shared, so a batch runs on while a USE or a DDL statement in it clears the cache.
     using Translation = std::shared_ptr<const std::vector<tsql::Statement>>;
 
