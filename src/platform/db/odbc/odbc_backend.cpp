@@ -2,6 +2,7 @@
 
 #include "connection_text.h"
 #include "diagnostics.h"
+#include "odbc_row_stream.h"
 #include "parameters.h"
 #include "statement.h"
 
@@ -49,6 +50,7 @@ OdbcBackend::OdbcBackend(const QString& odbcConnectionString, int loginTimeoutSe
 }
 
 OdbcBackend::~OdbcBackend() {
+    while (!openStreams_.empty()) openStreams_.back()->abandon();
     if (!connected_) return;
     if (inTransaction_) SQLEndTran(SQL_HANDLE_DBC, connection_.get(), SQL_ROLLBACK);
     SQLDisconnect(connection_.get());
@@ -56,6 +58,38 @@ OdbcBackend::~OdbcBackend() {
 
 ResultSet OdbcBackend::execute(const QString& tsql) {
     return run(tsql, {});
+}
+
+std::unique_ptr<RowStream> OdbcBackend::stream(const QString& tsql) {
+    readOpenStreams();
+    setSessionLockTimeout();
+    auto statement = std::make_unique<odbc::Statement>(connection_.get(), timeoutSeconds_);
+    qint64 affected = -1;
+    {
+        const auto watch = watchdog_.watch(statement->get(), timeoutSeconds_);
+        try {
+            statement->execute(tsql.toUtf8());
+            // Past the row counts of the batch's first statements, to its first result with columns.
+            for (;;) {
+                if (statement->columnCount() > 0) break;
+                if (const qint64 changed = statement->rowCount(); changed >= 0) affected = changed;
+                if (!statement->nextResult()) {
+                    ResultSet none;
+                    none.rowsAffected = affected;
+                    return std::make_unique<WholeResult>(std::move(none));
+                }
+            }
+        } catch (const Error&) {
+            if (watch.fired()) throw odbc::queryTimeoutError();
+            throw;
+        }
+    }
+    Columns columns = statement->describeColumns();
+    return std::make_unique<OdbcRowStream>(*this, std::move(statement), std::move(columns));
+}
+
+void OdbcBackend::readOpenStreams() {
+    readRestOf(openStreams_);
 }
 
 ResultSet OdbcBackend::executeWithParameters(const QString& sql, const std::vector<Parameter>& parameters) {
@@ -82,6 +116,7 @@ void OdbcBackend::setSessionLockTimeout() {
 }
 
 ResultSet OdbcBackend::run(const QString& sql, const std::vector<Parameter>& parameters) {
+    readOpenStreams();
     setSessionLockTimeout();
     odbc::Statement statement(connection_.get(), timeoutSeconds_);
     odbc::ParameterBinding binding(statement.get(), parameters);
@@ -99,6 +134,7 @@ ResultSet OdbcBackend::run(const QString& sql, const std::vector<Parameter>& par
 // ---------------------------------------------------------------- transactions
 
 void OdbcBackend::beginTransaction() {
+    readOpenStreams();
     if (inTransaction_)
         throw Error(
             QStringLiteral("Cannot start a transaction while one is already open on this connection."));
@@ -121,6 +157,7 @@ void OdbcBackend::rollbackTransaction() {
 }
 
 void OdbcBackend::endTransaction(SQLSMALLINT completion) {
+    readOpenStreams();
     SQLHDBC dbc = connection_.get();
     // The transaction is over either way: a failed commit is rolled back by the server.
     inTransaction_ = false;

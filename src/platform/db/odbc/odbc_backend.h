@@ -10,8 +10,11 @@
 #include "session_lock_timeout.h"
 
 #include <QByteArray>
+#include <vector>
 
 namespace db {
+
+class OdbcRowStream;
 
 class OdbcBackend : public Backend {
 public:
@@ -21,6 +24,9 @@ public:
     ~OdbcBackend() override;
 
     ResultSet execute(const QString& tsql) override;
+    // The first result with columns read as its rows are asked for; the
+    // connection's next statement first reads what is left of it.
+    std::unique_ptr<RowStream> stream(const QString& tsql) override;
     // A statement with '?' markers and its parameters bound by type, in order.
     ResultSet executeWithParameters(const QString& sql, const std::vector<Parameter>& parameters);
     ResultSet call(const QString& procedure, const std::vector<Parameter>& parameters) override;
@@ -34,6 +40,11 @@ public:
     QString serverName() const override;
 
 private:
+    friend class OdbcRowStream;
+    // Streams still reading: each holds the connection until its last row.
+    std::vector<SteppedResult*> openStreams_;
+    void readOpenStreams();
+
     ResultSet run(const QString& sql, const std::vector<Parameter>& parameters);
     void endTransaction(SQLSMALLINT completion);
     void setSessionLockTimeout();

@@ -48,18 +48,29 @@ qint64 Statement::rowCount() {
 }
 
 void Statement::readInto(ResultSet& result) {
-    SQLHSTMT stmt = handle_.get();
+    result.columns = describeColumns();
+    while (fetchRows(result.rows, result.columns, std::size_t(-1))) {
+    }
+}
+
+Columns Statement::describeColumns() {
+    Columns columns;
     const int count = columnCount();
-    result.columns.clear();
-    for (int c = 1; c <= count; ++c) result.columns.push_back(describeColumn(stmt, SQLUSMALLINT(c)));
-    for (;;) {
+    for (int c = 1; c <= count; ++c) columns.push_back(describeColumn(handle_.get(), SQLUSMALLINT(c)));
+    return columns;
+}
+
+bool Statement::fetchRows(Rows& into, const Columns& columns, std::size_t rows) {
+    SQLHSTMT stmt = handle_.get();
+    for (std::size_t read = 0; read < rows; ++read) {
         const SQLRETURN rc = SQLFetch(stmt);
-        if (rc == SQL_NO_DATA) break;
+        if (rc == SQL_NO_DATA) return false;
         check(rc, SQL_HANDLE_STMT, stmt);
-        result.rows.appendRow(std::size_t(count), [&](std::size_t c) {
-            return readField(stmt, SQLUSMALLINT(c + 1), result.columns[c].kind);
+        into.appendRow(columns.size(), [&](std::size_t c) {
+            return readField(stmt, SQLUSMALLINT(c + 1), columns[c].kind);
         });
     }
+    return true;
 }
 
 bool Statement::nextResult() {

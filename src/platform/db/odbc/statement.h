@@ -5,6 +5,7 @@
 #include "result_stream.h"
 
 #include <QByteArray>
+#include <cstddef>
 
 namespace db::odbc {
 
@@ -19,6 +20,10 @@ public:
     qint64 rowCount() override;
     void readInto(ResultSet& result) override;
     bool nextResult() override;
+    // The current result's columns.
+    Columns describeColumns();
+    // Appends up to `rows` rows of the current result; false once it has no more.
+    bool fetchRows(Rows& into, const Columns& columns, std::size_t rows);
 
 private:
     StatementHandle handle_;

@@ -341,8 +341,7 @@ std::unique_ptr<RowStream> SqliteBackend::stream(const QString& tsql) {
 }
 
 void SqliteBackend::readOpenStreams() {
-    const std::vector<SqliteRowStream*> open = openStreams_;
-    for (SqliteRowStream* stream : open) stream->readRest();
+    readRestOf(openStreams_);
 }
 
 ResultSet SqliteBackend::executeRepeating(const QString& tsql) {

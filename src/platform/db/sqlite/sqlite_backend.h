@@ -72,7 +72,7 @@ private:
     friend class SqliteRowStream;
     // The streams still reading: they read the rest before a transaction
     // starts, and go before the connection closes.
-    std::vector<SqliteRowStream*> openStreams_;
+    std::vector<SteppedResult*> openStreams_;
     void readOpenStreams();
 
     // Shared, so a batch runs on while a USE or a DDL statement in it clears the cache.

@@ -1,6 +1,5 @@
 #include "sqlite_row_stream.h"
 
-#include "../error.h"
 #include "error_text.h"
 #include "sqlite_backend.h"
 
@@ -33,10 +32,10 @@ SqliteRowStream::SqliteRowStream(SqliteBackend& backend, sqlite3_stmt* stmt)
 }
 
 SqliteRowStream::~SqliteRowStream() {
-    finish();
+    release();
 }
 
-void SqliteRowStream::finish() {
+void SqliteRowStream::release() {
     if (!stmt_) return;
     sqlite3_finalize(stmt_);
     stmt_ = nullptr;
@@ -44,12 +43,7 @@ void SqliteRowStream::finish() {
     open.erase(std::remove(open.begin(), open.end(), this), open.end());
 }
 
-void SqliteRowStream::abandon() {
-    abandoned_ = stmt_ != nullptr;
-    finish();
-}
-
-void SqliteRowStream::step(Rows& into, std::size_t rows) {
+bool SqliteRowStream::step(Rows& into, std::size_t rows) {
     backend_->armDeadline();
     std::size_t read = 0;
     int rc = SQLITE_ROW;
@@ -62,32 +56,11 @@ void SqliteRowStream::step(Rows& into, std::size_t rows) {
         columns_ = reader_.columns();
         columnsFromRows_ = true;
     }
-    if (rc == SQLITE_ROW) return;
-    const int code = rc;
+    if (rc == SQLITE_ROW) return true;
     const QString message = QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(stmt_)));
-    finish();
-    if (code != SQLITE_DONE) throw serverStyleError(code, message);
-}
-
-bool SqliteRowStream::fetch(Rows& into, std::size_t rows) {
-    if (!kept_.empty()) {
-        if (into.empty()) {
-            into = std::move(kept_);
-        } else {
-            for (ConstRow row : kept_) into.push_back(row);
-        }
-        kept_ = Rows();
-        return stmt_ != nullptr;
-    }
-    if (abandoned_)
-        throw Error(QStringLiteral("The connection was closed before the last rows of the result were read."));
-    if (!stmt_) return false;
-    step(into, std::max<std::size_t>(rows, 1));
-    return stmt_ != nullptr;
-}
-
-void SqliteRowStream::readRest() {
-    while (stmt_) step(kept_, 4096);
+    release();
+    if (rc != SQLITE_DONE) throw serverStyleError(rc, message);
+    return false;
 }
 
 }  // namespace db

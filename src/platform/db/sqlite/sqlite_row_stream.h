@@ -13,29 +13,22 @@ namespace db {
 
 class SqliteBackend;
 
-class SqliteRowStream : public RowStream {
+class SqliteRowStream : public SteppedResult {
 public:
     SqliteRowStream(SqliteBackend& backend, sqlite3_stmt* stmt);
     ~SqliteRowStream() override;
-
     const Columns& columns() const override { return columns_; }
-    bool fetch(Rows& into, std::size_t rows) override;
-    void readRest() override;
-    // The connection closes: the statement goes with it.
-    void abandon();
 
 private:
-    void step(Rows& into, std::size_t rows);
-    void finish();
+    bool step(Rows& into, std::size_t rows) override;
+    void release() override;
 
     SqliteBackend* backend_;
     sqlite3_stmt* stmt_;
     ResultShape shape_;
     ValueReader reader_;
     Columns columns_;
-    Rows kept_;  // read ahead by readRest, handed out by fetch
     bool columnsFromRows_ = false;
-    bool abandoned_ = false;  // the connection closed before the last row
 };
 
 }  // namespace db

@@ -3,6 +3,7 @@
 #include "platform/db/connection.h"
 
 #include <QElapsedTimer>
+#include <numeric>
 
 using db::Value;
 
@@ -167,4 +168,50 @@ TEST_F(OdbcDriverTest, ConnectionOpensTheBackendAndKeepsNoPassword) {
     EXPECT_TRUE(connection->ConnectionString().startsWith(QLatin1String("Provider=ODBC;")));
     EXPECT_EQ(connection->execute(QStringLiteral("select 'ok' as answer"))[0].toString(),
               QStringLiteral("ok"));
+}
+
+// A result read a batch at a time: the connection's next statement, and a
+// transaction, first read what is left of it, which then comes out whole.
+TEST_F(OdbcDriverTest, AStreamIsReadInBatchesAndItsRestBeforeTheNextStatement) {
+    recreate(QStringLiteral("odbc_stream"), QStringLiteral("n INTEGER"));
+    QStringList values;
+    for (int n = 0; n < 25; ++n) values << QStringLiteral("(%1)").arg(n);
+    run(QStringLiteral("insert into odbc_stream (n) values %1").arg(values.join(u',')));
+    const auto numbers = [](const db::Rows& rows) {
+        std::vector<qint64> out;
+        for (db::ConstRow row : rows) out.push_back(row[0].toInt());
+        return out;
+    };
+    std::vector<qint64> all(25);
+    std::iota(all.begin(), all.end(), 0);
+
+    for (const bool transaction : {false, true}) {
+        SCOPED_TRACE(transaction ? "a transaction" : "a statement");
+        auto stream = backend->stream(QStringLiteral("select n from odbc_stream order by n"));
+        ASSERT_EQ(stream->columns().size(), 1u);
+        db::Rows rows;
+        EXPECT_TRUE(stream->fetch(rows, 10));
+        EXPECT_EQ(rows.size(), 10u);
+        if (transaction) {
+            backend->beginTransaction();
+            run(QStringLiteral("insert into odbc_stream (n) values (99)"));
+            backend->rollbackTransaction();
+        } else {
+            EXPECT_EQ(single(QStringLiteral("select count(*) from odbc_stream")).toInt(), 25);
+        }
+        while (stream->fetch(rows, 10)) {
+        }
+        EXPECT_EQ(numbers(rows), all);
+    }
+
+    auto nothing = backend->stream(QStringLiteral("delete from odbc_stream where n > 100"));
+    db::Rows none;
+    EXPECT_TRUE(nothing->columns().empty());
+    EXPECT_FALSE(nothing->fetch(none, 10));
+
+    auto cut = backend->stream(QStringLiteral("select n from odbc_stream order by n"));
+    db::Rows some;
+    ASSERT_TRUE(cut->fetch(some, 5));
+    backend.reset();
+    EXPECT_THROW(cut->fetch(some, 5), db::Error);
 }
