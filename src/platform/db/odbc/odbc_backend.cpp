@@ -1,6 +1,8 @@
 #include "odbc_backend.h"
 
 #include "connection_text.h"
+#include "../lock_wait.h"
+#include "../time_out.h"
 #include "diagnostics.h"
 #include "odbc_row_stream.h"
 #include "parameters.h"
@@ -89,6 +91,8 @@ std::unique_ptr<RowStream> OdbcBackend::stream(const QString& tsql) {
 }
 
 void OdbcBackend::readOpenStreams() {
+    if (openStreams_.empty()) return;
+    if (lockWaitMs_ == 0) throw Error(LockHeldElsewhere(), QString(), kLockTimeOutNumber);
     readRestOf(openStreams_);
 }
 

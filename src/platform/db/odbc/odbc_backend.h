@@ -35,7 +35,10 @@ public:
     void rollbackTransaction() override;
     bool inTransaction() const override { return inTransaction_; }
     void setTimeoutSeconds(int seconds) override { timeoutSeconds_ = seconds; }
-    void setLockWaitMs(int ms) override { lockTimeout_.want(ms); }
+    void setLockWaitMs(int ms) override {
+        lockWaitMs_ = ms;
+        lockTimeout_.want(ms);
+    }
     QString currentDatabase() const override;
     QString serverName() const override;
 
@@ -43,7 +46,10 @@ private:
     friend class OdbcRowStream;
     // Streams still reading: each holds the connection until its last row.
     std::vector<SteppedResult*> openStreams_;
+    // Frees the connection for the next statement; one that may not wait
+    // (a poll's) gives up as on another's lock instead.
     void readOpenStreams();
+    int lockWaitMs_ = -1;
 
     ResultSet run(const QString& sql, const std::vector<Parameter>& parameters);
     void endTransaction(SQLSMALLINT completion);

@@ -1,6 +1,7 @@
 #include "odbc_fixture.h"
 
 #include "platform/db/connection.h"
+#include "platform/db/time_out.h"
 
 #include <QElapsedTimer>
 #include <numeric>
@@ -192,6 +193,15 @@ TEST_F(OdbcDriverTest, AStreamIsReadInBatchesAndItsRestBeforeTheNextStatement) {
         db::Rows rows;
         EXPECT_TRUE(stream->fetch(rows, 10));
         EXPECT_EQ(rows.size(), 10u);
+        // A poll's statement, which may not wait, gives up as on a lock and leaves the stream alone.
+        backend->setLockWaitMs(0);
+        try {
+            run(QStringLiteral("select count(*) from odbc_stream"));
+            ADD_FAILURE() << "a poll waited for the stream's rows";
+        } catch (const db::Error& error) {
+            EXPECT_TRUE(db::IsLockHeld(error)) << error.what();
+        }
+        backend->setLockWaitMs(5000);
         if (transaction) {
             backend->beginTransaction();
             run(QStringLiteral("insert into odbc_stream (n) values (99)"));
