@@ -23,7 +23,7 @@ QString& folderSetting() {
 }
 
 int& rowsPerReadSetting() {
-    static int rows = 1000;
+    static int rows = 250;
     return rows;
 }
 

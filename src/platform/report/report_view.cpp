@@ -25,7 +25,7 @@ namespace {
 constexpr int kZoomSteps[] = {25, 50, 75, 100, 125, 150, 200, 300, 400};
 // A slice of the layout between two turns of the event loop: the window
 // answers the nurse's keys and clicks between slices.
-constexpr std::chrono::milliseconds kLayoutSlice(10);
+constexpr std::chrono::milliseconds kLayoutSlice(8);
 
 bool showPrintDialog(QPrinter& printer, int pageCount, QWidget* parent) {
     QPrintDialog dialog(&printer, parent);
