@@ -179,8 +179,8 @@ std::size_t BandBuilder::emitBand(Flow& flow, const Band& band, const Scope& sco
         // A subreport flows below the band that holds it, indented by its x;
         // its groups keep together and repeat their headers as the report's own do.
         for (FlowEntry& sub : subreport_(e.content)) {
-            if (auto* band = std::get_if<FlowBand>(&sub)) {
-                for (Item& item : band->items) translate(item, QPointF(e.x * kTwipsPerMm, 0));
+            if (auto* subBand = std::get_if<FlowBand>(&sub)) {
+                for (Item& item : subBand->items) translate(item, QPointF(e.x * kTwipsPerMm, 0));
             } else if (auto* start = std::get_if<GroupStart>(&sub)) {
                 start->level += depth;
             } else if (std::holds_alternative<PageHeaderSlot>(sub)) {

@@ -101,18 +101,9 @@ bool Paginator::canPlace(size_t i) {
     }
     const auto* start = std::get_if<GroupStart>(&flow_[i]);
     if (!start || !start->keepTogether) return true;
-    double h = 0;
-    int depth = 0;
-    for (size_t j = i; j < ready_; ++j) {
-        if (isBand(j))
-            h += height(j);
-        else if (std::holds_alternative<GroupStart>(flow_[j]))
-            ++depth;
-        else if (std::holds_alternative<GroupEnd>(flow_[j]) && --depth == 0)
-            return true;
-        if (h > limit() - contentTop()) return true;
-    }
-    return false;
+    bool measured = false;
+    groupHeight(i, &measured);
+    return measured;
 }
 
 bool Paginator::isBand(size_t i) const {
@@ -140,17 +131,25 @@ double Paginator::nextBandHeight(size_t i) {
 
 // Measured no further than a page: a group taller than that is not kept
 // together, and a group as long as the report is not measured whole at once.
-double Paginator::groupHeight(size_t start) {
+double Paginator::groupHeight(size_t start, bool* measured) {
     double h = 0;
     int depth = 0;
-    for (size_t j = start; j < flow_.size() && h <= limit() - contentTop(); ++j) {
-        if (isBand(j))
-            h += height(j);
-        else if (std::holds_alternative<GroupStart>(flow_[j]))
-            ++depth;
-        else if (std::holds_alternative<GroupEnd>(flow_[j]) && --depth == 0)
+    bool settled = !source_;  // a flow still growing may not hold the group's end yet
+    for (size_t j = start; j < ready_; ++j) {
+        if (h > limit() - contentTop()) {
+            settled = true;
             break;
+        }
+        if (isBand(j)) {
+            h += height(j);
+        } else if (std::holds_alternative<GroupStart>(flow_[j])) {
+            ++depth;
+        } else if (std::holds_alternative<GroupEnd>(flow_[j]) && --depth == 0) {
+            settled = true;
+            break;
+        }
     }
+    if (measured) *measured = settled;
     return h;
 }
 

@@ -54,7 +54,9 @@ private:
     bool keepsWithNext(size_t i) const;
     double height(size_t i);
     double nextBandHeight(size_t i);
-    double groupHeight(size_t start);
+    // measured: set when the group's end, or a page's height of it, is
+    // among the final entries (a flow still growing may not have it yet).
+    double groupHeight(size_t start, bool* measured = nullptr);
     void place(Document& document, int entry, double height);
     void placeAt(Document& document, int entry, double y);
     void newPage(Document& document, size_t before = size_t(-1));
