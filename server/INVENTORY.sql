@@ -26,6 +26,15 @@ SET XACT_ABORT ON;
 IF @@TRANCOUNT > 0 ROLLBACK TRANSACTION;
 USE INVENTORY;
 GO
+-- A USE refused (the database missing, the login not let in) in a window that
+-- goes on after an error would leave the session in whatever database it had
+-- open: nothing below runs there.
+IF DB_NAME() <> N'INVENTORY'
+BEGIN
+    RAISERROR(N'This session is not in the INVENTORY database (its USE was refused): nothing of server/INVENTORY.sql was run.', 16, 1);
+    SET NOEXEC ON;
+END;
+GO
 
 -- The procedure that installs each of the six: a procedure the hospital
 -- made or changed (pointed at its own stock tables, say) is kept as it is and
@@ -55,6 +64,11 @@ DECLARE @Ours bit = CASE WHEN @Id IS NULL THEN 1
                          WHEN @Hash IN (HASHBYTES('SHA2_256', CONVERT(nvarchar(4000), @Text)),
                                         HASHBYTES('SHA2_256', CONVERT(nvarchar(4000), STUFF(@Text, 1, 5, N'CREATE'))))
                          THEN 1
+                         -- The placeholder an earlier version of this script made, which
+                         -- answered every call as done without doing anything.
+                         WHEN @Hash = HASHBYTES('SHA2_256', CONVERT(nvarchar(4000),
+                                                N'CREATE PROCEDURE dbo.' + @Name + N' AS RETURN 0'))
+                         THEN 1
                          WHEN EXISTS (SELECT 1 FROM INVENTORY.sys.extended_properties E
                                       WHERE E.class = 1 AND E.major_id = @Id AND E.minor_id = 0
                                         AND E.name = N'WardStationScript' AND CONVERT(varbinary(32), E.value) = @Hash)
@@ -67,20 +81,33 @@ BEGIN
 END;
 DECLARE @Create nvarchar(max) = N'CREATE PROCEDURE dbo.' + QUOTENAME(@Name) + N' AS RAISERROR(N''INVENTORY..'
     + @Name + N' is not installed: run server/INVENTORY.sql again, to its end (docs/SERVER.md).'', 16, 1);';
-BEGIN TRANSACTION;
-IF @Id IS NULL EXEC INVENTORY.sys.sp_executesql @Create;
-EXEC INVENTORY.sys.sp_executesql @Text;
-SET @Id = OBJECT_ID(N'INVENTORY.dbo.' + QUOTENAME(@Name), N'P');
-SET @Hash = (SELECT HASHBYTES('SHA2_256', CONVERT(nvarchar(4000), M.definition))
-             FROM INVENTORY.sys.sql_modules M WHERE M.object_id = @Id);
-IF EXISTS (SELECT 1 FROM INVENTORY.sys.extended_properties WHERE class = 1 AND major_id = @Id AND minor_id = 0
-           AND name = N'WardStationScript')
-    EXEC INVENTORY.sys.sp_updateextendedproperty @name = N'WardStationScript', @value = @Hash,
-         @level0type = N'SCHEMA', @level0name = N'dbo', @level1type = N'PROCEDURE', @level1name = @Name;
-ELSE
-    EXEC INVENTORY.sys.sp_addextendedproperty @name = N'WardStationScript', @value = @Hash,
-         @level0type = N'SCHEMA', @level0name = N'dbo', @level1type = N'PROCEDURE', @level1name = @Name;
-COMMIT TRANSACTION;
+BEGIN TRY
+    BEGIN TRANSACTION;
+    IF @Id IS NULL EXEC INVENTORY.sys.sp_executesql @Create;
+    EXEC INVENTORY.sys.sp_executesql @Text;
+    SET @Id = OBJECT_ID(N'INVENTORY.dbo.' + QUOTENAME(@Name), N'P');
+    SET @Hash = (SELECT HASHBYTES('SHA2_256', CONVERT(nvarchar(4000), M.definition))
+                 FROM INVENTORY.sys.sql_modules M WHERE M.object_id = @Id);
+    IF EXISTS (SELECT 1 FROM INVENTORY.sys.extended_properties WHERE class = 1 AND major_id = @Id AND minor_id = 0
+               AND name = N'WardStationScript')
+        EXEC INVENTORY.sys.sp_updateextendedproperty @name = N'WardStationScript', @value = @Hash,
+             @level0type = N'SCHEMA', @level0name = N'dbo', @level1type = N'PROCEDURE', @level1name = @Name;
+    ELSE
+        EXEC INVENTORY.sys.sp_addextendedproperty @name = N'WardStationScript', @value = @Hash,
+             @level0type = N'SCHEMA', @level0name = N'dbo', @level1type = N'PROCEDURE', @level1name = @Name;
+    COMMIT TRANSACTION;
+END TRY
+BEGIN CATCH
+    -- XACT_ABORT does not roll back an error the server raises while it
+    -- compiles the text (207, a column the hospital's table lacks), and the
+    -- procedure would go on to write the placeholder's hash down as this
+    -- script's: all of it is rolled back here, and the run is told.
+    IF @@TRANCOUNT > 0 ROLLBACK TRANSACTION;
+    DECLARE @Refused nvarchar(2048) = N'INVENTORY..' + @Name + N' was not installed, the server refused it (error '
+        + CONVERT(nvarchar(10), ERROR_NUMBER()) + N': ' + ERROR_MESSAGE()
+        + N'). It is left as it was before this run (docs/SERVER.md).';
+    THROW 50002, @Refused, 1;
+END CATCH;
 GO
 
 -- The pharmacy's one row of counters: the credit memo and the adjustment slip
