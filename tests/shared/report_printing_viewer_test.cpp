@@ -172,6 +172,56 @@ TEST_F(ReportViewer, EscapeOrTheCloseButtonClosesTheWindow) {
     }
 }
 
+// Rows that fail part way are told to the nurse, and the pages read before
+// them are neither printed nor exported: the window says why, with the row
+// where the list was cut, and offers no printer and no file.
+TEST_F(ReportViewer, AListCutShortByAFailureIsToldAndNotPrinted) {
+    writeTemplate(QStringLiteral("LogBook.rpt"),
+                  QStringLiteral("[report]\ntitle = Log Book\n[query main]\n"
+                                 "SELECT Description FROM STATION..tbNurseLogBook\n"
+                                 "[detail height=12]\ntext 0 0 100 5 : {Description}\n"
+                                 "[page-footer height=6]\ntext 0 0 100 5 : Page {#page} of {#pages}\n"));
+    for (int i = 0; i < 120; ++i)
+        hospital.insert("STATION..tbNurseLogBook",
+                        {{"RequestNum", QStringLiteral("R%1").arg(i + 2, 4, 10, QChar(u'0'))},
+                         {"Description", QStringLiteral("LINE %1").arg(i + 2)}});
+    const int rowsPerRead = report::Report::rowsPerRead();
+    report::Report::setRowsPerRead(10);
+    const QString failure = QStringLiteral("The row could not be converted.");
+    for (const bool printing : {true, false}) {
+        SCOPED_TRACE(printing ? "print" : "export");
+        Load_Report(QStringLiteral("LogBook.rpt"), {});
+        connection().failStreamAtRow(100, db::Error(failure));
+        int dialogs = 0;
+        report::ReportView::setPrintDialogHook([&](QPrinter&, int, QWidget*) { return ++dialogs, false; });
+        report::ReportView::setSaveDialogHook([&](QWidget*, const QString&) { return ++dialogs, QString(); });
+        frmReportViewer viewer;
+        ui::Script windows;
+        windows.expect(ui::Script::dialog(viewer.objectName(), [&](QDialog&) {
+            for (int turn = 0; turn < 100000 && !viewer.CRViewer1->document().isComplete(); ++turn)
+                QApplication::processEvents();
+            const int rows = viewer.CRViewer1->document().rowsOnPages();
+            EXPECT_GT(rows, 0);
+            EXPECT_LT(rows, 100);
+            windows.expect(
+                {QStringLiteral("This report is not complete, so it cannot be printed or exported. Its list "
+                                "could not be read after row %1: %2 Close the report and open it again to "
+                                "have the whole list.\n\nPlease notify your IT department.")
+                     .arg(rows)
+                     .arg(failure),
+                 ui::vbInformation, QStringLiteral("Notification")});
+            (printing ? viewer.CRViewer1->printButton() : viewer.CRViewer1->exportButton())->click();
+            return int(QDialog::Rejected);
+        }));
+        windows.expect({failure + QStringLiteral("\n\nPlease notify your IT department."), ui::vbInformation,
+                        QStringLiteral("Notification")});
+        viewer.ShowModally();
+        EXPECT_TRUE(windows.allShown());
+        EXPECT_EQ(dialogs, 0);
+    }
+    report::Report::setRowsPerRead(rowsPerRead);
+}
+
 // The print button stamps the antimicrobial form's print on the request, before the print dialog.
 TEST_F(ReportViewer, PrintingAnAntimicrobialFormStampsTheLogBook) {
     for (const bool abPrinting : {false, true}) {

@@ -168,9 +168,9 @@ void ReportView::setDocument(Document document) {
 }
 
 void ReportView::continueLayout() {
-    const bool ok = runGuarded([this] { document_->layOutMore(kLayoutSlice); });
-    // A band that cannot be evaluated ends the layout with the pages before it.
-    if (!ok) document_->stopLayout();
+    // Rows that fail end the layout with the pages before them, marked as cut
+    // short; the window shows the failure.
+    runGuarded([this] { document_->layOutMore(kLayoutSlice); });
     pages_->pagesAdded();
     fillGroupTree();
     refreshNavigation();
@@ -285,6 +285,7 @@ bool ReportView::isExportEnabled() const {
 
 bool ReportView::print() {
     if (!finishLayout()) return false;
+    checkPrintable(*document_);
     Q_EMIT printClicked();
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(document_->title);
@@ -296,6 +297,7 @@ bool ReportView::print() {
 
 bool ReportView::exportToPdf() {
     if (!finishLayout()) return false;
+    checkPrintable(*document_);
     const QString path = saveHook()(this, document_->title.section(u'.', 0, 0) + QStringLiteral(".pdf"));
     if (path.isEmpty()) return false;
     exportPdf(*document_, path);
@@ -347,7 +349,12 @@ void ReportView::refreshNavigation() {
     const QSignalBlocker quiet(pageNumber_);
     pageNumber_->setRange(pages > 0 ? 1 : 0, pages);
     pageNumber_->setValue(page);
-    pageTotal_->setText(document_->isComplete() ? tr("of %1").arg(pages) : tr("of ?"));
+    if (!document_->isComplete())
+        pageTotal_->setText(tr("of ?"));
+    else if (document_->wasStopped())
+        pageTotal_->setText(tr("of %1, not complete").arg(pages));
+    else
+        pageTotal_->setText(tr("of %1").arg(pages));
     first_->setEnabled(page > 1);
     previous_->setEnabled(page > 1);
     next_->setEnabled(page < pages);

@@ -65,7 +65,8 @@ public:
 
     // Through the print dialog hook, every page laid out first (Stop still
     // ends the layout there); false when the user cancelled or the window
-    // closed meanwhile. Throws db::Error.
+    // closed meanwhile. Throws db::Error, and refuses a list whose rows
+    // failed part way (see checkPrintable).
     bool print();
     // Through the save dialog hook, laid out as print is; false when no file was chosen.
     bool exportToPdf();
