@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -220,6 +221,49 @@ TEST_F(ReportViewer, AListCutShortByAFailureIsToldAndNotPrinted) {
         EXPECT_EQ(dialogs, 0);
     }
     report::Report::setRowsPerRead(rowsPerRead);
+}
+
+// Tab from the pages goes round every button of the tool bar, Close among
+// them, and Shift+Tab goes the same way back.
+TEST_F(ReportViewer, TabAndShiftTabReachEveryButtonInOneOrder) {
+    frmReportViewer viewer;
+    viewer.ShowGroupTree = true;
+    show<frmReportViewer>(viewer, [](frmReportViewer& open) {
+        open.show();
+        QApplication::setActiveWindow(&open);
+        (void)QTest::qWaitForWindowActive(&open);
+        EXPECT_EQ(QApplication::focusWidget(), open.CRViewer1->pageArea()) << "the window opens on its pages";
+        const auto walk = [&](Qt::Key key) {
+            open.CRViewer1->pageArea()->setFocus();
+            std::vector<QWidget*> order;
+            for (int i = 0; i < 40; ++i) {
+                QTest::keyClick(QApplication::focusWidget(), key,
+                                key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+                if (QApplication::focusWidget() == open.CRViewer1->pageArea()) return order;
+                order.push_back(QApplication::focusWidget());
+            }
+            ADD_FAILURE() << "the keys never came back to the pages";
+            return order;
+        };
+        const std::vector<QWidget*> forward = walk(Qt::Key_Tab);
+        std::vector<QWidget*> back = walk(Qt::Key_Backtab);
+        std::reverse(back.begin(), back.end());
+        EXPECT_EQ(forward, back);
+        for (QToolButton* button : open.findChildren<QToolButton*>()) {
+            if (!button->isVisible() || !button->isEnabled()) continue;
+            EXPECT_NE(std::find(forward.begin(), forward.end(), button), forward.end())
+                << button->text().toStdString() << " not reached by Tab";
+            EXPECT_NE(std::find(back.begin(), back.end(), button), back.end())
+                << button->text().toStdString() << " not reached by Shift+Tab";
+        }
+        // Along the tool bar as it reads, Close at its end.
+        ASSERT_FALSE(forward.empty());
+        EXPECT_EQ(forward.front(), open.CRViewer1->printButton());
+        const auto close = std::find(forward.begin(), forward.end(), open.cmdClose);
+        ASSERT_NE(close, forward.end());
+        EXPECT_EQ(std::next(close), forward.end() - 1) << "the group tree comes after Close";
+        EXPECT_EQ(forward.back(), open.CRViewer1->groupTree());
+    });
 }
 
 // The print button stamps the antimicrobial form's print on the request, before the print dialog.

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -96,6 +97,7 @@ ReportView::ReportView(QWidget* parent) : QWidget(parent), document_(std::make_s
                                                       zoomPercent_, zoomIn_, fitWidth_})
         bar->addWidget(w);
     bar->addStretch();
+    lastToolBarStop_ = fitWidth_;
 
     splitter_ = new QSplitter(this);
     groupTree_ = new QTreeWidget(splitter_);
@@ -114,7 +116,17 @@ ReportView::ReportView(QWidget* parent) : QWidget(parent), document_(std::make_s
     pages_->installEventFilter(this);
     pages_->viewport()->installEventFilter(this);
     pages_->setFocusPolicy(Qt::StrongFocus);
-    setFocusProxy(pages_);
+    // Tab goes along the tool bar as it reads, then to the group tree and the
+    // pages, and Shift+Tab the same way back. The view hands the focus it is
+    // given to the pages (focusInEvent) rather than name them its focus proxy:
+    // Tab would reach a proxy through the view, before the view's own buttons.
+    QWidget* previousStop = nullptr;
+    for (QWidget* w : std::initializer_list<QWidget*>{print_, export_, groupTreeToggle_, first_, previous_,
+                                                      pageNumber_, next_, last_, stop_, zoomOut_,
+                                                      zoomPercent_, zoomIn_, fitWidth_, groupTree_, pages_}) {
+        if (previousStop) setTabOrder(previousStop, w);
+        previousStop = w;
+    }
 
     connect(first_, &QToolButton::clicked, this, &ReportView::firstPage);
     connect(previous_, &QToolButton::clicked, this, &ReportView::previousPage);
@@ -260,6 +272,8 @@ void ReportView::fitWidth() {
 
 void ReportView::addToolBarButton(QWidget* button) {
     toolBar_->addWidget(button);
+    setTabOrder(lastToolBarStop_, button);  // before the group tree and the pages, as it stands
+    lastToolBarStop_ = button;
 }
 
 void ReportView::setGroupTreeVisible(bool visible) {
@@ -398,6 +412,10 @@ bool ReportView::handleKey(QKeyEvent* event) {
 bool ReportView::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && handleKey(static_cast<QKeyEvent*>(event))) return true;
     return QWidget::eventFilter(watched, event);
+}
+
+void ReportView::focusInEvent(QFocusEvent* event) {
+    pages_->setFocus(event->reason());
 }
 
 void ReportView::keyPressEvent(QKeyEvent* event) {

@@ -53,7 +53,8 @@ public:
     void zoomOut();
     void fitWidth();
 
-    // A button of the window that hosts the preview, at the tool bar's far end.
+    // A button of the window that hosts the preview, at the tool bar's far end
+    // and after the tool bar's other Tab stops.
     void addToolBarButton(QWidget* button);
 
     void setGroupTreeVisible(bool visible);
@@ -94,10 +95,12 @@ Q_SIGNALS:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QHBoxLayout* toolBar_ = nullptr;
+    QWidget* lastToolBarStop_ = nullptr;  // the tool bar's last Tab stop: a button added goes after it
     bool handleKey(QKeyEvent* event);
     void fillGroupTree();
     void refreshNavigation();
