@@ -116,14 +116,16 @@ ReportView::ReportView(QWidget* parent) : QWidget(parent), document_(std::make_s
     pages_->installEventFilter(this);
     pages_->viewport()->installEventFilter(this);
     pages_->setFocusPolicy(Qt::StrongFocus);
-    // Tab goes along the tool bar as it reads, then to the group tree and the
-    // pages, and Shift+Tab the same way back. The view hands the focus it is
-    // given to the pages (focusInEvent) rather than name them its focus proxy:
-    // Tab would reach a proxy through the view, before the view's own buttons.
+    // Tab goes from the pages along the tool bar as it reads, then to the
+    // group tree and back to the pages, and Shift+Tab the same way back. The
+    // view hands the focus it is given to the pages (focusInEvent), and a
+    // window that opens on no other control opens on them (showEvent), rather
+    // than name them its focus proxy: Tab would reach a proxy through the
+    // view, ahead of the view's own buttons.
     QWidget* previousStop = nullptr;
-    for (QWidget* w : std::initializer_list<QWidget*>{print_, export_, groupTreeToggle_, first_, previous_,
-                                                      pageNumber_, next_, last_, stop_, zoomOut_,
-                                                      zoomPercent_, zoomIn_, fitWidth_, groupTree_, pages_}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{pages_, print_, export_, groupTreeToggle_, first_,
+                                                      previous_, pageNumber_, next_, last_, stop_, zoomOut_,
+                                                      zoomPercent_, zoomIn_, fitWidth_, groupTree_}) {
         if (previousStop) setTabOrder(previousStop, w);
         previousStop = w;
     }
@@ -412,6 +414,11 @@ bool ReportView::handleKey(QKeyEvent* event) {
 bool ReportView::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && handleKey(static_cast<QKeyEvent*>(event))) return true;
     return QWidget::eventFilter(watched, event);
+}
+
+void ReportView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!window()->focusWidget()) pages_->setFocus();
 }
 
 void ReportView::focusInEvent(QFocusEvent* event) {

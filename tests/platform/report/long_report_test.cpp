@@ -283,6 +283,8 @@ TEST_F(LongReport, AListWhoseRowsFailPartWayIsNeitherPrintedNorExported) {
 TEST_F(LongReport, TheToolBarIsReachedByTabAndExportHasAKey) {
     view.setDocument(log().run(*conn));
     showActive();
+    EXPECT_EQ(QApplication::focusWidget(), view.pageArea())
+        << "a window of the view alone opens on its pages";
     view.goToPage(2);  // every page button enabled
     view.pageArea()->setFocus();
     std::set<QWidget*> reached;
