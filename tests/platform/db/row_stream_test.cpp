@@ -14,8 +14,9 @@ protected:
     void SetUp() override {
         EmbeddedConnectionTest::SetUp();
         createTable(QStringLiteral("CREATE TABLE STATION.tbLog (n int, item varchar(20))"));
-        createTable(QStringLiteral("WITH RECURSIVE s(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM s WHERE i < 24) "
-                                   "INSERT INTO STATION.tbLog SELECT i, 'ITEM ' || i FROM s"));
+        createTable(
+            QStringLiteral("WITH RECURSIVE s(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM s WHERE i < 24) "
+                           "INSERT INTO STATION.tbLog SELECT i, 'ITEM ' || i FROM s"));
     }
     static std::vector<qint64> numbers(const db::Rows& rows) {
         std::vector<qint64> out;
@@ -62,12 +63,14 @@ TEST_F(RowStreamTest, OtherStatementsAndATransactionLeaveTheStreamWhole) {
 }
 
 TEST_F(RowStreamTest, WhatIsNotOneSelectAndPlannedAnswersComeWhole) {
-    auto batch = connection->stream(QStringLiteral("SELECT n FROM tbLog WHERE n < 3 ORDER BY n; SELECT 1 AS x"));
+    auto batch =
+        connection->stream(QStringLiteral("SELECT n FROM tbLog WHERE n < 3 ORDER BY n; SELECT 1 AS x"));
     db::Rows rows;
     EXPECT_FALSE(batch->fetch(rows, 1));
     EXPECT_EQ(numbers(rows), upTo(3));
 
-    connection->answerStatement(QStringLiteral("FROM tbLog"), db::ResultSet{{{"n", db::Kind::Int}}, {{db::Value(7)}}});
+    connection->answerStatement(QStringLiteral("FROM tbLog"),
+                                db::ResultSet{{{"n", db::Kind::Int}}, {{db::Value(7)}}});
     auto answered = connection->stream(QStringLiteral("SELECT n FROM tbLog"));
     db::Rows planned;
     EXPECT_FALSE(answered->fetch(planned, 100));
@@ -75,6 +78,33 @@ TEST_F(RowStreamTest, WhatIsNotOneSelectAndPlannedAnswersComeWhole) {
 
     connection->failStatement(1, db::Error(QStringLiteral("planned")));
     EXPECT_THROW(connection->stream(QStringLiteral("SELECT n FROM tbLog")), db::Error);
+}
+
+// The fault seam fails a stream at its row: the rows before it come first.
+TEST_F(RowStreamTest, APlannedFaultFailsTheStreamAtItsRow) {
+    for (const std::size_t batch : {std::size_t(4), std::size_t(7), std::size_t(100)}) {
+        SCOPED_TRACE(batch);
+        connection->failStreamAtRow(8, db::Error(QStringLiteral("Lock request time out period exceeded.")));
+        auto stream = connection->stream(QStringLiteral("SELECT n FROM tbLog ORDER BY n"));
+        db::Rows rows;
+        try {
+            while (stream->fetch(rows, batch)) {
+            }
+            FAIL() << "the stream read past its failing row";
+        } catch (const db::Error& e) {
+            EXPECT_EQ(e.description(), QStringLiteral("Lock request time out period exceeded."));
+        }
+        EXPECT_EQ(numbers(rows), upTo(7));
+        EXPECT_THROW(stream->fetch(rows, batch), db::Error);
+    }
+    // Planned past the result's last row, it never fires; and it is spent on the stream it failed.
+    connection->failStreamAtRow(26, db::Error(QStringLiteral("never")));
+    auto whole = connection->stream(QStringLiteral("SELECT n FROM tbLog ORDER BY n"));
+    db::Rows rows;
+    while (whole->fetch(rows, 10)) {
+    }
+    EXPECT_EQ(numbers(rows), upTo(25));
+    EXPECT_FALSE(whole->fetch(rows, 10));
 }
 
 TEST_F(RowStreamTest, AConnectionClosedUnderAStreamSaysSo) {
