@@ -241,11 +241,14 @@ db::Rows listRows(db::ResultSet result, const int (&fields)[kListFields], int li
 void frmSearchRecievable::Load_ReceivableList() {
     // Told once the list shows its rows: the patient looked for may be past
     // the last of them, and the nurse must not take the list for whole.
-    if (fillList())
-        ui::MsgBox(QStringLiteral("Only the first %1 patients found are listed. Please narrow the search by "
-                                  "last name, hospital number or admission number.")
-                       .arg(ui::Format(ListLimit, QStringLiteral("#,##0"))),
-                   ui::vbInformation, kNotification);
+    if (fillList()) ui::MsgBox(cutListMessage(), ui::vbInformation, kNotification);
+}
+
+QString frmSearchRecievable::cutListMessage() {
+    return QStringLiteral(
+               "Only the first %1 patients found are listed. Please narrow the search by last name, "
+               "hospital number or admission number.")
+        .arg(ui::Format(ListLimit, QStringLiteral("#,##0")));
 }
 
 bool frmSearchRecievable::fillList() {
