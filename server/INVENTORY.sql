@@ -151,8 +151,11 @@ GO
 -- The arguments the ward leaves out come as NULL. The three writes stand or
 -- fall together; inside the caller's transaction an error rolls that back
 -- whole (XACT_ABORT, which THROW honours), as the ward's saves do on any error
--- anyway. A location without the item's stock row, or an item the master
--- lacks, would leave a stock card line without its bill line: refused.
+-- anyway. A charge from a location without the item's stock row, or of an
+-- item the master lacks, would leave a stock card line without its stock or
+-- its bill line: refused. A cancel at a location that keeps no row of the
+-- item leaves the count to the inventory, which has the cancel's stock card
+-- line with its location.
 DECLARE @Text nvarchar(max) = N'ALTER PROCEDURE dbo.sp_Nurse_AppendStockCard
     @HospNum varchar(10),
     @IdNum varchar(15),
@@ -192,7 +195,7 @@ SELECT @RefNum, @IdNum, @ItemID,
        @LocationID, @Quantity, @Amount, @TransDate, @UserID;
 UPDATE INVENTORY..tbInvOnHand SET OnHand = isnull(OnHand, 0) - @Quantity
 WHERE ItemID = @ItemID AND LocationID = @LocationID;
-IF @@ROWCOUNT = 0
+IF @@ROWCOUNT = 0 AND @Quantity > 0
     THROW 50001, N''INVENTORY..tbInvOnHand has no row of the item at the stock location: nothing was posted.'', 1;
 INSERT INTO BILLING..tbBillDailyBill (Refnum, IDNum, RevenueID, ItemID, Description, Quantity, Amount,
                                       TransDate, UserID, StationID)
@@ -209,9 +212,11 @@ EXEC #WardInstall N'sp_Nurse_AppendStockCard', @Text;
 GO
 
 -- A returned item: back to the location it was issued from (the first issue
--- of the item on that slip), off the patient's bill under the credit memo;
--- refused, as the charge is, when the stock or the bill line would be left
--- out.
+-- of the item on that slip that names its location), off the patient's bill
+-- under the credit memo. Refused only when the slip never issued the item
+-- (no location to go back to) or the master lacks it; a location that keeps
+-- no row of the item leaves the count to the inventory, which has the
+-- return's stock card line with its location.
 DECLARE @Text nvarchar(max) = N'ALTER PROCEDURE dbo.sp_Nurse_AppendReturnStockCard
     @HospNum varchar(10),
     @IdNum varchar(15),
@@ -247,21 +252,22 @@ SET XACT_ABORT ON;
 BEGIN TRANSACTION;
 INSERT INTO INVENTORY..tbInvStockCard (Refnum, CreditMemoNum, IdNum, ItemID, RevenueID, LocationID, Quantity,
                                        Amount, TransDate, UserID)
-SELECT @RefNum, @CreditMemo, @IdNum, @ItemID, @Source,
-       (SELECT TOP 1 LocationID FROM INVENTORY..tbInvStockCard WHERE IdNum = @IdNum AND Refnum = @RefNum
-        AND ItemID = @ItemID AND Quantity > 0 ORDER BY TransNum),
-       -@Quantity, -@Amount, @TransDate, @UserID;
+SELECT TOP 1 @RefNum, @CreditMemo, @IdNum, @ItemID, @Source, LocationID, -@Quantity, -@Amount, @TransDate, @UserID
+FROM INVENTORY..tbInvStockCard
+WHERE IdNum = @IdNum AND Refnum = @RefNum AND ItemID = @ItemID AND Quantity > 0 AND LocationID IS NOT NULL
+ORDER BY TransNum;
+IF @@ROWCOUNT = 0
+    THROW 50001, N''INVENTORY..tbInvStockCard has no issue of the item on the charge slip: nothing was returned.'', 1;
 UPDATE INVENTORY..tbInvOnHand SET OnHand = isnull(OnHand, 0) + @Quantity
 WHERE ItemID = @ItemID
   AND LocationID = (SELECT TOP 1 LocationID FROM INVENTORY..tbInvStockCard WHERE IdNum = @IdNum
-                    AND Refnum = @RefNum AND ItemID = @ItemID AND Quantity > 0 ORDER BY TransNum);
-IF @@ROWCOUNT = 0
-    THROW 50001, N''INVENTORY..tbInvOnHand has no row of the item at the stock location it was issued from on the charge slip: nothing was returned.'', 1;
+                    AND Refnum = @RefNum AND ItemID = @ItemID AND Quantity > 0 AND LocationID IS NOT NULL
+                    ORDER BY TransNum);
 INSERT INTO BILLING..tbBillDailyBill (Refnum, IDNum, RevenueID, ItemID, Description, Quantity, Amount,
                                       TransDate, UserID, StationID)
 SELECT @CreditMemo, @IdNum,
        (SELECT TOP 1 RevenueID FROM INVENTORY..tbInvStockCard WHERE IdNum = @IdNum AND Refnum = @RefNum
-        AND ItemID = @ItemID AND Quantity > 0 ORDER BY TransNum),
+        AND ItemID = @ItemID AND Quantity > 0 AND LocationID IS NOT NULL ORDER BY TransNum),
        ItemID, ItemName, -@Quantity, -@Amount, @TransDate, @UserID,
        (SELECT StationID FROM BUILD_FILE..tbCoRoom WHERE RoomID = @RoomID)
 FROM INVENTORY..tbInvMaster WHERE ItemID = @ItemID;

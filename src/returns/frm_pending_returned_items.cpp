@@ -12,6 +12,7 @@
 #include "platform/ui/msgbox.h"
 #include "platform/ui/units.h"
 #include "platform/vb/vb.h"
+#include "shared/approval_scope.h"
 #include "shared/dialogs/transaction_validation.h"
 #include "shared/errors.h"
 #include "shared/globals.h"
@@ -160,8 +161,8 @@ void frmPendingReturnedItems::cmdRevoke_Click() {
                    ui::vbInformation, kNotification);
         return;
     }
-    // Nothing of an earlier posting or revoke is carried into this one.
-    ValidationRemarks.clear();
+    // The reason is this revoke's alone.
+    const ApprovalScope approval;
     frmTransaction_UserValidation& dialog = *ui::forms().get<frmTransaction_UserValidation>();
     dialog.setPostOrCancel(1, db::width::kCancelReturnReason);
     ui::showModal(dialog);
