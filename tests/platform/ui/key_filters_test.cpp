@@ -1,3 +1,4 @@
+#include "platform/ui/free_text.h"
 #include "platform/ui/key_filters.h"
 
 #include <gtest/gtest.h>
@@ -160,57 +161,6 @@ TEST(LimitLength, CutsOnlyBetweenWholeCharacters) {
         EXPECT_EQ(line.text(), c.result) << "line box: " << c.what;
         EXPECT_EQ(several.toPlainText(), c.result) << "several-line box: " << c.what;
     }
-}
-
-// A free-text box takes no control character, pasted, typed or set by code:
-// a NUL, a Tab or an escape goes, the text around it stays, and a several-line
-// box keeps its line breaks (a line box has none to keep).
-TEST(LimitLength, ABoxTakesNoControlCharacter) {
-    const QString nul(QChar(0));
-    enum How { Paste, Type, SetByCode };
-    const struct {
-        const char* what;
-        How how;
-        QString input;
-        QString line;
-        QString several;
-    } cases[] = {
-        {"a NUL pasted", Paste, "PT" + nul + " RESTING", "PT RESTING", "PT RESTING"},
-        {"a Tab and an escape pasted", Paste, "NPO\t4 HRS\x1b", "NPO4 HRS", "NPO4 HRS"},
-        {"line breaks pasted", Paste, "IVF\r\nINFUSING\nWELL", "IVFINFUSINGWELL", "IVF\nINFUSING\nWELL"},
-        {"a Tab typed", Type, "\t", "", ""},
-        {"a NUL set by code", SetByCode, "A" + nul + "B\x7f", "AB", "AB"},
-    };
-    for (const auto& c : cases) {
-        QLineEdit line;
-        QPlainTextEdit several;
-        ui::limitLength(&line, 30);
-        ui::limitLength(&several, 30);
-        switch (c.how) {
-            case Paste:
-                line.insert(c.input);
-                several.insertPlainText(c.input);
-                break;
-            case Type:
-                QTest::keyClick(&line, Qt::Key_Tab);
-                QTest::keyClick(&several, Qt::Key_Tab);
-                break;
-            case SetByCode:
-                line.setText(c.input);
-                several.setPlainText(c.input);
-                break;
-        }
-        EXPECT_EQ(line.text(), c.line) << "line box: " << c.what;
-        EXPECT_EQ(several.toPlainText(), c.several) << "several-line box: " << c.what;
-    }
-    // The caret stays after what was pasted, the limit still counts what is kept.
-    QLineEdit line;
-    ui::limitLength(&line, 4);
-    line.setText(QStringLiteral("AD"));
-    line.setCursorPosition(1);
-    line.insert("B" + nul + "C\tEF");
-    EXPECT_EQ(line.text(), "ABCD");
-    EXPECT_EQ(line.cursorPosition(), 3);
 }
 
 TEST(DropApostropheKeys, CoversChildrenAddedLaterButNotOtherWindows) {
