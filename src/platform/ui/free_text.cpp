@@ -125,8 +125,8 @@ private:
 
 template <class Box>
 HeldText<Box>* heldTextOf(Box* box) {
-    return static_cast<HeldText<Box>*>(box->template findChild<QObject*>(QLatin1String(kLimit),
-                                                                        Qt::FindDirectChildrenOnly));
+    return static_cast<HeldText<Box>*>(
+        box->template findChild<QObject*>(QLatin1String(kLimit), Qt::FindDirectChildrenOnly));
 }
 
 template <class Box>

@@ -70,7 +70,8 @@ TEST(FreeText, EveryBoxKeepsTheRule) {
                     several.setPlainText(c.input);
                     rich.setPlainText(c.input);
                 }
-                const std::string where = std::string(c.what) + (how == Paste ? ", pasted" : ", set by code") +
+                const std::string where = std::string(c.what) +
+                                          (how == Paste ? ", pasted" : ", set by code") +
                                           (limit == 0 ? ", no limit" : ", a limit");
                 EXPECT_EQ(line.text(), c.oneLine) << where;
                 EXPECT_EQ(several.toPlainText(), c.severalLines) << where;

@@ -1,5 +1,5 @@
-#include "platform/ui/free_text.h"
 #include "platform/ui/key_filters.h"
+#include "platform/ui/free_text.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
