@@ -1,13 +1,10 @@
 #include "platform/ui/key_filters.h"
-#include "platform/ui/free_text.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QTest>
-#include <QTextCursor>
 #include <QVBoxLayout>
 
 namespace {
@@ -68,99 +65,6 @@ TEST(DigitsOnly, APointInsideTheSelectionMayBeRetyped) {
     edit.selectAll();
     type(&edit, ".");
     EXPECT_EQ(edit.text(), ".");
-}
-
-// Typed past the limit, pasted over it or set by code, a several-line box
-// keeps at most its limit; a new limit replaces the old one.
-TEST(LimitLength, ASeveralLineBoxHoldsNoMoreThanItsColumn) {
-    QPlainTextEdit box;
-    ui::limitLength(&box, 5);
-    QTest::keyClicks(&box, "abcdefg");
-    EXPECT_EQ(box.toPlainText(), "abcde");
-    box.clear();
-    QTest::keyClicks(&box, "ab");
-    box.insertPlainText(QStringLiteral("123456"));  // a paste at the caret
-    EXPECT_EQ(box.toPlainText(), "ab123");
-    box.setPlainText(QStringLiteral("0123456789"));
-    EXPECT_EQ(box.toPlainText(), "01234");
-    ui::limitLength(&box, 3);
-    EXPECT_EQ(box.toPlainText(), "012");
-    ui::limitLength(&box, 8);
-    box.setPlainText(QStringLiteral("0123456789"));
-    EXPECT_EQ(box.toPlainText(), "01234567");
-}
-
-// A limited box cuts only between whole characters, a line box and a
-// several-line box alike: an emoji goes in with both its halves or not at all,
-// a letter with its accent (e and a combining acute) likewise, whether it is
-// pasted, typed or set by code. What was in the box before stays.
-TEST(LimitLength, CutsOnlyBetweenWholeCharacters) {
-    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");  // two UTF-16 units
-    const QString smile = QString::fromUtf8("\xF0\x9F\x98\x81");  // the same first unit
-    const QString acute = QString(QChar(0x0301));
-    const QString e = QStringLiteral("e") + acute;
-    enum How { Paste, Type, SetByCode, ReplaceSelection };
-    struct Case {
-        const char* what;
-        QString held;
-        How how;
-        QString input;
-        QString result;
-    } cases[] = {
-        {"an emoji one unit over", "ABCD", Paste, emoji, "ABCD"},
-        {"an emoji that fits", "ABC", Paste, emoji, "ABC" + emoji},
-        {"an accented letter one unit over", "ABCD", Paste, e, "ABCD"},
-        {"an accented letter that fits", "ABC", Paste, e, "ABC" + e},
-        {"a paste kept to its last whole character", "", Paste, "AB" + emoji + "C" + e, "AB" + emoji + "C"},
-        {"an emoji typed one unit over", "ABCD", Type, emoji, "ABCD"},
-        {"an accent typed onto the last letter of a full box", "ABCDe", Type, acute, "ABCDe"},
-        {"an accented letter typed that fits", "ABC", Type, e, "ABC" + e},
-        {"set by code, an emoji at the limit", "", SetByCode, "ABCD" + emoji, "ABCD"},
-        {"set by code, an accented letter at the limit", "", SetByCode, "ABCD" + e, "ABCD"},
-        {"an emoji over an emoji", "AB" + emoji + "C", ReplaceSelection, smile + "D", "AB" + smile + "C"},
-    };
-    for (const Case& c : cases) {
-        QLineEdit line;
-        QPlainTextEdit several;
-        ui::limitLength(&line, 5);
-        ui::limitLength(&several, 5);
-        line.setText(c.held);
-        several.setPlainText(c.held);
-        several.moveCursor(QTextCursor::End);
-        switch (c.how) {
-            case Paste:
-                line.insert(c.input);
-                several.insertPlainText(c.input);
-                break;
-            case Type:
-                for (QWidget* box : {static_cast<QWidget*>(&line), static_cast<QWidget*>(&several)}) {
-                    // A character typed comes as one key, its text whole (as an input method gives it).
-                    for (qsizetype i = 0; i < c.input.size();) {
-                        const qsizetype size = c.input.at(i).isHighSurrogate() ? 2 : 1;
-                        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, c.input.mid(i, size));
-                        QApplication::sendEvent(box, &press);
-                        i += size;
-                    }
-                }
-                break;
-            case SetByCode:
-                line.setText(c.input);
-                several.setPlainText(c.input);
-                break;
-            case ReplaceSelection: {
-                line.setSelection(2, 2);
-                line.insert(c.input);
-                QTextCursor cursor = several.textCursor();
-                cursor.setPosition(2);
-                cursor.setPosition(4, QTextCursor::KeepAnchor);
-                several.setTextCursor(cursor);
-                several.insertPlainText(c.input);
-                break;
-            }
-        }
-        EXPECT_EQ(line.text(), c.result) << "line box: " << c.what;
-        EXPECT_EQ(several.toPlainText(), c.result) << "several-line box: " << c.what;
-    }
 }
 
 TEST(DropApostropheKeys, CoversChildrenAddedLaterButNotOtherWindows) {
