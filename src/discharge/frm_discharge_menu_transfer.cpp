@@ -15,6 +15,7 @@
 #include "platform/inhouse/current_user.h"
 #include "platform/inhouse/patient_search.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/free_text.h"
 #include "platform/ui/key_filters.h"
 #include "platform/ui/msgbox.h"
 #include "platform/vb/vb.h"

@@ -8,6 +8,7 @@
 #include "platform/inhouse/patient_search.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/flex_grid_model.h"
+#include "platform/ui/free_text.h"
 #include "platform/ui/key_filters.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/units.h"
@@ -66,6 +67,7 @@ frmSearchRecievable::frmSearchRecievable(QWidget* parent) : ui::DialogForm(paren
         connect(optPatientType[i], &QRadioButton::clicked, this, [this, i] { optPatientType_Click(i); });
     connect(mshflexList, &ui::FlexGrid::DblClick, this, [this] { mshflexList_DblClick(); });
     connect(mshflexList, &ui::FlexGrid::KeyPress, this, [this](int key) { mshflexList_KeyPress(key); });
+    ui::freeTextBoxes(this);
 }
 
 void frmSearchRecievable::layOut() {

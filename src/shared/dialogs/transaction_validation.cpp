@@ -4,6 +4,7 @@
 #include "platform/inhouse/current_user.h"
 #include "platform/inhouse/encryption.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/free_text.h"
 #include "platform/ui/key_filters.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
@@ -62,6 +63,7 @@ frmTransaction_UserValidation::frmTransaction_UserValidation(QWidget* parent) : 
     txtRemarks = new QPlainTextEdit(fraRemarks);
     txtRemarks->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtRemarks->setTabChangesFocus(true);
+    ui::freeText(txtRemarks);
     Command1 = new QToolButton(fraRemarks);
     Command1->setText(QStringLiteral("..."));
     Command1->setToolTip(QStringLiteral("Search CM Remarks"));
