@@ -35,9 +35,9 @@ frmPharmacyRequest::frmPharmacyRequest(QWidget* parent) : ui::DialogForm(parent)
     lblPharmacy->setAlignment(Qt::AlignCenter);
     lblPharmacy->setStyleSheet(QStringLiteral("font-weight: bold;"));
     cmdRequest = {new QPushButton(QStringLiteral("Transcription Request Entry"), this),
-                  new QPushButton(QStringLiteral("Charge Request Entry"), this),
-                  new QPushButton(QStringLiteral("Close"), this),
-                  new QPushButton(QStringLiteral("Post Returned Medicines"), this)};
+                  new QPushButton(QStringLiteral("Charge &Request Entry"), this),
+                  new QPushButton(QStringLiteral("&Close"), this),
+                  new QPushButton(QStringLiteral("&Post Returned Medicines"), this)};
     cmdRequest[0]->setVisible(false);
     cmdRequest[0]->setEnabled(false);
     setMinimumWidth(ui::twipsToPixels(3900));
@@ -54,7 +54,7 @@ void frmPharmacyRequest::Form_Show() {
         lblPharmacy->setText(QStringLiteral("Pharmacy Menu"));
     } else {
         lblPharmacy->setText(QStringLiteral("Supplies Menu"));
-        cmdRequest[3]->setText(QStringLiteral("Post Returned Supplies"));
+        cmdRequest[3]->setText(QStringLiteral("&Post Returned Supplies"));
     }
     // The title bar names the menu, whole, rather than the program.
     setWindowTitle(lblPharmacy->text());
@@ -63,6 +63,10 @@ void frmPharmacyRequest::Form_Show() {
 
 void frmPharmacyRequest::Form_Activate() {
     cmdRequest[3]->setEnabled(IsAllowPostReturnTOLM);
+}
+
+void frmPharmacyRequest::reject() {
+    cmdRequest_Click(2);
 }
 
 void frmPharmacyRequest::changeEvent(QEvent* event) {

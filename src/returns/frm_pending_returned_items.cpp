@@ -66,7 +66,8 @@ frmPendingReturnedItems::frmPendingReturnedItems(QWidget* parent) : ui::DialogFo
     choice_ = new ui::ChosenLine(*grdPending, ui::ChosenLine::cellsOf({kRefNo, kItemCode, kCreditMemo}));
     (new QVBoxLayout(listFrame))->addWidget(grdPending);
     cmdRevoke = new QPushButton(QStringLiteral("&Revoke"), this);
-    cmdRefresh = new QPushButton(QStringLiteral("&Refresh"), this);
+    // Its letter is not Revoke's.
+    cmdRefresh = new QPushButton(QStringLiteral("Re&fresh"), this);
     cmdClose = new QPushButton(QStringLiteral("&Close"), this);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -198,4 +199,8 @@ void frmPendingReturnedItems::cmdRevoke_Click() {
 
 void frmPendingReturnedItems::cmdClose_Click() {
     ui::Unload(this);
+}
+
+void frmPendingReturnedItems::reject() {
+    cmdClose_Click();
 }

@@ -99,7 +99,8 @@ frmReturn::frmReturn(QWidget* parent) : ui::DialogForm(parent) {
     cmdClearRow = new QPushButton(QStringLiteral("&Delete Row"), this);
     cmdPosted = new QPushButton(QStringLiteral("&List of Posted Medicines"), this);
     cmdPosted->setToolTip(QStringLiteral("Posted Mediciines"));
-    cmdRevoke = new QPushButton(QStringLiteral("&Pending Requests"), this);
+    // Its letter is not Post's.
+    cmdRevoke = new QPushButton(QStringLiteral("P&ending Requests"), this);
     cmdRevoke->setToolTip(QStringLiteral("Posted Mediciines"));
     cmdRevoke->hide();
     cmdReturnER = new QPushButton(QStringLiteral("&Return Medicine (from ER)"), this);
