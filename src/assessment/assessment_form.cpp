@@ -54,10 +54,10 @@ AssessmentForm::AssessmentForm(const QString& objectName, int cols, const std::m
         connect(cmdOption[i], &QPushButton::clicked, this, [this, i] { cmdOption_Click(i); });
     connect(mshflexList, &ui::FlexGrid::Click, this, [this] { Trapped([this] { mshflexList_Click(); }); });
     connect(mshflexList, &ui::FlexGrid::DblClick, this, [this] { mshflexList_DblClick(); });
-    new ui::KeyedList(
-        *mshflexList, [this] { Trapped([this] { mshflexList_Click(); }); },
-        [this] { mshflexList_DblClick(); });
     choice_ = new ui::ChosenLine(*mshflexList, ui::ChosenLine::cellsOf({kListLine}));
+    new ui::KeyedList(
+        *mshflexList, *choice_, [this] { Trapped([this] { mshflexList_Click(); }); },
+        [this] { mshflexList_DblClick(); });
 }
 
 ui::EntryGrid& AssessmentForm::entry() {

@@ -56,10 +56,10 @@ frmCharge::frmCharge(QWidget* parent) : ui::Form(parent) {
     for (int i = 0; i < cmdOption.size(); ++i)
         connect(cmdOption[i], &QPushButton::clicked, this, [this, i] { cmdOption_Click(i); });
     connect(mshflexList, &ui::FlexGrid::DblClick, this, [this] { mshflexList_DblClick(); });
-    new ui::KeyedList(
-        *mshflexList, [this] { mshflexList_Click(); }, [this] { mshflexList_DblClick(); });
     // A line is what a cancel reads of it, so its every listed cell is its key.
     choice_ = new ui::ChosenLine(*mshflexList, ui::ChosenLine::cellsFrom(1));
+    new ui::KeyedList(
+        *mshflexList, *choice_, [this] { mshflexList_Click(); }, [this] { mshflexList_DblClick(); });
 }
 
 ui::EntryGrid& frmCharge::entry() {

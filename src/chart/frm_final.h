@@ -321,8 +321,11 @@ private:
     void openClinicalAssessment();
     void openMissingInformation();
     bool refuseWithoutRight(const QString& right, const QString& task);
-    // The rights of the Discharge/Transfer and Send Clearance buttons, which
-    // F8 and F9 check too: the keys skip the buttons' other checks, never a right.
+    // The rights of the Pharmacy, Central Supply, Discharge/Transfer and Send
+    // Clearance buttons, which F6 to F9 check too: the keys skip the buttons'
+    // other checks, never a right.
+    bool refuseMedicineRequests();
+    bool refuseSupplyRequests();
     bool refuseDischargeOrTransfer();
     bool refuseClearance();
     // The patient object re-read for this chart's admission; True when its account is closed.

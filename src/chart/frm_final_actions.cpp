@@ -115,8 +115,16 @@ bool frmFinal::refreshedAccountClosed() {
     return billed.isValid() && !ui::IsZeroDate(billed);
 }
 
+bool frmFinal::refuseMedicineRequests() {
+    return refuseWithoutRight(rights::RequestOrders, QStringLiteral("Request Medicines"));
+}
+
+bool frmFinal::refuseSupplyRequests() {
+    return refuseWithoutRight(rights::RequestOrders, QStringLiteral("Request Central Supplies"));
+}
+
 void frmFinal::requestPharmacy() {
-    if (refuseWithoutRight(rights::RequestOrders, QStringLiteral("Request Medicines"))) return;
+    if (refuseMedicineRequests()) return;
     if (Check_DepartmentCleared(txtId->text(), QStringLiteral("PH"))) {
         tell(rules::DepartmentClearedMessage(QStringLiteral("Pharmacy"), QStringLiteral("requests")),
              ui::vbInformation);
@@ -134,7 +142,7 @@ void frmFinal::requestPharmacy() {
 }
 
 void frmFinal::requestCentralSupply() {
-    if (refuseWithoutRight(rights::RequestOrders, QStringLiteral("Request Central Supplies"))) return;
+    if (refuseSupplyRequests()) return;
     if (Check_DepartmentCleared(txtId->text(), QStringLiteral("CS"))) {
         tell(rules::DepartmentClearedMessage(QStringLiteral("Central Supply"), QStringLiteral("requests")),
              ui::vbInformation);

@@ -89,10 +89,10 @@ void frmFinal::Form_KeyDown(int& keyCode, int shift) {
                 Timer1->start();
                 break;
             case kF5 + 1:
-                Open_PharmacyEntry();
+                if (!refuseMedicineRequests()) Open_PharmacyEntry();
                 break;
             case kF5 + 2:
-                CSR();
+                if (!refuseSupplyRequests()) CSR();
                 break;
             case kF5 + 3:
                 if (!refuseDischargeOrTransfer()) presetDischargeMenu();

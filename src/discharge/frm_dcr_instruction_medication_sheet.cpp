@@ -5,6 +5,7 @@
 #include "platform/db/connection.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/ui/caption_buttons.h"
+#include "platform/ui/chosen_line.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/free_text.h"
 #include "platform/ui/key_filters.h"
@@ -118,7 +119,8 @@ frmDCRInstructionMedicationSheet::frmDCRInstructionMedicationSheet(QWidget* pare
             &frmDCRInstructionMedicationSheet::mshFlexDcrList_DblClick);
     connect(mshFlexDcrList, &ui::FlexGrid::EnterCell, this,
             &frmDCRInstructionMedicationSheet::mshFlexDcrList_EnterCell);
-    new ui::KeyedList(*mshFlexDcrList, {}, [this] { mshFlexDcrList_DblClick(); });
+    choice_ = new ui::ChosenLine(*mshFlexDcrList, ui::ChosenLine::cellsFrom(1));
+    new ui::KeyedList(*mshFlexDcrList, *choice_, {}, [this] { mshFlexDcrList_DblClick(); });
     cmdRefreshList = new QToolButton(listPage);
     cmdRefreshList->setObjectName(QStringLiteral("cmdRefreshList"));
     cmdRefreshList->setIcon(QApplication::style()->standardIcon(QStyle::SP_BrowserReload));
@@ -258,6 +260,8 @@ void frmDCRInstructionMedicationSheet::Form_Initialize() {
 
 void frmDCRInstructionMedicationSheet::Load_DischargeInstructionList() {
     ui::FlexGrid& grid = *mshFlexDcrList;
+    // The lines listed afresh: none is chosen until the nurse picks one.
+    choice_->forget();
     grid.Clear();
     grid.setRows(2);
     grid.setCols(kColumns);

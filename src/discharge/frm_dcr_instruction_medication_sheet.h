@@ -16,8 +16,9 @@ class QTabWidget;
 class QToolButton;
 
 namespace ui {
+class ChosenLine;
 class FlexGrid;
-}
+}  // namespace ui
 
 class frmDCRInstructionMedicationSheet : public ui::DialogForm {
     Q_OBJECT
@@ -74,6 +75,7 @@ private:
     void saveAndPrint();
     void loadWindow();
 
+    ui::ChosenLine* choice_;
     QString patientName_;
     discharge::InstructionTexts stored_;
     // Kept 32 bits wide: a sheet's number past 32767 still finds its own row.

@@ -23,8 +23,9 @@ class QToolButton;
 class QPushButton;
 
 namespace ui {
+class ChosenLine;
 class FlexGrid;
-}
+}  // namespace ui
 
 class frmDischargeComm : public ui::DialogForm {
     Q_OBJECT
@@ -123,6 +124,7 @@ protected:
     void reject() override;
 
 private:
+    ui::ChosenLine* choice_;
     void resetWindow();
     void buildEntry(QWidget* page);
     void readRow(int row);

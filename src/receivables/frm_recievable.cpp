@@ -70,11 +70,11 @@ frmRecievable::frmRecievable(QWidget* parent) : ui::Form(parent) {
     ui::dropApostropheKeys(this);
     connect(mshflexList, &ui::FlexGrid::Click, this, [this] { Trapped([this] { mshflexList_Click(); }); });
     connect(mshflexList, &ui::FlexGrid::DblClick, this, [this] { mshflexList_DblClick(); });
-    new ui::KeyedList(
-        *mshflexList, [this] { Trapped([this] { mshflexList_Click(); }); },
-        [this] { mshflexList_DblClick(); });
     // A line is what a cancel reads of it, so its every listed cell is its key.
     choice_ = new ui::ChosenLine(*mshflexList, ui::ChosenLine::cellsFrom(1));
+    new ui::KeyedList(
+        *mshflexList, *choice_, [this] { Trapped([this] { mshflexList_Click(); }); },
+        [this] { mshflexList_DblClick(); });
     for (int i = 0; i < Command1.size(); ++i)
         connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
     for (int i = 0; i < cmdOption.size(); ++i)

@@ -12,6 +12,8 @@
 #include <QMap>
 #include <QVector>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QLayout;
@@ -106,7 +108,7 @@ public:
     QTimer* tmrDCRInstructions;
     QTimer* tmrComm;  // the verified results waiting to be printed
     QToolBar* Toolbar1;
-    shell::polls::NoticeButton* cmdRoomTransferNotification;
+    shell::polls::NoticeButton* cmdRoomTransferNotification = nullptr;
     shell::polls::NoticeButton* cmdDischarge = nullptr;
     shell::polls::NoticeButton* cmdClaimSlip = nullptr;
     shell::polls::NoticeButton* cmdDCRInstructionsMedicationSheet = nullptr;
@@ -142,6 +144,9 @@ public:
     QMenu* mnuMaintained = nullptr;
     QAction* mnuChange = nullptr;
     QAction* mnuCancel = nullptr;
+    // The notice buttons' windows by the keys: an item a button, available
+    // while its button is shown (the toolbar is no Tab stop).
+    QMenu* mnuNotices = nullptr;
     QMenu* mnuWindow = nullptr;
     QAction* mnuWindowBar0 = nullptr;
     QMenu* mnuExit = nullptr;
@@ -176,6 +181,8 @@ private:
     void buildMenus();
     void addToolbarButtons();
     void fillWindowList();
+    void addNoticeItems();
+    void followNoticeButtons();
     void buildTimers();
     void buildNoticeButtons(QLayout* row);
     void buildBlinkers();
@@ -193,6 +200,7 @@ private:
     void watchDisplays();
     QTimer* makeTimer(int interval, void (mdiOrMenu::*handler)());
 
+    std::vector<std::pair<QAction*, shell::polls::NoticeButton * mdiOrMenu::*>> noticeItems_;
     std::unique_ptr<shell::SingleInstance> singleInstance_;
     QPixmap picture_;
     QSize backgroundArea_;  // the size the background was last drawn for

@@ -238,6 +238,33 @@ TEST_F(CashAssessmentTest, TheArrowKeysChooseAnAssessmentAndEnterRevokesIt) {
     EXPECT_EQ(lines("RecordStatus = 'R' AND ItemID = '" + item + "'"), 1);
 }
 
+// Tab into the list: its first line is current but not chosen (Revoke still
+// off), and Enter revokes nothing; Down on the only line chooses it.
+TEST_F(CashAssessmentTest, EnterRevokesNothingUntilTheNurseChoosesALine) {
+    insertLine("NU01", "2026-12-12 08:00:00");
+    activate();
+    ui::FlexGrid& list = *window->mshflexList;
+    ASSERT_EQ(list.Row(), 1);
+    ASSERT_NO_FATAL_FAILURE(tabInto(&list));
+    ASSERT_FALSE(window->cmdOption[1]->isEnabled());
+    connection().clearStatementLog();
+    {
+        ui::Script none;
+        pressKey(Qt::Key_Return);
+        pressKey(Qt::Key_Enter);
+        EXPECT_TRUE(none.shown().empty());
+    }
+    EXPECT_FALSE(connection().statementLog().join('\n').contains("Revoke"));
+    EXPECT_EQ(lines("RecordStatus = 'R'"), 0);
+    EXPECT_FALSE(window->cmdOption[1]->isEnabled());
+
+    pressKey(Qt::Key_Down);
+    ASSERT_EQ(list.Row(), 1);
+    EXPECT_TRUE(window->cmdOption[1]->isEnabled());
+    pressKey(Qt::Key_Return);
+    EXPECT_EQ(lines("RecordStatus = 'R' AND ItemID = 'NU01'"), 1);
+}
+
 // The list's headings are the procedure's names: each one, and each line's
 // date and status, shows whole.
 TEST_F(CashAssessmentTest, TheListsHeadingsAndTextsShowWhole) {

@@ -52,6 +52,19 @@ protected:
         window->openFromChart(handOver);
         connection().clearStatementLog();
     }
+    // Two lines saved and listed, Revoke off as before a line is chosen.
+    ui::FlexGrid& listTwoSavedLines() {
+        typeLine("NU", "NU01", "1", "");
+        typeLine("LB", "L001", "1", "");
+        {
+            ui::Script boxes{validatedAs("N0200"), viewer.entry()};
+            window->Command1_Click(0);
+            EXPECT_TRUE(boxes.allShown());
+        }
+        EXPECT_GE(window->mshflexList->Rows(), 3);
+        window->cmdOption[1]->setEnabled(false);
+        return *window->mshflexList;
+    }
     // A department line through its remarks dialog, then its quantity.
     void typeLine(const char* department, const char* item, const char* quantity, const char* typedRemarks,
                   std::initializer_list<ui::Script::Entry> more = {}) {
@@ -140,16 +153,7 @@ TEST_F(ClinicalAssessmentTest, ASlipWithRemarksIsSavedPrintedReprintedAndALineRe
 // Enter: the line reached by Up is chosen as a click chooses it, and Enter
 // revokes it.
 TEST_F(ClinicalAssessmentTest, TheArrowKeysChooseALineAndEnterRevokesIt) {
-    typeLine("NU", "NU01", "1", "");
-    typeLine("LB", "L001", "1", "");
-    {
-        ui::Script boxes{validatedAs("N0200"), viewer.entry()};
-        window->Command1_Click(0);
-        ASSERT_TRUE(boxes.allShown());
-    }
-    ui::FlexGrid& list = *window->mshflexList;
-    ASSERT_GE(list.Rows(), 3);
-    window->cmdOption[1]->setEnabled(false);
+    ui::FlexGrid& list = listTwoSavedLines();
     ASSERT_EQ(lineReachedByArrow(list, 2, Qt::Key_Up, window->cmdOption[1]), 1);
     EXPECT_TRUE(window->cmdOption[1]->isEnabled());
     const QString chosen = list.TextMatrix(1, AssessmentForm::kListLine);
@@ -158,6 +162,18 @@ TEST_F(ClinicalAssessmentTest, TheArrowKeysChooseALineAndEnterRevokesIt) {
     EXPECT_TRUE(
         connection().statementLog().contains("STATION..sp_Nurse_Revoke_Assessment 'A0001','" + chosen + "'"));
     EXPECT_EQ(lines("RecordStatus = 'R'"), 1);
+}
+
+// Tab into the list after a save: the first line is current, Revoke is off,
+// and Enter revokes nothing until a line is chosen.
+TEST_F(ClinicalAssessmentTest, EnterOnALineOnlyCurrentRevokesNothing) {
+    ui::FlexGrid& list = listTwoSavedLines();
+    ASSERT_NO_FATAL_FAILURE(tabInto(&list));
+    connection().clearStatementLog();
+    pressKey(Qt::Key_Enter);
+    EXPECT_FALSE(connection().statementLog().join('\n').contains("Revoke"));
+    EXPECT_EQ(lines("RecordStatus = 'R'"), 0);
+    EXPECT_FALSE(window->cmdOption[1]->isEnabled());
 }
 
 // A line's remarks are its own: what was typed for one line and left with

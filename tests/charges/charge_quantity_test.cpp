@@ -2,6 +2,7 @@
 // rule: a refused quantity leaves the line without one, so nothing posts
 // another number than the nurse saw taken; a quantity taken posts as shown.
 #include "charge_fixture.h"
+#include "keyboard.h"
 #include "quantity_cases.h"
 
 #include "charges/charge_rules.h"
@@ -108,4 +109,32 @@ TEST_F(ChargeQuantityTest, SaveTakesTheQuantityLeftInTheBox) {
         return hospital.value("BILLING..tbBillDailyBill", column).toString();
     };
     ExpectSaveTakesWhatTheBoxShows(pending);
+}
+
+// Alt with a letter or digit no caption holds types nothing into the box,
+// whose text stays as it was (selected, it would have been replaced); a
+// caption's letter still presses its button.
+TEST_F(ChargeQuantityTest, AKeyWithAltNeverTypesIntoTheBox) {
+    window->Command1_Click(1);
+    ASSERT_NO_FATAL_FAILURE(focusOn(window->txtEntry));
+    QTest::keyClicks(window->txtEntry, QStringLiteral("NU"));
+    ASSERT_EQ(window->txtEntry->text(), "NU");
+    window->txtEntry->selectAll();
+    pressKey(Qt::Key_Z, Qt::AltModifier);
+    EXPECT_EQ(window->txtEntry->text(), "NU") << "the department box";
+
+    startLine();
+    ASSERT_NO_FATAL_FAILURE(focusOn(window->txtEntry));
+    window->txtEntry->selectAll();
+    QTest::keyClicks(window->txtEntry, QStringLiteral("1"));
+    ASSERT_EQ(window->txtEntry->text(), "1");
+    for (const Qt::Key key : {Qt::Key_N, Qt::Key_7, Qt::Key_Z}) {
+        window->txtEntry->selectAll();
+        pressKey(key, Qt::AltModifier);
+        EXPECT_EQ(window->txtEntry->text(), "1") << "the quantity box, Alt with key " << int(key);
+    }
+    ASSERT_EQ(cell(1, frmCharge::kItem), "NU01");
+    pressKey(Qt::Key_I, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return cell(1, frmCharge::kItem).isEmpty(); }))
+        << "Alt+I is the Ignore button's";
 }

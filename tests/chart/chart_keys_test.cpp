@@ -78,6 +78,32 @@ TEST_F(ChartKeysTest, F8AndF9RefuseAsTheirButtonsDoWithoutTheRight) {
     EXPECT_TRUE(boxes.allShown());
 }
 
+// F6 and F7 stand for "&Pharmacy" and "&Central Supply": without the right
+// those buttons check they are refused in the buttons' words; with it they
+// open past the departments' clearance, which only the buttons check.
+TEST_F(ChartKeysTest, F6AndF7RefuseAsTheirButtonsDoWithoutTheRight) {
+    grantRights("|3|16");
+    {
+        ui::Script boxes{
+            {"Sorry you don't have access right to Request Medicines.", ui::vbInformation, "Message"},
+            {"Sorry you don't have access right to Request Central Supplies.", ui::vbInformation, "Message"}};
+        press(Qt::Key_F6);
+        press(Qt::Key_F7);
+        EXPECT_TRUE(boxes.allShown());
+    }
+    EXPECT_TRUE(windows.opened.empty());
+
+    grantRights("|1");
+    for (const char* department : {"PH", "CS"})
+        hospital.insert("STATION..tbNurseDepartmentClearance",
+                        {{"IdNum", "A0001"}, {"RevenueID", department}, {"ClearDate", kServerNow}});
+    press(Qt::Key_F6);
+    press(Qt::Key_F7);
+    ASSERT_EQ(windows.opened.size(), 2u);
+    EXPECT_EQ(windows.opened[0].window, ChartWindow::PHEntry);
+    EXPECT_EQ(windows.opened[1].window, ChartWindow::CSREntry);
+}
+
 TEST_F(ChartKeysTest, FunctionKeysActFromAnyBoxPastTheButtonsOtherChecks) {
     // Right 6 for F9, right 5 (transfer only) for F8; the clearance's cut-off,
     // already passed, is the button's check and not the key's.

@@ -223,13 +223,18 @@ TEST_F(DischargeListTest, AClickOnAButtonsPictureIsItsClick) {
     EXPECT_FALSE(ui::isLoaded<frmDischargeComm>());
 }
 
-// The nurse at the keyboard: Enter on a row opens it as a double-click does,
-// the picture buttons are Tab stops in the order they stand and a key presses
-// them, and Escape leaves as Close does.
+// The nurse at the keyboard: Enter on a row she chose opens it as a
+// double-click does (on a row only current as the list took the focus it does
+// nothing), the picture buttons are Tab stops in the order they stand and a
+// key presses them, and Escape leaves as Close does.
 TEST_F(DischargeListTest, TheKeysOpenARowPressTheButtonsAndLeave) {
     frmDischargeComm& window = openList();
-    ASSERT_NO_FATAL_FAILURE(focusOn(window.mshFlexDcrList));
-    window.mshFlexDcrList->setRow(1);
+    ASSERT_NO_FATAL_FAILURE(tabInto(window.mshFlexDcrList));
+    ASSERT_EQ(window.mshFlexDcrList->Row(), 1);
+    pressKey(Qt::Key_Return);
+    EXPECT_TRUE(window.DcrIdNum.isEmpty());
+    EXPECT_EQ(window.tabDcr->currentIndex(), 0);
+    pressKey(Qt::Key_Home);
     pressKey(Qt::Key_Return);
     EXPECT_EQ(window.DcrIdNum, "A0001");
     EXPECT_EQ(window.tabDcr->currentIndex(), 1);

@@ -1,5 +1,6 @@
 // The late-charge window itself: its grid's layout by the station's
 // settings, the header of each patient chosen, and what closing it gives back.
+#include "keyboard.h"
 #include "receivable_fixture.h"
 
 #include "chart/chart_header_values.h"
@@ -201,4 +202,25 @@ TEST_F(RecievableWindowTest, SearchPatientReopensOnTheNameSoANewNameIsSearched) 
     EXPECT_EQ(selectedOnReopening, "DELA");
     EXPECT_EQ(receivables::ReceivableIdNum, "A0002");
     EXPECT_EQ(window->txtPatient->text(), "SANTOS ,MARIA SANTOS");
+}
+
+// Alt with a letter no caption holds types nothing into the box: the amount
+// stays as typed; Alt with a caption's letter presses its button.
+TEST_F(RecievableWindowTest, AKeyWithAltNeverTypesIntoTheBox) {
+    choose("A0001");
+    for (const char* typed : {"SU", "SU01", "2"}) enter(QString::fromLatin1(typed));
+    ASSERT_NO_FATAL_FAILURE(focusOn(window->txtEntry));
+    window->txtEntry->selectAll();
+    QTest::keyClicks(window->txtEntry, QStringLiteral("300"));
+    ASSERT_EQ(window->txtEntry->text(), "300");
+    for (const Qt::Key key : {Qt::Key_N, Qt::Key_7, Qt::Key_Z}) {
+        window->txtEntry->selectAll();
+        pressKey(key, Qt::AltModifier);
+        EXPECT_EQ(window->txtEntry->text(), "300") << "Alt with key " << int(key);
+    }
+    ASSERT_EQ(window->mshflexEntry->TextMatrix(1, frmRecievable::kItem), "SU01");
+    pressKey(Qt::Key_I, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return window->mshflexEntry->TextMatrix(1, frmRecievable::kItem).isEmpty();
+    })) << "Alt+I is Ignore's";
 }

@@ -29,8 +29,8 @@ TEST_F(MenusTest, ItemsStartHiddenOrDisabledAsDesigned) {
     const ItemState items[] = {
         {"mnuOpen", true, true},        {"mnuChargeSlip", true, true},
         {"mnuUser", true, true},        {"mnuAudit", false, false},
-        {"mnuMonthly", false, false},   {"mnuDiet", false, false},
-        {"mnuCensus", false, false},    {"mnuDischarge", false, false},
+        {"mnuMonthly", false, false},   {"mnuDiet", true, true},
+        {"mnuCensus", true, true},      {"mnuDischarge", true, true},
         {"mnuDetailed", true, true},    {"mnuSummary", true, true},
         {"mnuLedger", true, false},     {"mnuAssessment", false, false},
         {"mnuCF4", true, true},         {"mnuDischargeNoticeStatus", true, true},

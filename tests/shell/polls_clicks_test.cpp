@@ -11,6 +11,10 @@
 #include "shared/selected_patient.h"
 #include "ui_script_gtest.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMenu>
 #include <QTimer>
 #include <QToolButton>
 
@@ -70,6 +74,41 @@ TEST_F(NoticeClickTest, TheDischargeNoticesAreTabStopsThatEnterPresses) {
     ui::Script list{ui::Script::dialog("frmDischargeComm", [](QDialog&) { return int(QDialog::Rejected); })};
     pressKey(Qt::Key_Return);
     EXPECT_TRUE(list.allShown());
+}
+
+// The toolbar is no Tab stop: the Notices menu opens each notice's window
+// by its letter while the notice shows, and offers nothing while none waits.
+TEST_F(NoticeClickTest, TheNoticesMenuOpensTheDischargeWindowsByTheirLetters) {
+    grantRights("|4|");
+    window->show();
+    ASSERT_NO_FATAL_FAILURE(focusOn(window->mdiArea));
+    for (QAction* item : window->mnuNotices->actions()) EXPECT_TRUE(item->isVisible());
+    {
+        ui::Script none;
+        pressKey(Qt::Key_N, Qt::AltModifier);
+        ASSERT_EQ(QApplication::activePopupWidget(), window->mnuNotices);
+        pressKey(Qt::Key_P);
+        pressKey(Qt::Key_I);
+        EXPECT_TRUE(none.shown().empty());
+        pressKey(Qt::Key_Escape);
+    }
+    for (QAction* item : window->mnuNotices->actions()) EXPECT_FALSE(item->isEnabled());
+    selectDueDischarge();
+    window->tmrChkDischarge_Timer();
+    hospital.insert("STATION..tbNurseDischargeNotice", {{"IDNum", "A0001"}, {"RecordStatus", "F"}});
+    hospital.insert("BUILD_FILE..tbCoStation", {{"StationID", "TLM"}, {"StationCode", "TOLM"}});
+    window->tmrDCRInstructions_Timer();
+    ASSERT_FALSE(window->cmdDischarge->isHidden());
+    ASSERT_FALSE(window->cmdDCRInstructionsMedicationSheet->isHidden());
+    ASSERT_NO_FATAL_FAILURE(focusOn(window->mdiArea));
+    for (const auto& [letter, shown] : {std::pair{Qt::Key_P, "frmDischargeComm"},
+                                        std::pair{Qt::Key_I, "frmDCRInstructionMedicationSheet"}}) {
+        SCOPED_TRACE(shown);
+        ui::Script opened{ui::Script::dialog(shown, [](QDialog&) { return int(QDialog::Rejected); })};
+        pressKey(Qt::Key_N, Qt::AltModifier);
+        pressKey(letter);
+        EXPECT_TRUE(opened.allShown());
+    }
 }
 
 TEST_F(NoticeClickTest, GenieDoubleClickWithoutRightFourIsRefusedInLowerCase) {

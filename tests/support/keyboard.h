@@ -19,12 +19,29 @@ inline void focusOn(QWidget* widget) {
     ASSERT_EQ(QApplication::focusWidget(), widget);
 }
 
-// The key pressed and released where the focus is; false when no widget has it.
+// The key pressed and released where the focus is (in an open menu, the
+// menu, as the window system sends it); false when no widget has it.
 inline bool pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QWidget* focused = QApplication::focusWidget();
+    QWidget* focused = QApplication::activePopupWidget();
+    if (focused == nullptr) focused = QApplication::focusWidget();
     if (focused == nullptr) return false;
     QTest::keyClick(focused, key, modifiers);
     return true;
+}
+
+// The nurse comes to the widget by Tab from the control before it in the
+// Tab order, as at the keyboard (a widget taking the focus this way may do
+// what setFocus alone does not).
+inline void tabInto(QWidget* target) {
+    target->window()->show();
+    QWidget* before = target->previousInFocusChain();
+    while (before != target &&
+           !(before->isVisible() && before->isEnabled() && (before->focusPolicy() & Qt::TabFocus)))
+        before = before->previousInFocusChain();
+    ASSERT_NE(before, target) << "nothing comes before it in the Tab order";
+    focusOn(before);
+    pressKey(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), target);
 }
 
 // The nurse on line `from` of the list, then the arrow key: the line it

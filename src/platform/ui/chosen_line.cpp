@@ -3,6 +3,7 @@
 #include "flex_grid.h"
 
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QScopedValueRollback>
 #include <QStringList>
 #include <algorithm>
@@ -17,12 +18,58 @@ constexpr QChar kBetweenCells(0x1F);
 
 }  // namespace
 
-ChosenLine::ChosenLine(FlexGrid& list, Key key) : QObject(&list), list_(list), key_(std::move(key)) {
-    for (auto chose : {&FlexGrid::Click, &FlexGrid::RowColChange})
-        connect(&list_, chose, this, [this] {
-            // The fill moving the current cell is no choice of the nurse's.
-            if (!filling_) chosen_ = true;
-        });
+ChosenLine::ChosenLine(FlexGrid& list, Key key)
+    : QObject(&list), list_(list), viewport_(list.viewport()), key_(std::move(key)) {
+    list_.installEventFilter(this);
+    viewport_->installEventFilter(this);
+    connect(&list_, &FlexGrid::Click, this, [this] {
+        if (!filling_) chosen_ = true;
+    });
+    // The fill moving the current cell, or the list choosing one as it takes
+    // the focus, is no choice of the nurse's.
+    connect(&list_, &FlexGrid::RowColChange, this, [this] {
+        if (!filling_ && pressed_) chosen_ = true;
+    });
+}
+
+bool ChosenLine::movesTheLine(int key) {
+    switch (key) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool ChosenLine::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != &list_ && watched != viewport_) return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+            pressed_ = true;
+            break;
+        case QEvent::MouseButtonRelease:
+            pressed_ = false;
+            break;
+        case QEvent::KeyRelease:
+            // Down on the last line moves nothing, yet the nurse chose that line.
+            if (pressed_ && movesTheLine(static_cast<QKeyEvent*>(event)->key()) && list_.Row() >= 1 &&
+                list_.Row() >= list_.FixedRows() && list_.Row() < list_.Rows())
+                chosen_ = true;
+            pressed_ = false;
+            break;
+        case QEvent::FocusOut:
+            pressed_ = false;
+            break;
+        default:
+            break;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 ChosenLine::Key ChosenLine::cellsOf(QVector<int> columns) {

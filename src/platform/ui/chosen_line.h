@@ -3,6 +3,10 @@
 // the re-read finds it again by its key and makes it current wherever it now
 // lies, so an action on "the current line" never falls on a line she did not
 // pick. A chosen line that is gone leaves none current.
+// A line is chosen by a click on the list (from the press on), or by a key
+// the nurse presses on it that moves the line (or would, at the list's end);
+// never by the list taking the focus, nor by the window making a line
+// current as it fills.
 #pragma once
 
 #include <QObject>
@@ -30,6 +34,9 @@ public:
     bool chosen() const { return chosen_; }
     void forget() { chosen_ = false; }
 
+    // The keys that move the current line: the arrows, Page Up/Down, Home, End.
+    static bool movesTheLine(int key);
+
     // Empties and fills the list again through fill. listOf names what the
     // list shows (its query, its patient): another list forgets the choice.
     // True when the nurse had chosen a line (it is current again, or none is
@@ -37,12 +44,20 @@ public:
     // which line is current.
     bool reread(const QString& listOf, const std::function<void()>& fill);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     FlexGrid& list_;
+    // Kept: the filter sees the list's last events while it is taken apart.
+    QObject* viewport_;
     Key key_;
     QString listOf_;
     bool chosen_ = false;
     bool filling_ = false;
+    // Between a key's or a mouse button's press on the list and its release:
+    // a line the list makes current meanwhile is the nurse's doing.
+    bool pressed_ = false;
 };
 
 }  // namespace ui

@@ -5,6 +5,8 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextEdit>
@@ -40,8 +42,19 @@ void letTabLeave(QObject* receiver) {
         rich->setTabChangesFocus(true);
 }
 
+// A letter, digit or sign with Alt held (and not Ctrl: Ctrl+Alt is AltGr on
+// the desktop, which types). A caption holding the letter took it already as
+// its shortcut; any other is no typing. Menus use the letter to choose.
+bool typedWithAlt(QObject* receiver, const QKeyEvent* key) {
+    const Qt::KeyboardModifiers held = key->modifiers();
+    if (!(held & Qt::AltModifier) || (held & Qt::ControlModifier)) return false;
+    if (key->text().isEmpty() || !key->text().at(0).isPrint()) return false;
+    return receiver->isWidgetType() && !qobject_cast<QMenu*>(receiver) && !qobject_cast<QMenuBar*>(receiver);
+}
+
 // The rules for one key sent to `receiver`; true when the key was used up.
 bool applyKeyboardRules(QObject* receiver, QKeyEvent* key) {
+    if (typedWithAlt(receiver, key)) return true;
     if (isEnterKey(key->key()) && !(key->modifiers() & kCommandModifiers)) {
         QAbstractButton* button = commandButton(receiver);
         if (button == nullptr || !button->isEnabled()) return false;

@@ -2,7 +2,9 @@
 // every window and dialog at once (workspace windows and modal dialogs
 // alike): Enter on a focused push button is its click, as Space is; Tab and
 // Shift+Tab leave a grid or a several-line box for the next or the previous
-// control instead of walking its cells or being typed into it. Where a
+// control instead of walking its cells or being typed into it; a key
+// pressed with Alt never types (Alt with a letter no caption holds does
+// nothing, as on the desktop, rather than replacing a box's text). Where a
 // window gives Enter its own meaning in a box or a grid, that box or grid
 // sees its keys as before: these rules act only on the keys named here.
 #pragma once

@@ -59,8 +59,9 @@ void mdiOrMenu::buildMenus() {
         addItem(mnuReports, QStringLiteral("mnuDetailed"), QStringLiteral("Income Report (Detailed)"));
     mnuSummary = addItem(mnuReports, QStringLiteral("mnuSummary"), QStringLiteral("Income Report (Summary)"));
     mnuLedger = addItem(mnuReports, QStringLiteral("mnuLedger"), QStringLiteral("Patient's Ledger"));
-    // The hidden ones are reached from the toolbar's report drop-down instead.
-    for (QAction* item : {mnuAudit, mnuMonthly, mnuDiet, mnuCensus, mnuDischarge}) hideAndDisable(item);
+    // The toolbar is no Tab stop: what its report drop-down offers is on the
+    // menu too, for the keys. Its two entries that cannot be chosen stay off.
+    for (QAction* item : {mnuAudit, mnuMonthly}) hideAndDisable(item);
     mnuLedger->setEnabled(false);
     on(mnuAudit, &mdiOrMenu::mnuAudit_Click);
     on(mnuMonthly, &mdiOrMenu::mnuMonthly_Click);
@@ -105,6 +106,8 @@ void mdiOrMenu::buildMenus() {
     connect(&PatientSelection::instance(), &PatientSelection::changed, this,
             &mdiOrMenu::followPatientSelection);
 
+    addNoticeItems();
+
     mnuWindow = addMenu(bar, QStringLiteral("mnuWindow"), QStringLiteral("&Window"));
     connect(mnuWindow, &QMenu::aboutToShow, this, &mdiOrMenu::fillWindowList);
     fillWindowList();
@@ -112,6 +115,35 @@ void mdiOrMenu::buildMenus() {
     mnuExit = addMenu(bar, QStringLiteral("mnuExit"), QStringLiteral("&Exit"));
     mnuExitApps = addItem(mnuExit, QStringLiteral("mnuExitApps"), QStringLiteral("Exit Application"));
     on(mnuExitApps, &mdiOrMenu::mnuExitApps_Click);
+}
+
+void mdiOrMenu::addNoticeItems() {
+    mnuNotices = addMenu(menuBar(), QStringLiteral("mnuNotices"), QStringLiteral("&Notices"));
+    const auto add = [this](const char* name, const char* caption,
+                            shell::polls::NoticeButton* mdiOrMenu::*button, void (mdiOrMenu::*click)()) {
+        QAction* item = addItem(mnuNotices, QString::fromLatin1(name), QString::fromLatin1(caption));
+        // The button's own handler, so the item checks what a click checks.
+        connect(item, &QAction::triggered, this, click);
+        noticeItems_.emplace_back(item, button);
+    };
+    add("mnuRoomTransferNotices", "&Room Transfer Notifications", &mdiOrMenu::cmdRoomTransferNotification,
+        &mdiOrMenu::cmdRoomTransferNotification_Click);
+    add("mnuPatientsForDischarge", "&Patients for Discharge", &mdiOrMenu::cmdDischarge,
+        &mdiOrMenu::cmdDischarge_Click);
+    add("mnuClaimSlips", "Bill &Claim Slips", &mdiOrMenu::cmdClaimSlip, &mdiOrMenu::cmdClaimSlip_Click);
+    add("mnuDischargeInstructions", "Discharge &Instructions and Medications Sheet",
+        &mdiOrMenu::cmdDCRInstructionsMedicationSheet, &mdiOrMenu::cmdDCRInstructionsMedicationSheet_Click);
+    add("mnuVerifiedResults", "&Verified Results", &mdiOrMenu::cmdCommunication,
+        &mdiOrMenu::cmdCommunication_Click);
+    connect(mnuNotices, &QMenu::aboutToShow, this, &mdiOrMenu::followNoticeButtons);
+    followNoticeButtons();
+}
+
+void mdiOrMenu::followNoticeButtons() {
+    for (const auto& [item, member] : noticeItems_) {
+        const shell::polls::NoticeButton* button = this->*member;
+        item->setEnabled(button != nullptr && !button->isHidden() && button->isEnabled());
+    }
 }
 
 void mdiOrMenu::fillWindowList() {

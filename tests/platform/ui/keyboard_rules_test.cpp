@@ -127,6 +127,39 @@ TEST(KeyboardRulesTest, TabAndShiftTabLeaveGridsAndSeveralLineBoxes) {
     }
 }
 
+// Alt with a letter or digit no caption holds types nothing, whatever the box
+// (its text, selected, would have been replaced); a caption's letter presses
+// its button from the box.
+TEST(KeyboardRulesTest, AKeyWithAltNeverTypesButACaptionsLetterPresses) {
+    const struct {
+        const char* name;
+        std::function<QWidget*(QWidget*)> make;
+        std::function<QString(QWidget*)> text;
+    } cases[] = {
+        {"line box", [](QWidget* w) { return new QLineEdit(QStringLiteral("300"), w); },
+         [](QWidget* box) { return static_cast<QLineEdit*>(box)->text(); }},
+        {"several-line box", [](QWidget* w) { return new QPlainTextEdit(QStringLiteral("300"), w); },
+         [](QWidget* box) { return static_cast<QPlainTextEdit*>(box)->toPlainText(); }},
+        {"rich text box", [](QWidget* w) { return new QTextEdit(QStringLiteral("300"), w); },
+         [](QWidget* box) { return static_cast<QTextEdit*>(box)->toPlainText(); }},
+    };
+    for (const auto& c : cases) {
+        Row row = rowAround(new QWidget, c.make);
+        int saves = 0;
+        QObject::connect(row.after, &QAbstractButton::clicked, [&] { ++saves; });
+        row.control->setFocus();
+        for (const Qt::Key key : {Qt::Key_N, Qt::Key_7, Qt::Key_Space}) {
+            QTest::keyClick(row.control, Qt::Key_A, Qt::ControlModifier);  // all of it selected
+            QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+            EXPECT_EQ(c.text(row.control), "300") << c.name << " " << key;
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+        // The button's letter clicks it as a press shown for a moment.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return saves == 1; })) << c.name;
+        EXPECT_EQ(c.text(row.control), "300") << c.name;
+    }
+}
+
 class frmOver : public ui::Form {
 public:
     frmOver() { box = new QLineEdit(this); }
