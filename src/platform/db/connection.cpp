@@ -78,6 +78,7 @@ void Connection::firePlannedFault() {
     if (due == faults_.end()) return;
     const Error error = due->error;
     faults_.erase(due);
+    lastFaultInTransaction_ = backend_->inTransaction();
     throw error;
 }
 
@@ -122,7 +123,8 @@ Recordset Connection::executeRepeating(const QString& sql) {
 
 std::unique_ptr<RowStream> Connection::stream(const QString& sql) {
     countStatement(sql);
-    if (std::optional<ResultSet> answer = plannedAnswer(sql)) return std::make_unique<WholeResult>(std::move(*answer));
+    if (std::optional<ResultSet> answer = plannedAnswer(sql))
+        return std::make_unique<WholeResult>(std::move(*answer));
     return backend_->stream(sql);
 }
 

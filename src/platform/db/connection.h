@@ -65,6 +65,9 @@ public:
     void clearStatementLog() { log_.clear(); }
     // The k-th statement from now (1 = the next one) throws this error instead of running.
     void failStatement(int k, const Error& error);
+    // Whether a client transaction was open when the last planned fault fired:
+    // a procedure that writes must be called inside one (atomically.h).
+    bool lastFaultInTransaction() const { return lastFaultInTransaction_; }
     // The next statement sent whose text holds `containing` answers this
     // result instead of running: a server's answer the embedded hospital
     // cannot give.
@@ -89,6 +92,7 @@ private:
         Error error;
     };
     std::vector<PlannedFault> faults_;
+    bool lastFaultInTransaction_ = false;
     std::vector<std::pair<QString, ResultSet>> answers_;
 };
 
