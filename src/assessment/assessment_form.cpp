@@ -413,8 +413,9 @@ void AssessmentForm::revokeCurrentLine() {
         case CashierStatus::Open:
             break;
     }
-    connection().execute(AssessmentQueries::revokeCall(procedures().revoke, revokeAdmission(),
-                                                       mshflexList->TextMatrix(row, kListLine)));
+    db::executeAtomically(connection(),
+                          AssessmentQueries::revokeCall(procedures().revoke, revokeAdmission(),
+                                                        mshflexList->TextMatrix(row, kListLine)));
     cmdOption[1]->setEnabled(false);
     AfterSave(QStringLiteral("The assessment was revoked but the list could not be read again"),
               [this] { Load_EntryList(); });

@@ -5,6 +5,7 @@
 #include "frm_charge.h"
 
 #include "chart/chart_header_values.h"
+#include "platform/db/atomically.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/vb/vb.h"
@@ -58,7 +59,8 @@ void frmCharge::Reprint_ChargeSlip() {
     copy.userID = CurrentUser->EmployeeCode;
     copy.userName = CurrentUser->EmployeeName;
     copy.reprint = true;
-    CurrentUser->sqlConnection().execute(
+    db::executeAtomically(
+        CurrentUser->sqlConnection(),
         hospital_query::Call(QStringLiteral("STATION..sp_RUV_ReprintChargeSlip"), {copy.slipNumber}));
     charges::PrintChargeSlip(QStringLiteral("Re-print Charge Slip! [YES] Pre-printed Form [NO] Blank Paper"),
                              QStringLiteral("Reprint ChargeSlip"),

@@ -377,7 +377,8 @@ void frmDoctors::cmdSend_Click(int index) {
         return;
     bool sent = false;
     Trapped([&] {
-        hospital_query::Ask(
+        db::executeAtomically(
+            CurrentUser->sqlConnection(),
             doctors::sendSmsNotice(name, lblPatient[0]->text(), IdNum, cellphone, ValidatedUserID));
         sent = true;
     });

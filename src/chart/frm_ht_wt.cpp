@@ -3,6 +3,7 @@
 #include "chart_action_queries.h"
 #include "frm_final.h"
 
+#include "platform/db/atomically.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/ui/free_text.h"
 #include "platform/ui/key_filters.h"
@@ -92,8 +93,8 @@ void frmHtWt::cmdOption_Click(int index) {
     const QString height = txtHeight[kHeight]->text();
     const QString weight = txtHeight[kWeight]->text();
     try {
-        CurrentUser->sqlConnection().execute(
-            chart_actions::saveHeightWeightCall(chart->txtId->text(), height, weight));
+        db::executeAtomically(CurrentUser->sqlConnection(),
+                              chart_actions::saveHeightWeightCall(chart->txtId->text(), height, weight));
     } catch (const std::exception& error) {
         Show_Error(error);  // nothing saved: the header keeps what the database holds
         return;

@@ -3,6 +3,7 @@
 #include "tabs/schedule_queries.h"
 #include "tabs/schedule_rules.h"
 
+#include "platform/db/atomically.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/msgbox.h"
@@ -139,9 +140,10 @@ void frmScheduleRequestStatus::revokeCurrent() {
     if (ui::MsgBox(QStringLiteral("Are you sure you to revoke  this request?"), ui::vbYesNo + ui::vbQuestion,
                    QStringLiteral("Message")) != ui::vbYes)
         return;
-    CurrentUser->sqlConnection().execute(ScheduleQueries::revokeRequest(
-        mshflexPending->TextMatrix(row, kFirstKeyCol), mshflexPending->TextMatrix(row, kSecondKeyCol),
-        CurrentUser->EmployeeCode));
+    db::executeAtomically(CurrentUser->sqlConnection(),
+                          ScheduleQueries::revokeRequest(mshflexPending->TextMatrix(row, kFirstKeyCol),
+                                                         mshflexPending->TextMatrix(row, kSecondKeyCol),
+                                                         CurrentUser->EmployeeCode));
     ui::MsgBox(QStringLiteral("Data Successfully Revoked."), ui::vbExclamation, QStringLiteral("Message"));
     AfterSave(QStringLiteral("The request was revoked but the list could not be read again"),
               [this] { loadRequests(); });

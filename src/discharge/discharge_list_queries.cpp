@@ -87,12 +87,10 @@ QString DischargeListQueries::hospitalID(const QString& name) {
 }
 
 QString DischargeListQueries::saveFinalDiagnosis(const QString& idNum, const QString& finalDiagnosis) {
-    return QStringLiteral("Update PATIENT_DATA..tbPatientHistory Set FinalDiagnosis =%1 Where IDNum = %2;")
+    return QStringLiteral(
+               "Update PATIENT_DATA..tbPatientHistory Set FinalDiagnosis =%1 Where IDNum = %2; "
+               "SELECT @@ROWCOUNT AS Changed")
         .arg(quote(finalDiagnosis.trimmed()), quote(idNum.trimmed()));
-}
-
-QString DischargeListQueries::rowsChanged() {
-    return QStringLiteral("SELECT @@ROWCOUNT AS Changed");
 }
 
 QString DischargeListQueries::saveCodes(const QString& idNum, const QString& disposition,

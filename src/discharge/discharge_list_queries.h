@@ -30,9 +30,10 @@ public:
     static QString findDispositionID(const QString& name);
     static QString hospitalID(const QString& name);
 
+    // The diagnosis into the admission's history row, and in the same batch
+    // how many rows that took (one, or none without a history row): a count
+    // read by a statement of its own would count whatever ran between the two.
     static QString saveFinalDiagnosis(const QString& idNum, const QString& finalDiagnosis);
-    // How many rows the statement before changed (the diagnosis's history row, or none).
-    static QString rowsChanged();
     static QString saveCodes(const QString& idNum, const QString& disposition, const QString& result);
     static QString saveBillingDate(const QString& idNum);
     static QString saveHAMAReason(const QString& idNum, const QString& reason);

@@ -51,12 +51,13 @@ ReasonWrites ReasonsToWrite(const QString& disposition, const QString& reason, c
     return writes;
 }
 
-QString DischargeLogRemark(const QString& result, const QString& finalDiagnosis, const QString& disposition,
-                           const QString& reason, const QString& transferTo) {
+QString DischargeLogRemark(const QString& result, const QString& finalDiagnosis, bool diagnosisStored,
+                           const QString& disposition, const QString& reason, const QString& transferTo) {
     return QStringLiteral("Discharged patient; Saved Result: ") + result +
-           QStringLiteral(";Saved Final Diagnosis: ") + finalDiagnosis +
-           QStringLiteral(";Saved Disposition: ") + disposition + QStringLiteral(";Saved Reason: ") + reason +
-           QStringLiteral(";Saved TransferTo: ") + transferTo;
+           (diagnosisStored ? QStringLiteral(";Saved Final Diagnosis: ")
+                            : QStringLiteral(";Final Diagnosis Not Saved (no patient history record): ")) +
+           finalDiagnosis + QStringLiteral(";Saved Disposition: ") + disposition +
+           QStringLiteral(";Saved Reason: ") + reason + QStringLiteral(";Saved TransferTo: ") + transferTo;
 }
 
 }  // namespace discharge

@@ -57,8 +57,9 @@ struct ReasonWrites {
 };
 ReasonWrites ReasonsToWrite(const QString& disposition, const QString& reason, const QString& transferTo);
 
-// The station log's remark of a discharge list save, alike in both modes.
-QString DischargeLogRemark(const QString& result, const QString& finalDiagnosis, const QString& disposition,
-                           const QString& reason, const QString& transferTo);
+// The station log's remark of a discharge list save, alike in both modes. It
+// says what was stored: a diagnosis no history row took is named as not saved.
+QString DischargeLogRemark(const QString& result, const QString& finalDiagnosis, bool diagnosisStored,
+                           const QString& disposition, const QString& reason, const QString& transferTo);
 
 }  // namespace discharge

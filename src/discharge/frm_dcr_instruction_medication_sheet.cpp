@@ -2,6 +2,7 @@
 #include "discharge/discharge_list_rules.h"
 #include "discharge/discharge_widgets.h"
 
+#include "platform/db/atomically.h"
 #include "platform/db/connection.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/ui/caption_buttons.h"
@@ -387,8 +388,8 @@ void frmDCRInstructionMedicationSheet::saveAndPrint() {
                 ui::vbYesNo + ui::vbInformation, kMessage) != ui::vbYes)
             return;
     }
-    Database().execute(
-        DcrInstructionsQueries::save(txtIDnum->text(), typed, ValidatedUserID, changed, transNum_));
+    db::executeAtomically(Database(), DcrInstructionsQueries::save(txtIDnum->text(), typed, ValidatedUserID,
+                                                                   changed, transNum_));
     ui::MsgBox(QStringLiteral("Data successfully saved."), ui::vbInformation, kMessage);
     // Saved: what fails from here on is told as such, never as a failed save.
     const QString saved = QStringLiteral("The discharge instructions were saved");

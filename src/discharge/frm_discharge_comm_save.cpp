@@ -201,7 +201,7 @@ void frmDischargeComm::saveWithoutDischarge() {
         writeReasons();
         connection.execute(StationLogStatement(
             DcrIdNum,
-            discharge::DischargeLogRemark(cresult, diagnosis.trimmed(), cdisposition,
+            discharge::DischargeLogRemark(cresult, diagnosis.trimmed(), diagnosisStored, cdisposition,
                                           txtReason->toPlainText(), txtTransferTo->text()),
             ValidatedUserID, CurrentStationID));
         transaction.commit();
@@ -237,7 +237,7 @@ void frmDischargeComm::dischargePatient() {
             writeReasons();
             connection.execute(StationLogStatement(
                 DcrIdNum,
-                discharge::DischargeLogRemark(cresult, diagnosis.trimmed(), cdisposition,
+                discharge::DischargeLogRemark(cresult, diagnosis.trimmed(), diagnosisStored, cdisposition,
                                               txtReason->toPlainText(), txtTransferTo->text()),
                 ValidatedUserID, CurrentStationID));
         }
@@ -257,8 +257,7 @@ void frmDischargeComm::dischargePatient() {
 // would keep it nowhere, and the nurse must not take it for stored.
 bool frmDischargeComm::writeFinalDiagnosis(const QString& diagnosis) {
     db::Connection& connection = Database();
-    connection.execute(DischargeListQueries::saveFinalDiagnosis(DcrIdNum, diagnosis));
-    db::Recordset changed = connection.execute(DischargeListQueries::rowsChanged());
+    db::Recordset changed = connection.execute(DischargeListQueries::saveFinalDiagnosis(DcrIdNum, diagnosis));
     return !changed.eof() && changed[0].toInt() > 0;
 }
 

@@ -6,6 +6,7 @@
 #include "hbps_rules.h"
 
 #include "chart/frm_final.h"
+#include "platform/db/atomically.h"
 #include "platform/db/column_widths.h"
 #include "platform/db/connection.h"
 #include "platform/inhouse/current_user.h"
@@ -478,7 +479,7 @@ void frmHBPS::cmdRevoke_Click() {
         if (ui::MsgBox(QStringLiteral("Are you sure you want to Revoke the Discharge Order?"),
                        ui::vbQuestion + ui::vbYesNo, QStringLiteral("Message")) != ui::vbYes)
             return;
-        CurrentUser->sqlConnection().execute(RevokeOrderSql(ChartText(&frmFinal::txtId)));
+        db::executeAtomically(CurrentUser->sqlConnection(), RevokeOrderSql(ChartText(&frmFinal::txtId)));
         ui::MsgBox(QStringLiteral("Discharge Order Successfully Revoked."), ui::vbExclamation);
         ui::Unload(this);
     });

@@ -3,6 +3,7 @@
 #include "box_events.h"
 #include "maintained_room_queries.h"
 
+#include "platform/db/atomically.h"
 #include "platform/db/column_widths.h"
 #include "platform/db/connection.h"
 #include "platform/inhouse/current_user.h"
@@ -198,8 +199,9 @@ void frmMaintainedRoom::save() {
         // The change names the room it replaces: read again when the load could not read it.
         if (!oldRoomRead_)
             keepOldRoom(CurrentUser->sqlConnection().execute(MaintainedRoomSql(header.idNum())));
-        CurrentUser->sqlConnection().execute(ChangeMaintainedRoomSql(
-            header.idNum(), txtRoom->text(), KeptStation, KeptRate, CurrentUser->EmployeeCode, OldRoomID));
+        db::executeAtomically(CurrentUser->sqlConnection(),
+                              ChangeMaintainedRoomSql(header.idNum(), txtRoom->text(), KeptStation, KeptRate,
+                                                      CurrentUser->EmployeeCode, OldRoomID));
         saved = true;
     });
     if (!saved) return;
@@ -252,7 +254,8 @@ void frmCancelMaintainedRoom::cmdOption_Click(int index) {
         if (ui::MsgBox(QStringLiteral("Are you sure you want to revoke this maintained room?"),
                        ui::vbQuestion + ui::vbYesNo, QStringLiteral("Confirmation")) != ui::vbYes)
             return;
-        CurrentUser->sqlConnection().execute(
+        db::executeAtomically(
+            CurrentUser->sqlConnection(),
             ReleaseMaintainedRoomSql(header.idNum(), CurrentUser->EmployeeCode, QStringLiteral("C")));
         revoked = true;
     });

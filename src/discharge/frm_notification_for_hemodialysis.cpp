@@ -3,6 +3,7 @@
 #include "discharge/discharge_list_queries.h"
 #include "discharge/hemodialysis_queries.h"
 
+#include "platform/db/atomically.h"
 #include "platform/db/column_widths.h"
 #include "platform/db/connection.h"
 #include "platform/inhouse/current_user.h"
@@ -405,7 +406,7 @@ void frmNotificationforHemodialysis::saveAndSend() {
     request.others = txtOthers->toPlainText();
     request.protamineSulfate = txtPS->text();
     request.transactionType = optTransaction[1]->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-    Database().execute(HemodialysisQueries::save(request));
+    db::executeAtomically(Database(), HemodialysisQueries::save(request));
     ui::MsgBox(QStringLiteral("Data Successfully Saved."), ui::vbOKOnly, QStringLiteral("Message"));
     ui::Unload(this);
 }
@@ -455,7 +456,7 @@ void frmNotificationforHemodialysis::mshflexLsitHemodialysis_DblClick() {
         if (ui::MsgBox(QStringLiteral("Are you sure you want to revoke this request?"),
                        ui::vbYesNo + ui::vbQuestion, QStringLiteral("Message")) != ui::vbYes)
             return;
-        Database().execute(HemodialysisQueries::revoke(grid.TextMatrix(grid.Row(), 2)));
+        db::executeAtomically(Database(), HemodialysisQueries::revoke(grid.TextMatrix(grid.Row(), 2)));
         ui::MsgBox(QStringLiteral("Request Successfully Revoked."), ui::vbOKOnly);
         AfterSave(QStringLiteral("The request was revoked but the list could not be read again"),
                   [this] { Load_HemodialysisRequests(); });

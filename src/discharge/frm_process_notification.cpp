@@ -3,6 +3,7 @@
 #include "box_events.h"
 #include "notification_queries.h"
 
+#include "platform/db/atomically.h"
 #include "platform/db/connection.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/ui/flex_grid.h"
@@ -188,7 +189,8 @@ void frmProcessNotification::confirm() {
     if (ui::MsgBox(QStringLiteral("Are you sure you want to Confirm this transfer?"),
                    ui::vbQuestion + ui::vbYesNo, QStringLiteral("MESSAGE")) != ui::vbYes)
         return;
-    CurrentUser->sqlConnection().execute(
+    db::executeAtomically(
+        CurrentUser->sqlConnection(),
         UpdateNotificationSql(txtInfo[1]->text(), txtInfo[2]->text(), ValidatedUserID, txtInfo[3]->text(),
                               txtInfo[5]->text(), detailsTransNum_, kConfirmTransfer));
     ui::MsgBox(QStringLiteral("Patient Successfully Transfered to ") + txtInfo[5]->text(), ui::vbOKOnly,
@@ -218,7 +220,8 @@ void frmProcessNotification::revoke() {
     if (ui::MsgBox(QStringLiteral("Are you sure you want to Revoke this notification?"),
                    ui::vbQuestion + ui::vbYesNo, QStringLiteral("MESSAGE")) == ui::vbYes) {
         const QString name = ui::Trim(cell(1));
-        CurrentUser->sqlConnection().execute(
+        db::executeAtomically(
+            CurrentUser->sqlConnection(),
             UpdateNotificationSql(ui::Trim(cell(2)), ui::Trim(cell(3)), ValidatedUserID, ui::Trim(cell(5)),
                                   ui::Trim(cell(6)), ui::Trim(cell(kTransNumCol)), kRevokeTransfer));
         ui::MsgBox(QStringLiteral("Successfully revoked the room transfer of ") + name, ui::vbInformation,

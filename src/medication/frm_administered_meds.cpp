@@ -173,7 +173,8 @@ void frmAdministeredMeds::resetTabArea() {
 void frmAdministeredMeds::loadMedicineList() {
     const QString idNum = chartIdNum();
     // The admission's issued medicines come into the list before every read of it.
-    CurrentUser->sqlConnection().execute(medication::PHEntryQueries::insertPatientMedicines(idNum));
+    db::executeAtomically(CurrentUser->sqlConnection(),
+                          medication::PHEntryQueries::insertPatientMedicines(idNum));
     fillGrid(*mshflexList, kListLayout,
              hospital_query::Ask(AdministeredMedsQueries::patientMedicines(idNum)));
 }

@@ -5,6 +5,7 @@
 #include "grid_rows.h"
 
 #include "chart/frm_message.h"
+#include "platform/db/atomically.h"
 #include "platform/db/connection.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/inhouse/drug_objects.h"
@@ -204,7 +205,8 @@ bool frmPHEntry::duplicateCode(const QString& code) const {
 
 bool frmPHEntry::Check_UnusedMedicines(const QString& itemID) {
     if (!ValidateUnusedMedClearance) return false;
-    CurrentUser->sqlConnection().execute(medication::PHEntryQueries::insertPatientMedicines(IdNum));
+    db::executeAtomically(CurrentUser->sqlConnection(),
+                          medication::PHEntryQueries::insertPatientMedicines(IdNum));
     if (!Check_UnadministeredMeds(IdNum, itemID, 2)) return false;
     ui::MsgBox(
         QStringLiteral("Please administer previously requested medicines before requesting again. \r\nPlease "

@@ -3,6 +3,7 @@
 #include "transcription_queries.h"
 
 #include "chart/frm_final.h"
+#include "platform/db/atomically.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 #include "platform/inhouse/current_user.h"
@@ -108,8 +109,10 @@ void frmTranscriptionStatus::MSHFlexAssess_DblClick() {
                 if (ui::MsgBox(QStringLiteral("Are you sure to revoke this transcription?"),
                                ui::vbYesNo | ui::vbQuestion, QStringLiteral("Confirmation")) != ui::vbYes)
                     return;
-                CurrentUser->sqlConnection().execute(medication::TranscriptionQueries::revoke(
-                    admissionId(), grid.TextMatrix(row, kCodeCol), grid.TextMatrix(row, kNoteCol)));
+                db::executeAtomically(
+                    CurrentUser->sqlConnection(),
+                    medication::TranscriptionQueries::revoke(admissionId(), grid.TextMatrix(row, kCodeCol),
+                                                             grid.TextMatrix(row, kNoteCol)));
                 AfterSave(
                     QStringLiteral("The transcription was revoked but the list could not be read again"),
                     [this] { loadList(); });

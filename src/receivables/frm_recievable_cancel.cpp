@@ -86,7 +86,8 @@ void frmRecievable::Reprint_ChargeSlip() {
     copy.userID = CurrentUser->EmployeeCode;
     copy.userName = CurrentUser->EmployeeName;
     copy.reprint = true;
-    CurrentUser->sqlConnection().execute(
+    db::executeAtomically(
+        CurrentUser->sqlConnection(),
         hospital_query::Call(QStringLiteral("STATION..sp_RUV_ReprintChargeSlip"), {copy.slipNumber}));
     charges::PrintChargeSlip(QStringLiteral("Re-print Charge Slip! [YES] Pre-printed Form [NO] Blank Paper"),
                              QStringLiteral("RE-Print ChargeSlip"),

@@ -2,6 +2,7 @@
 
 #include "chart/tabs/radiology_result_print.h"
 #include "chart/tabs/result_lists.h"
+#include "platform/db/atomically.h"
 #include "platform/db/recordset.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/inhouse/lab_result_viewer.h"
@@ -407,8 +408,8 @@ void frmAutoPrint::printLaboratory() {
     viewer.Sex = cell(kSex);
     viewer.Age = cell(kAge);
     viewer.Show_Results();
-    CurrentUser->sqlConnection().execute(
-        AutoPrintQueries::markPrinted(cell(kRequestNumber), QStringLiteral("LB")));
+    db::executeAtomically(CurrentUser->sqlConnection(),
+                          AutoPrintQueries::markPrinted(cell(kRequestNumber), QStringLiteral("LB")));
 }
 
 bool frmAutoPrint::Print_XrayResult() {
@@ -434,6 +435,7 @@ void frmAutoPrint::printRadiology(List list) {
     chart::PrintRadiologyResult(cell(kRequestNumber), patient,
                                 {department.printKind, QString::fromLatin1(department.sectionTitle),
                                  QString::fromLatin1(department.caption), true, true});
-    CurrentUser->sqlConnection().execute(
+    db::executeAtomically(
+        CurrentUser->sqlConnection(),
         AutoPrintQueries::markPrinted(cell(kRequestNumber), QString::fromLatin1(department.code)));
 }

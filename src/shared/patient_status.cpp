@@ -1,8 +1,11 @@
 #include "patient_status.h"
 
+#include "globals.h"
 #include "hospital_query.h"
 #include "patient_checks.h"
+#include "platform/db/atomically.h"
 #include "platform/db/sql_text.h"
+#include "platform/inhouse/current_user.h"
 #include "platform/vb/vb.h"
 
 #include <QStringList>
@@ -64,6 +67,7 @@ void Show_PatientStatus(const QString& txtId, QString& chartTitle) {
 }
 
 void Save_OtherInfo(const QString& txtId) {
-    hospital_query::Ask(hospital_query::Call(QStringLiteral("STATION..sp_Nurse_Update_OtherInfo"),
-                                             {txtId, TransplantID, DialysisID, QStringLiteral("I")}));
+    db::executeAtomically(CurrentUser->sqlConnection(),
+                          hospital_query::Call(QStringLiteral("STATION..sp_Nurse_Update_OtherInfo"),
+                                               {txtId, TransplantID, DialysisID, QStringLiteral("I")}));
 }

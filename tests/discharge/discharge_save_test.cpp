@@ -567,9 +567,10 @@ TEST_F(DischargeSaveTest, EachStatementOfTheDischargeFailingLeavesNothingAndARet
     window.txtReason->setPlainText(QStringLiteral("NO ICU BED FOR THE PATIENT"));
     window.txtTransferTo->setText(QStringLiteral("ST. LUKE'S MEDICAL CENTER"));
     window.txtFinalDiagnosis->setPlainText(QStringLiteral("SEPSIS"));
-    // The patient object's read and two writes, the diagnosis and the rows it changed, the
-    // billing date, the hospital's id and the transfer, the DAMA/HAMA reason, the station log.
-    constexpr int kStatements = 10;
+    // The patient object's read and two writes, the diagnosis with the count of the rows it took
+    // (one batch), the billing date, the hospital's id and the transfer, the DAMA/HAMA reason, the
+    // station log.
+    constexpr int kStatements = 9;
     for (int k = 1; k <= kStatements; ++k) {
         SCOPED_TRACE(k);
         ui::Script boxes{
@@ -606,9 +607,9 @@ TEST_F(DischargeSaveTest, SaveOnlyModeRecordsTheCodesAndSaysSoOnlyAfterTheCommit
     frmDischargeComm& window = readyToDischarge();
     window.optDisposition[4]->click();
     window.txtReason->setPlainText(QStringLiteral("WANTS TO GO HOME TO HIS FAMILY'S HOUSE"));
-    // Diagnosis and the rows it changed, codes, the hospital's id and the transfer cleared, the
-    // DAMA/HAMA reason, the log.
-    constexpr int kStatements = 7;
+    // Diagnosis with the count of the rows it took (one batch), codes, the hospital's id and the
+    // transfer cleared, the DAMA/HAMA reason, the log.
+    constexpr int kStatements = 6;
     for (int k = 1; k <= kStatements; ++k) {
         SCOPED_TRACE(k);
         ui::Script boxes{
@@ -665,11 +666,24 @@ TEST_F(DischargeSaveTest, ADiagnosisWithNoHistoryRowToGoToIsToldNotSaved) {
             boxes.expect({kDischarged, ui::vbInformation, kNotification});
         }
         boxes.expect(notSaved);
+        connection().clearStatementLog();
         window.lblExit_Click(1);
         EXPECT_TRUE(boxes.allShown());
         EXPECT_EQ(patientColumn("ResultID").toString(), "2");
         EXPECT_EQ(patientColumn("DischDate").isNull(), saveOnly);
         EXPECT_EQ(stationLogs(), saveOnly ? 1 : 2);
+        // The log says what was stored: the diagnosis typed, as not saved.
+        EXPECT_EQ(stationLogs("Remarks LIKE '%Saved Final Diagnosis%'"), 0);
+        EXPECT_EQ(
+            stationLogs("Remarks LIKE 'Discharged patient; Saved Result: 2;Final Diagnosis Not Saved (no "
+                        "patient history record): SEPSIS;Saved Disposition: %'"),
+            saveOnly ? 1 : 2);
+        // The count is the update's own, read in its batch.
+        EXPECT_TRUE(
+            connection().statementLog().contains("Update PATIENT_DATA..tbPatientHistory Set FinalDiagnosis "
+                                                 "='SEPSIS' Where IDNum = 'A0001'; SELECT "
+                                                 "@@ROWCOUNT AS Changed"))
+            << connection().statementLog().join("\n").toStdString();
         EXPECT_EQ(window.DcrIdNum, "");
     }
 }

@@ -2,7 +2,7 @@
 // Billing moves it through, the refusals, the revoke that lets a new order be
 // sent, and the road to the discharge poll.
 #include "discharge_fixture.h"
-#include "statement_count.h"
+#include "lock_sweep.h"
 #include "unreadable_settings.h"
 
 #include "discharge/hbps_queries.h"
@@ -386,4 +386,32 @@ TEST_F(HbpsTest, TheChartsF9OpensTheOrder) {
     chart->Form_KeyDown(f9, 0);
     EXPECT_TRUE(boxes.allShown());
     EXPECT_FALSE(ui::isLoaded<frmHBPS>());
+}
+
+// Another station's lock met at the revoke's call or inside Billing's
+// procedure: the revoke is one transaction, the order stands, and the nurse
+// reads that nothing was written.
+TEST_F(HbpsTest, ARevokeStoppedByALockLeavesTheOrder) {
+    const auto revoke = [&](int failAt) {
+        frmHBPS& w = order();
+        ui::Script boxes{{"Are you sure you want to Revoke the Discharge Order?",
+                          ui::vbQuestion + ui::vbYesNo, "Message", ui::vbYes}};
+        if (failAt > 0)
+            boxes.expect({LockMetMessage(), ui::vbInformation, "Notification"});
+        else
+            boxes.expect({"Discharge Order Successfully Revoked.", ui::vbExclamation, ""});
+        const int statements = RunLockedAt(connection(), failAt, [&] { w.cmdRevoke_Click(); });
+        EXPECT_TRUE(boxes.allShown());
+        if (ui::isLoaded<frmHBPS>()) ui::Unload(&w);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return statements;
+    };
+    notice("F");
+    SweepLocks(
+        connection(), revoke,
+        [&] {
+            sql("DELETE FROM STATION..tbNurseDischargeNotice");
+            notice("F");
+        },
+        [&] { EXPECT_EQ(noticeStatus(), "F"); });
 }

@@ -1,6 +1,7 @@
 // The maintained room of the selected patient: changed (the room validated
 // before it is saved, its rate rounded half to even in 32 bits) and revoked.
 #include "discharge_fixture.h"
+#include "lock_sweep.h"
 
 #include "discharge/maintained_room_queries.h"
 #include "platform/ui/msgbox.h"
@@ -150,4 +151,32 @@ TEST_F(MaintainedRoomTest, TheRevokeAsksFirstAndReleasesEvenWithoutARecord) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     EXPECT_EQ(hospital.count("STATION..tbNurseMaintainedRoom", "isnull(Status, 'A') = 'A'"), 0);
+}
+
+// Another station's lock met at the revoke's call or inside its procedure:
+// the call is one transaction on the server too, so the room stays
+// maintained and the nurse's "nothing of this was written" is true.
+TEST_F(MaintainedRoomTest, ARevokeStoppedByALockLeavesTheRoomMaintained) {
+    const auto revoke = [&](int failAt) {
+        frmCancelMaintainedRoom& w = *ui::forms().get<frmCancelMaintainedRoom>();
+        ui::Script boxes{{"Are you sure you want to revoke this maintained room?",
+                          ui::vbQuestion + ui::vbYesNo, "Confirmation", ui::vbYes}};
+        if (failAt > 0)
+            boxes.expect({LockMetMessage(), ui::vbInformation, "Notification"});
+        else
+            boxes.expect({"Maintained room successfully revoked.", ui::vbExclamation, "Notification"});
+        const int statements = RunLockedAt(connection(), failAt, [&] { w.cmdOption_Click(0); });
+        EXPECT_TRUE(boxes.allShown());
+        if (ui::isLoaded<frmCancelMaintainedRoom>()) ui::Unload(&w);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return statements;
+    };
+    maintained("B201");
+    SweepLocks(
+        connection(), revoke,
+        [&] {
+            sql("DELETE FROM STATION..tbNurseMaintainedRoom");
+            maintained("B201");
+        },
+        [&] { EXPECT_EQ(hospital.count("STATION..tbNurseMaintainedRoom", "isnull(Status, 'A') = 'A'"), 1); });
 }

@@ -2,7 +2,7 @@
 // confirmed here, a move from this chart listed as sent and revoked, and the
 // buttons' cycle.
 #include "discharge_fixture.h"
-#include "statement_count.h"
+#include "lock_sweep.h"
 
 #include "discharge/notification_queries.h"
 #include "platform/ui/flex_grid.h"
@@ -300,4 +300,85 @@ TEST(NotificationQueries, TheTransferNumberGoesUnquotedOnlyAsAWholeNumber) {
               "STATION..sp_Nurse_Update_NotificationForRoomTransfer 'H1','A1','N1','301','201',NULL,2");
     EXPECT_EQ(PendingNoticesSql("TLM", 1),
               "STATION..sp_Nurse_Process_Pending_NotificationOfRoomTransfer 'TLM',1");
+}
+
+// Another station's lock met at the answer's call or at any statement of the
+// procedure: on the hospital's server a procedure's statements are one only
+// inside a transaction, so the answer goes in one and the nurse's "nothing of
+// this was written" is true.
+TEST_F(NotificationTest, AnAnswerStoppedByALockPartWayWritesNothingAndIsToldSo) {
+    const struct {
+        const char* name;
+        int answer;
+        const char* question;
+        const char* done;
+    } answers[] = {
+        {"confirm", kConfirmTransfer, "Are you sure you want to Confirm this transfer?",
+         "Patient Successfully Transfered to 302"},
+        {"revoke", kRevokeTransfer, "Are you sure you want to Revoke this notification?", nullptr},
+    };
+    for (const auto& a : answers) {
+        SCOPED_TRACE(a.name);
+        movedInBySic("A0002", "302");
+        const auto pending = [&] {
+            return value("PATIENT_DATA..tbRoom_Transfer_Communication", "RecordStatus", "IDNum = 'A0002'");
+        };
+        frmProcessNotification& w = notices();
+        const auto answer = [&](int failAt) {
+            click(w, 1);
+            const QString name = w.mshflexnotification->TextMatrix(1, 1).trimmed();
+            ui::Script boxes{validation(), {a.question, ui::vbQuestion + ui::vbYesNo, "MESSAGE", ui::vbYes}};
+            if (failAt > 0) {
+                boxes.expect({LockMetMessage(), ui::vbInformation, "Notification"});
+            } else if (a.done) {
+                boxes.expect({a.done, ui::vbOKOnly, "MESSAGE"});
+            } else {
+                boxes.expect(
+                    {"Successfully revoked the room transfer of " + name, ui::vbInformation, "Notification"});
+            }
+            if (a.answer == kConfirmTransfer) w.cmdConfirm_Click();
+            const int statements = RunLockedAt(connection(), failAt, [&] {
+                if (a.answer == kConfirmTransfer)
+                    w.cmdSave_Click(0);
+                else
+                    w.cmdOption_Click(0);
+            });
+            EXPECT_TRUE(boxes.allShown());
+            return statements;
+        };
+        const auto undo = [&] {
+            sql("UPDATE PATIENT_DATA..tbRoom_Transfer_Communication SET RecordStatus = NULL, AnswerBy = "
+                "NULL");
+            sql("UPDATE PATIENT_DATA..tbPatient SET RoomID = '302', StationID = 'TLM' WHERE IDNum = 'A0002'");
+            sql("UPDATE PATIENT_DATA..tbPatient2 SET RoomID = '302', StationID = 'TLM' WHERE IDNum = "
+                "'A0002'");
+            w.Form_Load();
+        };
+        const int whole = answer(0);
+        const int list = StatementsOf(connection(), [&] { w.Form_Load(); });
+        undo();
+        const int call = StatementsOf(connection(), [&] {
+            connection().execute(
+                UpdateNotificationSql("H0002", "A0002", "N0102", "201", "302", "1", a.answer));
+        });
+        ASSERT_GT(call, 1) << "the procedure's own statements are counted too";
+        for (int k = whole - list - call + 1; k <= whole - list; ++k) {
+            SCOPED_TRACE(k);
+            undo();
+            answer(k);
+            EXPECT_TRUE(connection().lastFaultInTransaction());
+            EXPECT_FALSE(connection().inTransaction());
+            EXPECT_EQ(pending(), "");
+            EXPECT_EQ(value("PATIENT_DATA..tbPatient", "RoomID", "IDNum = 'A0002'"), "302");
+            EXPECT_EQ(value("PATIENT_DATA..tbPatient2", "RoomID", "IDNum = 'A0002'"), "302");
+        }
+        undo();
+        answer(0);
+        EXPECT_EQ(pending(), a.answer == kConfirmTransfer ? "C" : "R");
+        ui::Unload(&w);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        sql("DELETE FROM PATIENT_DATA..tbRoom_Transfer_Communication");
+        sql("UPDATE PATIENT_DATA..tbPatient SET RoomID = '201', StationID = 'SIC' WHERE IDNum = 'A0002'");
+        sql("UPDATE PATIENT_DATA..tbPatient2 SET RoomID = '201', StationID = 'SIC' WHERE IDNum = 'A0002'");
+    }
 }

@@ -1,4 +1,5 @@
 #include "hospital/hospital_fixture.h"
+#include "server_contract.h"
 
 #include "platform/db/error.h"
 
@@ -112,4 +113,28 @@ TEST_F(OrderSendProcedureTest, ExamPriceIsTheRateOfTheRoomsClass) {
         ASSERT_FALSE(price.eof()) << c.dept << c.roomClass;
         EXPECT_EQ(price["Amount"].toDecimal(), db::Decimal(*c.amount)) << c.dept << c.roomClass;
     }
+}
+
+// The request slip takes a save's lines by its nurse and her latest request
+// time, which holds where the log book keeps the time and the nurse it is
+// given. The check docs/SERVER.md gives IT for the hospital's procedure,
+// run on the embedded one: what it finds is what the document says to find.
+TEST_F(OrderSendProcedureTest, TheServerDocumentsCheckOfTheTimeAndNurseKeptHoldsHere) {
+    const QString document = server_contract::readText(QStringLiteral("docs/SERVER.md"));
+    const qsizetype section = document.indexOf(QLatin1String("### What the request slip assumes of"));
+    ASSERT_GE(section, 0) << "docs/SERVER.md";
+    const qsizetype call = document.indexOf(QLatin1String("EXEC STATION..Nurse_AppendNurseLogBook"), section);
+    const qsizetype read = document.indexOf(QLatin1String("SELECT RequestBy, RequestDate"), call);
+    const qsizetype rollback = document.indexOf(QLatin1String("ROLLBACK TRANSACTION;"), read);
+    ASSERT_TRUE(call > 0 && read > call && rollback > read);
+    connection().BeginTrans();
+    connection().execute(document.mid(call, read - call).trimmed());
+    db::Recordset kept = connection().execute(document.mid(read, rollback - read).trimmed());
+    ASSERT_EQ(kept.recordCount(), 1);
+    EXPECT_EQ(kept["RequestBy"].toString(), "CHECKNURSE");
+    EXPECT_EQ(kept["RequestDate"].toDateTime(), QDateTime(QDate(2003, 1, 2), QTime(4, 5, 6)));
+    connection().RollbackTrans();
+    EXPECT_EQ(hospital.count("STATION..tbNurseLogBook"), 0);
+    EXPECT_TRUE(document.indexOf(QLatin1String("`CHECKNURSE` and `2003-01-02 04:05:06.000`"), rollback) > 0)
+        << "the document names what the check finds";
 }

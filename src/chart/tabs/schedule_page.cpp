@@ -5,6 +5,7 @@
 #include "schedule_rules.h"
 
 #include "chart/frm_schedule_request_status.h"
+#include "platform/db/atomically.h"
 #include "platform/db/column_widths.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/inhouse/search_objects.h"
@@ -342,7 +343,7 @@ void SchedulePage::saveRequest() {
     request.hospNum = admission_.txtPno->text();
     request.stationID = CurrentStationID;
     request.remarks = txtScheduleRemarks->toPlainText();
-    connection.execute(ScheduleQueries::saveRequest(request));
+    db::executeAtomically(connection, ScheduleQueries::saveRequest(request));
     ui::MsgBox(QStringLiteral("Schedule Data Successfully Saved."), ui::vbOKOnly);
     // Emptied before the list is read again, so a failed read leaves nothing to save twice.
     for (QLineEdit* edit : {txtOperation[1], txtSurgeon[1], txtAnesthesiologist[1], txtOperation[0],

@@ -1,5 +1,6 @@
 #include "station_reports.h"
 
+#include "platform/db/atomically.h"
 #include "platform/db/sql_text.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/ui/flex_grid.h"
@@ -45,8 +46,9 @@ bool incomeReport(ReportParamArray& params, const char* right, const char* refus
     return true;
 }
 
+// The report's work rows, written by the hospital's procedure before the report reads them.
 void run(const QString& statement) {
-    CurrentUser->sqlConnection().execute(statement);
+    db::executeAtomically(CurrentUser->sqlConnection(), statement);
 }
 
 const StationReport kReports[] = {

@@ -115,6 +115,7 @@ void Connection::firePlannedFault() {
     if (due == faults_.end()) return;
     const Error error = due->error;
     faults_.erase(due);
+    lastFaultInTransaction_ = backend_->inTransaction();
     throw error;
 }
 

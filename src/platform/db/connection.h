@@ -69,6 +69,9 @@ public:
     // its row `row` (1 = its first) is read, the rows before it given: a
     // lock, a lost connection or a row that does not convert, met part way.
     void failStreamAtRow(int row, const Error& error);
+    // Whether a client transaction was open when the last planned fault fired:
+    // a procedure that writes must be called inside one (atomically.h).
+    bool lastFaultInTransaction() const { return lastFaultInTransaction_; }
     // The next statement sent whose text holds `containing` answers this
     // result instead of running: a server's answer the embedded hospital
     // cannot give.
@@ -94,6 +97,7 @@ private:
     };
     std::vector<PlannedFault> faults_;
     std::optional<PlannedFault> streamFault_;  // remaining: the failing row
+    bool lastFaultInTransaction_ = false;
     std::vector<std::pair<QString, ResultSet>> answers_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "nurse_users_grid.h"
 
+#include "platform/db/atomically.h"
 #include "platform/db/sql_text.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/ui/flex_grid.h"
@@ -252,10 +253,11 @@ QString frmUserRights::TickedRightsText() const {
 
 void frmUserRights::cmdSave_Click() {
     try {
-        CurrentUser->sqlConnection().execute(QStringLiteral("STATION..spNurse_SaveUserRights ") +
-                                             db::quote(ui::Trim(txtEmployeeID->text())) + QLatin1Char(',') +
-                                             db::quote(TickedRightsText()) + QLatin1Char(',') +
-                                             db::quote(CurrentUser->EmployeeCode));
+        db::executeAtomically(CurrentUser->sqlConnection(),
+                              QStringLiteral("STATION..spNurse_SaveUserRights ") +
+                                  db::quote(ui::Trim(txtEmployeeID->text())) + QLatin1Char(',') +
+                                  db::quote(TickedRightsText()) + QLatin1Char(',') +
+                                  db::quote(CurrentUser->EmployeeCode));
     } catch (const std::exception& error) {
         Show_Error(error);
         return;

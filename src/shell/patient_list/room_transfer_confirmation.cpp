@@ -1,6 +1,7 @@
 #include "shell/patient_list/room_transfer_confirmation.h"
 
 #include "discharge/notification_queries.h"
+#include "platform/db/atomically.h"
 #include "platform/db/sql_text.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/ui/modal.h"
@@ -17,8 +18,9 @@ struct PendingTransfer {
 };
 
 void SendAnswer(const QString& hospNum, const QString& idNum, const PendingTransfer& transfer, int answer) {
-    CurrentUser->sqlConnection().execute(AnswerTransferCall(
-        hospNum, idNum, ValidatedUserID, transfer.oldRoomID, transfer.newRoomID, transfer.transNum, answer));
+    db::executeAtomically(CurrentUser->sqlConnection(),
+                          AnswerTransferCall(hospNum, idNum, ValidatedUserID, transfer.oldRoomID,
+                                             transfer.newRoomID, transfer.transNum, answer));
 }
 
 bool Confirm(const QString& hospNum, const QString& idNum, const PendingTransfer& transfer) {

@@ -1,5 +1,8 @@
 #include "embedded_connection.h"
+#include "platform/db/atomically.h"
+#include "platform/db/lock_wait.h"
 #include "platform/db/sql_text.h"
+#include "platform/db/time_out.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -93,6 +96,56 @@ TEST_F(ConnectionTest, RollbackLeavesNothingOfTheTransaction) {
     connection->CommitTrans();
     EXPECT_EQ(run(QStringLiteral("select count(*) as n from PATIENT_DATA..tbPatient2"))[0].toInt(), 1);
     EXPECT_THROW(connection->CommitTrans(), db::Error);
+}
+
+// An update and the count of the rows it took, in one batch: the count is
+// the update's own whatever the connection sends before or after the batch.
+TEST_F(ConnectionTest, ABatchEndingInARowCountAnswersTheUpdatesOwnCount) {
+    run(QStringLiteral("insert into PATIENT_DATA..tbPatient2 (IDNum, Days) values ('A1', 1)"));
+    run(QStringLiteral("insert into PATIENT_DATA..tbPatient2 (IDNum, Days) values ('A2', 1)"));
+    const struct {
+        const char* where;
+        int counted;
+    } cases[] = {{"IDNum = 'A1'", 1}, {"Days = 1", 2}, {"IDNum = 'none'", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        const db::Recordset counted =
+            run(QStringLiteral("Update PATIENT_DATA..tbPatient2 Set Days = 1 Where %1; SELECT @@ROWCOUNT AS "
+                               "Changed")
+                    .arg(QLatin1String(c.where)));
+        ASSERT_FALSE(counted.eof());
+        EXPECT_EQ(counted[0].toInt(), c.counted);
+    }
+}
+
+// A save's failure is what its caller hears of, and nothing of it stays.
+TEST_F(ConnectionTest, AtomicallyPassesTheBodysFailureOnAndLeavesNothing) {
+    try {
+        db::atomically(*connection, [&] {
+            run(QStringLiteral("insert into PATIENT_DATA..tbPatient2 (IDNum) values ('A1')"));
+            throw db::Error(db::LockHeldElsewhere(), QString(), db::kLockTimeOutNumber);
+        });
+        ADD_FAILURE() << "the failure was swallowed";
+    } catch (const db::Error& error) {
+        EXPECT_EQ(error.description(), db::LockHeldElsewhere());
+    }
+    EXPECT_FALSE(connection->inTransaction());
+    EXPECT_EQ(run(QStringLiteral("select count(*) as n from PATIENT_DATA..tbPatient2"))[0].toInt(), 0);
+
+    // A write on its own opens a transaction; inside the caller's it joins it.
+    connection->failStatement(1, db::Error(QStringLiteral("boom")));
+    EXPECT_THROW(
+        db::executeAtomically(*connection,
+                              QStringLiteral("insert into PATIENT_DATA..tbPatient2 (IDNum) values ('A1')")),
+        db::Error);
+    EXPECT_TRUE(connection->lastFaultInTransaction());
+    EXPECT_FALSE(connection->inTransaction());
+    connection->BeginTrans();
+    db::executeAtomically(*connection,
+                          QStringLiteral("insert into PATIENT_DATA..tbPatient2 (IDNum) values ('A2')"));
+    EXPECT_TRUE(connection->inTransaction());
+    connection->RollbackTrans();
+    EXPECT_EQ(run(QStringLiteral("select count(*) as n from PATIENT_DATA..tbPatient2"))[0].toInt(), 0);
 }
 
 TEST_F(ConnectionTest, ValuesComeBackInTheServersKinds) {

@@ -1,8 +1,8 @@
 #include "odbc_backend.h"
 
-#include "connection_text.h"
 #include "../lock_wait.h"
 #include "../time_out.h"
+#include "connection_text.h"
 #include "diagnostics.h"
 #include "odbc_row_stream.h"
 #include "parameters.h"
@@ -119,6 +119,18 @@ void OdbcBackend::setSessionLockTimeout() {
     }
 }
 
+// Without XACT_ABORT a statement the server stops (a lock held past
+// LOCK_TIMEOUT, 1222) ends alone, and a hospital procedure goes on with its
+// next statement. With it the first error ends the procedure and rolls the
+// whole transaction back on the server, so an action told "nothing of this
+// was written" wrote nothing, whatever the procedure would do after an error.
+void OdbcBackend::setAbortOnError() {
+    if (!onSqlServer_ || abortsOnError_) return;
+    odbc::Statement statement(connection_.get(), timeoutSeconds_);
+    statement.execute("SET XACT_ABORT ON");
+    abortsOnError_ = true;
+}
+
 ResultSet OdbcBackend::run(const QString& sql, const std::vector<Parameter>& parameters) {
     readOpenStreams();
     setSessionLockTimeout();
@@ -142,6 +154,7 @@ void OdbcBackend::beginTransaction() {
     if (inTransaction_)
         throw Error(
             QStringLiteral("Cannot start a transaction while one is already open on this connection."));
+    setAbortOnError();
     check(SQLSetConnectAttr(connection_.get(), SQL_ATTR_AUTOCOMMIT, SQLPOINTER(SQL_AUTOCOMMIT_OFF), 0),
           SQL_HANDLE_DBC, connection_.get());
     inTransaction_ = true;
