@@ -175,8 +175,8 @@ void frmPendingReturnedItems::cmdRevoke_Click() {
     bool changed = false;
     db::Connection& connection = CurrentUser->sqlConnection();
     db::atomically(connection, [&] {
-        connection.execute(returns::ReturnQueries::Revoke(idNum_, refNo, code, creditMemo));
-        db::Recordset count = connection.execute(QStringLiteral("SELECT @@ROWCOUNT AS Changed"));
+        db::Recordset count =
+            connection.execute(returns::ReturnQueries::Revoke(idNum_, refNo, code, creditMemo));
         changed = !count.eof() && count[0].toInt() > 0;
         if (changed)
             connection.execute(StationLogStatement(idNum_,

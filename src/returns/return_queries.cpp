@@ -87,7 +87,8 @@ QString ReturnQueries::Revoke(const QString& idNum, const QString& chargeSlip, c
                               const QString& creditMemo) {
     return QStringLiteral(
                "UPDATE INVENTORY..TBPHARMACOMMUNICATION SET RecordStatus = 'R' WHERE IDNum = %1 and "
-               "ChargeSlip = %2 and ItemID = %3 and CreditMemo = %4 and isnull(RecordStatus,'') = ''")
+               "ChargeSlip = %2 and ItemID = %3 and CreditMemo = %4 and isnull(RecordStatus,'') = ''; "
+               "SELECT @@ROWCOUNT AS Changed")
         .arg(q(idNum), q(chargeSlip), q(code), q(creditMemo));
 }
 

@@ -41,6 +41,8 @@ public:
     // The pending returns and their revoke.
     static QString PendingList(const QString& idNum);
     // Only a request still pending: one the pharmacy took in meanwhile stays taken in.
+    // Answers, in the same batch, how many rows it revoked (a count read by a
+    // statement of its own would count whatever the connection sent between).
     static QString Revoke(const QString& idNum, const QString& chargeSlip, const QString& code,
                           const QString& creditMemo);
 };
