@@ -79,6 +79,11 @@ struct Document {
     // Lays out for about `budget` more; false once the layout is done.
     // Throws db::Error when a band cannot be evaluated.
     bool layOutMore(std::chrono::milliseconds budget);
+    // Reads for about `budget` more of the rows the layout will need, laying
+    // out nothing; false when none was left to read (the database was let go
+    // of). A statement that fails is told when the layout reaches it.
+    bool readAhead(std::chrono::milliseconds budget);
+    // The rows first, then the pages.
     void layOutAll();
     void stopLayout();
     // What a page prints (zero-based), its page numbers filled in; the page

@@ -168,7 +168,13 @@ void ReportView::setDocument(Document document) {
 }
 
 void ReportView::continueLayout() {
-    const bool ok = runGuarded([this] { document_->layOutMore(kLayoutSlice); });
+    const bool ok = runGuarded([this] {
+        // The rows first, in slices of their own, so that the database is let
+        // go of within the time reading them takes, never the layout's; the
+        // page after the one in view is laid out before more is read.
+        if (pageCount() > currentPage() && document_->readAhead(kLayoutSlice)) return;
+        document_->layOutMore(kLayoutSlice);
+    });
     // A band that cannot be evaluated ends the layout with the pages before it.
     if (!ok) document_->stopLayout();
     pages_->pagesAdded();
