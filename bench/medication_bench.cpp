@@ -5,6 +5,7 @@
 // chosen, all four grids filled (under 100 ms). The chart's admission is
 // given a long stay's medicines on top of the generated history.
 #include "chart/frm_final.h"
+#include "medication/administered_meds_queries.h"
 #include "medication/frm_administered_meds.h"
 #include "medication/frm_ph_entry.h"
 #include "platform/inhouse/current_user.h"
@@ -219,7 +220,14 @@ void BM_AdministeredMedsGrids_HospitalSized(benchmark::State& state) {
         state, sizedHospital(),
         [&] {
             frmAdministeredMeds& record = *ui::forms().get<frmAdministeredMeds>();
-            record.mshflexList->setRow(1);
+            // A medicine of the stay given above, with its doses: the data
+            // set's own requests of the admission may come first in the list.
+            int row = 1;
+            while (row + 1 < record.mshflexList->Rows() &&
+                   !record.mshflexList->TextMatrix(row, medication::kMedRequestNum)
+                        .startsWith(QLatin1String("BM")))
+                ++row;
+            record.mshflexList->setRow(row);
             record.mshflexList_Click();
             if (record.mshflexList->Rows() <= kStayMedicines ||
                 record.mshflexDetails->TextMatrix(1, 1).isEmpty())

@@ -125,6 +125,10 @@ void searchList(benchmark::State& state, int box, Criterion criterion) {
                                                                      : QString());
     int rows = 0;
     for (auto _ : state) {
+        // Every billed stay of a hospital five times the size passes the
+        // list's limit: the nurse is told so, and the box is answered.
+        const ui::Script cut{
+            {frmSearchRecievable::cutListMessage(), ui::vbInformation, QStringLiteral("Notification")}};
         QElapsedTimer clock;
         clock.start();
         list.Load_ReceivableList();
@@ -174,6 +178,8 @@ void BM_ReceivableDialogOfAll_HospitalSized(benchmark::State& state) {
     bench::timeWaitsOf(
         state, "receivable dialog, every box empty", sizedHospital(),
         [&] {
+            const ui::Script cut{
+                {frmSearchRecievable::cutListMessage(), ui::vbInformation, QStringLiteral("Notification")}};
             const int before = painted.paints;
             QTest::keyClick(dialog.txtSearch[0], Qt::Key_Return);
             for (int round = 0; painted.paints == before && round < 100; ++round)

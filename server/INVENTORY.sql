@@ -26,6 +26,15 @@ SET XACT_ABORT ON;
 IF @@TRANCOUNT > 0 ROLLBACK TRANSACTION;
 USE INVENTORY;
 GO
+-- A USE refused (the database missing, the login not let in) in a window that
+-- goes on after an error would leave the session in whatever database it had
+-- open: nothing below runs there.
+IF DB_NAME() <> N'INVENTORY'
+BEGIN
+    RAISERROR(N'This session is not in the INVENTORY database (its USE was refused): nothing of server/INVENTORY.sql was run.', 16, 1);
+    SET NOEXEC ON;
+END;
+GO
 
 -- The procedure that installs each of the six: a procedure the hospital
 -- made or changed (pointed at its own stock tables, say) is kept as it is and
@@ -55,6 +64,11 @@ DECLARE @Ours bit = CASE WHEN @Id IS NULL THEN 1
                          WHEN @Hash IN (HASHBYTES('SHA2_256', CONVERT(nvarchar(4000), @Text)),
                                         HASHBYTES('SHA2_256', CONVERT(nvarchar(4000), STUFF(@Text, 1, 5, N'CREATE'))))
                          THEN 1
+                         -- The placeholder an earlier version of this script made, which
+                         -- answered every call as done without doing anything.
+                         WHEN @Hash = HASHBYTES('SHA2_256', CONVERT(nvarchar(4000),
+                                                N'CREATE PROCEDURE dbo.' + @Name + N' AS RETURN 0'))
+                         THEN 1
                          WHEN EXISTS (SELECT 1 FROM INVENTORY.sys.extended_properties E
                                       WHERE E.class = 1 AND E.major_id = @Id AND E.minor_id = 0
                                         AND E.name = N'WardStationScript' AND CONVERT(varbinary(32), E.value) = @Hash)
@@ -67,20 +81,33 @@ BEGIN
 END;
 DECLARE @Create nvarchar(max) = N'CREATE PROCEDURE dbo.' + QUOTENAME(@Name) + N' AS RAISERROR(N''INVENTORY..'
     + @Name + N' is not installed: run server/INVENTORY.sql again, to its end (docs/SERVER.md).'', 16, 1);';
-BEGIN TRANSACTION;
-IF @Id IS NULL EXEC INVENTORY.sys.sp_executesql @Create;
-EXEC INVENTORY.sys.sp_executesql @Text;
-SET @Id = OBJECT_ID(N'INVENTORY.dbo.' + QUOTENAME(@Name), N'P');
-SET @Hash = (SELECT HASHBYTES('SHA2_256', CONVERT(nvarchar(4000), M.definition))
-             FROM INVENTORY.sys.sql_modules M WHERE M.object_id = @Id);
-IF EXISTS (SELECT 1 FROM INVENTORY.sys.extended_properties WHERE class = 1 AND major_id = @Id AND minor_id = 0
-           AND name = N'WardStationScript')
-    EXEC INVENTORY.sys.sp_updateextendedproperty @name = N'WardStationScript', @value = @Hash,
-         @level0type = N'SCHEMA', @level0name = N'dbo', @level1type = N'PROCEDURE', @level1name = @Name;
-ELSE
-    EXEC INVENTORY.sys.sp_addextendedproperty @name = N'WardStationScript', @value = @Hash,
-         @level0type = N'SCHEMA', @level0name = N'dbo', @level1type = N'PROCEDURE', @level1name = @Name;
-COMMIT TRANSACTION;
+BEGIN TRY
+    BEGIN TRANSACTION;
+    IF @Id IS NULL EXEC INVENTORY.sys.sp_executesql @Create;
+    EXEC INVENTORY.sys.sp_executesql @Text;
+    SET @Id = OBJECT_ID(N'INVENTORY.dbo.' + QUOTENAME(@Name), N'P');
+    SET @Hash = (SELECT HASHBYTES('SHA2_256', CONVERT(nvarchar(4000), M.definition))
+                 FROM INVENTORY.sys.sql_modules M WHERE M.object_id = @Id);
+    IF EXISTS (SELECT 1 FROM INVENTORY.sys.extended_properties WHERE class = 1 AND major_id = @Id AND minor_id = 0
+               AND name = N'WardStationScript')
+        EXEC INVENTORY.sys.sp_updateextendedproperty @name = N'WardStationScript', @value = @Hash,
+             @level0type = N'SCHEMA', @level0name = N'dbo', @level1type = N'PROCEDURE', @level1name = @Name;
+    ELSE
+        EXEC INVENTORY.sys.sp_addextendedproperty @name = N'WardStationScript', @value = @Hash,
+             @level0type = N'SCHEMA', @level0name = N'dbo', @level1type = N'PROCEDURE', @level1name = @Name;
+    COMMIT TRANSACTION;
+END TRY
+BEGIN CATCH
+    -- XACT_ABORT does not roll back an error the server raises while it
+    -- compiles the text (207, a column the hospital's table lacks), and the
+    -- procedure would go on to write the placeholder's hash down as this
+    -- script's: all of it is rolled back here, and the run is told.
+    IF @@TRANCOUNT > 0 ROLLBACK TRANSACTION;
+    DECLARE @Refused nvarchar(2048) = N'INVENTORY..' + @Name + N' was not installed, the server refused it (error '
+        + CONVERT(nvarchar(10), ERROR_NUMBER()) + N': ' + ERROR_MESSAGE()
+        + N'). It is left as it was before this run (docs/SERVER.md).';
+    THROW 50002, @Refused, 1;
+END CATCH;
 GO
 
 -- The pharmacy's one row of counters: the credit memo and the adjustment slip
@@ -124,8 +151,11 @@ GO
 -- The arguments the ward leaves out come as NULL. The three writes stand or
 -- fall together; inside the caller's transaction an error rolls that back
 -- whole (XACT_ABORT, which THROW honours), as the ward's saves do on any error
--- anyway. A location without the item's stock row, or an item the master
--- lacks, would leave a stock card line without its bill line: refused.
+-- anyway. A charge from a location without the item's stock row, or of an
+-- item the master lacks, would leave a stock card line without its stock or
+-- its bill line: refused. A cancel at a location that keeps no row of the
+-- item leaves the count to the inventory, which has the cancel's stock card
+-- line with its location.
 DECLARE @Text nvarchar(max) = N'ALTER PROCEDURE dbo.sp_Nurse_AppendStockCard
     @HospNum varchar(10),
     @IdNum varchar(15),
@@ -165,7 +195,7 @@ SELECT @RefNum, @IdNum, @ItemID,
        @LocationID, @Quantity, @Amount, @TransDate, @UserID;
 UPDATE INVENTORY..tbInvOnHand SET OnHand = isnull(OnHand, 0) - @Quantity
 WHERE ItemID = @ItemID AND LocationID = @LocationID;
-IF @@ROWCOUNT = 0
+IF @@ROWCOUNT = 0 AND @Quantity > 0
     THROW 50001, N''INVENTORY..tbInvOnHand has no row of the item at the stock location: nothing was posted.'', 1;
 INSERT INTO BILLING..tbBillDailyBill (Refnum, IDNum, RevenueID, ItemID, Description, Quantity, Amount,
                                       TransDate, UserID, StationID)
@@ -182,9 +212,11 @@ EXEC #WardInstall N'sp_Nurse_AppendStockCard', @Text;
 GO
 
 -- A returned item: back to the location it was issued from (the first issue
--- of the item on that slip), off the patient's bill under the credit memo;
--- refused, as the charge is, when the stock or the bill line would be left
--- out.
+-- of the item on that slip that names its location), off the patient's bill
+-- under the credit memo. Refused only when the slip never issued the item
+-- (no location to go back to) or the master lacks it; a location that keeps
+-- no row of the item leaves the count to the inventory, which has the
+-- return's stock card line with its location.
 DECLARE @Text nvarchar(max) = N'ALTER PROCEDURE dbo.sp_Nurse_AppendReturnStockCard
     @HospNum varchar(10),
     @IdNum varchar(15),
@@ -220,21 +252,22 @@ SET XACT_ABORT ON;
 BEGIN TRANSACTION;
 INSERT INTO INVENTORY..tbInvStockCard (Refnum, CreditMemoNum, IdNum, ItemID, RevenueID, LocationID, Quantity,
                                        Amount, TransDate, UserID)
-SELECT @RefNum, @CreditMemo, @IdNum, @ItemID, @Source,
-       (SELECT TOP 1 LocationID FROM INVENTORY..tbInvStockCard WHERE IdNum = @IdNum AND Refnum = @RefNum
-        AND ItemID = @ItemID AND Quantity > 0 ORDER BY TransNum),
-       -@Quantity, -@Amount, @TransDate, @UserID;
+SELECT TOP 1 @RefNum, @CreditMemo, @IdNum, @ItemID, @Source, LocationID, -@Quantity, -@Amount, @TransDate, @UserID
+FROM INVENTORY..tbInvStockCard
+WHERE IdNum = @IdNum AND Refnum = @RefNum AND ItemID = @ItemID AND Quantity > 0 AND LocationID IS NOT NULL
+ORDER BY TransNum;
+IF @@ROWCOUNT = 0
+    THROW 50001, N''INVENTORY..tbInvStockCard has no issue of the item on the charge slip: nothing was returned.'', 1;
 UPDATE INVENTORY..tbInvOnHand SET OnHand = isnull(OnHand, 0) + @Quantity
 WHERE ItemID = @ItemID
   AND LocationID = (SELECT TOP 1 LocationID FROM INVENTORY..tbInvStockCard WHERE IdNum = @IdNum
-                    AND Refnum = @RefNum AND ItemID = @ItemID AND Quantity > 0 ORDER BY TransNum);
-IF @@ROWCOUNT = 0
-    THROW 50001, N''INVENTORY..tbInvOnHand has no row of the item at the stock location it was issued from on the charge slip: nothing was returned.'', 1;
+                    AND Refnum = @RefNum AND ItemID = @ItemID AND Quantity > 0 AND LocationID IS NOT NULL
+                    ORDER BY TransNum);
 INSERT INTO BILLING..tbBillDailyBill (Refnum, IDNum, RevenueID, ItemID, Description, Quantity, Amount,
                                       TransDate, UserID, StationID)
 SELECT @CreditMemo, @IdNum,
        (SELECT TOP 1 RevenueID FROM INVENTORY..tbInvStockCard WHERE IdNum = @IdNum AND Refnum = @RefNum
-        AND ItemID = @ItemID AND Quantity > 0 ORDER BY TransNum),
+        AND ItemID = @ItemID AND Quantity > 0 AND LocationID IS NOT NULL ORDER BY TransNum),
        ItemID, ItemName, -@Quantity, -@Amount, @TransDate, @UserID,
        (SELECT StationID FROM BUILD_FILE..tbCoRoom WHERE RoomID = @RoomID)
 FROM INVENTORY..tbInvMaster WHERE ItemID = @ItemID;

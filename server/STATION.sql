@@ -12,6 +12,15 @@ SET XACT_ABORT OFF;
 IF @@TRANCOUNT > 0 ROLLBACK TRANSACTION;
 USE STATION;
 GO
+-- A USE refused (the database missing, the login not let in) in a window that
+-- goes on after an error would leave the session in whatever database it had
+-- open: nothing below runs there.
+IF DB_NAME() <> N'STATION'
+BEGIN
+    RAISERROR(N'This session is not in the STATION database (its USE was refused): nothing of server/STATION.sql was run.', 16, 1);
+    SET NOEXEC ON;
+END;
+GO
 
 -- The ward's users: sign-in, the nurse's name on lists and printed slips.
 -- EnciphCode is the access code in the cipher the hospital's user records

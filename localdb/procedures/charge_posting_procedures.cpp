@@ -40,9 +40,10 @@ db::ResultSet appendCharging(db::ProcContext& c) {
     return {};
 }
 
-// A stock item leaves its location (or returns to it, negative) and goes to
-// the patient's daily bill, under the department that charges from the
-// location and the station of the patient's room; all of it or nothing.
+// A stock item leaves its location (or returns to it, negative: the cancel)
+// and goes to the patient's daily bill, under the department that charges
+// from the location and the station of the patient's room; all of it or
+// nothing.
 db::ResultSet writeStockCard(db::ProcContext& c) {
     const QString revenue =
         QStringLiteral(
@@ -55,11 +56,16 @@ db::ResultSet writeStockCard(db::ProcContext& c) {
             .arg(literal(c, "@RefNum"), literal(c, "@IdNum"), literal(c, "@ItemID"), revenue,
                  literal(c, "@LocationID"), literal(c, "@Quantity"), literal(c, "@Amount"),
                  literal(c, "@TransDate"), literal(c, "@UserID")));
-    refuseUntouched(
+    const db::ResultSet stock =
         c.query(QStringLiteral("UPDATE INVENTORY..tbInvOnHand SET OnHand = isnull(OnHand, 0) - %1 "
                                "WHERE ItemID = %2 AND LocationID = %3")
-                    .arg(literal(c, "@Quantity"), literal(c, "@ItemID"), literal(c, "@LocationID"))),
-        "INVENTORY..tbInvOnHand has no row of the item at the stock location: nothing was posted.");
+                    .arg(literal(c, "@Quantity"), literal(c, "@ItemID"), literal(c, "@LocationID")));
+    // A cancel at a location that keeps no count of the item leaves the count
+    // to the hospital's inventory, as a return does.
+    if (c.arg(QStringLiteral("@Quantity")).toDouble() > 0)
+        refuseUntouched(
+            stock,
+            "INVENTORY..tbInvOnHand has no row of the item at the stock location: nothing was posted.");
     refuseUntouched(
         c.query(QStringLiteral(
                     "INSERT INTO BILLING..tbBillDailyBill (Refnum, IDNum, RevenueID, ItemID, Description, "

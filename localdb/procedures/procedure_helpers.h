@@ -18,8 +18,8 @@ inline db::ProcParam typedParam(const char* name, db::ParamType type) {
 }
 
 // A write that must touch a row and touched none refuses the whole body with
-// these words (a stock card line must not stand without its stock and its
-// bill line); the caller's savepoint takes back what the body wrote.
+// these words (a charge's stock card line must not stand without its stock
+// or its bill line); the caller's savepoint takes back what the body wrote.
 void refuseUntouched(const db::ResultSet& written, const char* refusal);
 
 // Fills the placeholders of a procedure's query in one pass: %1, %2... and

@@ -33,32 +33,32 @@ QString filled(db::ProcContext& c, const QString& statement, const QHash<QString
 }
 
 // The return goes back to the location it was issued from and leaves the bill
-// under the credit memo; all of it or nothing.
+// under the credit memo; all of it or nothing. Only a slip that never issued
+// the item (no location to go back to) is refused: a location that keeps no
+// count of the item leaves its count to the hospital's inventory, which has
+// the return's stock card line with its location.
 db::ResultSet writeReturnStockCard(db::ProcContext& c) {
     const QHash<QString, const char*> names{
         {"1", "@IdNum"},    {"2", "@RefNum"}, {"3", "@ItemID"},    {"4", "@CreditMemo"}, {"5", "@Source"},
         {"6", "@Quantity"}, {"7", "@Amount"}, {"8", "@TransDate"}, {"9", "@UserID"},     {"R", "@RoomID"}};
-    const QString issue = QStringLiteral(
-        "(SELECT TOP 1 %F FROM INVENTORY..tbInvStockCard WHERE IdNum = %1 AND Refnum = %2 AND ItemID = %3 "
-        "AND "
-        "Quantity > 0 ORDER BY TransNum)");
-    const QString location = QString(issue).replace(QStringLiteral("%F"), QStringLiteral("LocationID"));
-    const QString revenue = QString(issue).replace(QStringLiteral("%F"), QStringLiteral("RevenueID"));
-    c.exec(filled(
-        c,
-        QStringLiteral("INSERT INTO INVENTORY..tbInvStockCard (Refnum, CreditMemoNum, IdNum, ItemID, "
-                       "RevenueID, LocationID, Quantity, Amount, TransDate, UserID) VALUES (%2, %4, %1, "
-                       "%3, %5, ") +
-            location + QStringLiteral(", -%6, -%7, %8, %9)"),
-        names));
+    const QString issued = QStringLiteral(
+        "FROM INVENTORY..tbInvStockCard WHERE IdNum = %1 AND Refnum = %2 AND ItemID = %3 AND Quantity > 0 "
+        "AND LocationID IS NOT NULL ORDER BY TransNum");
+    const QString location = QStringLiteral("(SELECT TOP 1 LocationID ") + issued + QLatin1Char(')');
+    const QString revenue = QStringLiteral("(SELECT TOP 1 RevenueID ") + issued + QLatin1Char(')');
     refuseUntouched(
         c.query(filled(c,
-                       QStringLiteral("UPDATE INVENTORY..tbInvOnHand SET OnHand = isnull(OnHand, 0) + %6 "
-                                      "WHERE ItemID = %3 AND LocationID = ") +
-                           location,
+                       QStringLiteral("INSERT INTO INVENTORY..tbInvStockCard (Refnum, CreditMemoNum, IdNum, "
+                                      "ItemID, RevenueID, LocationID, Quantity, Amount, TransDate, UserID) "
+                                      "SELECT TOP 1 %2, %4, %1, %3, %5, LocationID, -%6, -%7, %8, %9 ") +
+                           issued,
                        names)),
-        "INVENTORY..tbInvOnHand has no row of the item at the stock location it was issued from on the "
-        "charge slip: nothing was returned.");
+        "INVENTORY..tbInvStockCard has no issue of the item on the charge slip: nothing was returned.");
+    c.exec(filled(c,
+                  QStringLiteral("UPDATE INVENTORY..tbInvOnHand SET OnHand = isnull(OnHand, 0) + %6 "
+                                 "WHERE ItemID = %3 AND LocationID = ") +
+                      location,
+                  names));
     refuseUntouched(
         c.query(filled(
             c,

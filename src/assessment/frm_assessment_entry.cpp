@@ -10,7 +10,7 @@
 #include "platform/ui/entry_grid/entry_grid_view.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/form.h"
-#include "platform/ui/key_filters.h"
+#include "platform/ui/free_text.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/workspace.h"
@@ -76,6 +76,7 @@ frmAssessmentEntry::frmAssessmentEntry(QWidget* parent)
         }
     });
     connect(txtName, &QLineEdit::returnPressed, this, [this] { txtName_Return(); });
+    ui::freeTextBoxes(this);
 }
 
 void frmAssessmentEntry::openWalkIn() {

@@ -3,7 +3,7 @@
 #include "assessment_rules.h"
 
 #include "platform/ui/flex_grid.h"
-#include "platform/ui/key_filters.h"
+#include "platform/ui/free_text.h"
 #include "platform/ui/msgbox.h"
 #include "platform/vb/vb.h"
 #include "shared/errors.h"
@@ -66,6 +66,7 @@ frmClinicalAssessmentRemarks::frmClinicalAssessmentRemarks(QWidget* parent) : ui
     connect(cmdSpecimen, &QPushButton::clicked, this, [this] { Trapped([this] { cmdSpecimen_Click(); }); });
     connect(mshflexSpecimen, &ui::FlexGrid::Click, this, [this] { mshflexSpecimen_Click(); });
     connect(cmdOption, &QPushButton::clicked, this, [this] { Trapped([this] { cmdOption_Click(); }); });
+    ui::freeTextBoxes(this);
 }
 
 void frmClinicalAssessmentRemarks::layOutSpecimenList() {

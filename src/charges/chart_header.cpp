@@ -1,5 +1,7 @@
 #include "chart_header.h"
 
+#include "platform/ui/free_text.h"
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,10 +53,12 @@ QGridLayout* ChartHeader::layOutHeader(QWidget* window) {
     txtStatus->setReadOnly(false);
     // A read-only box shows its text from the beginning, as the nurse reads
     // it: a long diet or diagnosis is cut at its end, not at its start.
-    for (QLineEdit* box : made)
+    for (QLineEdit* box : made) {
         QObject::connect(box, &QLineEdit::textChanged, box, [box] {
             if (box->isReadOnly()) box->setCursorPosition(0);
         });
+        ui::freeText(box);
+    }
     return header;
 }
 

@@ -1,5 +1,7 @@
 #include "frm_cdf_viewing.h"
 
+#include "platform/ui/free_text.h"
+
 #include "platform/vb/vb.h"
 
 #include <QFormLayout>
@@ -54,6 +56,7 @@ frmCdfViewing::frmCdfViewing(QWidget* parent) : ui::DialogForm(parent) {
     body->addLayout(buttons);
     layout->addLayout(body);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    ui::freeTextBoxes(this);
 }
 
 QString frmCdfViewing::amountText(db::Decimal amount) {

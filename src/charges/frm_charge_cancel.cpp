@@ -14,6 +14,7 @@
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
 #include "platform/vb/vb.h"
+#include "shared/approval_scope.h"
 #include "shared/charge_lookups.h"
 #include "shared/dialogs/frm_supervisor_access_code.h"
 #include "shared/dialogs/transaction_validation.h"
@@ -48,6 +49,8 @@ PostedCharge frmCharge::postedChargeOf(int row) const {
 }
 
 void frmCharge::cancelPostedCharge() {
+    // The reason and the supervisor are this cancel's alone.
+    const ApprovalScope approval;
     const int row = mshflexList->Row();
     if (!mshflexList->isEnabled() || row < 1 || row >= mshflexList->Rows()) return;
     cmdOption[0]->setEnabled(false);

@@ -12,6 +12,7 @@
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
 #include "platform/vb/vb.h"
+#include "shared/approval_scope.h"
 #include "shared/charge_entry_answers.h"
 #include "shared/charge_lookups.h"
 #include "shared/dialogs/frm_supervisor_access_code.h"
@@ -175,7 +176,8 @@ bool frmCharge::enterUnitPrice(int row) {
         return false;
     }
     if (charges::supervisorNeeded(ClientName, department, cell(row, kApprovedBy), listPrice, typed)) {
-        SupervisorID.clear();
+        // The approval is this price's: the line keeps who gave it.
+        const ApprovalScope approval;
         ui::showModal(*ui::forms().get<frmSupervisorAccessCode>());
         if (ui::Trim(SupervisorID).isEmpty()) {
             priceLine(row, listPrice);

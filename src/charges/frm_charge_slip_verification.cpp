@@ -7,6 +7,7 @@
 #include "platform/inhouse/current_user.h"
 #include "platform/inhouse/search_objects.h"
 #include "platform/ui/caption_buttons.h"
+#include "platform/ui/free_text.h"
 #include "platform/ui/key_filters.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/units.h"
@@ -98,6 +99,7 @@ frmChargeSlipVerification::frmChargeSlipVerification(QWidget* parent) : ui::Dial
     highlightButton(-1);
     // The window takes the apostrophe before any of its controls sees it.
     ui::dropApostropheKeys(this);
+    ui::freeTextBoxes(this);
 }
 
 void frmChargeSlipVerification::showEvent(QShowEvent* event) {

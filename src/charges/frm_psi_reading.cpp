@@ -7,6 +7,7 @@
 #include "platform/db/column_widths.h"
 #include "platform/ui/caption_buttons.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/free_text.h"
 #include "platform/ui/key_filters.h"
 #include "platform/ui/msgbox.h"
 #include "shared/errors.h"
@@ -108,6 +109,7 @@ frmPSIReading::frmPSIReading(QWidget* parent) : ui::DialogForm(parent) {
     ui::dropApostropheKeys(this);
     setTabOrder(txtTank, txtInitialReading);
     setTabOrder(txtInitialReading, txtLastReading);
+    ui::freeTextBoxes(this);
 }
 
 void frmPSIReading::Form_Load() {

@@ -9,6 +9,7 @@
 #include "platform/inhouse/current_user.h"
 #include "platform/inhouse/patient_search.h"
 #include "platform/inhouse/search_objects.h"
+#include "platform/ui/free_text.h"
 #include "platform/ui/key_filters.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/units.h"
@@ -94,6 +95,7 @@ frmCheckData::frmCheckData(QWidget* parent) : ui::DialogForm(parent) {
 
     connect(cmdDiet, &QToolButton::clicked, this, [this] { cmdDiet_Click(); });
     ui::dropApostropheKeys(this);
+    ui::freeTextBoxes(this);
 }
 
 void frmCheckData::Form_Load() {

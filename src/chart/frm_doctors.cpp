@@ -7,6 +7,7 @@
 #include "platform/inhouse/current_user.h"
 #include "platform/inhouse/patient_search.h"
 #include "platform/inhouse/search_objects.h"
+#include "platform/ui/free_text.h"
 #include "platform/ui/key_filters.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
@@ -103,6 +104,7 @@ frmDoctors::frmDoctors(QWidget* parent) : ui::DialogForm(parent) {
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     ui::dropApostropheKeys(this);
+    ui::freeTextBoxes(this);
 }
 
 void frmDoctors::buildRows() {

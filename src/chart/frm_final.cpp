@@ -3,6 +3,7 @@
 
 #include "tabs/schedule_page.h"
 
+#include "platform/ui/free_text.h"
 #include "platform/ui/key_filters.h"
 #include "platform/ui/workspace.h"
 #include "platform/vb/vb.h"
@@ -67,6 +68,7 @@ frmFinal::frmFinal(QWidget* parent) : ui::Form(parent) {
     ui::dropApostropheKeys(this);
     installFunctionKeys();
     ui::upperCaseKeys(txtPatient);
+    ui::freeTextBoxes(this);
 }
 
 frmFinal::~frmFinal() = default;

@@ -11,6 +11,7 @@
 
 #include "chart_windows.h"
 #include "platform/ui/form.h"
+#include "shared/approval_scope.h"
 #include "tabs/chart_page.h"
 #include "tabs/results_page.h"
 #include "tabs/text_box.h"
@@ -92,6 +93,10 @@ public:
     void resetOrders();
 
     // --- the orders (frm_final_orders.cpp, frm_final_send.cpp)
+    // The supervisor's by-pass of cash basis given for this batch of orders
+    // (a window opened under it put rows in): the send notes it for each row,
+    // and it ends with the batch, sent or dropped.
+    Approval ordersByPass;
     void lstListLaboratory_Click();
     void lstListXray_Click();
     void lstListUltra_Click();

@@ -69,6 +69,9 @@ void frmFinal::Form_Initialize() {
 }
 
 void frmFinal::resetOrders() {
+    // A supervisor's by-pass belongs to the batch it was given for: it ends
+    // first, whatever of the reset fails after.
+    ordersByPass = {};
     SpecimenCode = TransplantID = DialysisID = QStringLiteral("0");
     Load_HospitalSettings();
     RequestedMsgHead = QStringLiteral("The same exam had been requested at...");
@@ -83,8 +86,6 @@ void frmFinal::resetOrders() {
         pickers[i]->Clear();
         for (const QString& line : chart::ReadExamLines(sources[4 + i])) pickers[i]->AddItem(line);
     }
-    // A supervisor's by-pass belongs to the batch it was given for.
-    SupervisorID.clear();
 }
 
 ui::CheckList* frmFinal::examListNamed(const QString& listName) {

@@ -4,6 +4,7 @@
 #include "exam_pickers.h"
 #include "frm_final.h"
 #include "frm_remarks.h"
+#include "stat_by_pass.h"
 #include "tabs/exam_lines.h"
 #include "tabs/order_rules.h"
 #include "tabs/orders_page.h"
@@ -15,7 +16,6 @@
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
 #include "platform/vb/vb.h"
-#include "shared/dialogs/frm_supervisor_access_code.h"
 #include "shared/errors.h"
 #include "shared/exam_checks.h"
 #include "shared/exam_order_results.h"
@@ -44,15 +44,6 @@ void putLineBack(ui::CheckList* list, int index, const QString& line) {
     list->AddItem(line);
     list->Refresh();
 }
-
-// IsStatByPass holds only while the window opened under the by-pass is shown.
-class StatByPassWhileOpen {
-public:
-    StatByPassWhileOpen() { IsStatByPass = true; }
-    ~StatByPassWhileOpen() { IsStatByPass = false; }
-    StatByPassWhileOpen(const StatByPassWhileOpen&) = delete;
-    StatByPassWhileOpen& operator=(const StatByPassWhileOpen&) = delete;
-};
 
 }  // namespace
 
@@ -179,21 +170,10 @@ void frmFinal::lstListOthers_Click() {
 
         IsStatByPass = false;
         if (!IsAllowByPassClinicalDepartmentCashBasis) return;
-        if (ui::MsgBox(chart::kStatByPassOffer, ui::vbYesNo + ui::vbInformation, QStringLiteral("Message")) ==
-            ui::vbNo)
-            return;
-        for (;;) {
-            ui::showModal(*ui::forms().get<frmSupervisorAccessCode>());
-            if (!ui::Trim(SupervisorID).isEmpty()) {
-                ValidatedUserID = SupervisorID;
-                const StatByPassWhileOpen byPass;
-                openOtherDepartment(department, picker);
-                return;
-            }
-            if (ui::MsgBox(chart::kStatByPassAgain, ui::vbYesNo + ui::vbInformation,
-                           QStringLiteral("Message")) == ui::vbNo)
-                return;
-        }
+        chart::OfferStatByPass(chart::kStatByPassOffer, [&](const Approval& byPass) {
+            ordersByPass = byPass;
+            openOtherDepartment(department, picker);
+        });
     });
 }
 

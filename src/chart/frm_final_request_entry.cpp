@@ -44,7 +44,10 @@ void frmFinal::openRequestEntry(const chart::PickDepartment& list) {
         // the setting as some screen last read it.
         if (department.laboratory) Load_HospitalSettings();
         if (!IsAllowByPassClinicalDepartmentCashBasis) return;
-        chart::OfferStatByPass(chart::kRequestEntryByPassOffer, [&] { showRequestEntry(department); });
+        chart::OfferStatByPass(chart::kRequestEntryByPassOffer, [&](const Approval& byPass) {
+            ordersByPass = byPass;
+            showRequestEntry(department);
+        });
     });
 }
 

@@ -64,7 +64,7 @@ void frmFinal::endOfBatch() {
 void frmFinal::endOfSentBatch() {
     unloadPickers();
     ordersPage->clearOrders();
-    SupervisorID.clear();
+    ordersByPass = {};
     AfterSave(QStringLiteral("The orders were sent but the lists could not be read again"), [this] {
         Get_CanPenProc();
         requestStatusPage->readReports();
@@ -134,7 +134,9 @@ bool frmFinal::Send_Requests() {
         db.execute(OrdersQueries::clearDepartmentCharging(ValidatedUserID));
 
         QSet<QString> departmentsSent;
-        const bool byPass = !ui::Trim(SupervisorID).isEmpty();
+        // Only the by-pass given for these orders: an approval some other
+        // action was given is never noted as one.
+        const Approval byPass = ordersByPass;
         for (int row = 1; row < ordersPage->orderRows(); ++row) {
             const chart::OrderLine line = ordersPage->orderAt(row);
             const QString dept = ui::Trim(line.dept);
@@ -144,12 +146,12 @@ bool frmFinal::Send_Requests() {
                 laboratorySent = true;
             }
             departmentsSent.insert(dept);
-            if (byPass) {
+            if (byPass.given()) {
                 db::Recordset request = db.execute(OrdersQueries::requestNumOfRow(txtId->text(), line));
                 const QString requestNum =
                     request.eof() ? QString() : ui::Nz(request[QStringLiteral("Requestnum")]);
-                db.execute(OrdersQueries::byPassNote(txtId->text(), line, SupervisorID, requestNum,
-                                                     ValidationRemarks));
+                db.execute(OrdersQueries::byPassNote(txtId->text(), line, byPass.supervisorID, requestNum,
+                                                     byPass.remarks));
             }
         }
 

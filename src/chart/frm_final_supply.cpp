@@ -13,23 +13,6 @@
 #include "shared/globals.h"
 #include "stat_by_pass.h"
 
-namespace {
-
-// The by-pass is spent by the entry it was granted for, whatever becomes of
-// that entry: no later request or send may write a by-pass note from it.
-class ByPassSpent {
-public:
-    ByPassSpent() = default;
-    ~ByPassSpent() {
-        IsStatByPass = false;
-        SupervisorID.clear();
-    }
-    ByPassSpent(const ByPassSpent&) = delete;
-    ByPassSpent& operator=(const ByPassSpent&) = delete;
-};
-
-}  // namespace
-
 void frmFinal::CSR() {
     Trapped([this] {
         // The list may have pointed the shared object at another patient meanwhile:
@@ -50,10 +33,10 @@ void frmFinal::CSR() {
         IsStatByPass = false;
         Load_HospitalSettings();
         if (!IsAllowByPassClinicalDepartmentCashBasis) return;
-        chart::OfferStatByPass(central_supply::kByPassOffer, [this] {
-            const ByPassSpent spent;
-            openCentralSupplyEntry();
-        });
+        // The entry writes its own by-pass notes as it saves; the by-pass is
+        // spent when it returns.
+        chart::OfferStatByPass(central_supply::kByPassOffer,
+                               [this](const Approval&) { openCentralSupplyEntry(); });
     });
 }
 

@@ -4,6 +4,7 @@
 #include "frm_final.h"
 
 #include "platform/inhouse/current_user.h"
+#include "platform/ui/free_text.h"
 #include "platform/ui/key_filters.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/units.h"
@@ -56,6 +57,7 @@ frmHtWt::frmHtWt(QWidget* parent) : ui::DialogForm(parent) {
     }
     grid->setSizeConstraint(QLayout::SetFixedSize);
     ui::dropApostropheKeys(this);
+    ui::freeTextBoxes(this);
 }
 
 void frmHtWt::Form_Load() {

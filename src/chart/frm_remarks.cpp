@@ -4,6 +4,7 @@
 
 #include "platform/inhouse/search_objects.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/free_text.h"
 #include "platform/ui/key_filters.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
@@ -58,6 +59,7 @@ frmRemarks::frmRemarks(QWidget* parent) : ui::DialogForm(parent) {
     connect(mshflexSpecimen, &ui::FlexGrid::Click, this, [this] { mshflexSpecimen_Click(); });
     connect(cmdPhysiatrist, &QToolButton::clicked, this, [this] { cmdPhysiatrist_Click(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    ui::freeTextBoxes(this);
 }
 
 void frmRemarks::layOut() {

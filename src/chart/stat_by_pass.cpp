@@ -6,7 +6,6 @@
 #include "platform/ui/msgbox.h"
 #include "platform/vb/vb.h"
 #include "shared/dialogs/frm_supervisor_access_code.h"
-#include "shared/exam_order_results.h"
 #include "shared/globals.h"
 
 namespace chart {
@@ -16,30 +15,19 @@ const QString kRequestEntryByPassOffer = QStringLiteral(
     "Provided that you will enter the reason for the STAT request and a Supervisor Log-in.\n\r\n\r"
     "Do You want to Proceed?");
 
-namespace {
-
-class StatByPassShown {
-public:
-    StatByPassShown() { IsStatByPass = true; }
-    ~StatByPassShown() { IsStatByPass = false; }
-    StatByPassShown(const StatByPassShown&) = delete;
-    StatByPassShown& operator=(const StatByPassShown&) = delete;
-};
-
-}  // namespace
-
-void OfferStatByPass(const QString& offer, const std::function<void()>& openEntry) {
-    if (ui::MsgBox(offer, ui::vbYesNo + ui::vbInformation, QStringLiteral("Message")) == ui::vbNo) return;
+void OfferStatByPass(const QString& offer, const std::function<void(const Approval&)>& openEntry) {
+    const ApprovalScope approval;
+    if (ui::MsgBox(offer, ui::vbYesNo + ui::vbInformation, QStringLiteral("Message")) != ui::vbYes) return;
     for (;;) {
         ui::showModal(*ui::forms().get<frmSupervisorAccessCode>());
         if (!ui::Trim(SupervisorID).isEmpty()) {
             ValidatedUserID = SupervisorID;
             const StatByPassShown shown;
-            openEntry();
+            openEntry(ApprovalScope::given());
             return;
         }
         if (ui::MsgBox(central_supply::kByPassAgain, ui::vbYesNo + ui::vbInformation,
-                       QStringLiteral("Message")) == ui::vbNo)
+                       QStringLiteral("Message")) != ui::vbYes)
             return;
     }
 }

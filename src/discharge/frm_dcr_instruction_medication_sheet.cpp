@@ -6,6 +6,7 @@
 #include "platform/inhouse/current_user.h"
 #include "platform/ui/caption_buttons.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/free_text.h"
 #include "platform/ui/key_filters.h"
 #include "platform/ui/keyed_list.h"
 #include "platform/ui/modal.h"
@@ -160,6 +161,7 @@ frmDCRInstructionMedicationSheet::frmDCRInstructionMedicationSheet(QWidget* pare
     layout->addWidget(tabDcr, 1);
     layout->addLayout(options);
     ui::dropApostropheKeys(this);
+    ui::freeTextBoxes(this);
 }
 
 QWidget* frmDCRInstructionMedicationSheet::buildEntry() {

@@ -9,6 +9,7 @@
 #include "platform/inhouse/patient_search.h"
 #include "platform/ui/caption_buttons.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/free_text.h"
 #include "platform/ui/key_filters.h"
 #include "platform/ui/keyed_button.h"
 #include "platform/ui/keyed_list.h"
@@ -127,6 +128,7 @@ frmDischargeComm::frmDischargeComm(QWidget* parent) : ui::DialogForm(parent) {
     ui::dropApostropheKeys(this);
     // The window sees every key first, as its key preview does.
     qApp->installEventFilter(this);
+    ui::freeTextBoxes(this);
 }
 
 void frmDischargeComm::buildEntry(QWidget* page) {

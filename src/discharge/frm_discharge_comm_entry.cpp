@@ -7,7 +7,7 @@
 
 #include "platform/db/connection.h"
 #include "platform/inhouse/current_user.h"
-#include "platform/ui/key_filters.h"
+#include "platform/ui/free_text.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/units.h"
 #include "shared/globals.h"

@@ -10,6 +10,7 @@
 #include "platform/db/connection.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/inhouse/patient_search.h"
+#include "platform/ui/free_text.h"
 #include "platform/ui/key_filters.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/units.h"
@@ -80,6 +81,7 @@ frmDischargeMenu::frmDischargeMenu(QWidget* parent) : ui::DialogForm(parent) {
     (new QVBoxLayout(this))->addWidget(SSTab1);
     resize(ui::twipsToPixels(7800), ui::twipsToPixels(5200));
     ui::dropApostropheKeys(this);
+    ui::freeTextBoxes(this);
 }
 
 QWidget* frmDischargeMenu::buildDischargeTab() {

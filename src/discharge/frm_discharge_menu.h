@@ -71,7 +71,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void reject() override {}  // leaves only through its buttons
+    void reject() override;
 
 private:
     QWidget* buildDischargeTab();

@@ -15,6 +15,7 @@
 #include "platform/inhouse/current_user.h"
 #include "platform/inhouse/patient_search.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/free_text.h"
 #include "platform/ui/key_filters.h"
 #include "platform/ui/msgbox.h"
 #include "platform/vb/vb.h"
@@ -52,7 +53,7 @@ QWidget* frmDischargeMenu::buildTransferTab() {
     dtpTimeTransfer->setDisplayFormat(QStringLiteral("hh:mm:ss AP"));
     dtpTimeTransfer->installEventFilter(this);
     chkAdditionBeds = new QCheckBox(QStringLiteral("Addition Beds"), page);
-    cmdTransfer = ButtonArray(page, {QStringLiteral("Save New Room"), QStringLiteral("Cancel")},
+    cmdTransfer = ButtonArray(page, {QStringLiteral("&Save New Room"), QStringLiteral("&Cancel")},
                               [this](int index) { cmdTransfer_Click(index); });
     lblMaintainRoom = new QLabel(QStringLiteral("Patient has maintained Room!"), page);
     lblMaintainRoom->setStyleSheet(QStringLiteral("color: yellow; font-weight: bold;"));
@@ -94,8 +95,10 @@ QWidget* frmDischargeMenu::buildTransferTab() {
     return page;
 }
 
-// Enter in the new room validates it at once; leaving the room box or the
-// time for another box of the window validates them (not for Cancel).
+// Enter in the new room validates it at once (in an empty box, by the rooms'
+// picker); leaving the room box or the time for another box of the window
+// validates them (not for Cancel). An empty box is left as it is: the picker
+// its validation opens would hold the keys in it.
 bool frmDischargeMenu::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txtNewRoom && IsEnterPress(event)) {
         bool cancel = false;
@@ -107,7 +110,7 @@ bool frmDischargeMenu::eventFilter(QObject* watched, QEvent* event) {
         bool cancel = false;
         if (watched == dtpTimeTransfer) {
             dtpTimeTransfer_Validate(cancel);
-        } else if (roomStillToValidate()) {
+        } else if (!ui::Trim(txtNewRoom->text()).isEmpty() && roomStillToValidate()) {
             txtNewRoom_Validate(cancel);
             if (cancel) QTimer::singleShot(0, txtNewRoom, [box = txtNewRoom] { box->setFocus(); });
         }
@@ -169,6 +172,11 @@ void frmDischargeMenu::dtpTimeTransfer_Validate(bool& cancel) {
         dtpTimeTransfer->setTime(ServerDate.time());
         QTimer::singleShot(0, dtpTimeTransfer, [picker = dtpTimeTransfer] { picker->setFocus(); });
     });
+}
+
+// Escape leaves as Cancel does.
+void frmDischargeMenu::reject() {
+    cmdTransfer_Click(1);
 }
 
 void frmDischargeMenu::cmdTransfer_Click(int index) {

@@ -11,6 +11,7 @@
 #include "platform/inhouse/current_user.h"
 #include "platform/inhouse/patient_search.h"
 #include "platform/inhouse/pelmar_classes.h"
+#include "platform/ui/free_text.h"
 #include "platform/ui/key_filters.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/units.h"
@@ -93,6 +94,7 @@ frmHBPS::frmHBPS(QWidget* parent) : ui::DialogForm(parent) {
     ui::limitLength(txtMedDiagnosis, db::width::kNoticeFinalDiagnosis);
     ui::limitLength(txtMedicalFees, db::width::kNoticeMedicalFees);
     ui::limitLength(txtRemarks, db::width::kNoticeRemarks);
+    ui::freeTextBoxes(this);
 }
 
 void frmHBPS::layOut() {

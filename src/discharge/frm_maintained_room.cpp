@@ -7,6 +7,7 @@
 #include "platform/db/connection.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/inhouse/patient_search.h"
+#include "platform/ui/free_text.h"
 #include "platform/ui/key_filters.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/units.h"
@@ -110,6 +111,7 @@ frmMaintainedRoom::frmMaintainedRoom(QWidget* parent) : ui::DialogForm(parent) {
     setTabOrder(cmdRoom, cmdOption[0]);
     setTabOrder(cmdOption[0], cmdOption[1]);
     ui::dropApostropheKeys(this);
+    ui::freeTextBoxes(this);
 }
 
 void frmMaintainedRoom::Form_Load() {
@@ -225,6 +227,7 @@ frmCancelMaintainedRoom::frmCancelMaintainedRoom(QWidget* parent) : ui::DialogFo
         ++row;
     }
     stack(this, frame, room, cmdOption);
+    ui::freeTextBoxes(this);
 }
 
 void frmCancelMaintainedRoom::Form_Load() {

@@ -9,6 +9,7 @@
 #include "platform/inhouse/patient_search.h"
 #include "platform/inhouse/search_objects.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/free_text.h"
 #include "platform/ui/key_filters.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/units.h"
@@ -102,6 +103,7 @@ frmNotificationforHemodialysis::frmNotificationforHemodialysis(QWidget* parent) 
     layout->addWidget(entry);
     layout->addWidget(fraList, 1);
     move(ui::twipsToPixels(kLeft), ui::twipsToPixels(kTop));
+    ui::freeTextBoxes(this);
 }
 
 void frmNotificationforHemodialysis::buildEntry(QWidget* area) {

@@ -10,6 +10,7 @@
 #include "platform/inhouse/code_search_kinds.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/inhouse/search_objects.h"
+#include "platform/ui/free_text.h"
 #include "platform/ui/key_filters.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
@@ -82,6 +83,7 @@ frmPostDiet::frmPostDiet(QWidget* parent) : ui::DialogForm(parent) {
     setTabOrder(Command1[0], Command1[1]);
     resize(ui::twipsToPixels(6600), ui::twipsToPixels(3600));
     ui::dropApostropheKeys(this);
+    ui::freeTextBoxes(this);
 }
 
 void frmPostDiet::Form_Load() {

@@ -6,6 +6,7 @@
 #include "platform/db/connection.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/free_text.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/units.h"
 #include "platform/vb/vb.h"
@@ -100,6 +101,7 @@ frmProcessNotification::frmProcessNotification(QWidget* parent) : ui::DialogForm
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(buttons);
+    ui::freeTextBoxes(this);
 }
 
 void frmProcessNotification::Form_Load() {

@@ -4,6 +4,7 @@
 #include "frm_administered_meds.h"
 
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/free_text.h"
 #include "platform/ui/key_filters.h"
 #include "platform/ui/units.h"
 
@@ -70,6 +71,7 @@ frmAdministeredMeds::frmAdministeredMeds(QWidget* parent) : ui::DialogForm(paren
                    Qt::WindowCloseButtonHint);
     layOut();
     ui::dropApostropheKeys(this);
+    ui::freeTextBoxes(this);
 }
 
 void frmAdministeredMeds::layOut() {

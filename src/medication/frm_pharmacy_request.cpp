@@ -4,15 +4,14 @@
 #include "frm_transcription.h"
 #include "pharmacy_windows.h"
 
-#include "chart/central_supply_rules.h"
 #include "chart/chart_action_rules.h"
 #include "chart/frm_final.h"
+#include "chart/stat_by_pass.h"
 #include "platform/inhouse/patient_search.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/units.h"
 #include "platform/vb/vb.h"
-#include "shared/dialogs/frm_supervisor_access_code.h"
 #include "shared/errors.h"
 #include "shared/exam_order_results.h"
 #include "shared/globals.h"
@@ -27,18 +26,6 @@ namespace {
 
 const QString kMessage = QStringLiteral("Message");
 
-// The by-pass is spent by the window it was granted for, whatever becomes of it.
-class ByPassSpent {
-public:
-    ByPassSpent() = default;
-    ~ByPassSpent() {
-        IsStatByPass = false;
-        SupervisorID.clear();
-    }
-    ByPassSpent(const ByPassSpent&) = delete;
-    ByPassSpent& operator=(const ByPassSpent&) = delete;
-};
-
 }  // namespace
 
 frmPharmacyRequest::frmPharmacyRequest(QWidget* parent) : ui::DialogForm(parent) {
@@ -48,9 +35,9 @@ frmPharmacyRequest::frmPharmacyRequest(QWidget* parent) : ui::DialogForm(parent)
     lblPharmacy->setAlignment(Qt::AlignCenter);
     lblPharmacy->setStyleSheet(QStringLiteral("font-weight: bold;"));
     cmdRequest = {new QPushButton(QStringLiteral("Transcription Request Entry"), this),
-                  new QPushButton(QStringLiteral("Charge Request Entry"), this),
-                  new QPushButton(QStringLiteral("Close"), this),
-                  new QPushButton(QStringLiteral("Post Returned Medicines"), this)};
+                  new QPushButton(QStringLiteral("Charge &Request Entry"), this),
+                  new QPushButton(QStringLiteral("&Close"), this),
+                  new QPushButton(QStringLiteral("&Post Returned Medicines"), this)};
     cmdRequest[0]->setVisible(false);
     cmdRequest[0]->setEnabled(false);
     setMinimumWidth(ui::twipsToPixels(3900));
@@ -67,7 +54,7 @@ void frmPharmacyRequest::Form_Show() {
         lblPharmacy->setText(QStringLiteral("Pharmacy Menu"));
     } else {
         lblPharmacy->setText(QStringLiteral("Supplies Menu"));
-        cmdRequest[3]->setText(QStringLiteral("Post Returned Supplies"));
+        cmdRequest[3]->setText(QStringLiteral("&Post Returned Supplies"));
     }
     // The title bar names the menu, whole, rather than the program.
     setWindowTitle(lblPharmacy->text());
@@ -76,6 +63,10 @@ void frmPharmacyRequest::Form_Show() {
 
 void frmPharmacyRequest::Form_Activate() {
     cmdRequest[3]->setEnabled(IsAllowPostReturnTOLM);
+}
+
+void frmPharmacyRequest::reject() {
+    cmdRequest_Click(2);
 }
 
 void frmPharmacyRequest::changeEvent(QEvent* event) {
@@ -124,24 +115,13 @@ void frmPharmacyRequest::requestMedicines() {
     ui::MsgBox(chart_rules::CashBasisMessage(QStringLiteral("Pharmacy")), ui::vbExclamation, kMessage);
     IsStatByPass = false;
     if (!IsAllowByPassClinicalDepartmentCashBasis) return;
-    if (ui::MsgBox(
-            QStringLiteral("Note: You can by-pass the cash basis condition if the request is really a "
-                           "'STAT'.\n\rProvided that you will enter the reason for the STAT request and a "
-                           "Supervisor Log-in.\n\r\n\rDo you want to proceed?"),
-            ui::vbYesNo | ui::vbInformation, kMessage) != ui::vbYes)
-        return;
-    for (;;) {
-        ui::showModal(*ui::forms().get<frmSupervisorAccessCode>());
-        if (!ui::Trim(SupervisorID).isEmpty()) {
-            const ByPassSpent spent;
-            ValidatedUserID = SupervisorID;
-            IsStatByPass = true;
-            openMedicineEntry();
-            return;
-        }
-        if (ui::MsgBox(central_supply::kByPassAgain, ui::vbYesNo | ui::vbInformation, kMessage) != ui::vbYes)
-            return;
-    }
+    // The entry writes its own by-pass notes as it saves; the by-pass is spent
+    // when it returns.
+    chart::OfferStatByPass(
+        QStringLiteral("Note: You can by-pass the cash basis condition if the request is really a "
+                       "'STAT'.\n\rProvided that you will enter the reason for the STAT request and a "
+                       "Supervisor Log-in.\n\r\n\rDo you want to proceed?"),
+        [this](const Approval&) { openMedicineEntry(); });
 }
 
 void frmPharmacyRequest::openMedicineEntry() {

@@ -31,7 +31,9 @@ public:
     bool pharmacyMode() const { return SetRevenue == QLatin1String("PH"); }
 
 protected:
-    void reject() override {}  // no control box: Close is the way out
+    // No control box: Escape leaves as Close does, as the windows it opens
+    // are left by Escape.
+    void reject() override;
     void changeEvent(QEvent* event) override;
 
 private:

@@ -5,6 +5,7 @@
 #include "chart/frm_final.h"
 #include "platform/inhouse/patient_search.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/free_text.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/units.h"
@@ -68,6 +69,7 @@ frmTranscription::frmTranscription(QWidget* parent) : ui::DialogForm(parent) {
     setObjectName(QStringLiteral("frmTranscription"));
     setWindowTitle(QStringLiteral("PHARMACY TRANSCRIPTION NOTES"));
     layOut();
+    ui::freeTextBoxes(this);
 }
 
 void frmTranscription::layOut() {

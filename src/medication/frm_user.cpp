@@ -1,6 +1,7 @@
 #include "frm_user.h"
 
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/free_text.h"
 #include "platform/ui/key_filters.h"
 #include "platform/ui/units.h"
 #include "shared/dialogs/nurse_users_grid.h"
@@ -72,6 +73,7 @@ frmUser::frmUser(QWidget* parent) : ui::DialogForm(parent) {
     connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
     txtEmployeeID->installEventFilter(this);
     ui::dropApostropheKeys(this);
+    ui::freeTextBoxes(this);
 }
 
 void frmUser::Form_Load() {

@@ -19,6 +19,7 @@
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
 #include "platform/vb/vb.h"
+#include "shared/approval_scope.h"
 #include "shared/charge_lookups.h"
 #include "shared/dialogs/frm_supervisor_access_code.h"
 #include "shared/dialogs/transaction_validation.h"
@@ -118,8 +119,8 @@ void frmRecievable::cancelPostedCharge() {
     if (ui::MsgBox(QStringLiteral("Are you sure you want to Cancel this Charge?"),
                    ui::vbYesNo + ui::vbQuestion) != ui::vbYes)
         return;
-    // A reason left by an earlier cancel or return is not this cancel's.
-    ValidationRemarks.clear();
+    // The reason and the supervisor are this cancel's alone.
+    const ApprovalScope approval;
     if (!validateCancel()) return;
 
     Get_ServerDate();

@@ -8,6 +8,7 @@
 #include "platform/inhouse/patient_search.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/flex_grid_model.h"
+#include "platform/ui/free_text.h"
 #include "platform/ui/key_filters.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/units.h"
@@ -66,6 +67,7 @@ frmSearchRecievable::frmSearchRecievable(QWidget* parent) : ui::DialogForm(paren
         connect(optPatientType[i], &QRadioButton::clicked, this, [this, i] { optPatientType_Click(i); });
     connect(mshflexList, &ui::FlexGrid::DblClick, this, [this] { mshflexList_DblClick(); });
     connect(mshflexList, &ui::FlexGrid::KeyPress, this, [this](int key) { mshflexList_KeyPress(key); });
+    ui::freeTextBoxes(this);
 }
 
 void frmSearchRecievable::layOut() {
@@ -241,11 +243,14 @@ db::Rows listRows(db::ResultSet result, const int (&fields)[kListFields], int li
 void frmSearchRecievable::Load_ReceivableList() {
     // Told once the list shows its rows: the patient looked for may be past
     // the last of them, and the nurse must not take the list for whole.
-    if (fillList())
-        ui::MsgBox(QStringLiteral("Only the first %1 patients found are listed. Please narrow the search by "
-                                  "last name, hospital number or admission number.")
-                       .arg(ui::Format(ListLimit, QStringLiteral("#,##0"))),
-                   ui::vbInformation, kNotification);
+    if (fillList()) ui::MsgBox(cutListMessage(), ui::vbInformation, kNotification);
+}
+
+QString frmSearchRecievable::cutListMessage() {
+    return QStringLiteral(
+               "Only the first %1 patients found are listed. Please narrow the search by last name, "
+               "hospital number or admission number.")
+        .arg(ui::Format(ListLimit, QStringLiteral("#,##0")));
 }
 
 bool frmSearchRecievable::fillList() {

@@ -44,6 +44,8 @@ public:
     void Form_Unload(int& cancel) override;
 
     void Load_ReceivableList();
+    // What the nurse is told when the list holds only the first ListLimit found.
+    static QString cutListMessage();
     void Clear_ReceivableList();
     void Color_ReceivableList();
     // The choice of the list's current row; true when the window was hidden with it.

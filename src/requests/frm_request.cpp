@@ -6,6 +6,7 @@
 
 #include "platform/db/column_widths.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/free_text.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/units.h"
@@ -88,6 +89,7 @@ frmRequest::frmRequest(QWidget* parent) : ui::DialogForm(parent) {
     setTabOrder(cmdOption[kAccept], cmdOption[kExit]);
     setTabOrder(cmdOption[kExit], mshflexEntry);
     setTabOrder(mshflexEntry, cmdOption[kDelete]);
+    ui::freeTextBoxes(this);
 }
 
 ui::EntryGridConfig frmRequest::entryConfig() {

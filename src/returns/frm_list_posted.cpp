@@ -8,6 +8,7 @@
 #include "platform/inhouse/drug_objects.h"
 #include "platform/inhouse/patient_lists.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/free_text.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/units.h"
 #include "platform/vb/vb.h"
@@ -125,6 +126,7 @@ frmListPosted::frmListPosted(QWidget* parent) : ui::DialogForm(parent) {
     // The tip follows the mouse, whichever row is current.
     flexMSHList->viewport()->setMouseTracking(true);
     flexMSHList->viewport()->installEventFilter(this);
+    ui::freeTextBoxes(this);
 }
 
 bool frmListPosted::eventFilter(QObject* watched, QEvent* event) {

@@ -12,6 +12,7 @@
 #include "platform/ui/msgbox.h"
 #include "platform/ui/units.h"
 #include "platform/vb/vb.h"
+#include "shared/approval_scope.h"
 #include "shared/dialogs/transaction_validation.h"
 #include "shared/errors.h"
 #include "shared/globals.h"
@@ -65,7 +66,8 @@ frmPendingReturnedItems::frmPendingReturnedItems(QWidget* parent) : ui::DialogFo
     choice_ = new ui::ChosenLine(*grdPending, ui::ChosenLine::cellsOf({kRefNo, kItemCode, kCreditMemo}));
     (new QVBoxLayout(listFrame))->addWidget(grdPending);
     cmdRevoke = new QPushButton(QStringLiteral("&Revoke"), this);
-    cmdRefresh = new QPushButton(QStringLiteral("&Refresh"), this);
+    // Its letter is not Revoke's.
+    cmdRefresh = new QPushButton(QStringLiteral("Re&fresh"), this);
     cmdClose = new QPushButton(QStringLiteral("&Close"), this);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -160,8 +162,8 @@ void frmPendingReturnedItems::cmdRevoke_Click() {
                    ui::vbInformation, kNotification);
         return;
     }
-    // Nothing of an earlier posting or revoke is carried into this one.
-    ValidationRemarks.clear();
+    // The reason is this revoke's alone.
+    const ApprovalScope approval;
     frmTransaction_UserValidation& dialog = *ui::forms().get<frmTransaction_UserValidation>();
     dialog.setPostOrCancel(1, db::width::kCancelReturnReason);
     ui::showModal(dialog);
@@ -197,4 +199,8 @@ void frmPendingReturnedItems::cmdRevoke_Click() {
 
 void frmPendingReturnedItems::cmdClose_Click() {
     ui::Unload(this);
+}
+
+void frmPendingReturnedItems::reject() {
+    cmdClose_Click();
 }

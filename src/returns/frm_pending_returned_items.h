@@ -37,6 +37,11 @@ public:
     void cmdRevoke_Click();
     void cmdClose_Click();
 
+protected:
+    // Escape leaves as Close does, unloading, as the return window's other
+    // list is left.
+    void reject() override;
+
 private:
     void Clear_PendingList();
     void LayOut_PendingList();

@@ -5,6 +5,7 @@
 #include "platform/inhouse/drug_objects.h"
 #include "platform/inhouse/patient_lists.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/free_text.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/units.h"
@@ -98,7 +99,8 @@ frmReturn::frmReturn(QWidget* parent) : ui::DialogForm(parent) {
     cmdClearRow = new QPushButton(QStringLiteral("&Delete Row"), this);
     cmdPosted = new QPushButton(QStringLiteral("&List of Posted Medicines"), this);
     cmdPosted->setToolTip(QStringLiteral("Posted Mediciines"));
-    cmdRevoke = new QPushButton(QStringLiteral("&Pending Requests"), this);
+    // Its letter is not Post's.
+    cmdRevoke = new QPushButton(QStringLiteral("P&ending Requests"), this);
     cmdRevoke->setToolTip(QStringLiteral("Posted Mediciines"));
     cmdRevoke->hide();
     cmdReturnER = new QPushButton(QStringLiteral("&Return Medicine (from ER)"), this);
@@ -143,6 +145,7 @@ frmReturn::frmReturn(QWidget* parent) : ui::DialogForm(parent) {
     // the current cell away from the one clicked.
     flexMSEntry->setTabKeyNavigation(false);
     flexMSEntry->viewport()->installEventFilter(this);
+    ui::freeTextBoxes(this);
 }
 
 QString frmReturn::cell(int line, int column) const {
@@ -264,7 +267,7 @@ bool frmReturn::ExemptColumn(int column) const {
 void frmReturn::PutEntryBox(int line, int column, int kind, int maxLength) {
     if (ExemptColumn(column)) return;
     const int companionWidth = kind == 1 ? cmdEntry->width() : kind == 2 ? UpDown->width() : 0;
-    txtEntry->setMaxLength(maxLength > 0 ? maxLength : 32767);
+    ui::limitLength(txtEntry, maxLength);
     // The header line is the view's own, not a row of its model.
     const QRect rect =
         flexMSEntry->visualRect(flexMSEntry->model()->index(line - flexMSEntry->FixedRows(), column));

@@ -42,7 +42,7 @@ public:
     QPushButton* cmdClearRow;
     QPushButton* cmdClose;
     QPushButton* cmdPosted;
-    QPushButton* cmdRevoke;  // "&Pending Requests"
+    QPushButton* cmdRevoke;  // "P&ending Requests"
     QPushButton* cmdReturnER;
     QPushButton* cmdSave;
 

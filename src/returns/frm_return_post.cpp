@@ -16,6 +16,7 @@
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
 #include "platform/vb/vb.h"
+#include "shared/approval_scope.h"
 #include "shared/dialogs/frm_supervisor_access_code.h"
 #include "shared/dialogs/transaction_validation.h"
 #include "shared/globals.h"
@@ -87,15 +88,14 @@ QString confirmedNumber() {
 }  // namespace
 
 bool frmReturn::validateForPost() {
-    // Nothing of an earlier posting or revoke is carried into this one.
-    ValidationRemarks.clear();
-    SupervisorID.clear();
     if (Check_AccountClosed()) return false;
     if (!validated()) return false;
     return supervisorApproves();
 }
 
 void frmReturn::cmdPrintSave_Click() {
+    // The supervisor and the reason are this post's, up to its print, and no later action's.
+    const ApprovalScope approval;
     // Unread, the supervisor's code would not be asked and supplies would go straight back.
     Require_GatingSettings();
     if (!takeQuantityLeftInBox()) return;

@@ -416,3 +416,14 @@ TEST_F(ClinicalAssessmentTest, TheRemarksDialogAsksALaboratorysSpecimen) {
     for (const Case& c : {Case{"   ", ""}, Case{"O'NEIL", "O`NEIL"}, Case{" A\nB ", "A  B"}})
         EXPECT_EQ(assessment::cleanRemarks(QString::fromUtf8(c.typed)), c.clean) << c.typed;
 }
+
+// Remarks pasted with a Tab and a NUL keep their words apart: the Tab a blank,
+// the NUL gone, never "breakfastfastingend".
+TEST_F(ClinicalAssessmentTest, PastedRemarksKeepTheirWordsApart) {
+    frmClinicalAssessmentRemarks::ExamID = QStringLiteral("X001");
+    frmClinicalAssessmentRemarks::DeptID = QStringLiteral("XR");
+    auto* dialog = ui::forms().get<frmClinicalAssessmentRemarks>();
+    dialog->txtRemarks->insertPlainText("breakfast\tfasting" + QString(QChar(0)) + "end\x1B");
+    dialog->cmdOption_Click();
+    EXPECT_EQ(ClinicalRemarks, "breakfast fastingend");
+}

@@ -120,13 +120,14 @@ TEST_F(WalkInAssessmentTest, ASlipIsPricedSavedPrintedListedReprintedAndRevoked)
     EXPECT_TRUE(boxes.allShown());
 }
 
-// A NUL and a Tab pasted with the name never reach the box: the slip is saved
-// under the name the nurse sees, not refused by the server.
+// A NUL pasted with the name never reaches the box, and a Tab is a blank
+// between the words: the slip is saved under the name the nurse sees, not
+// refused by the server, its words apart.
 TEST_F(WalkInAssessmentTest, AControlCharacterPastedIntoTheNameIsNotTaken) {
     window->show();
     window->txtName->clear();
     window->txtName->setFocus();
-    QGuiApplication::clipboard()->setText(QStringLiteral("DELA CRUZ,") + QChar(0) + QStringLiteral(" ANA\t"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("DELA\tCRUZ,") + QChar(0) + QStringLiteral(" ANA"));
     QTest::keyClick(window->txtName, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(window->txtName->text(), "DELA CRUZ, ANA");
     typeLine("NU", "NU01", "2", "100");

@@ -149,6 +149,23 @@ TEST_F(ChargeCancelTest, AStockLineGoesBackToItsStockCardWithAnAdjustment) {
     EXPECT_FALSE(window->cmdOption[0]->isEnabled());
 }
 
+// The location the medicine was charged from keeps no count of it any more:
+// the cancel goes through all the same, its stock card line at the location
+// and the bill's line, and the count stays the hospital inventory's.
+TEST_F(ChargeCancelTest, AStockLineIsCancelledWhereItsLocationKeepsNoCount) {
+    connection().execute("DELETE FROM INVENTORY..tbInvOnHand");
+    choose(kStock);
+    ui::Script boxes{cancelQuestion(), cancelValidatedAs("N0200", "EXPIRED")};
+    window->cmdOption_Click(1);
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_EQ(hospital.count("INVENTORY..tbInvStockCard",
+                             "Refnum = 'C500B' AND LocationID = 'PH1' AND Quantity = -3 AND Amount = -15"),
+              1);
+    EXPECT_EQ(left("1001").toDouble(), 0.0);
+    EXPECT_EQ(hospital.count("BILLING..tbBillAdjustInfo", "Amount = -15 AND Remarks = 'EXPIRED'"), 1);
+    EXPECT_EQ(hospital.count("INVENTORY..tbInvOnHand"), 0);
+}
+
 TEST_F(ChargeCancelTest, EveryRefusalWritesNothing) {
     const QString refusedRight = "Sorry you don't have access right to Cancel Charge(s).";
     struct Case {

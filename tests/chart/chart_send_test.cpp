@@ -276,8 +276,7 @@ TEST_F(ChartSendTest, AFormThatFailsAfterTheCommitSaysTheRequestsWereSent) {
 TEST_F(ChartSendTest, ListsThatFailAfterTheSendEndTheBatchAndSayTheOrdersWereSent) {
     chart_->requestStatusPage->reach();
     const auto pickWithByPass = [this](const char* code) {
-        SupervisorID = QStringLiteral("S0001");
-        ValidationRemarks = QStringLiteral("Allowed ");
+        chart_->ordersByPass = {QStringLiteral("S0001"), QStringLiteral("Allowed ")};
         ui::Script boxes{remarks()};
         click(chart_->lstListXray, code);
     };
@@ -310,7 +309,7 @@ TEST_F(ChartSendTest, ListsThatFailAfterTheSendEndTheBatchAndSayTheOrdersWereSen
     EXPECT_EQ(hospital.count("BILLING..tbBillAdjustInfo"), 2);
     EXPECT_TRUE(chart_->ordersPage->holdsNoOrders());
     EXPECT_FALSE(ticked(chart_->lstListXray, "X2"));
-    EXPECT_EQ(SupervisorID, "");
+    EXPECT_FALSE(chart_->ordersByPass.given());
     EXPECT_TRUE(chart_->cmdSave->isEnabled());
     EXPECT_FALSE(connection().inTransaction());
 
@@ -397,8 +396,7 @@ TEST_F(ChartSendTest, EveryStatementOfASendFailingInTurnKeepsTheSendAndTheFormWh
 }
 
 TEST_F(ChartSendTest, AByPassWritesANoteForEachRowOfItsOwnBatchOnly) {
-    SupervisorID = QStringLiteral("S0001");
-    ValidationRemarks = QStringLiteral("Allowed ");
+    chart_->ordersByPass = {QStringLiteral("S0001"), QStringLiteral("Allowed ")};
     {
         ui::Script boxes{remarks(), remarks()};
         click(chart_->lstListXray, "X001");
@@ -415,17 +413,34 @@ TEST_F(ChartSendTest, AByPassWritesANoteForEachRowOfItsOwnBatchOnly) {
                                              "pass Cash Basis Condition For STAT Request.'"))
         << "an unpriced row's amount is 0";
     EXPECT_EQ(hospital.count("BILLING..tbBillAdjustInfo", "UserID = 'S0001' AND RequestNum <> ''"), 2);
-    EXPECT_EQ(SupervisorID, "");
+    EXPECT_FALSE(chart_->ordersByPass.given());
 
     // A by-pass given for a batch that is dropped does not reach a later send.
-    SupervisorID = QStringLiteral("S0001");
+    chart_->ordersByPass = {QStringLiteral("S0001"), QStringLiteral("Allowed ")};
     chart_->Form_Initialize();
     {
         ui::Script boxes{remarks()};
         click(chart_->lstListUltra, "U001");
     }
-    ui::Script boxes{validation("N0101"), doctor()};
+    {
+        ui::Script boxes{validation("N0101"), doctor()};
+        chart_->cmdSave_Click();
+    }
+    EXPECT_EQ(hospital.count("BILLING..tbBillAdjustInfo"), 2);
+
+    // Nor does a supervisor's approval some other action was given.
+    SupervisorID = QStringLiteral("S0001");
+    ValidationRemarks = QStringLiteral("WRONG ITEM");
+    {
+        ui::Script boxes{remarks()};
+        click(chart_->lstListLaboratory, "L003");
+    }
+    ui::Script boxes{validation("N0101"), doctor(),
+                     ui::Script::dialog(QStringLiteral("frmReportViewer"),
+                                        [](QDialog&) { return int(QDialog::Rejected); })};
     chart_->cmdSave_Click();
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_EQ(hospital.count("STATION..tbNurseLogBook", "ItemID = 'L003'"), 1);
     EXPECT_EQ(hospital.count("BILLING..tbBillAdjustInfo"), 2);
 }
 

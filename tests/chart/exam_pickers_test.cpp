@@ -289,9 +289,9 @@ TEST_F(ExamPickersTest, MriOnCashBasisOpensTheTypedEntryUnderASupervisorsByPass)
     EXPECT_TRUE(byPassWhileOpen);
     EXPECT_FALSE(IsStatByPass);
     EXPECT_EQ(ValidatedUserID, "SUP01");
-    EXPECT_EQ(SupervisorID, "SUP01") << "kept for the send's by-pass note";
+    EXPECT_EQ(chart->ordersByPass.supervisorID, "SUP01") << "kept with the orders for the send's note";
+    EXPECT_EQ(SupervisorID, "") << "no other action takes it for its own";
     EXPECT_FALSE(chart->lstListOthers->Selected(othersLine(chart, "MI")));
-    SupervisorID.clear();
 }
 
 // A clinical department of its own (neither a picker's nor MRI's): the

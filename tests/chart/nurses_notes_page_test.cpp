@@ -1,6 +1,7 @@
 // The nurses' notes tab through its page: the load, the save signed by a
 // validated user, showing, deleting and printing a note.
 #include "bedside_fixture.h"
+#include "free_text_cases.h"
 #include "statement_count.h"
 
 #include "chart/tabs/nurses_notes_page.h"
@@ -120,6 +121,25 @@ TEST_F(NursesNotesTest, TabLeavesTheNoteForSaveAndIsNotStored) {
     EXPECT_TRUE(boxes.allShown());
     ASSERT_EQ(notes(), 1);
     EXPECT_EQ(hospital.value("STATION..tbNurseNotes", "Notes").toString(), "Pt resting. IVF infusing well.");
+}
+
+// The note has no column limit: a paste from another program is still kept to
+// its words, with its line breaks, and saved without a control character the
+// server would refuse (a NUL) or keep (an escape).
+TEST_F(NursesNotesTest, APastedNoteIsStoredWithItsWordsAndLineBreaksOnly) {
+    chart::NursesNotesPage* page = enter();
+    for (const FreeTextCase& c : FreeTextCases()) {
+        SCOPED_TRACE(c.what);
+        connection().execute("DELETE FROM STATION..tbNurseNotes");
+        PasteOver(page->txtNotesEntry, c.pasted);
+        EXPECT_EQ(page->txtNotesEntry->toPlainText(), c.severalLines);
+        ASSERT_TRUE(page->cmdSaveNotes[0]->isEnabled());
+        ui::Script boxes{validation("N0202")};
+        page->cmdSaveNotes_Click(0);
+        EXPECT_TRUE(boxes.allShown());
+        ASSERT_EQ(notes(), 1);
+        EXPECT_EQ(hospital.value("STATION..tbNurseNotes", "Notes").toString(), c.severalLines);
+    }
 }
 
 TEST_F(NursesNotesTest, AnEmptyNoteIsRefusedButANoteOfBlanksIsSaved) {

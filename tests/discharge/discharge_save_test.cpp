@@ -497,6 +497,24 @@ TEST_F(DischargeSaveTest, ATransferIsDischargedWithItsReasonAndTheHospitalsID) {
     EXPECT_EQ(patientColumn("DispositionID").toString(), "2");
 }
 
+// A transfer stored with line breaks and a Tab (by another program, or
+// before the boxes kept to the rule) and saved back from the window: the words
+// stay apart, the one-line box's line break a blank, the reason's kept.
+TEST_F(DischargeSaveTest, ATransferLoadedWithLineBreaksIsSavedBackWithItsWordsApart) {
+    connection().execute(QStringLiteral(
+        "UPDATE PATIENT_DATA..tbPatient SET ResultID = '2', DispositionID = '2', ReasonReferredTo = "
+        "'NEEDS\r\nDIALYSIS\tUNIT', ReferredTo = 'CEBU\r\nDOCTORS\tHOSPITAL', HospID = NULL "
+        "WHERE IDNum = 'A0001'"));
+    frmDischargeComm& window = loadPatient();
+    EXPECT_EQ(window.txtTransferTo->text(), "CEBU DOCTORS HOSPITAL");
+    EXPECT_EQ(window.txtReason->toPlainText(), "NEEDS\nDIALYSIS UNIT");
+    window.txtFinalDiagnosis->setPlainText(QStringLiteral("CHRONIC KIDNEY DISEASE"));
+    discharge(window);
+    EXPECT_EQ(patientColumn("DischDate").toDateTime(), kServerNow);
+    EXPECT_EQ(patientColumn("ReferredTo").toString(), "CEBU DOCTORS HOSPITAL");
+    EXPECT_EQ(patientColumn("ReasonReferredTo").toString(), "NEEDS\nDIALYSIS UNIT");
+}
+
 TEST_F(DischargeSaveTest, ADAMAWithTheLongestDiagnosisAndReasonIsDischargedWithItsLogCutToItsColumn) {
     // Each as long as its own column holds; together they overflow the log's remark.
     const auto filled = [](const QString& words) {

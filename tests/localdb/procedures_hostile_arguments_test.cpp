@@ -56,12 +56,14 @@ TEST_F(HostileArgumentsTest, EveryProcedureTakesHostileTextAsAValue) {
                     command.execute();
                 } catch (const db::Error& e) {
                     // A date or a number a procedure cannot read, a text longer than
-                    // its column, or an item the stock tables do not hold, are the
-                    // refusals a value may earn.
+                    // its column, an item the stock tables do not hold or a slip
+                    // never issued, are the refusals a value may earn.
                     EXPECT_TRUE(
                         e.description().startsWith(QStringLiteral("Conversion failed")) ||
                         e.description().startsWith(QStringLiteral("INVENTORY..tbInvOnHand has no row")) ||
                         e.description().startsWith(QStringLiteral("INVENTORY..tbInvMaster has no row")) ||
+                        e.description().startsWith(
+                            QStringLiteral("INVENTORY..tbInvStockCard has no issue")) ||
                         e.description().startsWith(QStringLiteral("Error converting data type")) ||
                         e.description().startsWith(QStringLiteral("Cannot convert a char value")) ||
                         e.description() == QStringLiteral("String or binary data would be truncated."))

@@ -4,13 +4,15 @@
 // procedure that answers as if it had worked, and the next run completes it.
 // No SQL Server runs here: the test plays the script's batches on a small
 // model of what the server keeps of the procedures (each one's text and the
-// hash the script keeps beside it) and of the session (its temporary objects,
-// NOEXEC and open transaction), stopping a run at every batch in turn.
+// hash the script keeps beside it) and of the session (its database, its
+// temporary objects, NOEXEC and open transaction), stopping a run at every
+// batch in turn; the script's installing procedure is run by the model as
+// the server runs it (install_procedure_model.h).
+#include "install_procedure_model.h"
 #include "platform/db/tsql/token.h"
 #include "server_contract.h"
 
 #include <gtest/gtest.h>
-#include <QCryptographicHash>
 #include <QMap>
 #include <QRegularExpression>
 #include <optional>
@@ -20,38 +22,10 @@ namespace {
 
 using namespace server_contract;
 using db::tsql::TokenKind;
-
-QByteArray hashOf(const QString& text) {
-    return QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256);
-}
-
-// What the server keeps of a procedure: its text and, when the script wrote
-// it down, the hash of a text of the script's.
-struct StoredProcedure {
-    QString text;
-    std::optional<QByteArray> remembered;
-};
-using Server = QMap<QString, StoredProcedure>;
-
-// One connection: sqlcmd opens one per run, SSMS keeps one for its window.
-struct Session {
-    QMap<QString, QString> temporaryProcedures;  // name -> text
-    QSet<QString> temporaryTables;
-    QMap<QString, bool> kept;  // #WardProcedures
-    bool noexec = false;
-    bool xactAbort = false;
-    int transactions = 0;
-    Server beforeTransaction;  // what a rollback brings back
-
-    void rollback(Server& server) {
-        if (transactions > 0) server = beforeTransaction;
-        transactions = 0;
-    }
-    // The connection closed: what it left open is rolled back.
-    void close(Server& server) { rollback(server); }
-    // SSMS closing the window asks whether to commit what is open: "Yes".
-    void closeCommitting() { transactions = 0; }
-};
+using install_model::hashOf;
+using install_model::keptText;
+using install_model::Server;
+using install_model::Session;
 
 struct RunOutcome {
     QStringList errors;
@@ -100,6 +74,12 @@ public:
     ScriptPlayer(QStringList batches, Server& server, Session& session)
         : batches_(std::move(batches)), server_(server), session_(session) {}
 
+    // The server refuses the named procedure's text as it compiles it.
+    ScriptPlayer& refusingTextOf(const QString& procedure) {
+        refusedText_ = procedure;
+        return *this;
+    }
+
     RunOutcome play(std::optional<qsizetype> refused = {}, OnError onError = OnError::Stop) {
         RunOutcome run;
         for (qsizetype i = 0; i < batches_.size(); ++i) {
@@ -131,23 +111,27 @@ private:
             session_.temporaryProcedures.insert(m.captured(1), sql);
             return {};
         }
-        static const QRegularExpression statements(
-            QStringLiteral("IF OBJECT_ID\\(N'tempdb\\.\\.(#\\w+)'\\) IS NOT NULL DROP "
-                           "(?:TABLE|PROCEDURE) #\\w+;"  // 1
-                           "|IF EXISTS \\(SELECT 1 FROM #WardProcedures WHERE Name = N'(\\w+)' "
-                           "AND Kept = 1\\) "
-                           "SET NOEXEC ON;"             // 2
-                           "|SET NOEXEC (ON|OFF);"      // 3
-                           "|(?<!INSERT )INTO (#\\w+)"  // 4
-                           "|EXEC (#\\w+) N'(\\w+)';"   // 5, 6
-                           "|IF OBJECT_ID\\(N'dbo\\.(\\w+)', N'P'\\) IS NULL\\s+EXEC "
-                           "\\(N'((?:[^']|'')*)'\\);"                                     // 7, 8
-                           "|(sp_addextendedproperty)"                                    // 9
-                           "|(PRINT N'INVENTORY\\.\\.' \\+ @Name)"                        // 10
-                           "|(IF @@TRANCOUNT > 0 )?(BEGIN|COMMIT|ROLLBACK) TRANSACTION;"  // 11, 12
-                           "|SET XACT_ABORT (ON|OFF);"                                    // 13
-                           "|DECLARE @Text nvarchar\\(max\\) = N'((?:[^']|'')*)';\\s*EXEC (#\\w+) "
-                           "N'(\\w+)', @Text;"));  // 14-16
+        static const QRegularExpression statements(QStringLiteral(
+            "IF OBJECT_ID\\(N'tempdb\\.\\.(#\\w+)'\\) IS NOT NULL DROP "
+            "(?:TABLE|PROCEDURE) #\\w+;"  // 1
+            "|IF EXISTS \\(SELECT 1 FROM #WardProcedures WHERE Name = N'(\\w+)' "
+            "AND Kept = 1\\) "
+            "SET NOEXEC ON;"             // 2
+            "|SET NOEXEC (ON|OFF);"      // 3
+            "|(?<!INSERT )INTO (#\\w+)"  // 4
+            "|EXEC (#\\w+) N'(\\w+)';"   // 5, 6
+            "|IF OBJECT_ID\\(N'dbo\\.(\\w+)', N'P'\\) IS NULL\\s+EXEC "
+            "\\(N'((?:[^']|'')*)'\\);"                                     // 7, 8
+            "|(sp_addextendedproperty)"                                    // 9
+            "|(PRINT N'INVENTORY\\.\\.' \\+ @Name)"                        // 10
+            "|(IF @@TRANCOUNT > 0 )?(BEGIN|COMMIT|ROLLBACK) TRANSACTION;"  // 11, 12
+            "|SET XACT_ABORT (ON|OFF);"                                    // 13
+            "|DECLARE @Text nvarchar\\(max\\) = N'((?:[^']|'')*)';\\s*EXEC (#\\w+) "
+            "N'(\\w+)', @Text;"  // 14-16
+            "|USE (\\w+);"       // 17
+            "|IF DB_NAME\\(\\) <> N'(\\w+)'\\s+BEGIN\\s+RAISERROR\\(N'((?:[^']|'')*)', 16, 1\\);\\s+"
+            "SET NOEXEC ON;\\s+END;"         // 18, 19
+            "|CREATE TABLE dbo\\.(\\w+)"));  // 20
         for (auto it = statements.globalMatch(sql); it.hasNext();) {
             const auto m = it.next();
             if (!m.captured(3).isEmpty()) {
@@ -194,35 +178,36 @@ private:
         } else if (!m.captured(15).isEmpty()) {
             return install(m.captured(15), m.captured(16),
                            QString(m.captured(14)).replace(QLatin1String("''"), QLatin1String("'")), run);
+        } else if (!m.captured(17).isEmpty()) {
+            session_.database = m.captured(17).toUpper();
+        } else if (!m.captured(18).isEmpty()) {
+            if (session_.database == m.captured(18).toUpper()) return {};
+            session_.noexec = true;
+            return m.captured(19);
+        } else if (!m.captured(20).isEmpty()) {
+            session_.tablesMade << session_.database + QLatin1Char('.') + m.captured(20);
         }
         return {};
     }
 
-    // A procedure brought to `text` by the run's installing procedure, which
-    // decides, makes and writes down in one call: the procedure is the
-    // script's when the hash written beside it is its text's, or (when the
-    // installing procedure compares the texts) when its text is `text`.
+    // The run's installing procedure called for one procedure of the script,
+    // run by the model as the server runs it.
     QString install(const QString& procedure, const QString& name, const QString& text, RunOutcome& run) {
         const auto body = session_.temporaryProcedures.constFind(procedure);
         if (body == session_.temporaryProcedures.cend())
             return QStringLiteral("Could not find stored procedure '%1'.").arg(procedure);
-        const bool byHash = body->contains(QLatin1String("E.name = N'WardStationScript'"));
-        const bool byText = body->contains(QLatin1String("CONVERT(nvarchar(4000), @Text)"));
-        const auto stored = server_.constFind(name);
-        const bool ours = stored == server_.cend() ||
-                          (byHash && stored->remembered == hashOf(stored->text)) ||
-                          (byText && stored->text == text);
-        if (!ours) {
-            run.named << name;
-            return {};
-        }
-        server_[name] = {text, hashOf(text)};
-        return {};
+        const auto outcome =
+            install_model::callProcedure(*body, {name, text}, server_, session_, refusedText_);
+        static const QRegularExpression kept(
+            QStringLiteral("^INVENTORY\\.\\.(\\w+) is not the text this script wrote"));
+        for (const QString& line : outcome.printed)
+            if (const auto m = kept.match(line); m.hasMatch()) run.named << m.captured(1);
+        return outcome.errors.join(QLatin1Char('\n'));
     }
 
     QString transaction(const QString& verb, bool whenOpen) {
         if (verb == QLatin1String("BEGIN")) {
-            if (session_.transactions++ == 0) session_.beforeTransaction = server_;
+            session_.begin(server_);
             return {};
         }
         if (session_.transactions == 0)
@@ -279,6 +264,7 @@ private:
     QStringList batches_;
     Server& server_;
     Session& session_;
+    QString refusedText_;
 };
 
 struct ScriptFixture : ::testing::Test {
@@ -303,8 +289,10 @@ struct ScriptFixture : ::testing::Test {
         for (auto it = full.cbegin(); it != full.cend(); ++it) {
             SCOPED_TRACE(it.key().toStdString());
             ASSERT_TRUE(server.contains(it.key()));
-            EXPECT_EQ(server[it.key()].text, it.value()) << "the procedure is the script's whole text";
-            EXPECT_EQ(server[it.key()].remembered, hashOf(it.value())) << "and known for the script's";
+            EXPECT_EQ(server[it.key()].text, keptText(it.value()))
+                << "the procedure is the script's whole text";
+            EXPECT_EQ(server[it.key()].remembered, hashOf(keptText(it.value())))
+                << "and known for the script's";
         }
     }
 
@@ -312,7 +300,8 @@ struct ScriptFixture : ::testing::Test {
     // before) or refusing every call.
     void expectNoneAnswersAsIfItWorked(const Server& server, const Server& before) {
         for (auto it = server.cbegin(); it != server.cend(); ++it)
-            EXPECT_TRUE(full.values().contains(it->text) || before.value(it.key()).text == it->text ||
+            EXPECT_TRUE(keptText(full.value(it.key())) == it->text ||
+                        before.value(it.key()).text == it->text ||
                         refusesEveryCall(it->text, QStringLiteral("server/INVENTORY.sql")))
                 << it.key().toStdString() << " answers without doing its work:\n"
                 << it->text.toStdString();
@@ -323,7 +312,7 @@ struct ScriptFixture : ::testing::Test {
         Server earlier;
         for (const QString& name : full.keys()) {
             const QString text =
-                QStringLiteral("ALTER PROCEDURE dbo.%1 AS SELECT 1; -- an earlier text").arg(name);
+                QStringLiteral("CREATE PROCEDURE dbo.%1 AS SELECT 1; -- an earlier text").arg(name);
             earlier.insert(name, {text, hashOf(text)});
         }
         return earlier;
@@ -364,7 +353,7 @@ TEST_F(ServerScriptReruns, AProcedureTheHospitalChangedIsLeftAsItIsAndNamed) {
     expectComplete(server, ScriptPlayer(batches, server, install).play());
     // One changed since, one the hospital had before the script's first run.
     server[QStringLiteral("Pharma_ListIssued")].text =
-        QStringLiteral("ALTER PROCEDURE dbo.Pharma_ListIssued -- ours");
+        QStringLiteral("CREATE PROCEDURE dbo.Pharma_ListIssued -- ours");
     server[QStringLiteral("sp_Nurse_StockItem")] = {
         QStringLiteral("CREATE PROCEDURE dbo.sp_Nurse_StockItem -- ours"), {}};
     const Server before = server;
@@ -380,7 +369,7 @@ TEST_F(ServerScriptReruns, AProcedureTheHospitalChangedIsLeftAsItIsAndNamed) {
                 EXPECT_EQ(server[name].text, before[name].text) << name.toStdString();
                 EXPECT_EQ(server[name].remembered, before[name].remembered) << name.toStdString();
             } else {
-                EXPECT_EQ(server[name].text, full[name]) << name.toStdString();
+                EXPECT_EQ(server[name].text, keptText(full[name])) << name.toStdString();
             }
     }
 }
@@ -452,7 +441,8 @@ TEST_F(ServerScriptReruns, AProcedureTheHospitalChangedIsNeverAlteredWhicheverBa
 TEST_F(ServerScriptReruns, AStoppedRunCommittedOnClosingTheWindowIsCompletedByTheNext) {
     const Server earlier = earlierVersion();
     Server unremembered;  // the script's texts, their hashes never written
-    for (auto it = full.cbegin(); it != full.cend(); ++it) unremembered.insert(it.key(), {it.value(), {}});
+    for (auto it = full.cbegin(); it != full.cend(); ++it)
+        unremembered.insert(it.key(), {keptText(it.value()), {}});
     for (const auto& [installed, before] : {std::pair{"a first install", Server{}},
                                             {"an upgrade", earlier},
                                             {"texts without hashes", unremembered}})
@@ -469,6 +459,127 @@ TEST_F(ServerScriptReruns, AStoppedRunCommittedOnClosingTheWindowIsCompletedByTh
             Session next;
             expectComplete(server, ScriptPlayer(batches, server, next).play());
         }
+}
+
+// A procedure's text the server refuses as it compiles it (a column the
+// hospital's table lacks) is rolled back with its placeholder and its hash,
+// and the run names the procedure and the server's reason; nothing is left
+// that answers a call as done, and the next run completes the install.
+TEST_F(ServerScriptReruns, ATextTheServerRefusesLeavesTheProcedureAsItWasAndIsNamed) {
+    const QString refused = QStringLiteral("sp_Nurse_AppendStockCard");
+    const Server earlier = earlierVersion();
+    for (const auto& [installed, before] : {std::pair{"a first install", Server{}}, {"an upgrade", earlier}})
+        for (const OnError onError : {OnError::Stop, OnError::GoOn}) {
+            SCOPED_TRACE(
+                QStringLiteral("%1, %2")
+                    .arg(QLatin1String(installed), onError == OnError::Stop ? "stopping" : "going on")
+                    .toStdString());
+            Server server = before;
+            Session session;
+            const RunOutcome run =
+                ScriptPlayer(batches, server, session).refusingTextOf(refused).play({}, onError);
+            session.close(server);
+            ASSERT_FALSE(run.errors.isEmpty());
+            EXPECT_TRUE(run.errors.join('\n').contains(
+                QLatin1String("INVENTORY..sp_Nurse_AppendStockCard was not installed, the server refused it "
+                              "(error 207: Invalid column name")))
+                << run.errors.join('\n').toStdString();
+            EXPECT_EQ(server.contains(refused), before.contains(refused));
+            if (before.contains(refused)) {
+                EXPECT_EQ(server[refused].text, before[refused].text);
+                EXPECT_EQ(server[refused].remembered, before[refused].remembered);
+            }
+            expectNoneAnswersAsIfItWorked(server, before);
+            Session next;
+            expectComplete(server, ScriptPlayer(batches, server, next).play());
+        }
+}
+
+// The placeholder an earlier version of the script made answered every call
+// as done: a procedure left so is the script's, and is brought to its text.
+TEST_F(ServerScriptReruns, AnEarlierScriptsPlaceholderThatAnsweredEveryCallIsReplaced) {
+    Server server;
+    for (const QString& name : full.keys())
+        server.insert(name, {QStringLiteral("CREATE PROCEDURE dbo.%1 AS RETURN 0").arg(name), {}});
+    Session session;
+    expectComplete(server, ScriptPlayer(batches, server, session).play());
+}
+
+// A USE refused in a window that goes on leaves the session in the database
+// it had open: nothing of the script is made there, and the run is told.
+TEST(ServerScriptDatabases, NoScriptMakesAnythingOutsideItsDatabase) {
+    for (const char* script : {"server/STATION.sql", "server/INVENTORY.sql"}) {
+        SCOPED_TRACE(script);
+        const QStringList batches = scriptBatches(readText(QString::fromLatin1(script)));
+        ASSERT_FALSE(batches.isEmpty());
+        Server server;
+        Session window;  // open on master
+        const RunOutcome run = ScriptPlayer(batches, server, window).play(0, OnError::GoOn);
+        EXPECT_TRUE(window.tablesMade.isEmpty()) << window.tablesMade.join(' ').toStdString();
+        EXPECT_TRUE(server.isEmpty());
+        EXPECT_TRUE(window.elsewhere.isEmpty());
+        EXPECT_TRUE(run.errors.join('\n').contains(QLatin1String("its USE was refused")))
+            << run.errors.join('\n').toStdString();
+        // In its database the same run makes its tables there.
+        Session fresh;
+        ScriptPlayer(batches, server, fresh).play();
+        ASSERT_FALSE(fresh.tablesMade.isEmpty());
+        for (const QString& table : fresh.tablesMade)
+            EXPECT_TRUE(
+                table.startsWith(QString::fromLatin1(script).section('/', 1).section('.', 0, 0) + '.'))
+                << table.toStdString();
+    }
+}
+
+// The model runs the installing procedure's own decision, guard and writes:
+// a script whose procedure decides, orders or writes wrongly fails here.
+TEST_F(ServerScriptReruns, AnInstallingProcedureThatDecidesOrWritesWronglyIsCaught) {
+    const QString script = readText(QStringLiteral("server/INVENTORY.sql"));
+    const QString alter = QStringLiteral("EXEC INVENTORY.sys.sp_executesql @Text;");
+    const QString guard = QStringLiteral("IF @Ours = 0");
+    ASSERT_EQ(script.count(alter), 1);
+    ASSERT_EQ(script.count(guard), 1);
+    QString alterFirst = script;
+    alterFirst.remove(alter).replace(guard, alter + QLatin1Char('\n') + guard);
+    const QList<std::pair<const char*, QString>> planted{
+        {"every procedure taken for the script's",
+         QString(script).replace(QLatin1String("THEN 1 ELSE 0 END;"), QLatin1String("THEN 1 ELSE 1 END;"))},
+        {"the ALTER ahead of the decision", alterFirst},
+        {"a wrong length in the ALTER-to-CREATE rewrite",
+         QString(script).replace(QLatin1String("STUFF(@Text, 1, 5, N'CREATE')"),
+                                 QLatin1String("STUFF(@Text, 1, 6, N'CREATE')"))},
+        {"sp_executesql without its database",
+         QString(script).replace(alter, QLatin1String("EXEC sys.sp_executesql @Text;"))},
+    };
+    Server hospitals, unremembered;
+    for (auto it = full.cbegin(); it != full.cend(); ++it) {
+        hospitals.insert(
+            it.key(),
+            {QStringLiteral("CREATE PROCEDURE dbo.%1 AS SELECT 1; -- the hospital's").arg(it.key()), {}});
+        unremembered.insert(it.key(), {keptText(it.value()), {}});
+    }
+    for (const auto& [fault, text] : planted) {
+        SCOPED_TRACE(fault);
+        ASSERT_NE(text, script);
+        const QStringList faulty = scriptBatches(text);
+        QStringList wrong;
+        Server server = hospitals;
+        Session one;
+        ScriptPlayer(faulty, server, one).play();
+        for (const QString& name : full.keys())
+            if (server[name].text != hospitals[name].text)
+                wrong << name + QStringLiteral(" of the hospital's altered");
+        for (const Server& before : {Server{}, unremembered}) {
+            server = before;
+            Session two;
+            const RunOutcome run = ScriptPlayer(faulty, server, two).play();
+            if (!run.errors.isEmpty() || !run.named.isEmpty()) wrong << run.errors + run.named;
+            for (auto it = full.cbegin(); it != full.cend(); ++it)
+                if (server.value(it.key()).text != keptText(it.value()))
+                    wrong << it.key() + QStringLiteral(" not installed");
+        }
+        EXPECT_FALSE(wrong.isEmpty()) << "the planted fault passes every check";
+    }
 }
 
 }  // namespace

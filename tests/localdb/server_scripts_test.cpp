@@ -390,16 +390,24 @@ protected:
     }
 
     // A batch as the server runs it: a write followed by "IF @@ROWCOUNT = 0
-    // THROW n, N'words', 1;" refuses with those words when it touched no row.
+    // [AND condition] THROW n, N'words', 1;" refuses with those words when it
+    // touched no row (and the condition holds).
     db::Recordset execute(const QString& sql) {
-        static const QRegularExpression guard(
-            QStringLiteral("IF @@ROWCOUNT = 0\\s+THROW 5\\d{4}, N'((?:[^']|'')*)', \\d+;"));
+        static const QRegularExpression guard(QStringLiteral(
+            "IF @@ROWCOUNT = 0(?: AND ([^\\n]+?))?\\s+THROW 5\\d{4}, N'((?:[^']|'')*)', \\d+;"));
         qsizetype at = 0;
         for (auto it = guard.globalMatch(sql); it.hasNext();) {
             const auto m = it.next();
             connection().execute(sql.mid(at, m.capturedStart() - at));
-            if (connection().execute(QStringLiteral("SELECT @@ROWCOUNT AS N"))[0].toInt() == 0)
-                throw db::Error(m.captured(1).replace(QLatin1String("''"), QLatin1String("'")));
+            const bool untouched =
+                connection().execute(QStringLiteral("SELECT @@ROWCOUNT AS N"))[0].toInt() == 0;
+            const bool holds = m.captured(1).isEmpty() ||
+                               connection()
+                                       .execute(QStringLiteral("SELECT CASE WHEN %1 THEN 1 ELSE 0 END AS N")
+                                                    .arg(m.captured(1)))[0]
+                                       .toInt() == 1;
+            if (untouched && holds)
+                throw db::Error(m.captured(2).replace(QLatin1String("''"), QLatin1String("'")));
             at = m.capturedEnd();
         }
         return connection().execute(sql.mid(at));
@@ -530,7 +538,8 @@ TEST_F(ScriptedProcedures, TheStockCardOfAChargeAndOfAReturn) {
 
 // A post whose location holds no stock row of the item, or whose item the
 // master lacks, would leave a stock card line without its stock or its bill
-// line; so would a return of an item the slip never issued: the script's
+// line; a return of an item the slip never issued has no location to go
+// back to: the script's
 // procedures and the stand-ins refuse them alike, writing nothing, inside a
 // transaction or outside one.
 TEST_F(ScriptedProcedures, AStockCardWriteThatTouchesNoRowIsRefused) {
@@ -566,9 +575,7 @@ TEST_F(ScriptedProcedures, AStockCardWriteThatTouchesNoRowIsRefused) {
         {"sp_Nurse_AppendStockCard", charge("3001", "PH1"),
          "INVENTORY..tbInvMaster has no row of the item: nothing was posted."},
         {"sp_Nurse_AppendReturnStockCard", giveBack("1001", "C404"),
-         "INVENTORY..tbInvOnHand has no row of the item at the stock location it was issued from on the "
-         "charge "
-         "slip: nothing was returned."},
+         "INVENTORY..tbInvStockCard has no issue of the item on the charge slip: nothing was returned."},
         {"sp_Nurse_AppendReturnStockCard", giveBack("3001", "C102"),
          "INVENTORY..tbInvMaster has no row of the item: nothing was returned."},
     };
@@ -585,6 +592,50 @@ TEST_F(ScriptedProcedures, AStockCardWriteThatTouchesNoRowIsRefused) {
         EXPECT_THROW(connection().execute(standIn), db::Error);
         EXPECT_EQ(connection().execute(written)[0].toInt(), 0) << "outside a transaction too";
     }
+}
+
+// A return to the location that issued the item, and the cancel of a charge
+// there, where the location keeps no count of the item: taken all the same,
+// the stock card line with its location and the bill's line, and no count
+// made (the inventory keeps it); the script's procedures and the stand-ins
+// alike.
+TEST_F(ScriptedProcedures, AReturnOrACancelWhereTheLocationKeepsNoCountIsTaken) {
+    connection().execute("DELETE FROM INVENTORY..tbInvOnHand WHERE ItemID = '1001' AND LocationID = 'PH1'");
+    const db::Value when("12/12/2026 09:30:00 AM");
+    const Arguments giveBack{{"@HospNum", "H0001"},   {"@IdNum", "A0001"}, {"@ItemID", "1001"},
+                             {"@TransDate", when},    {"@RefNum", "C100"}, {"@Quantity", 2},
+                             {"@Issued", 4},          {"@Amount", 10},     {"@UserID", "N0102"},
+                             {"@RoomID", "301"},      {"@EntryKind", 1},   {"@Source", "PH"},
+                             {"@IssuedBy", "PH"},     {"@Kind", "C"},      {"@Mode", 2},
+                             {"@CreditMemo", "CM12"}, {"@Reversed", 0},    {"@EncodedBy", "N0102"}};
+    const Arguments cancel{{"@HospNum", "H0001"},  {"@IdNum", "A0001"}, {"@ItemID", "1001"},
+                           {"@TransDate", when},   {"@RefNum", "C101"}, {"@Quantity", -1},
+                           {"@Issued", 0},         {"@Amount", -5},     {"@UserID", "N0101"},
+                           {"@LocationID", "PH1"}, {"@RoomID", "301"},  {"@EntryKind", 1},
+                           {"@Source", "PH"},      {"@IssuedBy", "PH"}, {"@PatientKind", "I"},
+                           {"@CancelMark", "D"},   {"@Reversed", 0}};
+    for (const auto& [name, args] : {std::pair{QStringLiteral("sp_Nurse_AppendReturnStockCard"), giveBack},
+                                     {QStringLiteral("sp_Nurse_AppendStockCard"), cancel}}) {
+        const QString standIn = call(name, args);
+        SCOPED_TRACE(standIn.toStdString());
+        const QStringList seen = run(standIn);
+        EXPECT_FALSE(seen.value(0).startsWith(QStringLiteral("refused"))) << seen.value(0).toStdString();
+        EXPECT_EQ(run(body(name, args)).join('\n').toStdString(), seen.join('\n').toStdString());
+        connection().execute(standIn);
+    }
+    EXPECT_EQ(
+        hospital.count("INVENTORY..tbInvStockCard",
+                       "CreditMemoNum = 'CM12' AND LocationID = 'PH1' AND Quantity = -2 AND Amount = -10"),
+        1);
+    EXPECT_EQ(
+        hospital.count("INVENTORY..tbInvStockCard",
+                       "Refnum = 'C101' AND LocationID = 'PH1' AND Quantity = -1 AND CreditMemoNum IS NULL"),
+        2);
+    EXPECT_EQ(
+        hospital.count("BILLING..tbBillDailyBill", "Refnum = 'CM12' AND Amount = -10 AND RevenueID = 'PH'"),
+        1);
+    EXPECT_EQ(hospital.count("BILLING..tbBillDailyBill", "Refnum = 'C101' AND Amount = -5"), 1);
+    EXPECT_EQ(hospital.count("INVENTORY..tbInvOnHand", "ItemID = '1001' AND LocationID = 'PH1'"), 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // gate): items typed and refused, the save with its checks, and a save
 // failing at each of its statements.
 #include "../chart/chart_fixture.h"
+#include "free_text_cases.h"
 
 #include "chart/chart_windows.h"
 #include "medication/frm_csr_entry.h"
@@ -269,6 +270,35 @@ TEST_F(CsrEntryTest, ADecimalQuantityIsOneNumberTheRequestHolds) {
         notes[0].startsWith("STATION..sp_Nurse_Append_tbBillAdjustInfo 'A0001','CS','CS0002',18.75,"
                             "'S0001',1.5,"))
         << notes[0].toStdString();
+}
+
+// A remark pasted into the grid's Remarks cell keeps its words apart and no
+// control character: one line on the slip, and no NUL to refuse the request.
+TEST_F(CsrEntryTest, ARemarkPastedIntoItsCellIsStoredWithItsWordsOnOneLine) {
+    const std::vector<FreeTextCase>& cases = FreeTextCases();
+    for (size_t i = 0; i < cases.size(); ++i)
+        item(QStringLiteral("CS01%1").arg(i), QStringLiteral("GAUZE %1").arg(i), 10, 100);
+    withEntry([&cases](frmCSREntry& w) {
+        for (size_t i = 0; i < cases.size(); ++i) {
+            SCOPED_TRACE(cases[i].what);
+            type(w, QStringLiteral("CS01%1").arg(i));
+            type(w, "1");
+            ASSERT_EQ(w.engine().grid().Col(), 6) << "the box stands on Remarks";
+            PasteOver(w.txtEntry, cases[i].pasted);
+            w.engine().txtEntry_KeyDown(ui::kKeyReturn);
+            EXPECT_EQ(row(w, int(i) + 1)[5], cases[i].oneLine);
+            type(w, "N");
+        }
+        ui::Script boxes{doctor(), validation("N0101")};
+        w.cmdMedOption_Click(frmCSREntry::kSave);
+        EXPECT_TRUE(boxes.allShown());
+    });
+    for (size_t i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(
+            hospital.value("STATION..tbNurseLogBook", "Remarks", QStringLiteral("ItemID = 'CS01%1'").arg(i))
+                .toString(),
+            cases[i].oneLine)
+            << cases[i].what;
 }
 
 TEST_F(CsrEntryTest, TheSaveRefusesAnEmptyListAndAMissingQuantity) {

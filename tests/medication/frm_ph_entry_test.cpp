@@ -1,5 +1,6 @@
 // The medicine request: the chart's pharmacy button through the menu to the
 // saved log-book rows, the save failing at each statement, and the slip on paper.
+#include "free_text_cases.h"
 #include "held_length.h"
 #include "pharmacy_fixture.h"
 #include "quantity_cases.h"
@@ -420,6 +421,37 @@ TEST_F(PharmacyTest, TheRemarksCellHoldsWhatARequestsRemarkTakes) {
     entry.txtEntry_KeyDown(ui::kKeyEnd);
     ASSERT_EQ(entry.mshflexEntry->Col(), 6);
     EXPECT_EQ(HeldLength(entry.txtEntry), 30);
+}
+
+// A remark pasted into the Remarks cell keeps its words apart and no control
+// character: one line on the slip, and no NUL to refuse the whole request.
+TEST_F(PharmacyTest, ARemarkPastedIntoItsCellIsStoredWithItsWordsOnOneLine) {
+    const std::vector<FreeTextCase>& cases = FreeTextCases();
+    for (size_t i = 0; i < cases.size(); ++i)
+        item(QStringLiteral("20%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("VITAMIN %1").arg(i), 5,
+             100);
+    frmPHEntry& entry = entryWindow();
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        enter(entry, QStringLiteral("20%1").arg(i, 2, 10, QLatin1Char('0')));
+        enter(entry, "TID");
+        enter(entry, "6");
+        ASSERT_EQ(entry.mshflexEntry->Col(), 6) << "the box stands on Remarks";
+        PasteOver(entry.txtEntry, cases[i].pasted);
+        entry.txtEntry_KeyDown(ui::kKeyReturn);
+        EXPECT_EQ(cell(entry, int(i) + 1, 6), cases[i].oneLine);
+        enter(entry, "N");
+    }
+    ui::Script boxes{doctor(), validation()};
+    entry.cmdMedOption_Click(0);
+    EXPECT_TRUE(boxes.allShown());
+    for (size_t i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(hospital
+                      .value("STATION..tbNurseLogBook", "Remarks",
+                             QStringLiteral("ItemID = '20%1'").arg(i, 2, 10, QLatin1Char('0')))
+                      .toString(),
+                  cases[i].oneLine)
+            << cases[i].what;
 }
 
 // The quantity box takes a quantity whole, pasted or typed with its grouping:

@@ -1,8 +1,11 @@
 // The pharmacy and supplies menu: its two modes, the account gate of the
 // medicine request and the supervisor's STAT by-pass of cash basis.
+#include "access_keys.h"
+#include "keyboard.h"
 #include "pharmacy_fixture.h"
 
 #include "chart/frm_final.h"
+#include "medication/pharmacy_windows.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -43,14 +46,14 @@ TEST_F(PharmacyMenuTest, OnlyPHExactlyIsPharmacyMode) {
     for (const char* revenue : {"CS", "", "ph"}) {
         frmPharmacyRequest& m = menu(revenue);
         EXPECT_EQ(m.lblPharmacy->text(), "Supplies Menu") << revenue;
-        EXPECT_EQ(m.cmdRequest[3]->text(), "Post Returned Supplies") << revenue;
+        EXPECT_EQ(m.cmdRequest[3]->text(), "&Post Returned Supplies") << revenue;
         ui::Unload(&m);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     IsAllowPostReturnTOLM = true;
     frmPharmacyRequest& m = menu("PH");
     EXPECT_EQ(m.lblPharmacy->text(), "Pharmacy Menu");
-    EXPECT_EQ(m.cmdRequest[3]->text(), "Post Returned Medicines");
+    EXPECT_EQ(m.cmdRequest[3]->text(), "&Post Returned Medicines");
     EXPECT_TRUE(m.cmdRequest[3]->isEnabled());
     EXPECT_FALSE(m.cmdRequest[0]->isEnabled());
 }
@@ -67,11 +70,51 @@ TEST_F(PharmacyMenuTest, TheTitleBarNamesTheMenuWhole) {
         EXPECT_GE(m.width(), metrics.horizontalAdvance(title) + 120);
         for (QPushButton* button : m.cmdRequest)
             if (button->isVisibleTo(&m))
-                EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(button->text()))
+                EXPECT_GE(button->width(),
+                          button->fontMetrics().horizontalAdvance(QString(button->text()).remove('&')))
                     << button->text().toStdString();
         ui::Unload(&m);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// At the keyboard alone: each button of the menu pressed by its own letter,
+// in both modes, and Escape leaving the menu as Close does.
+TEST_F(PharmacyMenuTest, EachButtonHasItsLetterAndEscapeLeavesAsCloseDoes) {
+    open("A0001", "H0001");
+    cashBasis();
+    IsAllowPostReturnTOLM = true;
+    QList<bool> returnsOpened;  // isCSRMode of each
+    medication::setReturnOpener([&returnsOpened](const medication::ReturnHandOver& handOver) {
+        returnsOpened << handOver.isCSRMode;
+    });
+    const struct OpenerTakenBack {
+        ~OpenerTakenBack() { medication::setReturnOpener({}); }
+    } takenBack;
+    const auto shownAtTheKeyboard = [](frmPharmacyRequest& m) {
+        focusOn(m.cmdRequest[1]);
+        EXPECT_EQ(accessKeyClashes(&m), QStringList()) << m.windowTitle().toStdString();
+        for (QPushButton* button : m.cmdRequest)
+            if (button->isVisibleTo(&m))
+                EXPECT_FALSE(accessKeyOf(button->text()).isNull()) << button->text().toStdString();
+    };
+
+    ASSERT_NO_FATAL_FAILURE(shownAtTheKeyboard(menu("CS")));
+    pressAccessKey(Qt::Key_P);
+    EXPECT_EQ(returnsOpened, QList<bool>{true}) << "Alt+P posts returned supplies";
+    pressAccessKey(Qt::Key_C);
+    EXPECT_FALSE(ui::isLoaded<frmPharmacyRequest>()) << "Alt+C is Close";
+
+    ASSERT_NO_FATAL_FAILURE(shownAtTheKeyboard(menu("PH")));
+    pressAccessKey(Qt::Key_P);
+    EXPECT_EQ(returnsOpened, (QList<bool>{true, false})) << "Alt+P posts returned medicines";
+    {
+        ui::Script boxes{{kCashBasis, ui::vbExclamation, "Message"}};
+        pressAccessKey(Qt::Key_R);
+        EXPECT_TRUE(boxes.allShown()) << "Alt+R is the request entry";
+    }
+    pressKey(Qt::Key_Escape);
+    EXPECT_FALSE(ui::isLoaded<frmPharmacyRequest>()) << "Escape leaves as Close does";
 }
 
 TEST_F(PharmacyMenuTest, AClosedAccountIsRefusedBeforeCashBasis) {

@@ -149,6 +149,21 @@ TEST_F(LateChargeCancelTest, AServiceAndAMedicineAreTakenBackUnderRight22) {
     EXPECT_TRUE(boxes.allShown());
 }
 
+// A late medicine whose location keeps no count of it any more is cancelled
+// all the same; the count stays the hospital inventory's.
+TEST_F(LateChargeCancelTest, AMedicineIsCancelledWhereItsLocationKeepsNoCount) {
+    connection().execute("DELETE FROM INVENTORY..tbInvOnHand");
+    click(kStock);
+    ui::Script boxes{cancelQuestion(), cancelValidatedAs("N0200", "EXPIRED")};
+    window->cmdOption_Click(1);
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_EQ(hospital.count("INVENTORY..tbInvStockCard",
+                             "Refnum = 'C500B' AND LocationID = 'PH1' AND Quantity = -3 AND Amount = -15"),
+              1);
+    EXPECT_EQ(left("1001").toDouble(), 0.0);
+    EXPECT_EQ(hospital.count("INVENTORY..tbInvOnHand"), 0);
+}
+
 TEST_F(LateChargeCancelTest, EveryRefusalWritesNothing) {
     const qint64 before = hospital.count("BILLING..tbBillDailyBill");
     const ui::Script::Entry notCancelled{

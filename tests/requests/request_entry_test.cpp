@@ -439,7 +439,8 @@ TEST_F(RequestEntryTest, CashBasisLaboratoryOpensAsStatUnderASupervisor) {
     EXPECT_EQ(chart->mshflexOrders->TextMatrix(1, OrdersPage::kStat), "Y");
     EXPECT_FALSE(IsStatByPass) << "spent as the entry closed";
     EXPECT_EQ(ValidatedUserID, "S01");
-    EXPECT_EQ(SupervisorID, "S01") << "kept for the send's by-pass note";
+    EXPECT_EQ(chart->ordersByPass.supervisorID, "S01") << "kept with the orders for the send's note";
+    EXPECT_EQ(SupervisorID, "") << "no other action takes it for its own";
     EXPECT_EQ(chart->mshflexOrders->TextMatrix(1, OrdersPage::kCode), "L003");
 }
 

@@ -62,7 +62,7 @@ TEST_F(ReturnReasonTest, ALongReasonIsKeptToItsColumnAndTheStockCardStoresItWhol
     const QString reason =
         QString(300, QLatin1Char('W')) + QStringLiteral("  ") + QString(198, QLatin1Char('X'));
     ASSERT_EQ(reason.size(), 500);
-    EXPECT_EQ(ValidationRemarks, reason);
+    EXPECT_EQ(ValidationRemarks, "") << "the reason is the post's alone";
     EXPECT_EQ(hospital.value("INVENTORY..tbInvStockCard", "Remarks", "CreditMemoNum = '500'").toString(),
               reason);
     EXPECT_EQ(hospital.value("BILLING..tbBillAdjustInfo", "Remarks", "Refnum = '500'").toString(), reason);

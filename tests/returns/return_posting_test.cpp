@@ -73,6 +73,26 @@ TEST_F(ReturnPostingTest, AMedicinePostsUnderOneCreditMemoAndItsMemoShowsTheLine
     EXPECT_EQ(drug_.QuantityIssued("A0001", "1001"), 4);
 }
 
+// The pharmacy keeps no count of the medicine at the location it was issued
+// from any more: the return posts all the same, its stock card line back at
+// that location and the bill's credit, and the count stays the hospital
+// inventory's (no row is made for it).
+TEST_F(ReturnPostingTest, AReturnToALocationThatKeepsNoCountOfTheItemPosts) {
+    connection().execute("DELETE FROM INVENTORY..tbInvOnHand WHERE ItemID = '1001'");
+    enterMedicine();
+    ui::Script boxes{validatedAs("N0101", "WRONG ITEM"), viewer.entry("frmReportMedicationsheet")};
+    window->cmdPrintSave_Click();
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_EQ(
+        hospital.count("INVENTORY..tbInvStockCard",
+                       "CreditMemoNum = '500' AND LocationID = 'PH' AND Quantity = -2 AND Amount = -10"),
+        1);
+    EXPECT_EQ(hospital.count("BILLING..tbBillDailyBill", "Refnum = '500' AND Amount = -10"), 1);
+    EXPECT_EQ(hospital.count("INVENTORY..TBPHARMACOMMUNICATION", "CreditMemo = '500'"), 1);
+    EXPECT_EQ(hospital.count("INVENTORY..tbInvOnHand", "ItemID = '1001'"), 0);
+    EXPECT_EQ(window->lblPatInfo[5]->text(), " 501");
+}
+
 // Each setting the post is gated by, on when last read and unreadable now:
 // the post stops with the standard error before anything is asked or written.
 struct ReturnGate {

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -170,6 +171,99 @@ TEST_F(ReportViewer, EscapeOrTheCloseButtonClosesTheWindow) {
             EXPECT_TRUE(AllowReportPrint);
         });
     }
+}
+
+// Rows that fail part way are told to the nurse, and the pages read before
+// them are neither printed nor exported: the window says why, with the row
+// where the list was cut, and offers no printer and no file.
+TEST_F(ReportViewer, AListCutShortByAFailureIsToldAndNotPrinted) {
+    writeTemplate(QStringLiteral("LogBook.rpt"),
+                  QStringLiteral("[report]\ntitle = Log Book\n[query main]\n"
+                                 "SELECT Description FROM STATION..tbNurseLogBook\n"
+                                 "[detail height=12]\ntext 0 0 100 5 : {Description}\n"
+                                 "[page-footer height=6]\ntext 0 0 100 5 : Page {#page} of {#pages}\n"));
+    for (int i = 0; i < 120; ++i)
+        hospital.insert("STATION..tbNurseLogBook",
+                        {{"RequestNum", QStringLiteral("R%1").arg(i + 2, 4, 10, QChar(u'0'))},
+                         {"Description", QStringLiteral("LINE %1").arg(i + 2)}});
+    const int rowsPerRead = report::Report::rowsPerRead();
+    report::Report::setRowsPerRead(10);
+    const QString failure = QStringLiteral("The row could not be converted.");
+    for (const bool printing : {true, false}) {
+        SCOPED_TRACE(printing ? "print" : "export");
+        Load_Report(QStringLiteral("LogBook.rpt"), {});
+        connection().failStreamAtRow(100, db::Error(failure));
+        int dialogs = 0;
+        report::ReportView::setPrintDialogHook([&](QPrinter&, int, QWidget*) { return ++dialogs, false; });
+        report::ReportView::setSaveDialogHook([&](QWidget*, const QString&) { return ++dialogs, QString(); });
+        frmReportViewer viewer;
+        ui::Script windows;
+        windows.expect(ui::Script::dialog(viewer.objectName(), [&](QDialog&) {
+            for (int turn = 0; turn < 100000 && !viewer.CRViewer1->document().isComplete(); ++turn)
+                QApplication::processEvents();
+            const int rows = viewer.CRViewer1->document().rowsOnPages();
+            EXPECT_GT(rows, 0);
+            EXPECT_LT(rows, 100);
+            windows.expect(
+                {QStringLiteral("This report is not complete, so it cannot be printed or exported. Its list "
+                                "could not be read after row %1: %2 Close the report and open it again to "
+                                "have the whole list.\n\nPlease notify your IT department.")
+                     .arg(rows)
+                     .arg(failure),
+                 ui::vbInformation, QStringLiteral("Notification")});
+            (printing ? viewer.CRViewer1->printButton() : viewer.CRViewer1->exportButton())->click();
+            return int(QDialog::Rejected);
+        }));
+        windows.expect({failure + QStringLiteral("\n\nPlease notify your IT department."), ui::vbInformation,
+                        QStringLiteral("Notification")});
+        viewer.ShowModally();
+        EXPECT_TRUE(windows.allShown());
+        EXPECT_EQ(dialogs, 0);
+    }
+    report::Report::setRowsPerRead(rowsPerRead);
+}
+
+// Tab from the pages goes round every button of the tool bar, Close among
+// them, and Shift+Tab goes the same way back.
+TEST_F(ReportViewer, TabAndShiftTabReachEveryButtonInOneOrder) {
+    frmReportViewer viewer;
+    viewer.ShowGroupTree = true;
+    show<frmReportViewer>(viewer, [](frmReportViewer& open) {
+        open.show();
+        QApplication::setActiveWindow(&open);
+        (void)QTest::qWaitForWindowActive(&open);
+        EXPECT_EQ(QApplication::focusWidget(), open.CRViewer1->pageArea()) << "the window opens on its pages";
+        const auto walk = [&](Qt::Key key) {
+            open.CRViewer1->pageArea()->setFocus();
+            std::vector<QWidget*> order;
+            for (int i = 0; i < 40; ++i) {
+                QTest::keyClick(QApplication::focusWidget(), key,
+                                key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+                if (QApplication::focusWidget() == open.CRViewer1->pageArea()) return order;
+                order.push_back(QApplication::focusWidget());
+            }
+            ADD_FAILURE() << "the keys never came back to the pages";
+            return order;
+        };
+        const std::vector<QWidget*> forward = walk(Qt::Key_Tab);
+        std::vector<QWidget*> back = walk(Qt::Key_Backtab);
+        std::reverse(back.begin(), back.end());
+        EXPECT_EQ(forward, back);
+        for (QToolButton* button : open.findChildren<QToolButton*>()) {
+            if (!button->isVisible() || !button->isEnabled()) continue;
+            EXPECT_NE(std::find(forward.begin(), forward.end(), button), forward.end())
+                << button->text().toStdString() << " not reached by Tab";
+            EXPECT_NE(std::find(back.begin(), back.end(), button), back.end())
+                << button->text().toStdString() << " not reached by Shift+Tab";
+        }
+        // Along the tool bar as it reads, Close at its end.
+        ASSERT_FALSE(forward.empty());
+        EXPECT_EQ(forward.front(), open.CRViewer1->printButton());
+        const auto close = std::find(forward.begin(), forward.end(), open.cmdClose);
+        ASSERT_NE(close, forward.end());
+        EXPECT_EQ(std::next(close), forward.end() - 1) << "the group tree comes after Close";
+        EXPECT_EQ(forward.back(), open.CRViewer1->groupTree());
+    });
 }
 
 // The print button stamps the antimicrobial form's print on the request, before the print dialog.

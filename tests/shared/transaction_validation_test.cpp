@@ -1,5 +1,6 @@
 #include "grid_fit.h"
 #include "held_length.h"
+#include "keyboard.h"
 #include "station_fixture.h"
 
 #include "platform/db/error.h"
@@ -100,7 +101,7 @@ TEST_F(ValidationTest, KeysMoveOnValidateAndNeverTypeAnApostrophe) {
     EXPECT_EQ(ValidatedUserID, "N0103");
 }
 
-TEST_F(ValidationTest, TabFromTheReasonReachesOKAndEnterThereSignsIn) {
+TEST_F(ValidationTest, TabFromTheReasonReachesTheRemarksButtonThenOKAndEnterThereSignsIn) {
     IsAllowEntryOfReasonForCancellation = true;
     auto* dialog = open(1);
     dialog->show();
@@ -109,6 +110,8 @@ TEST_F(ValidationTest, TabFromTheReasonReachesOKAndEnterThereSignsIn) {
     dialog->txtAccessCode->setText(QStringLiteral("1234"));
     dialog->txtRemarks->setFocus();
     QTest::keyClicks(QApplication::focusWidget(), "WRONG ITEM");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), dialog->Command1);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), dialog->cmdOK);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -239,6 +242,29 @@ TEST_F(RemarksPickerTest, ChosenRemarksAreAppendedOnce) {
     dialog->Command1_Click();  // left by Exit: nothing chosen at this showing
     EXPECT_EQ(dialog->txtRemarks->toPlainText(), "");
     EXPECT_TRUE(pickers.allShown());
+}
+
+// At the keyboard alone: Tab reaches the "..." button from the reason, Enter
+// on it opens the picker, whose remark comes back into the reason; Escape
+// leaves the picker, choosing nothing, as it leaves the dialog.
+TEST_F(RemarksPickerTest, TheKeysReachThePickerAndEscapeLeavesIt) {
+    auto* dialog = open(1);
+    ASSERT_NO_FATAL_FAILURE(focusOn(dialog->txtRemarks));
+    pressKey(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), dialog->Command1);
+    {
+        ui::Script picker{choose(2)};
+        pressKey(Qt::Key_Return);
+        EXPECT_TRUE(picker.allShown());
+    }
+    EXPECT_EQ(dialog->txtRemarks->toPlainText(), "PATIENT DISCHARGED");
+    EXPECT_EQ(QApplication::focusWidget(), dialog->Command1);
+
+    auto* picker = ui::forms().get<frmCMRemarks>();
+    ASSERT_NO_FATAL_FAILURE(focusOn(picker->mshFlexCMRemarks));
+    pressKey(Qt::Key_Escape);
+    EXPECT_FALSE(ui::isLoaded<frmCMRemarks>());
+    EXPECT_TRUE(isOpen()) << "the dialog stays, only the picker is left";
 }
 
 // The caller gives the width of the column its reason goes to: the box holds

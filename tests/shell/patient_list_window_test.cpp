@@ -1,3 +1,4 @@
+#include "access_keys.h"
 #include "patient_list_fixture.h"
 
 #include "platform/ui/units.h"
@@ -9,6 +10,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTest>
 
 using namespace patient_list;
@@ -222,6 +224,33 @@ TEST_F(PatientListTest, RightClickChoosesTheRowUnderThePointerAndOffersTheInquir
         EXPECT_TRUE(main.mnuInquiry->isEnabled() && item->isEnabled());
     }
     EXPECT_TRUE(main.mnuLedger->isEnabled());
+}
+
+// The Inquiry menu at the keyboard alone: each item has a letter of its own,
+// and Alt+I then P opens the chosen patient's Personal Info.
+TEST_F(PatientListTest, TheInquiryMenusItemsArePressedByTheirLetters) {
+    admit({"A1", "H1", "ALPHA"});
+    mdiOrMenu& main = mainWindow();
+    frmSearch& list = openList();
+    clickRow(list, 1);
+    QSet<QChar> letters;
+    for (QAction* item : main.mnuInquiry->actions()) {
+        SCOPED_TRACE(item->text().toStdString());
+        const QChar letter = accessKeyOf(item->text());
+        EXPECT_FALSE(letter.isNull());
+        EXPECT_FALSE(letters.contains(letter)) << "a letter of another item";
+        letters << letter;
+    }
+    main.show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    QWidget* focused = QApplication::focusWidget();
+    QTest::keyClick(focused != nullptr ? focused : &main, Qt::Key_I, Qt::AltModifier);
+    ASSERT_EQ(QApplication::activePopupWidget(), main.mnuInquiry);
+    ui::Script info{ui::Script::dialog("frmInfo", [](QDialog&) { return int(QDialog::Rejected); })};
+    QTest::keyClick(main.mnuInquiry, Qt::Key_P);
+    EXPECT_TRUE(info.allShown());
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
 TEST_F(PatientListTest, TheMainWindowsPatientMenusFollowTheSelection) {

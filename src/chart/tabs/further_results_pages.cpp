@@ -8,6 +8,7 @@
 #include "platform/db/recordset.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/free_text.h"
 #include "shared/errors.h"
 #include "shared/globals.h"
 #include "shared/report_printing.h"
@@ -171,6 +172,7 @@ ReadingResultsPage::ReadingResultsPage(Department department, ResultsPage& resul
     }
     page->addLayout(row);
     connect(list, &ui::FlexGrid::Click, this, [this] { list_Click(); });
+    ui::freeTextBoxes(this);
 }
 
 void ReadingResultsPage::clearDetails() {

@@ -5,6 +5,7 @@
 #include "page_widgets.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/free_text.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/units.h"
@@ -74,6 +75,7 @@ void NursesNotesPage::build() {
     SSNotebookNotes->addTab(buildPastNotesPage(), QStringLiteral("Past Notes"));
     (new QVBoxLayout(this))->addWidget(SSNotebookNotes);
     layOutNotesList();
+    ui::freeTextBoxes(this);
 }
 
 QWidget* NursesNotesPage::buildEntryPage() {

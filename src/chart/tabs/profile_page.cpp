@@ -7,6 +7,7 @@
 #include "platform/db/column_widths.h"
 #include "platform/db/connection.h"
 #include "platform/inhouse/current_user.h"
+#include "platform/ui/free_text.h"
 #include "platform/ui/key_filters.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/units.h"
@@ -100,6 +101,7 @@ void ProfilePage::build() {
                          txtGenitalia, txtRectal, txtNeurological})
         ui::limitLength(box, db::width::kPhysicalExamRegion);
     applyAdmitting();
+    ui::freeTextBoxes(this);
 }
 
 QVector<QCheckBox*> ProfilePage::checkGroup(const CheckGroup& group, const QString& name, QWidget* parent,

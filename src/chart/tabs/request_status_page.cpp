@@ -8,6 +8,7 @@
 #include "platform/inhouse/user_right_numbers.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/form.h"
+#include "platform/ui/free_text.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/units.h"
@@ -95,6 +96,7 @@ void RequestStatusPage::build() {
     }
     layOutAssessments();
     layOutReports();
+    ui::freeTextBoxes(this);
 }
 
 void RequestStatusPage::buildRequestGrids(QGridLayout* page) {

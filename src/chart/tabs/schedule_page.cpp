@@ -10,6 +10,7 @@
 #include "platform/inhouse/search_objects.h"
 #include "platform/ui/day_scheduler.h"
 #include "platform/ui/form.h"
+#include "platform/ui/free_text.h"
 #include "platform/ui/key_filters.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
@@ -107,6 +108,7 @@ void SchedulePage::build() {
     page->addWidget(Frame12, 1);
 
     if (startDay_.isValid()) MonthView1->setSelectedDate(startDay_);
+    ui::freeTextBoxes(this);
 }
 
 void SchedulePage::buildRequestForm() {

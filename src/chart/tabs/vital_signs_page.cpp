@@ -5,6 +5,7 @@
 #include "platform/inhouse/current_user.h"
 #include "platform/inhouse/nursing_activity.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/free_text.h"
 #include "platform/ui/key_filters.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/units.h"
@@ -78,6 +79,7 @@ void VitalSignsPage::build() {
     });
     v->addWidget(readings, 1);
     layOutReadings();
+    ui::freeTextBoxes(this);
 }
 
 QWidget* VitalSignsPage::buildEntry() {

@@ -8,6 +8,8 @@
 #include "tsql/source_table.h"
 
 #include <QHash>
+#include <algorithm>
+#include <utility>
 
 namespace db {
 
@@ -24,6 +26,41 @@ QHash<QString, QString> parseConnectionString(const QString& text) {
 bool holdsPassword(const QHash<QString, QString>& parts) {
     return parts.contains(QStringLiteral("pwd")) || parts.contains(QStringLiteral("password"));
 }
+
+// A stream that fails at a planned row, as a server's does part way: the rows
+// before it are handed out first, then every fetch throws.
+class FailingStream : public RowStream {
+public:
+    FailingStream(std::unique_ptr<RowStream> rows, std::size_t failingRow, Error error)
+        : rows_(std::move(rows)), before_(failingRow - 1), error_(std::move(error)) {}
+    const Columns& columns() const override { return rows_->columns(); }
+    bool fetch(Rows& into, std::size_t rows) override {
+        if (ended_) return false;
+        if (given_ >= before_) throw error_;
+        const std::size_t room = before_ - given_;
+        Rows read;
+        bool more = rows_->fetch(read, std::min(rows, room));
+        const std::size_t take = std::min(read.size(), room);
+        for (std::size_t i = 0; i < take; ++i) into.push_back(read[i]);
+        given_ += take;
+        if (read.size() > take) throw error_;
+        if (given_ == before_ && more) {  // the failing row, if the result has it
+            Rows next;
+            more = rows_->fetch(next, 1);
+            if (!next.empty()) throw error_;
+        }
+        ended_ = !more;
+        return more;
+    }
+    void readRest() override { rows_->readRest(); }
+
+private:
+    std::unique_ptr<RowStream> rows_;
+    std::size_t before_;
+    std::size_t given_ = 0;
+    bool ended_ = false;  // the result had fewer rows than the planned one
+    Error error_;
+};
 }  // namespace
 
 std::unique_ptr<Connection> Connection::open(const QString& connectionString) {
@@ -86,6 +123,11 @@ void Connection::failStatement(int k, const Error& error) {
     faults_.push_back({k, error});
 }
 
+void Connection::failStreamAtRow(int row, const Error& error) {
+    if (row < 1) throw Error(QStringLiteral("failStreamAtRow counts from 1"));
+    streamFault_ = PlannedFault{row, error};
+}
+
 void Connection::answerStatement(const QString& containing, ResultSet answer) {
     answers_.emplace_back(containing, std::move(answer));
 }
@@ -122,8 +164,12 @@ Recordset Connection::executeRepeating(const QString& sql) {
 
 std::unique_ptr<RowStream> Connection::stream(const QString& sql) {
     countStatement(sql);
-    if (std::optional<ResultSet> answer = plannedAnswer(sql)) return std::make_unique<WholeResult>(std::move(*answer));
-    return backend_->stream(sql);
+    if (std::optional<ResultSet> answer = plannedAnswer(sql))
+        return std::make_unique<WholeResult>(std::move(*answer));
+    std::unique_ptr<RowStream> rows = backend_->stream(sql);
+    if (!streamFault_) return rows;
+    const PlannedFault fault = *std::exchange(streamFault_, std::nullopt);
+    return std::make_unique<FailingStream>(std::move(rows), std::size_t(fault.remaining), fault.error);
 }
 
 Recordset Connection::callProcedure(const QString& procedure, const std::vector<Parameter>& parameters) {

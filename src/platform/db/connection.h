@@ -65,6 +65,10 @@ public:
     void clearStatementLog() { log_.clear(); }
     // The k-th statement from now (1 = the next one) throws this error instead of running.
     void failStatement(int k, const Error& error);
+    // The next result read a batch at a time (stream) throws this error as
+    // its row `row` (1 = its first) is read, the rows before it given: a
+    // lock, a lost connection or a row that does not convert, met part way.
+    void failStreamAtRow(int row, const Error& error);
     // The next statement sent whose text holds `containing` answers this
     // result instead of running: a server's answer the embedded hospital
     // cannot give.
@@ -89,6 +93,7 @@ private:
         Error error;
     };
     std::vector<PlannedFault> faults_;
+    std::optional<PlannedFault> streamFault_;  // remaining: the failing row
     std::vector<std::pair<QString, ResultSet>> answers_;
 };
 

@@ -6,7 +6,7 @@
 #include "platform/db/sql_text.h"
 #include "platform/ui/error_trap.h"
 #include "platform/ui/flex_grid.h"
-#include "platform/ui/key_filters.h"
+#include "platform/ui/free_text.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

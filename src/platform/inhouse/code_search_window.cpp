@@ -2,6 +2,7 @@
 
 #include "platform/db/connection.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/free_text.h"
 #include "platform/ui/key_filters.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/units.h"
@@ -75,6 +76,7 @@ CodeSearchWindow::CodeSearchWindow(db::Connection& connection, const CodeSearchK
     });
     connect(cmdSelect, &QPushButton::clicked, this, [this] { selectCurrent(); });
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    ui::freeTextBoxes(this);
     Search(searchText);
 }
 

@@ -29,14 +29,18 @@ ServerRequirement columns(const char* table, const char* names, const char* need
 // for no row; a procedure is looked up in its database's catalogue, which
 // both servers answer and which lists only what the login may run, with the
 // number of its parameters (its text is hidden from a login that may only
-// run it); the catalogues' names spelt as the server spells them.
+// run it); the catalogues' names spelt as the server spells them. The
+// program calls dbo's procedure (DATABASE..name): one of the same name in
+// another schema must not stand in for it, nor lend it its parameters
+// (dbo is schema 1 in every database).
 QString probe(const ServerRequirement& requirement, const QStringList& columns = {}) {
     if (requirement.kind == QLatin1String("procedure")) {
         const QString database = requirement.name.section(QStringLiteral(".."), 0, 0);
         const QString name = db::quote(requirement.name.section(QStringLiteral(".."), 1));
         return QStringLiteral(
                    "SELECT name, (SELECT COUNT(*) FROM %1.INFORMATION_SCHEMA.PARAMETERS WHERE "
-                   "SPECIFIC_NAME = %2) AS Parameters FROM %1.sys.procedures WHERE name = %2")
+                   "SPECIFIC_SCHEMA = 'dbo' AND SPECIFIC_NAME = %2) AS Parameters FROM %1.sys.procedures "
+                   "WHERE name = %2 AND schema_id = 1")
             .arg(database, name);
     }
     return QStringLiteral("SELECT TOP 0 %1 FROM %2")

@@ -73,11 +73,20 @@ struct Document {
 
     // The pages closed so far: every page once the layout is done.
     int pageCount() const;
+    // The layout is done: to the last row, or stopped short of it.
     bool isComplete() const;
-    // The layout was stopped: the pages are those it had closed.
+    // The layout was stopped, or its rows failed: the pages are those it had
+    // closed, and they do not hold the whole list.
     bool wasStopped() const;
+    // Why the rows could not be read to the last; empty when they were not failed.
+    QString failure() const;
+    // Once stopped: how many of the list's rows the pages print.
+    int rowsOnPages() const;
+    // A list cut short, by Stop or a failure, says so on every page; empty when whole.
+    QString cutNotice() const;
     // Lays out for about `budget` more; false once the layout is done.
-    // Throws db::Error when a band cannot be evaluated.
+    // Throws db::Error when a row cannot be read or a band cannot be
+    // evaluated: the layout ends there, as failed.
     bool layOutMore(std::chrono::milliseconds budget);
     // Reads for about `budget` more of the rows the layout will need, laying
     // out nothing; false when none was left to read (the database was let go
@@ -87,7 +96,8 @@ struct Document {
     void layOutAll();
     void stopLayout();
     // What a page prints (zero-based), its page numbers filled in; the page
-    // count reads "?" until the layout is done.
+    // count reads "?" until the layout is done. A cut list's pages carry
+    // its notice below their footer.
     std::vector<Item> pageItems(int page) const;
 };
 

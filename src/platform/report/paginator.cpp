@@ -16,6 +16,7 @@ Paginator::Paginator(Flow flow, FlowBand header, FlowBand footer, const PageSetu
     left_ = page.left * kTwipsPerMm;
     top_ = page.top * kTwipsPerMm;
     bottom_ = (page.heightMm - page.bottom) * kTwipsPerMm;
+    right_ = page.right * kTwipsPerMm;
 }
 
 void Paginator::start(Document& document) {
@@ -50,7 +51,7 @@ bool Paginator::step(Document& document, int entries) {
     return !done_;
 }
 
-void Paginator::stop(Document& document) {
+void Paginator::stop(Document& document, const QString& failure) {
     if (done_) return;
     if (source_) source_->close();
     source_.reset();
@@ -60,6 +61,31 @@ void Paginator::stop(Document& document) {
     else
         finishPage(document);
     done_ = stopped_ = true;
+    failure_ = failure;
+    rowsOnPages_ = countRowsOnPages(document);
+}
+
+// The rows are laid out in order: the last row a page prints tells them all.
+// A group header is not counted (its first row may be on the next page, not
+// laid out), nor what the report header reads.
+int Paginator::countRowsOnPages(const Document& document) const {
+    size_t body = 0;
+    while (body < flow_.size() && !std::holds_alternative<PageHeaderSlot>(flow_[body])) ++body;
+    int rows = 0;
+    for (const Page& page : document.pages)
+        for (const Placement& placed : page.bands) {
+            if (placed.entry < 0 || size_t(placed.entry) <= body) continue;
+            const auto* ref = std::get_if<BandRef>(&flow_[size_t(placed.entry)]);
+            if (ref && !ref->keepWithNext) rows = std::max(rows, ref->scope.row + 1);
+        }
+    return rows;
+}
+
+QRectF Paginator::belowFooter(double heightTwips) const {
+    const double gap = 0.5 * kTwipsPerMm;
+    // A bottom margin too narrow for it: the note stands at the paper's foot, over the footer.
+    const double top = std::min(bottom_ + gap, pageSize_.height() - heightTwips);
+    return QRectF(left_, top, pageSize_.width() - left_ - right_, heightTwips);
 }
 
 void Paginator::placeEntry(Document& document, size_t i) {

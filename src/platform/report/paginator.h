@@ -35,10 +35,17 @@ public:
     bool readAhead(std::chrono::steady_clock::time_point until) {
         return source_ && source_->readAhead(until);
     }
-    // Ends the layout at the page it is on, closed as every page is.
-    void stop(Document& document);
+    // Ends the layout at the page it is on, closed as every page is; a
+    // failure says why the rest of the rows could not be read.
+    void stop(Document& document, const QString& failure = {});
     bool done() const { return done_; }
     bool stopped() const { return stopped_; }
+    const QString& failure() const { return failure_; }
+    // Once stopped: how many of the main query's rows the pages print, in order.
+    int rowsOnPages() const { return rowsOnPages_; }
+    // The strip below the page footer, across the content: where a note about
+    // the whole page stands.
+    QRectF belowFooter(double heightTwips) const;
 
     // The items of a laid-out page, placed on it (page numbers still marks).
     std::vector<Item> items(const Page& page) const;
@@ -68,6 +75,7 @@ private:
     void newPage(Document& document, size_t before = size_t(-1));
     void finishPage(Document& document);
     void placeEntry(Document& document, size_t i);
+    int countRowsOnPages(const Document& document) const;
 
     Flow flow_;
     FlowBand header_;
@@ -76,11 +84,13 @@ private:
     std::shared_ptr<FlowSource> source_;  // while the flow still grows
     size_t ready_ = 0;                    // entries before it are final
     QSizeF pageSize_;
-    double left_ = 0, top_ = 0, bottom_ = 0;
+    double left_ = 0, top_ = 0, bottom_ = 0, right_ = 0;
     double y_ = 0, pageContentTop_ = 0;
     bool headerDeferred_ = false;
     size_t next_ = 0;  // the flow's next entry to place
     bool done_ = false, stopped_ = false;
+    QString failure_;
+    int rowsOnPages_ = 0;
     std::vector<OpenGroup> open_;
     std::vector<size_t> pendingGroups_;
 };

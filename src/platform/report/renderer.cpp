@@ -22,6 +22,7 @@ QPageLayout pageLayout(const Document& document) {
 // Pages of one size go to any paged device (QPdfWriter, QPrinter) the same way.
 template <typename Device>
 void paintPages(const Document& document, Device& device, int from, int to, const QString& failure) {
+    checkPrintable(document);
     QPainter painter;
     if (!painter.begin(&device)) throw db::Error(failure);
     for (int i = from; i < to; ++i) {
@@ -48,6 +49,17 @@ PrinterFactory& printerFactory() {
 }
 
 }  // namespace
+
+void checkPrintable(const Document& document) {
+    if (document.failure().isEmpty()) return;
+    const QString where =
+        document.rowsOnPages() > 0
+            ? QStringLiteral("Its list could not be read after row %1").arg(document.rowsOnPages())
+            : QStringLiteral("Its list could not be read");
+    throw db::Error(QStringLiteral("This report is not complete, so it cannot be printed or exported. %1: %2 "
+                                   "Close the report and open it again to have the whole list.")
+                        .arg(where, document.failure().trimmed()));
+}
 
 void beginTwips(QPainter& painter, double deviceDpiX, double deviceDpiY) {
     painter.scale(deviceDpiX / 1440.0, deviceDpiY / 1440.0);
@@ -105,6 +117,7 @@ PrinterFactory setPrinterFactory(PrinterFactory factory) {
 }
 
 void printDirect(const Document& document) {
+    checkPrintable(document);  // the report's own state, not the printer's
     try {
         std::unique_ptr<QPrinter> printer = printerFactory()();
         printDocument(document, *printer);

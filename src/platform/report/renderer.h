@@ -19,6 +19,11 @@ void paintPage(QPainter& painter, const std::vector<Item>& items);
 // Scales the painter so that one unit is one twip on its device.
 void beginTwips(QPainter& painter, double deviceDpiX, double deviceDpiY);
 
+// A list whose rows failed part way is not put on paper, where its pages
+// would be read as the whole list: throws db::Error saying so. (A list the
+// user stopped goes, each page saying where it was stopped.)
+void checkPrintable(const Document& document);
+
 // Writes every page laid out to a PDF with its fonts embedded (a viewer lays
 // out the rest first). Throws db::Error when
 // the file cannot be written.

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -96,6 +97,7 @@ ReportView::ReportView(QWidget* parent) : QWidget(parent), document_(std::make_s
                                                       zoomPercent_, zoomIn_, fitWidth_})
         bar->addWidget(w);
     bar->addStretch();
+    lastToolBarStop_ = fitWidth_;
 
     splitter_ = new QSplitter(this);
     groupTree_ = new QTreeWidget(splitter_);
@@ -114,7 +116,19 @@ ReportView::ReportView(QWidget* parent) : QWidget(parent), document_(std::make_s
     pages_->installEventFilter(this);
     pages_->viewport()->installEventFilter(this);
     pages_->setFocusPolicy(Qt::StrongFocus);
-    setFocusProxy(pages_);
+    // Tab goes from the pages along the tool bar as it reads, then to the
+    // group tree and back to the pages, and Shift+Tab the same way back. The
+    // view hands the focus it is given to the pages (focusInEvent), and a
+    // window that opens on no other control opens on them (showEvent), rather
+    // than name them its focus proxy: Tab would reach a proxy through the
+    // view, ahead of the view's own buttons.
+    QWidget* previousStop = nullptr;
+    for (QWidget* w : std::initializer_list<QWidget*>{pages_, print_, export_, groupTreeToggle_, first_,
+                                                      previous_, pageNumber_, next_, last_, stop_, zoomOut_,
+                                                      zoomPercent_, zoomIn_, fitWidth_, groupTree_}) {
+        if (previousStop) setTabOrder(previousStop, w);
+        previousStop = w;
+    }
 
     connect(first_, &QToolButton::clicked, this, &ReportView::firstPage);
     connect(previous_, &QToolButton::clicked, this, &ReportView::previousPage);
@@ -168,15 +182,15 @@ void ReportView::setDocument(Document document) {
 }
 
 void ReportView::continueLayout() {
-    const bool ok = runGuarded([this] {
+    // Rows that fail end the layout with the pages before them, marked as cut
+    // short; the window shows the failure.
+    runGuarded([this] {
         // The rows first, in slices of their own, so that the database is let
         // go of within the time reading them takes, never the layout's; the
         // page after the one in view is laid out before more is read.
         if (pageCount() > currentPage() && document_->readAhead(kLayoutSlice)) return;
         document_->layOutMore(kLayoutSlice);
     });
-    // A band that cannot be evaluated ends the layout with the pages before it.
-    if (!ok) document_->stopLayout();
     pages_->pagesAdded();
     fillGroupTree();
     refreshNavigation();
@@ -266,6 +280,8 @@ void ReportView::fitWidth() {
 
 void ReportView::addToolBarButton(QWidget* button) {
     toolBar_->addWidget(button);
+    setTabOrder(lastToolBarStop_, button);  // before the group tree and the pages, as it stands
+    lastToolBarStop_ = button;
 }
 
 void ReportView::setGroupTreeVisible(bool visible) {
@@ -291,6 +307,7 @@ bool ReportView::isExportEnabled() const {
 
 bool ReportView::print() {
     if (!finishLayout()) return false;
+    checkPrintable(*document_);
     Q_EMIT printClicked();
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(document_->title);
@@ -302,6 +319,7 @@ bool ReportView::print() {
 
 bool ReportView::exportToPdf() {
     if (!finishLayout()) return false;
+    checkPrintable(*document_);
     const QString path = saveHook()(this, document_->title.section(u'.', 0, 0) + QStringLiteral(".pdf"));
     if (path.isEmpty()) return false;
     exportPdf(*document_, path);
@@ -353,7 +371,12 @@ void ReportView::refreshNavigation() {
     const QSignalBlocker quiet(pageNumber_);
     pageNumber_->setRange(pages > 0 ? 1 : 0, pages);
     pageNumber_->setValue(page);
-    pageTotal_->setText(document_->isComplete() ? tr("of %1").arg(pages) : tr("of ?"));
+    if (!document_->isComplete())
+        pageTotal_->setText(tr("of ?"));
+    else if (document_->wasStopped())
+        pageTotal_->setText(tr("of %1, not complete").arg(pages));
+    else
+        pageTotal_->setText(tr("of %1").arg(pages));
     first_->setEnabled(page > 1);
     previous_->setEnabled(page > 1);
     next_->setEnabled(page < pages);
@@ -397,6 +420,15 @@ bool ReportView::handleKey(QKeyEvent* event) {
 bool ReportView::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && handleKey(static_cast<QKeyEvent*>(event))) return true;
     return QWidget::eventFilter(watched, event);
+}
+
+void ReportView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!window()->focusWidget()) pages_->setFocus();
+}
+
+void ReportView::focusInEvent(QFocusEvent* event) {
+    pages_->setFocus(event->reason());
 }
 
 void ReportView::keyPressEvent(QKeyEvent* event) {

@@ -53,7 +53,8 @@ public:
     void zoomOut();
     void fitWidth();
 
-    // A button of the window that hosts the preview, at the tool bar's far end.
+    // A button of the window that hosts the preview, at the tool bar's far end
+    // and after the tool bar's other Tab stops.
     void addToolBarButton(QWidget* button);
 
     void setGroupTreeVisible(bool visible);
@@ -65,7 +66,8 @@ public:
 
     // Through the print dialog hook, every page laid out first (Stop still
     // ends the layout there); false when the user cancelled or the window
-    // closed meanwhile. Throws db::Error.
+    // closed meanwhile. Throws db::Error, and refuses a list whose rows
+    // failed part way (see checkPrintable).
     bool print();
     // Through the save dialog hook, laid out as print is; false when no file was chosen.
     bool exportToPdf();
@@ -93,10 +95,13 @@ Q_SIGNALS:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QHBoxLayout* toolBar_ = nullptr;
+    QWidget* lastToolBarStop_ = nullptr;  // the tool bar's last Tab stop: a button added goes after it
     bool handleKey(QKeyEvent* event);
     void fillGroupTree();
     void refreshNavigation();

@@ -6,7 +6,6 @@
 #include <Qt>
 
 class QLineEdit;
-class QPlainTextEdit;
 class QWidget;
 
 namespace ui {
@@ -22,15 +21,6 @@ void digitsOnlyKeys(QLineEdit* edit, bool allowDecimalPoint = false);
 // Swallows the apostrophe key in the window and every child, including
 // children added later. The filter goes away with the window.
 void dropApostropheKeys(QWidget* window);
-
-// A free-text box holds at most maxLength UTF-16 units, typed, pasted or set
-// by code, so its text always fits the column it is saved to, and no control
-// character (a several-line box keeps its line breaks); what goes over
-// is taken back from the end of what came in, whole characters only (see
-// whole_characters.h). Called again, the new limit replaces the old (and cuts
-// what is over it). A line box's limit is its validator, not its maxLength.
-void limitLength(QPlainTextEdit* box, int maxLength);
-void limitLength(QLineEdit* box, int maxLength);
 
 // Return on the main keys or Enter on the keypad: both are VB's vbKeyReturn.
 inline bool isEnterKey(int key) {

@@ -1,5 +1,6 @@
 // A box whose text is usually retyped whole (a user ID, a password, a search
-// name): entering it by Tab or by a click selects all of it, so what is typed
+// name): entering it by Tab, by its label's letter or by a click (also the
+// click that makes its window active) selects all of it, so what is typed
 // next replaces the old text instead of being appended to it.
 #pragma once
 

@@ -2,6 +2,7 @@
 
 #include "platform/db/column_widths.h"
 #include "platform/inhouse/search_objects.h"
+#include "platform/ui/free_text.h"
 #include "platform/ui/key_filters.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/units.h"
@@ -94,6 +95,7 @@ frmRequestingDoctor::frmRequestingDoctor(QWidget* parent) : ui::DialogForm(paren
     connect(cmdOK, &QPushButton::clicked, this, [this] {
         if (!refused_) cmdOK_Click();
     });
+    ui::freeTextBoxes(this);
 }
 
 void frmRequestingDoctor::Form_Load() {

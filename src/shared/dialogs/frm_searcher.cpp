@@ -3,6 +3,7 @@
 #include "platform/db/sql_text.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/free_text.h"
 #include "platform/ui/key_filters.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/units.h"
@@ -96,6 +97,7 @@ frmSearcher::frmSearcher(QWidget* parent) : ui::DialogForm(parent) {
     connect(grdDispWindow, &ui::FlexGrid::KeyPress, this, [this](int key) { grdDispWindow_KeyPress(key); });
     connect(cmdSelect, &QPushButton::clicked, this, [this] { cmdSelect_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    ui::freeTextBoxes(this);
 }
 
 void frmSearcher::ShowModal() {

@@ -5,6 +5,7 @@
 #include "platform/db/sql_text.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/free_text.h"
 #include "platform/ui/key_filters.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/units.h"
@@ -120,6 +121,7 @@ frmUserRights::frmUserRights(QWidget* parent) : ui::DialogForm(parent) {
     connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
     txtEmployeeID->installEventFilter(this);
     ui::dropApostropheKeys(this);
+    ui::freeTextBoxes(this);
 }
 
 void frmUserRights::Form_Load() {

@@ -4,6 +4,7 @@
 #include "platform/inhouse/current_user.h"
 #include "platform/inhouse/encryption.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/free_text.h"
 #include "platform/ui/key_filters.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
@@ -62,10 +63,10 @@ frmTransaction_UserValidation::frmTransaction_UserValidation(QWidget* parent) : 
     txtRemarks = new QPlainTextEdit(fraRemarks);
     txtRemarks->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtRemarks->setTabChangesFocus(true);
+    ui::freeText(txtRemarks);
     Command1 = new QToolButton(fraRemarks);
     Command1->setText(QStringLiteral("..."));
     Command1->setToolTip(QStringLiteral("Search CM Remarks"));
-    Command1->setFocusPolicy(Qt::NoFocus);
     fraRemarks->setFrameShape(QFrame::StyledPanel);
     auto* remarksLayout = new QGridLayout(fraRemarks);
     remarksLayout->addWidget(remarksTitle, 0, 0, 1, 2);
@@ -93,7 +94,10 @@ frmTransaction_UserValidation::frmTransaction_UserValidation(QWidget* parent) : 
 
     setTabOrder(txtUserID, txtAccessCode);
     setTabOrder(txtAccessCode, txtRemarks);
-    setTabOrder(txtRemarks, cmdOK);
+    // The picker's button between the reason and OK, so the keys reach it
+    // (Enter or Space on it opens the picker).
+    setTabOrder(txtRemarks, Command1);
+    setTabOrder(Command1, cmdOK);
 
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(Command1, &QToolButton::clicked, this, [this] { Command1_Click(); });
@@ -305,8 +309,11 @@ void frmCMRemarks::imgLegend_Click(int index) {
     if (index == 1) ui::Unload(this);
 }
 
-// The picker has no key of its own for leaving: only its Exit picture closes it.
-void frmCMRemarks::reject() {}
+// Escape leaves as the Exit picture does, choosing nothing, as the dialog
+// that opened the picker is left by Escape.
+void frmCMRemarks::reject() {
+    imgLegend_Click(1);
+}
 
 bool ValidateUserUntilGivenUp(const QString& retryQuestion, qint16 postOrCancel, int reasonLength) {
     for (;;) {

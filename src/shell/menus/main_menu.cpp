@@ -76,14 +76,14 @@ void mdiOrMenu::buildMenus() {
     hideAndDisable(mnuAssessment->menuAction());
 
     mnuInquiry = addMenu(bar, QStringLiteral("mnuInquiry"), QStringLiteral("&Inquiry"));
-    mnuCF4 = addItem(mnuInquiry, QStringLiteral("mnuCF4"), QStringLiteral("CF4 (Philhealth)"));
+    mnuCF4 = addItem(mnuInquiry, QStringLiteral("mnuCF4"), QStringLiteral("&CF4 (Philhealth)"));
     mnuDischargeNoticeStatus = addItem(mnuInquiry, QStringLiteral("mnuDischargeNoticeStatus"),
-                                       QStringLiteral("Patient Discharge Notice Status"));
+                                       QStringLiteral("Patient &Discharge Notice Status"));
     // Shown by the start-up when the station asks for it; it has nothing to open yet.
-    mnuFluidIO = addItem(mnuInquiry, QStringLiteral("mnuFluidIO"), QStringLiteral("Fluid Input and Output"));
+    mnuFluidIO = addItem(mnuInquiry, QStringLiteral("mnuFluidIO"), QStringLiteral("&Fluid Input and Output"));
     mnuFluidIO->setVisible(false);
-    mnuInfo = addItem(mnuInquiry, QStringLiteral("mnuInfo"), QStringLiteral("Personal Info"));
-    mnuRS = addItem(mnuInquiry, QStringLiteral("mnuRS"), QStringLiteral("Request Status"));
+    mnuInfo = addItem(mnuInquiry, QStringLiteral("mnuInfo"), QStringLiteral("&Personal Info"));
+    mnuRS = addItem(mnuInquiry, QStringLiteral("mnuRS"), QStringLiteral("&Request Status"));
     mnuInfo->setEnabled(false);
     mnuRS->setEnabled(false);
     on(mnuCF4, &mdiOrMenu::mnuCF4_Click);

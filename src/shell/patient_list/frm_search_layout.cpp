@@ -1,6 +1,7 @@
 // The patient list's controls: the panel of search type, search boxes,
 // chart links and legend on the left, the grid filling the rest.
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/free_text.h"
 #include "platform/ui/key_filters.h"
 #include "platform/ui/units.h"
 #include "shell/patient_list/frm_search.h"
@@ -53,6 +54,7 @@ frmSearch::frmSearch(QWidget* parent) : ui::Form(parent) {
     buildControls();
     connectHandlers();
     ui::dropApostropheKeys(this);
+    ui::freeTextBoxes(this);
 }
 
 void frmSearch::buildControls() {

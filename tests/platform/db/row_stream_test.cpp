@@ -118,6 +118,33 @@ TEST_F(RowStreamTest, WhatIsNotOneSelectAndPlannedAnswersComeWhole) {
     EXPECT_THROW(connection->stream(QStringLiteral("SELECT n FROM tbLog")), db::Error);
 }
 
+// The fault seam fails a stream at its row: the rows before it come first.
+TEST_F(RowStreamTest, APlannedFaultFailsTheStreamAtItsRow) {
+    for (const std::size_t batch : {std::size_t(4), std::size_t(7), std::size_t(100)}) {
+        SCOPED_TRACE(batch);
+        connection->failStreamAtRow(8, db::Error(QStringLiteral("Lock request time out period exceeded.")));
+        auto stream = connection->stream(QStringLiteral("SELECT n FROM tbLog ORDER BY n"));
+        db::Rows rows;
+        try {
+            while (stream->fetch(rows, batch)) {
+            }
+            FAIL() << "the stream read past its failing row";
+        } catch (const db::Error& e) {
+            EXPECT_EQ(e.description(), QStringLiteral("Lock request time out period exceeded."));
+        }
+        EXPECT_EQ(numbers(rows), upTo(7));
+        EXPECT_THROW(stream->fetch(rows, batch), db::Error);
+    }
+    // Planned past the result's last row, it never fires; and it is spent on the stream it failed.
+    connection->failStreamAtRow(26, db::Error(QStringLiteral("never")));
+    auto whole = connection->stream(QStringLiteral("SELECT n FROM tbLog ORDER BY n"));
+    db::Rows rows;
+    while (whole->fetch(rows, 10)) {
+    }
+    EXPECT_EQ(numbers(rows), upTo(25));
+    EXPECT_FALSE(whole->fetch(rows, 10));
+}
+
 TEST_F(RowStreamTest, AConnectionClosedUnderAStreamSaysSo) {
     auto stream = connection->stream(QStringLiteral("SELECT n FROM tbLog ORDER BY n"));
     db::Rows rows;

@@ -240,6 +240,39 @@ TEST_F(UserObjectTest, ARetryTypesOverTheRefusedPasswordAndTheRememberedUser) {
     EXPECT_EQ(window.result(), QDialog::Accepted);
 }
 
+// The remembered user is typed over however the nurse enters the box: by the
+// click that also makes the window active (the window system activates it
+// only after the press), and by Alt+U over a part of it left selected.
+TEST_F(UserObjectTest, TheRememberedUserIsSelectedHoweverTheBoxIsEntered) {
+    inhouse::UserSettings settings;
+    settings.lastUserID = "N0101";
+    LoginWindow window(
+        LoginWindow::Mode::Login, [](const QString&, const QString&) { return inhouse::SignInAnswer{}; },
+        &settings);
+    QWidget elsewhere;
+    window.show();
+    elsewhere.show();
+    elsewhere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+    ASSERT_FALSE(window.isActiveWindow());
+
+    QTest::mouseClick(window.txtUserID, Qt::LeftButton, {},
+                      QPoint(window.txtUserID->width() - 4, window.txtUserID->height() / 2));
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_EQ(QApplication::focusWidget(), window.txtUserID);
+    QTest::keyClicks(window.txtUserID, "n0103");
+    EXPECT_EQ(window.txtUserID->text(), "N0103") << "typed over, not appended";
+
+    QTest::keyClick(window.txtUserID, Qt::Key_Tab);
+    window.txtUserID->setSelection(1, 2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_U, Qt::AltModifier);
+    ASSERT_EQ(QApplication::focusWidget(), window.txtUserID);
+    EXPECT_EQ(window.txtUserID->selectedText(), "N0103") << "Alt+U offers the whole ID";
+    QTest::keyClicks(window.txtUserID, "n0109");
+    EXPECT_EQ(window.txtUserID->text(), "N0109");
+}
+
 // A data set named for the run (the benchmarks' hospital, a training copy) opens
 // even after another folder was remembered at an earlier sign-in.
 TEST_F(UserObjectTest, TheFolderNamedForTheRunWinsOverTheRememberedOne) {

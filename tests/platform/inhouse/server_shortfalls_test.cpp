@@ -255,4 +255,22 @@ TEST_F(ServerShortfalls, AProcedureStillTheScriptsPlaceholderIsToldInItsOwnWords
     EXPECT_EQ(messageOf(connection()), words);
 }
 
+// The program calls dbo's procedure: a procedure of the same name in another
+// schema, with its parameters, does not hide dbo's placeholder.
+TEST_F(ServerShortfalls, AProcedureOfAnotherSchemaDoesNotStandInForDbos) {
+    const ReplacedProcedure placeholder({QStringLiteral("INVENTORY"),
+                                         QStringLiteral("sp_Nurse_AppendStockCard"),
+                                         {},
+                                         [](db::ProcContext&) -> db::ResultSet { return {}; }});
+    const QString alone = messageOf(connection());
+    ASSERT_TRUE(alone.contains(QLatin1String("sp_Nurse_AppendStockCard"))) << alone.toStdString();
+    auto& backend = dynamic_cast<db::SqliteBackend&>(connection().backend());
+    backend.executeNative(QStringLiteral(
+        "INSERT INTO temp.sys_procedures VALUES ('INVENTORY', 'sp_Nurse_AppendStockCard', 5, 99999)"));
+    backend.executeNative(
+        QStringLiteral("INSERT INTO temp.information_schema_parameters VALUES ('INVENTORY', 'audit', "
+                       "'sp_Nurse_AppendStockCard', '@IdNum', 1, 'IN', 'varchar', 15)"));
+    EXPECT_EQ(messageOf(connection()), alone);
+}
+
 }  // namespace

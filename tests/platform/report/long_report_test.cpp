@@ -1,13 +1,16 @@
 // A long report in the viewer: its first page at once, the rest laid out
 // from the event loop, Stop, print and export of every page, and the
 // viewer's keys.
+#include "platform/db/error.h"
 #include "platform/db/sqlite/sqlite_backend.h"
 #include "platform/report/page_area.h"
+#include "platform/report/renderer.h"
 #include "platform/report/report_view.h"
 #include "report_helpers.h"
 
 #include <QApplication>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -101,25 +104,58 @@ TEST_F(LongReport, ShowsTheFirstPageAtOnceAndLaysOutTheRestFromTheEventLoop) {
     EXPECT_EQ(view.currentPage(), whole);
 }
 
-TEST_F(LongReport, StopLeavesTheLaidOutPagesAsAWholeReport) {
-    showActive();
-    view.setDocument(log().begin(*conn));
-    // Stop by the keyboard, before the event loop lays out more: a Tab stop, pressed with Space.
-    view.stopButton()->setFocus();
-    QTest::keyClick(view.stopButton(), Qt::Key_Space);
-    ASSERT_TRUE(view.document().isComplete());
-    EXPECT_TRUE(view.document().wasStopped());
-    const int pages = view.pageCount();
-    ASSERT_GE(pages, 1);
-    EXPECT_LT(pages, wholeCount());
-    EXPECT_FALSE(view.stopButton()->isVisible());
+// How many of the list's rows the paper says it holds, from the notice of a list cut short.
+int rowsSaidOnPaper(const QString& page, const QString& cut) {
+    const QRegularExpression notice(
+        QStringLiteral(
+            "NOT COMPLETE: the list %1 after row (\\d+)\\. The rows after it are not in this report\\.")
+            .arg(cut));
+    const QRegularExpressionMatch match = notice.match(page);
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
 
-    QString path;
-    ReportView::setSaveDialogHook([&](QWidget*, const QString&) { return path = pdfPath("stopped.pdf"); });
-    ASSERT_TRUE(view.exportToPdf());
-    const QStringList printed = pdfText(path);
-    ASSERT_EQ(printed.size(), pages);
-    EXPECT_TRUE(printed.last().contains(QStringLiteral("Page %1 of %1").arg(pages)));
+// Stopped, the list prints and exports the pages laid out, every one saying
+// where the list was stopped: the paper never reads as the whole list.
+TEST_F(LongReport, StopPrintsAndExportsThePagesSayingWhereTheListWasStopped) {
+    for (const bool printing : {true, false}) {
+        SCOPED_TRACE(printing ? "print" : "export");
+        showActive();
+        view.setDocument(log().begin(*conn));
+        // Stop by the keyboard, before the event loop lays out more: a Tab stop, pressed with Space.
+        view.stopButton()->setFocus();
+        QTest::keyClick(view.stopButton(), Qt::Key_Space);
+        ASSERT_TRUE(view.document().isComplete());
+        EXPECT_TRUE(view.document().wasStopped());
+        const int pages = view.pageCount();
+        ASSERT_GE(pages, 1);
+        EXPECT_LT(pages, wholeCount());
+        EXPECT_FALSE(view.stopButton()->isVisible());
+
+        const QString path = pdfPath(printing ? "stopped-printed.pdf" : "stopped-exported.pdf");
+        ReportView::setPrintDialogHook([&](QPrinter& printer, int, QWidget*) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(path);
+            return true;
+        });
+        ReportView::setSaveDialogHook([&](QWidget*, const QString&) { return path; });
+        (printing ? view.printButton() : view.exportButton())->click();
+        const QStringList printed = pdfText(path);
+        ASSERT_EQ(printed.size(), pages);
+        const int rows = rowsSaidOnPaper(printed.last(), QStringLiteral("was stopped"));
+        ASSERT_GT(rows, 0) << printed.last().toStdString();
+        for (int page = 0; page < pages; ++page) {
+            EXPECT_EQ(rowsSaidOnPaper(printed[page], QStringLiteral("was stopped")), rows)
+                << "page " << page + 1;
+            EXPECT_TRUE(printed[page].contains(QStringLiteral("Page %1 of %2").arg(page + 1).arg(pages)));
+        }
+        // The row it names is the last on paper.
+        EXPECT_TRUE(
+            printed.last().contains(QStringLiteral("ITEM %1").arg(rows - 1, 3, 10, QLatin1Char('0'))));
+        EXPECT_FALSE(
+            printed.join(u'\n').contains(QStringLiteral("ITEM %1").arg(rows, 3, 10, QLatin1Char('0'))));
+        // The screen shows what the paper says.
+        EXPECT_EQ(rowsSaidOnPaper(pageText(0), QStringLiteral("was stopped")), rows);
+    }
 }
 
 // Print and export take every page, laid out first, though the event loop never ran the layout.
@@ -143,7 +179,103 @@ TEST_F(LongReport, PrintAndExportLayOutEveryPageFirst) {
         ASSERT_EQ(printed.size(), whole);
         EXPECT_TRUE(printed.first().contains(QStringLiteral("Page 1 of %1").arg(whole)));
         EXPECT_TRUE(printed.last().contains(QStringLiteral("ITEM 299")));
+        EXPECT_FALSE(printed.join(u'\n').contains(QStringLiteral("NOT COMPLETE")));
     }
+}
+
+// Rows that fail part way, however they fail, end the list where they
+// failed: the viewer says so, and neither prints nor exports the pages read
+// so far, whether asked after the failure or while the list is still read.
+TEST_F(LongReport, AListWhoseRowsFailPartWayIsNeitherPrintedNorExported) {
+    // The same list read in its stored order without a sort, so that a row
+    // the server cannot convert fails part way, as it does on the hospital's server.
+    writeTemplate(
+        QStringLiteral("RequestLogConverted.rpt"),
+        QString::fromUtf8(kLog).replace(
+            QStringLiteral("SELECT Station, Item FROM STATION..tbRequestLog ORDER BY Station, Item"),
+            QStringLiteral("SELECT Station, Item, CONVERT(int, SUBSTRING(Item, 6, 3)) AS Number "
+                           "FROM STATION..tbRequestLog")));
+    const int rowsPerRead = Report::rowsPerRead();
+    Report::setRowsPerRead(50);
+    struct Road {
+        const char* name;
+        const char* report;
+        std::function<void()> plan;
+        QString error;
+    };
+    const QString lock = QStringLiteral("Lock request time out period exceeded.");
+    const QString lost =
+        QStringLiteral("[Microsoft][ODBC Driver 17 for SQL Server]Communication link failure");
+    const Road roads[] = {
+        {"a lock held past the wait", "RequestLog.rpt",
+         [&] { conn->failStreamAtRow(280, db::Error(lock, QStringLiteral("HY000"), 1222)); }, lock},
+        {"a lost connection", "RequestLog.rpt",
+         [&] { conn->failStreamAtRow(280, db::Error(lost, QStringLiteral("08S01"))); }, lost},
+        {"a row the server cannot convert", "RequestLogConverted.rpt",
+         [&] {
+             exec(QStringLiteral(
+                 "UPDATE STATION..tbRequestLog SET Item = 'ITEM 27X' WHERE Item = 'ITEM 279'"));
+         },
+         QStringLiteral("Conversion failed when converting the varchar value '27X' to data type int.")},
+    };
+    showActive();
+    for (const Road& road : roads) {
+        for (const bool whileRead : {false, true}) {
+            for (const bool printing : {true, false}) {
+                SCOPED_TRACE(std::string(road.name) + (whileRead ? ", asked while read" : ", asked after") +
+                             (printing ? ", print" : ", export"));
+                road.plan();
+                view.setDocument(Report::load(QString::fromLatin1(road.report)).begin(*conn));
+                QStringList told;
+                const QMetaObject::Connection listening = QObject::connect(
+                    &view, &ReportView::failed, [&](const QString& message) { told << message; });
+                int dialogs = 0;
+                ReportView::setPrintDialogHook([&](QPrinter&, int, QWidget*) { return ++dialogs, false; });
+                ReportView::setSaveDialogHook([&](QWidget*, const QString&) { return ++dialogs, QString(); });
+                if (!whileRead) {
+                    letTheLayoutRun();
+                    ASSERT_EQ(told.size(), 1);
+                }
+                (printing ? view.printButton() : view.exportButton())->click();
+                QObject::disconnect(listening);
+                ASSERT_TRUE(view.document().isComplete());
+                EXPECT_EQ(dialogs, 0) << "the cut list was offered to the printer or a file";
+                ASSERT_EQ(told.size(), 2);
+                EXPECT_EQ(told[0], road.error);
+                EXPECT_TRUE(told[1].startsWith(QStringLiteral(
+                    "This report is not complete, so it cannot be printed or exported. Its list "
+                    "could not be read after row ")))
+                    << told[1].toStdString();
+                EXPECT_TRUE(told[1].contains(road.error));
+                // The screen marks every page it shows as cut short, at the row it names.
+                const QRegularExpression notice(
+                    QStringLiteral("NOT COMPLETE: the list could not be read after row (\\d+)\\."));
+                const QRegularExpressionMatch said = notice.match(pageText(view.pageCount() - 1));
+                ASSERT_TRUE(said.hasMatch());
+                const int rows = said.captured(1).toInt();
+                EXPECT_GT(rows, 0);
+                EXPECT_LT(rows, 280);
+                EXPECT_TRUE(told[1].contains(QStringLiteral("after row %1:").arg(rows)));
+                for (int page = 0; page < view.pageCount(); ++page)
+                    EXPECT_TRUE(notice.match(pageText(page)).hasMatch()) << "page " << page + 1;
+                EXPECT_TRUE(pageText(view.pageCount() - 1)
+                                .contains(QStringLiteral("ITEM %1").arg(rows - 1, 3, 10, QLatin1Char('0'))));
+                // A direct print of it is refused as well, before any printer is asked for.
+                int printers = 0;
+                const PrinterFactory before = setPrinterFactory([&] {
+                    ++printers;
+                    auto printer = std::make_unique<QPrinter>();
+                    printer->setOutputFormat(QPrinter::PdfFormat);
+                    printer->setOutputFileName(pdfPath("direct.pdf"));
+                    return printer;
+                });
+                EXPECT_THROW(printDirect(view.document()), db::Error);
+                setPrinterFactory(before);
+                EXPECT_EQ(printers, 0);
+            }
+        }
+    }
+    Report::setRowsPerRead(rowsPerRead);
 }
 
 // Every action of the tool bar is reached by Tab; Export has its key as Print
@@ -151,6 +283,8 @@ TEST_F(LongReport, PrintAndExportLayOutEveryPageFirst) {
 TEST_F(LongReport, TheToolBarIsReachedByTabAndExportHasAKey) {
     view.setDocument(log().run(*conn));
     showActive();
+    EXPECT_EQ(QApplication::focusWidget(), view.pageArea())
+        << "a window of the view alone opens on its pages";
     view.goToPage(2);  // every page button enabled
     view.pageArea()->setFocus();
     std::set<QWidget*> reached;

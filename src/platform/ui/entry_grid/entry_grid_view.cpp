@@ -2,6 +2,7 @@
 #include "hint_room.h"
 
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/free_text.h"
 #include "platform/ui/key_filters.h"
 #include "platform/ui/units.h"
 
@@ -20,7 +21,6 @@ namespace {
 // information-text colour (&H80000017&).
 constexpr quint32 kBoxBackColor = 0x00FFFFC0;
 constexpr quint32 kBoxForeColor = 0x80000017;
-constexpr int kMaxLineEditLength = 32767;
 
 }  // namespace
 
@@ -135,7 +135,7 @@ void EntryGridView::syncBox() {
     if (syncing_) return;
     syncing_ = true;
     const EntryBox& box = engine_->box();
-    txtEntry->setMaxLength(box.maxLength > 0 ? box.maxLength : kMaxLineEditLength);
+    limitLength(txtEntry, box.maxLength);
     if (txtEntry->text() != box.text) txtEntry->setText(box.text);
     if (box.selLength > 0)
         txtEntry->setSelection(box.selStart, box.selLength);
