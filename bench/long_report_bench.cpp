@@ -7,16 +7,20 @@
 // 300 ms; the window never held by the layout of the rest.
 //
 // WARDSTATION_BENCH_PENDING sets the number of requests (400,000 unless
-// told; 2,000 for the tiny data set). Memory: "held_mb" is the heap the
+// told; 2,000 for the tiny data set). Another station's save while the list
+// is read is timed on these in files of their own, and on the
+// hospital-sized data set (WARDSTATION_BENCH_SCALE=5 for 5x). Memory: "held_mb" is the heap the
 // result holds while it is kept; "max_rss_mb" the process's peak, which is
 // the benchmark's own only when it runs alone (--benchmark_filter).
 #include "localdb/hospital.h"
 #include "platform/db/connection.h"
+#include "platform/db/lock_wait.h"
 #include "platform/db/sqlite/sqlite_backend.h"
 #include "platform/report/page_area.h"
 #include "platform/report/parameters.h"
 #include "platform/report/report.h"
 #include "platform/report/report_view.h"
+#include "support/sized_hospital.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -25,6 +29,10 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -35,47 +43,67 @@ int pendingRequests() {
 }
 
 // Ten requests an admission, an admission's requests at one station, 300 stations.
+void fillLogBook(db::SqliteBackend& native) {
+    const QString n = QString::number(pendingRequests());
+    const QString admissions = QString::number((pendingRequests() + 9) / 10);
+    native.executeNative(
+        QStringLiteral("WITH RECURSIVE s(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM s WHERE i < 299) "
+                       "INSERT INTO BUILD_FILE.tbCoStation (StationID, Station) "
+                       "SELECT printf('S%03d', i), printf('STATION %03d', i) FROM s"));
+    native.executeNative(QStringLiteral(
+        "INSERT INTO BUILD_FILE.tbCoRevenueCode (RevenueID, ItemName) VALUES ('LB', 'LABORATORY'), "
+        "('XR', 'X-RAY'), ('PH', 'PHARMACY')"));
+    native.executeNative(QStringLiteral(
+        "INSERT INTO STATION.tbNurseUsers (EmployeeID, FirstName, LastName) VALUES ('N0101', 'MARIA', "
+        "'SANTOS')"));
+    native.executeNative(
+        QStringLiteral("WITH RECURSIVE a(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM a WHERE i < %1 - 1) "
+                       "INSERT INTO PATIENT_DATA.tbPatient (IDNum, HospNum, RoomID) "
+                       "SELECT printf('A%07d', i), printf('H%07d', i), printf('R%04d', i % 6000) FROM a")
+            .arg(admissions));
+    native.executeNative(
+        QStringLiteral("WITH RECURSIVE a(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM a WHERE i < %1 - 1) "
+                       "INSERT INTO PATIENT_DATA.tbMaster (HospNum, LastName, FirstName, MiddleName) "
+                       "SELECT printf('H%07d', i), printf('DELA CRUZ %d', i), 'JUAN', 'REYES' FROM a")
+            .arg(admissions));
+    native.executeNative(
+        QStringLiteral(
+            "WITH RECURSIVE r(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM r WHERE i < %1 - 1) "
+            "INSERT INTO STATION.tbNurseLogBook (RequestNum, IdNum, HospNum, RevenueID, Description, "
+            "Quantity, RequestDate, RequestBy, StationID, Stat, RecordStatus) "
+            "SELECT printf('Q%08d', i), printf('A%07d', i / 10), printf('H%07d', i / 10), "
+            "CASE i % 3 WHEN 0 THEN 'LB' WHEN 1 THEN 'XR' ELSE 'PH' END, "
+            "printf('COMPLETE BLOOD COUNT WITH PLATELET COUNT %d', i % 50), 1, "
+            "printf('2024-%02d-%02d 08:%02d:00.000', 1 + i % 12, 1 + i % 28, i % 60), 'N0101', "
+            "printf('S%03d', (i / 10) % 300), CASE WHEN i % 7 = 0 THEN 'Y' ELSE NULL END, NULL FROM r")
+            .arg(n));
+}
+
 db::Connection& logBook() {
     static std::unique_ptr<db::Connection> conn = [] {
         localdb::install();
         auto c = db::Connection::open(QStringLiteral("Provider=Embedded;Data Source=:memory:"));
-        auto& native = static_cast<db::SqliteBackend&>(c->backend());
-        const QString n = QString::number(pendingRequests());
-        const QString admissions = QString::number((pendingRequests() + 9) / 10);
-        native.executeNative(
-            QStringLiteral("WITH RECURSIVE s(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM s WHERE i < 299) "
-                           "INSERT INTO BUILD_FILE.tbCoStation (StationID, Station) "
-                           "SELECT printf('S%03d', i), printf('STATION %03d', i) FROM s"));
-        native.executeNative(QStringLiteral(
-            "INSERT INTO BUILD_FILE.tbCoRevenueCode (RevenueID, ItemName) VALUES ('LB', 'LABORATORY'), "
-            "('XR', 'X-RAY'), ('PH', 'PHARMACY')"));
-        native.executeNative(QStringLiteral(
-            "INSERT INTO STATION.tbNurseUsers (EmployeeID, FirstName, LastName) VALUES ('N0101', 'MARIA', "
-            "'SANTOS')"));
-        native.executeNative(
-            QStringLiteral("WITH RECURSIVE a(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM a WHERE i < %1 - 1) "
-                           "INSERT INTO PATIENT_DATA.tbPatient (IDNum, HospNum, RoomID) "
-                           "SELECT printf('A%07d', i), printf('H%07d', i), printf('R%04d', i % 6000) FROM a")
-                .arg(admissions));
-        native.executeNative(
-            QStringLiteral("WITH RECURSIVE a(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM a WHERE i < %1 - 1) "
-                           "INSERT INTO PATIENT_DATA.tbMaster (HospNum, LastName, FirstName, MiddleName) "
-                           "SELECT printf('H%07d', i), printf('DELA CRUZ %d', i), 'JUAN', 'REYES' FROM a")
-                .arg(admissions));
-        native.executeNative(
-            QStringLiteral(
-                "WITH RECURSIVE r(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM r WHERE i < %1 - 1) "
-                "INSERT INTO STATION.tbNurseLogBook (RequestNum, IdNum, HospNum, RevenueID, Description, "
-                "Quantity, RequestDate, RequestBy, StationID, Stat, RecordStatus) "
-                "SELECT printf('Q%08d', i), printf('A%07d', i / 10), printf('H%07d', i / 10), "
-                "CASE i % 3 WHEN 0 THEN 'LB' WHEN 1 THEN 'XR' ELSE 'PH' END, "
-                "printf('COMPLETE BLOOD COUNT WITH PLATELET COUNT %d', i % 50), 1, "
-                "printf('2024-%02d-%02d 08:%02d:00.000', 1 + i % 12, 1 + i % 28, i % 60), 'N0101', "
-                "printf('S%03d', (i / 10) % 300), CASE WHEN i % 7 = 0 THEN 'Y' ELSE NULL END, NULL FROM r")
-                .arg(n));
+        fillLogBook(static_cast<db::SqliteBackend&>(c->backend()));
         return c;
     }();
     return *conn;
+}
+
+QString embeddedAt(const QString& folder) {
+    return QStringLiteral("Provider=Embedded;Data Source=%1").arg(folder);
+}
+
+// The same log book in files, which another connection reaches.
+QString logBookFolder() {
+    static QTemporaryDir folder;
+    static const bool filled = [] {
+        localdb::install();
+        auto c = db::Connection::open(embeddedAt(folder.path()));
+        fillLogBook(static_cast<db::SqliteBackend&>(c->backend()));
+        return true;
+    }();
+    (void)filled;
+    return folder.path();
 }
 
 report::Report pendingList() {
@@ -146,6 +174,19 @@ void BM_PendingFirstPage(benchmark::State& state) {
 }
 BENCHMARK(BM_PendingFirstPage)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Turns of the event loop until the viewer has laid out the last page; the
+// longest turn, and the window thread's own time in it.
+void layOutTheRest(report::ReportView& view, double& longest, double& longestCpu) {
+    QElapsedTimer turn;
+    while (!view.document().isComplete()) {
+        turn.start();
+        const double cpuBefore = threadCpuMs();
+        QApplication::processEvents();
+        longest = std::max(longest, double(turn.nsecsElapsed()) / 1e6);
+        longestCpu = std::max(longestCpu, threadCpuMs() - cpuBefore);
+    }
+}
+
 // The viewer laying out the rest from the event loop: the time to the last
 // page, and the longest the window thread is held at a time meanwhile
 // ("longest_turn_ms": a turn of the event loop, the repaint of the page in
@@ -165,14 +206,7 @@ void BM_PendingRestInTheViewer(benchmark::State& state) {
         view.setDocument(r.begin(conn));
         QApplication::processEvents();
         state.ResumeTiming();
-        QElapsedTimer turn;
-        while (!view.document().isComplete()) {
-            turn.start();
-            const double cpuBefore = threadCpuMs();
-            QApplication::processEvents();
-            longest = std::max(longest, double(turn.nsecsElapsed()) / 1e6);
-            longestCpu = std::max(longestCpu, threadCpuMs() - cpuBefore);
-        }
+        layOutTheRest(view, longest, longestCpu);
         pages = view.pageCount();
         held = heapInUseMb() - before;
     }
@@ -201,5 +235,84 @@ void BM_PendingWholeReport(benchmark::State& state) {
     state.counters["max_rss_mb"] = maxResidentMb();
 }
 BENCHMARK(BM_PendingWholeReport)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Another station saves a request (the log book written in a transaction)
+// while the list is in the viewer: on a connection of its own, in a thread
+// of its own, as soon as the first page is shown, waiting for the list's
+// read lock as a nurse's action waits (5 s, then refused).
+// "save_waited_min_ms" and "_max_ms" are how long the saves took, "stored"
+// and "refused" what became of them.
+void saveDuringTheList(benchmark::State& state, db::Connection& reader, const QString& folder) {
+    const report::Report r = pendingList();
+    auto station = db::Connection::open(embeddedAt(folder));
+    station->setLockWaitMs(db::kActionLockWaitMs);
+    int saves = 0, stored = 0, refused = 0, pages = 0;
+    std::vector<double> waited;
+    double longest = 0, longestCpu = 0;
+    for (auto _ : state) {
+        const QString number = QStringLiteral("SAVE%1").arg(++saves);
+        report::ReportView view;
+        view.resize(1280, 1000);
+        view.show();
+        view.setDocument(r.begin(reader));
+        QApplication::processEvents();
+        QString refusal;
+        std::thread save([&] {
+            QElapsedTimer clock;
+            clock.start();
+            try {
+                station->BeginTrans();
+                station->execute(
+                    QStringLiteral(
+                        "INSERT INTO STATION..tbNurseLogBook (RequestNum, IdNum, RevenueID, Description, "
+                        "Quantity, "
+                        "RequestDate, RequestBy, StationID) VALUES ('%1', 'A0000001', 'LB', 'CBC', 1, "
+                        "'2024-12-12 08:00:00', 'N0101', 'S001')")
+                        .arg(number));
+                station->CommitTrans();
+            } catch (const db::Error& error) {
+                refusal = error.description();
+                if (station->inTransaction()) station->RollbackTrans();
+            }
+            waited.push_back(double(clock.nsecsElapsed()) / 1e6);
+        });
+        layOutTheRest(view, longest, longestCpu);
+        save.join();
+        pages = view.pageCount();
+        state.PauseTiming();
+        const int found = reader
+                              .execute(QStringLiteral("SELECT count(*) AS n FROM STATION..tbNurseLogBook "
+                                                      "WHERE RequestNum = '%1'")
+                                           .arg(number))["n"]
+                              .toInt();
+        stored += found;
+        if (!refusal.isEmpty()) ++refused;
+        reader.execute(
+            QStringLiteral("DELETE FROM STATION..tbNurseLogBook WHERE RequestNum = '%1'").arg(number));
+        state.ResumeTiming();
+    }
+    state.counters["pages"] = pages;
+    QStringList each;  // in the order the saves were made
+    for (double ms : waited) each << QString::number(ms, 'f', 0);
+    state.SetLabel(QStringLiteral("saves waited %1 ms").arg(each.join(QStringLiteral(", "))).toStdString());
+    std::sort(waited.begin(), waited.end());
+    state.counters["save_waited_min_ms"] = waited.empty() ? 0 : waited.front();
+    state.counters["save_waited_max_ms"] = waited.empty() ? 0 : waited.back();
+    state.counters["stored"] = stored;
+    state.counters["refused"] = refused;
+    state.counters["longest_turn_ms"] = longest;
+    state.counters["longest_turn_cpu_ms"] = longestCpu;
+}
+
+void BM_AnotherStationsSaveDuringTheList(benchmark::State& state) {
+    static std::unique_ptr<db::Connection> reader = db::Connection::open(embeddedAt(logBookFolder()));
+    saveDuringTheList(state, *reader, logBookFolder());
+}
+BENCHMARK(BM_AnotherStationsSaveDuringTheList)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_AnotherStationsSaveDuringTheList_HospitalSized(benchmark::State& state) {
+    saveDuringTheList(state, bench::sizedHospital(), bench::sizedHospitalFolder());
+}
+BENCHMARK(BM_AnotherStationsSaveDuringTheList_HospitalSized)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

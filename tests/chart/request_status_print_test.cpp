@@ -6,8 +6,8 @@
 #include "platform/db/tsql/translator.h"
 #include "platform/report/parameters.h"
 
-#include <QLabel>
 #include <sqlite3.h>
+#include <QLabel>
 
 namespace {
 
@@ -56,6 +56,25 @@ TEST_F(PendingPrintTest, TheAllStationsLinkPassesAnEmptyStationAndPrintsEverySta
     EXPECT_TRUE(printed.contains("Total pending requests: 4"));
 }
 
+// A ward finds a patient on paper by name: each station's patients by last
+// and first name, whatever their admission numbers.
+TEST_F(PendingPrintTest, EachStationsPatientsAreListedByName) {
+    admit("A0003", "H0003", "ABAD", false);
+    request("N00000009", "A0003", "X001", "XR", "CHEST PA", "2026-12-12 09:00:00", "");
+    ui::Script boxes{viewer()};
+    chart_->requestStatusPage->lblPendingRequest[1]->linkActivated(QStringLiteral("print"));
+    ASSERT_TRUE(boxes.allShown());
+    // SICU (S... before T...) lists SANTOS alone; TOLM WARD's patients come after it.
+    const qsizetype tolm = printed.indexOf(QStringLiteral("Station: TOLM WARD"));
+    ASSERT_GT(tolm, printed.indexOf(QStringLiteral("Station: SICU"))) << printed.toStdString();
+    const qsizetype abad = printed.indexOf(QStringLiteral("ABAD, JUAN PEREZ"), tolm);
+    const qsizetype delaCruz = printed.indexOf(QStringLiteral("DELA CRUZ, JUAN PEREZ"), tolm);
+    const qsizetype santos = printed.indexOf(QStringLiteral("SANTOS, JUAN PEREZ"), tolm);
+    ASSERT_GE(abad, 0) << printed.toStdString();
+    EXPECT_LT(abad, delaCruz) << printed.toStdString();
+    EXPECT_LT(delaCruz, santos) << printed.toStdString();
+}
+
 TEST_F(PendingPrintTest, AFailedPrintEndsInTheStandardMessage) {
     report::Report::setReportsFolder(scratch.path());  // no template there
     ui::Script boxes{{"The report template " + QCoreApplication::applicationDirPath() +
@@ -69,13 +88,16 @@ TEST_F(PendingPrintTest, AFailedPrintEndsInTheStandardMessage) {
 // However many requests wait, the list is read in the order of the log
 // book's index of waiting requests as it is laid out: never a scan of every
 // request ever made, never a sort of the whole list before its first page.
+// The stations come from the index; only one station's rows at a time are
+// sorted by the patients' names.
 TEST_F(PendingPrintTest, TheListIsReadThroughTheIndexOfWaitingRequestsUnsorted) {
-    report::Report list = report::Report::load(QStringLiteral("List_Of_All_PendingRequest_ByAll_Station.Rpt"));
+    report::Report list =
+        report::Report::load(QStringLiteral("List_Of_All_PendingRequest_ByAll_Station.Rpt"));
     for (const QString& station : {QString(), QStringLiteral("TLM")}) {
         SCOPED_TRACE(station.toStdString());
         list.setParameters({db::Value(station)});
-        const QString tsql = report::bindQuery(list.definition().queries.front().sql, list.definition().parameters,
-                                               list.parameters(), {});
+        const QString tsql = report::bindQuery(list.definition().queries.front().sql,
+                                               list.definition().parameters, list.parameters(), {});
         const std::vector<db::tsql::Statement> statements = db::tsql::translate(tsql, {});
         ASSERT_EQ(statements.size(), 1u);
         auto& native = static_cast<db::SqliteBackend&>(connection().backend());
@@ -87,8 +109,14 @@ TEST_F(PendingPrintTest, TheListIsReadThroughTheIndexOfWaitingRequestsUnsorted) 
         while (sqlite3_step(stmt) == SQLITE_ROW)
             plan += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 3))) + u'\n';
         sqlite3_finalize(stmt);
-        EXPECT_TRUE(plan.contains(QStringLiteral("SCAN L USING INDEX IX_tbNurseLogBook_Pending"))) << plan.toStdString();
-        EXPECT_FALSE(plan.contains(QStringLiteral("TEMP B-TREE"))) << plan.toStdString();
+        EXPECT_TRUE(plan.contains(QStringLiteral("SCAN L USING INDEX IX_tbNurseLogBook_Pending")))
+            << plan.toStdString();
+        EXPECT_TRUE(plan.contains(QStringLiteral("USE TEMP B-TREE FOR RIGHT PART OF ORDER BY")))
+            << plan.toStdString();
+        for (const QString& line : plan.split(u'\n'))
+            if (line.contains(QStringLiteral("TEMP B-TREE")))
+                EXPECT_EQ(line, QStringLiteral("USE TEMP B-TREE FOR RIGHT PART OF ORDER BY"))
+                    << plan.toStdString();
     }
 }
 

@@ -78,7 +78,13 @@ bool Document::layOutMore(std::chrono::milliseconds budget) {
     return false;
 }
 
+bool Document::readAhead(std::chrono::milliseconds budget) {
+    return !isComplete() && layout->readAhead(std::chrono::steady_clock::now() + budget);
+}
+
 void Document::layOutAll() {
+    while (readAhead(std::chrono::hours(1))) {
+    }
     while (layOutMore(std::chrono::hours(1))) {
     }
 }

@@ -88,6 +88,11 @@ struct Document {
     // Throws db::Error when a row cannot be read or a band cannot be
     // evaluated: the layout ends there, as failed.
     bool layOutMore(std::chrono::milliseconds budget);
+    // Reads for about `budget` more of the rows the layout will need, laying
+    // out nothing; false when none was left to read (the database was let go
+    // of). A statement that fails is told when the layout reaches it.
+    bool readAhead(std::chrono::milliseconds budget);
+    // The rows first, then the pages.
     void layOutAll();
     void stopLayout();
     // What a page prints (zero-based), its page numbers filled in; the page

@@ -6,6 +6,7 @@
 #include "document.h"
 #include "template.h"
 
+#include <chrono>
 #include <cstddef>
 #include <deque>
 #include <memory>
@@ -53,8 +54,13 @@ using Flow = std::deque<FlowEntry>;
 class FlowSource {
 public:
     virtual ~FlowSource() = default;
-    // Reads a batch more and adds what it makes to `flow`; false once the flow is whole.
+    // Adds what a batch more of the rows makes to `flow` (a batch read
+    // ahead, or else one read now); false once the flow is whole.
     virtual bool grow(Flow& flow) = 0;
+    // Reads rows ahead of the flow until `until`, without adding to it, so
+    // that the database is let go of as soon as the rows are in hand; false
+    // when no row was left to read.
+    virtual bool readAhead(std::chrono::steady_clock::time_point until) = 0;
     // Entries before this are final and may be laid out.
     virtual std::size_t ready(const Flow& flow) const = 0;
     // Lets go of what the rows are read from: the layout was stopped.

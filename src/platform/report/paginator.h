@@ -3,8 +3,9 @@
 // page keeps where its bands landed, not what they print: its items are
 // evaluated again when it is painted, so a report of any length holds a few
 // numbers a band. The layout runs in steps, so that a viewer can show the
-// first page while the rest is laid out; a flow still growing is read a
-// batch a step, ahead of the layout, so that its rows are all read soon.
+// first page while the rest is laid out; a flow still growing takes a batch
+// of rows a step, and its rows can be read ahead of the layout apart from it,
+// so that the database is let go of once they are in hand.
 #pragma once
 
 #include "document.h"
@@ -29,6 +30,11 @@ public:
     // Places up to `entries` more entries of the flow; the last page is closed
     // when the flow ends. False once the layout is done.
     bool step(Document& document, int entries);
+    // Reads the rows still to come ahead of the layout until `until`; false
+    // when none was left to read.
+    bool readAhead(std::chrono::steady_clock::time_point until) {
+        return source_ && source_->readAhead(until);
+    }
     // Ends the layout at the page it is on, closed as every page is; a
     // failure says why the rest of the rows could not be read.
     void stop(Document& document, const QString& failure = {});

@@ -12,6 +12,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <chrono>
+#include <deque>
 #include <optional>
 
 namespace report {
@@ -134,25 +137,67 @@ struct Evaluation : FlowSource {
     std::shared_ptr<const Template> definition;
     RunData data;
     std::optional<BandBuilder> builder;
-    std::unique_ptr<db::RowStream> rows;
+    std::unique_ptr<db::RowStream> rows;  // while the statement has rows to give
+    std::deque<db::Rows> ahead;           // read, not yet handed to the flow
+    // The statement failed after the rows ahead: told once the layout reaches it.
+    std::optional<db::Error> failure;
+    std::chrono::steady_clock::duration longestFetch{};
 
-    // A batch of rows; false once the last is read.
-    bool read() {
-        if (!rows) return false;
+    bool allRead() const { return !rows && ahead.empty(); }
+    bool whole() const { return allRead() && !failure; }
+    // A batch from the statement into `ahead`.
+    void fetch() {
         db::Rows batch;
-        const bool more = rows->fetch(batch, std::size_t(Report::rowsPerRead()));
+        bool more = false;
+        try {
+            more = rows->fetch(batch, std::size_t(Report::rowsPerRead()));
+        } catch (const db::Error& error) {
+            failure = error;
+            rows.reset();
+            return;
+        }
         batch.shrinkToFit();
-        data.queries.front().rows.append(std::move(batch));
+        if (!batch.empty()) ahead.push_back(std::move(batch));
         if (!more) rows.reset();
-        return more;
+    }
+    // Hands the flow's rows a batch: the oldest read ahead, else one read
+    // now. False once the last is handed; a failure of the statement throws
+    // once the rows read before it are handed.
+    bool read() {
+        if (ahead.empty() && rows) fetch();
+        if (ahead.empty()) {
+            if (failure) throw *failure;
+            return false;
+        }
+        data.queries.front().rows.append(std::move(ahead.front()));
+        ahead.pop_front();
+        return !allRead() || failure;
     }
     bool grow(Flow& flow) override {
         const bool more = read();
         builder->extend(flow, !more);
         return more;
     }
+    // A batch that crosses into a run the database sorts (a station's
+    // patients by name) reads that whole run: no batch more is begun that
+    // the longest so far would carry past `until`.
+    bool readAhead(std::chrono::steady_clock::time_point until) override {
+        using Clock = std::chrono::steady_clock;
+        if (!rows) return false;
+        Clock::time_point now = Clock::now();
+        do {
+            const Clock::time_point started = now;
+            fetch();
+            now = Clock::now();
+            longestFetch = std::max(longestFetch, now - started);
+        } while (rows && now + longestFetch < until);
+        return true;
+    }
     std::size_t ready(const Flow& flow) const override { return builder->ready(flow); }
-    void close() override { rows.reset(); }
+    void close() override {
+        rows.reset();
+        ahead.clear();
+    }
 };
 
 // A subreport's flow outlives its builder: its bands are evaluated at once.
@@ -192,13 +237,14 @@ Document Report::begin(db::Connection& connection) const {
         }
     Flow flow;
     held->builder->open(flow);
-    held->builder->extend(flow, !held->rows);
+    held->builder->extend(flow, held->whole());
     Document document;
     document.title = template_->name;
     FlowBand header = held->builder->pageHeader(), footer = held->builder->pageFooter();
-    // The paginator reads the rest of the rows, ahead of its layout.
+    // The paginator takes the rest of the rows a batch a step, read then or
+    // read ahead of its layout (Document::readAhead).
     std::shared_ptr<FlowSource> source;
-    if (held->rows) source = held;
+    if (!held->whole()) source = held;
     document.layout = std::make_shared<Paginator>(
         std::move(flow), std::move(header), std::move(footer), template_->page,
         [held](const BandRef& ref) { return held->builder->evaluate(ref); }, std::move(source));

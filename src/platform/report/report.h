@@ -47,10 +47,11 @@ public:
     Document run(db::Connection& connection) const;
     // Runs the queries and lays out the first page; the document lays out the
     // rest when asked (Document::layOutMore). The main query's rows are read
-    // a batch at a time, the first batch here and the rest as the layout goes
-    // on, so a long list's first page does not wait for its last row (the
-    // database is let go of once the last row is read, or the layout is
-    // stopped). Throws as run does; a later batch throws from layOutMore.
+    // a batch at a time, the first batch here and the rest as the layout or
+    // Document::readAhead asks, so a long list's first page does not wait for
+    // its last row (the database is let go of once the last row is read, or
+    // the layout is stopped). Throws as run does; a later batch's failure
+    // throws from layOutMore when the layout reaches it.
     Document begin(db::Connection& connection) const;
 
     // The main query's rows read at a time (tests read in small batches).

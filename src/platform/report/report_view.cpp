@@ -184,7 +184,13 @@ void ReportView::setDocument(Document document) {
 void ReportView::continueLayout() {
     // Rows that fail end the layout with the pages before them, marked as cut
     // short; the window shows the failure.
-    runGuarded([this] { document_->layOutMore(kLayoutSlice); });
+    runGuarded([this] {
+        // The rows first, in slices of their own, so that the database is let
+        // go of within the time reading them takes, never the layout's; the
+        // page after the one in view is laid out before more is read.
+        if (pageCount() > currentPage() && document_->readAhead(kLayoutSlice)) return;
+        document_->layOutMore(kLayoutSlice);
+    });
     pages_->pagesAdded();
     fillGroupTree();
     refreshNavigation();

@@ -1,8 +1,8 @@
 // The print preview: pages, navigation, zoom, a group tree, print and export.
 // The viewer windows embed it; its dialogs go through hooks so the window
 // seam (and tests) can answer them. A report still being laid out shows its
-// first pages at once; the rest is laid out in slices of the event loop,
-// and Stop ends it there.
+// first pages at once; the rest of its rows are read, and then its pages laid
+// out, in slices of the event loop, and Stop ends it there.
 #pragma once
 
 #include "document.h"

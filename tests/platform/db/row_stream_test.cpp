@@ -14,8 +14,13 @@ protected:
     void SetUp() override {
         EmbeddedConnectionTest::SetUp();
         createTable(QStringLiteral("CREATE TABLE STATION.tbLog (n int, item varchar(20))"));
+        fill();
+    }
+    // Rows 0 to 24, as "ITEM n".
+    void fill() {
         createTable(
-            QStringLiteral("WITH RECURSIVE s(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM s WHERE i < 24) "
+            QStringLiteral("DELETE FROM STATION.tbLog; "
+                           "WITH RECURSIVE s(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM s WHERE i < 24) "
                            "INSERT INTO STATION.tbLog SELECT i, 'ITEM ' || i FROM s"));
     }
     static std::vector<qint64> numbers(const db::Rows& rows) {
@@ -60,6 +65,39 @@ TEST_F(RowStreamTest, OtherStatementsAndATransactionLeaveTheStreamWhole) {
     while (stream->fetch(rows, 5)) {
     }
     EXPECT_EQ(numbers(rows), upTo(25));
+}
+
+// A statement that writes, run between two batches outside a transaction,
+// leaves the rows still to come as they were when the stream started: a
+// list is of one moment, never half before and half after a change.
+TEST_F(RowStreamTest, AWriteBetweenTwoBatchesLeavesTheRowsToComeAsTheyWere) {
+    struct Case {
+        const char* name;
+        QString write;
+    };
+    const Case cases[] = {
+        {"update", QStringLiteral("UPDATE tbLog SET item = 'DONE' WHERE n IN (2, 20)")},
+        {"delete", QStringLiteral("DELETE FROM tbLog WHERE n IN (2, 20)")},
+        {"insert", QStringLiteral("INSERT INTO tbLog (n, item) VALUES (99, 'ADDED')")},
+        {"native", QStringLiteral("UPDATE STATION.tbLog SET item = 'DONE' WHERE n IN (2, 20)")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fill();
+        // In the table's own order: stepped as it is read, not sorted first.
+        auto stream = connection->stream(QStringLiteral("SELECT n, item FROM tbLog"));
+        db::Rows rows;
+        ASSERT_TRUE(stream->fetch(rows, 10));
+        if (QLatin1String(c.name) == QLatin1String("native"))
+            native().executeNative(c.write);
+        else
+            run(c.write);
+        while (stream->fetch(rows, 10)) {
+        }
+        EXPECT_EQ(numbers(rows), upTo(25));
+        for (db::ConstRow row : rows)
+            EXPECT_EQ(row[1].toString(), QStringLiteral("ITEM %1").arg(row[0].toInt())) << row[0].toInt();
+    }
 }
 
 TEST_F(RowStreamTest, WhatIsNotOneSelectAndPlannedAnswersComeWhole) {

@@ -374,6 +374,22 @@ protected:
     }
     ~ListReadInBatches() override { Report::setRowsPerRead(1000); }
 
+    // The request log of `rows` items ("ITEM 0000" on), a hundred a station, and its template.
+    void requestLog(db::Connection& connection, int rows) {
+        static_cast<db::SqliteBackend&>(connection.backend())
+            .executeNative(
+                QStringLiteral("CREATE TABLE STATION.tbRequestLog (Station varchar(10), Item varchar(40)); "
+                               "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ") +
+                QString::number(rows - 1) +
+                QStringLiteral(") INSERT INTO STATION.tbRequestLog SELECT 'S' || (i / 100), "
+                               "printf('ITEM %04d', i) FROM n"));
+        writeTemplate(QStringLiteral("RequestLog.rpt"), QString::fromUtf8(kLog));
+    }
+    // Files that a second connection reaches too.
+    static QString filesIn(const QTemporaryDir& data) {
+        return QStringLiteral("Provider=Embedded;Data Source=%1").arg(data.path());
+    }
+
     // Every page's text and where each piece stands.
     static QStringList pages(const Document& document) {
         QStringList out;
@@ -413,16 +429,10 @@ TEST_F(ListReadInBatches, LaysOutTheSamePagesAsTheListReadWhole) {
 // until its last row, and Stop lets go of them at once.
 TEST_F(ListReadInBatches, TheFirstPageComesBeforeTheLastRowAndStopLetsGoOfTheFiles) {
     QTemporaryDir data;
-    const QString where = QStringLiteral("Provider=Embedded;Data Source=%1").arg(data.path());
-    auto reader = db::Connection::open(where);
-    auto writer = db::Connection::open(where);
+    auto reader = db::Connection::open(filesIn(data));
+    auto writer = db::Connection::open(filesIn(data));
     writer->setLockWaitMs(0);
-    static_cast<db::SqliteBackend&>(reader->backend())
-        .executeNative(QStringLiteral(
-            "CREATE TABLE STATION.tbRequestLog (Station varchar(10), Item varchar(40)); "
-            "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 299) "
-            "INSERT INTO STATION.tbRequestLog SELECT 'S' || (i / 100), printf('ITEM %03d', i) FROM n"));
-    writeTemplate(QStringLiteral("RequestLog.rpt"), QString::fromUtf8(kLog));
+    requestLog(*reader, 300);
     const auto write = [&] {
         writer->execute(QStringLiteral("INSERT INTO tbRequestLog VALUES ('S9', 'NEW')"));
     };
@@ -442,6 +452,67 @@ TEST_F(ListReadInBatches, TheFirstPageComesBeforeTheLastRowAndStopLetsGoOfTheFil
     read.layOutAll();
     EXPECT_NO_THROW(write());
     EXPECT_EQ(read.pageCount(), Report::load(QStringLiteral("RequestLog.rpt")).run(*reader).pageCount());
+}
+
+// In the viewer the rows are read apart from the layout, as fast as they
+// come: the files are let go of long before the last page is laid out (read
+// a row a batch, the layout cannot go faster than its rows are read), and
+// the pages are those of the list read whole.
+TEST_F(ListReadInBatches, TheViewerLetsGoOfTheFilesBeforeItLaysOutTheRest) {
+    QTemporaryDir data;
+    auto reader = db::Connection::open(filesIn(data));
+    auto writer = db::Connection::open(filesIn(data));
+    writer->setLockWaitMs(0);
+    requestLog(*reader, 6000);
+    const int whole = Report::load(QStringLiteral("RequestLog.rpt")).run(*reader).pageCount();
+    Report::setRowsPerRead(1);
+
+    ReportView view;
+    view.resize(900, 700);
+    view.show();
+    view.setDocument(Report::load(QStringLiteral("RequestLog.rpt")).begin(*reader));
+    int pagesWhenLetGo = -1;
+    for (int turn = 0; turn < 100000 && !view.document().isComplete(); ++turn) {
+        QApplication::processEvents();
+        if (pagesWhenLetGo < 0) {
+            try {
+                writer->execute(QStringLiteral("UPDATE tbRequestLog SET Item = Item WHERE 0 = 1"));
+                pagesWhenLetGo = view.pageCount();
+            } catch (const db::Error&) {
+                // still read
+            }
+        }
+    }
+    ASSERT_TRUE(view.document().isComplete());
+    EXPECT_FALSE(view.document().wasStopped());
+    EXPECT_GE(pagesWhenLetGo, 1);
+    EXPECT_LT(pagesWhenLetGo, whole / 2);
+    EXPECT_EQ(view.pageCount(), whole);
+}
+
+// Rows read ahead of the layout are laid out before a failure of the
+// statement after them is told, as when each was read as the layout reached it.
+TEST_F(ListReadInBatches, AFailureAfterTheRowsReadAheadIsToldWhenTheLayoutReachesIt) {
+    auto reader = db::Connection::open(QStringLiteral("Provider=Embedded;Data Source=:memory:"));
+    requestLog(*reader, 300);
+    // The last item laid out: items are laid out in order, one a row.
+    const auto lastItem = [](const Document& document) {
+        const QString text = pages(document).join(u'\n');
+        const qsizetype at = text.lastIndexOf(QStringLiteral("ITEM "));
+        return at < 0 ? -1 : text.mid(at + 5, 4).toInt();
+    };
+    Report::setRowsPerRead(10);
+    Document document = Report::load(QStringLiteral("RequestLog.rpt")).begin(*reader);
+    const int onThePageShown = lastItem(document);
+    ASSERT_TRUE(document.readAhead(std::chrono::milliseconds(0)));  // a batch more
+    reader.reset();                                                 // the next batch fails
+    document.readAhead(std::chrono::hours(1));
+    EXPECT_FALSE(document.readAhead(std::chrono::hours(1)));
+    EXPECT_THROW(document.layOutAll(), db::Error);
+    document.stopLayout();
+    const int last = lastItem(document);
+    EXPECT_GE(last, onThePageShown + 10);
+    EXPECT_EQ((last + 1) % 10, 0) << last;  // every row of the batches read
 }
 
 }  // namespace

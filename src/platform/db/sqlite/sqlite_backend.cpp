@@ -163,6 +163,7 @@ void SqliteBackend::fail(int code, const char* message) const {
 }
 
 void SqliteBackend::executeNative(const QString& sqliteText) {
+    readOpenStreams();  // it may write: see runSql
     char* error = nullptr;
     const int rc = sqlite3_exec(db_, sqliteText.toUtf8().constData(), nullptr, nullptr, &error);
     if (rc != SQLITE_OK) {
@@ -430,6 +431,10 @@ ResultSet SqliteBackend::runSql(const std::string& sql) {
     sqlite3_stmt* stmt = prepared.stmt;
     ResultSet result;
     if (!stmt) return result;
+    // A change on this connection would show in the rows an open stream has
+    // still to give (SQLite reads them as they are when it steps): they are
+    // read first, so that a list is of one moment.
+    if (!openStreams_.empty() && !sqlite3_stmt_readonly(stmt)) readOpenStreams();
     struct Release {
         sqlite3_stmt* stmt;
         bool finalize;

@@ -71,7 +71,7 @@ public:
 private:
     friend class SqliteRowStream;
     // The streams still reading: they read the rest before a transaction
-    // starts, and go before the connection closes.
+    // starts or a statement writes, and go before the connection closes.
     std::vector<SteppedResult*> openStreams_;
     void readOpenStreams();
 

@@ -225,3 +225,23 @@ TEST_F(OdbcDriverTest, AStreamIsReadInBatchesAndItsRestBeforeTheNextStatement) {
     backend.reset();
     EXPECT_THROW(cut->fetch(some, 5), db::Error);
 }
+
+// A statement that writes between two batches, outside a transaction, comes
+// after the whole of the stream: the rows still to come are as they were.
+TEST_F(OdbcDriverTest, AWriteBetweenTwoBatchesLeavesTheRowsToComeAsTheyWere) {
+    recreate(QStringLiteral("odbc_stream"), QStringLiteral("n INTEGER, item VARCHAR(20)"));
+    QStringList values;
+    for (int n = 0; n < 25; ++n) values << QStringLiteral("(%1, 'ITEM %1')").arg(n);
+    run(QStringLiteral("insert into odbc_stream (n, item) values %1").arg(values.join(u',')));
+    auto stream = backend->stream(QStringLiteral("select n, item from odbc_stream order by n"));
+    db::Rows rows;
+    ASSERT_TRUE(stream->fetch(rows, 10));
+    run(QStringLiteral("update odbc_stream set item = 'DONE' where n in (2, 20)"));
+    while (stream->fetch(rows, 10)) {
+    }
+    ASSERT_EQ(rows.size(), 25u);
+    for (db::ConstRow row : rows)
+        EXPECT_EQ(row[1].toString(), QStringLiteral("ITEM %1").arg(row[0].toInt())) << row[0].toInt();
+    EXPECT_EQ(single(QStringLiteral("select item from odbc_stream where n = 20")).toString(),
+              QStringLiteral("DONE"));
+}
