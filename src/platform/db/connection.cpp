@@ -5,6 +5,7 @@
 #include "odbc/odbc_backend.h"
 #include "sql_text.h"
 #include "sqlite/sqlite_backend.h"
+#include "time_out.h"
 #include "tsql/source_table.h"
 
 #include <QHash>
@@ -72,12 +73,16 @@ void Connection::countStatement(const QString& text) {
 // Every planned fault counts this statement before one fires, so a second
 // plan fires at its own statement and not one late.
 void Connection::firePlannedFault() {
+    ++counted_;
     auto due = faults_.end();
     for (auto it = faults_.begin(); it != faults_.end(); ++it)
         if (--it->remaining <= 0 && due == faults_.end()) due = it;
     if (due == faults_.end()) return;
     const Error error = due->error;
     faults_.erase(due);
+    // A planned lock is met now, so it speaks as a lock met now does.
+    if (error.nativeCode() == kLockTimeOutNumber && SaysLockHeld(error.description()))
+        throw Error(LockHeldElsewhere(), error.sqlState(), error.nativeCode());
     throw error;
 }
 
@@ -122,7 +127,8 @@ Recordset Connection::executeRepeating(const QString& sql) {
 
 std::unique_ptr<RowStream> Connection::stream(const QString& sql) {
     countStatement(sql);
-    if (std::optional<ResultSet> answer = plannedAnswer(sql)) return std::make_unique<WholeResult>(std::move(*answer));
+    if (std::optional<ResultSet> answer = plannedAnswer(sql))
+        return std::make_unique<WholeResult>(std::move(*answer));
     return backend_->stream(sql);
 }
 
@@ -138,6 +144,7 @@ void Connection::BeginTrans() {
 }
 void Connection::CommitTrans() {
     backend_->commitTransaction();
+    countedAtCommit_ = counted_;
 }
 void Connection::RollbackTrans() {
     backend_->rollbackTransaction();

@@ -65,6 +65,11 @@ public:
     void clearStatementLog() { log_.clear(); }
     // The k-th statement from now (1 = the next one) throws this error instead of running.
     void failStatement(int k, const Error& error);
+    // How many statements the fault seam has counted so far, and how many it
+    // had counted at the last commit: a test fails each statement after a
+    // save's commit in turn without counting them by hand.
+    int statementsCounted() const { return counted_; }
+    int statementsAtLastCommit() const { return countedAtCommit_; }
     // The next statement sent whose text holds `containing` answers this
     // result instead of running: a server's answer the embedded hospital
     // cannot give.
@@ -89,6 +94,8 @@ private:
         Error error;
     };
     std::vector<PlannedFault> faults_;
+    int counted_ = 0;
+    int countedAtCommit_ = 0;
     std::vector<std::pair<QString, ResultSet>> answers_;
 };
 
