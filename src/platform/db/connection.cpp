@@ -1,5 +1,6 @@
 #include "connection.h"
 
+#include "fault_seam.h"
 #include "lock_wait.h"
 #include "odbc/connection_text.h"
 #include "odbc/odbc_backend.h"
@@ -11,6 +12,22 @@
 #include <QHash>
 
 namespace db {
+
+namespace {
+// The statement the fault seam is counting now, and the one a planned fault last fell on.
+QString& statementNow() {
+    static QString text;
+    return text;
+}
+QString& faultedStatement() {
+    static QString text;
+    return text;
+}
+}  // namespace
+
+const QString& LastFaultedStatement() {
+    return faultedStatement();
+}
 
 namespace {
 // "Provider=Embedded;Data Source=x" -> {"provider": "Embedded", "data source": "x"}, read as ODBC
@@ -58,7 +75,10 @@ Connection::Connection(std::unique_ptr<Backend> backend, QString connectionStrin
     backend_->setLockWaitMs(lockWaitMs_);
     // Statements inside a procedure are not sent by the client, so they stay
     // out of the log, but "fail at statement k" counts them.
-    backend_->setProcedureStatementHook([this](const QString&) { firePlannedFault(); });
+    backend_->setProcedureStatementHook([this](const QString& text) {
+        statementNow() = text;
+        firePlannedFault();
+    });
 }
 
 Connection::~Connection() = default;
@@ -67,6 +87,7 @@ void Connection::countStatement(const QString& text) {
     // A whole shift's statements would only cost memory: keep the recent ones.
     if (log_.size() >= kStatementLogLimit) log_.erase(log_.begin(), log_.begin() + kStatementLogLimit / 2);
     log_.append(text);
+    statementNow() = text;
     firePlannedFault();
 }
 
@@ -80,6 +101,7 @@ void Connection::firePlannedFault() {
     if (due == faults_.end()) return;
     const Error error = due->error;
     faults_.erase(due);
+    faultedStatement() = statementNow();
     // A planned lock is met now, so it speaks as a lock met now does.
     if (error.nativeCode() == kLockTimeOutNumber && SaysLockHeld(error.description()))
         throw Error(LockHeldElsewhere(), error.sqlState(), error.nativeCode());
