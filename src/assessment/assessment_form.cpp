@@ -310,12 +310,12 @@ void AssessmentForm::cmdSave_Click() {
     const QString posted = QStringLiteral("The assessment was posted but the list could not be read again");
     AfterSave(posted, [this] { Form_Load(); });
     txtEntry->setFocus();
-    if (print)
-        AfterSave(QStringLiteral("The assessment was posted but its slip could not be printed"),
-                  [&] { printSlip(number, saved, remarks); });
-    TellSlipNotPrinted(printing, QStringLiteral("The assessment was posted but its slip was not printed"),
-                       QStringLiteral("click the assessment in the List of Assessment Entered and press "
-                                      "Re-print Assessment Slip."));
+    const PostedSlip slip{QStringLiteral("The assessment was posted"),
+                          QStringLiteral("assessment slip ") + number,
+                          QStringLiteral("click the assessment in the List of Assessment Entered and press "
+                                         "Re-print Assessment Slip.")};
+    if (print) PrintPostedSlip(slip, [&] { printSlip(number, saved, remarks); });
+    TellSlipNotPrinted(printing, slip);
     if (listsAfterSave()) AfterSave(posted, [this] { Load_EntryList(); });
 }
 

@@ -23,6 +23,7 @@
 #include "shared/globals.h"
 #include "shared/parameters.h"
 #include "shared/settings.h"
+#include "shared/slip_printing.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -110,8 +111,10 @@ void frmCharge::cmdSave_Click() {
     AfterSave(posted, [this] { Form_Load(); });
     txtEntry->setFocus();
     if (IsPrintChargeSlip)
-        AfterSave(QStringLiteral("The charges were posted but the charge slip could not be printed"),
-                  [&] { Print_ChargeSlip(slipNumber); });
+        PrintPostedSlip(
+            {QStringLiteral("The charges were posted"), QStringLiteral("charge slip ") + slipNumber,
+             QStringLiteral("click the charge in the list of charges entered and press Reprint.")},
+            [&] { Print_ChargeSlip(slipNumber); });
     AfterSave(posted, [this] {
         Load_EntryList();
         Get_NextChargeSlip();

@@ -130,13 +130,12 @@ void frmRecievable::cmdSave_Click() {
     });
     const SlipPrinting printing = Load_SlipPrintingAfterPosting();
     // The charges are posted: a slip that fails to print leaves them listed.
-    if (printing.print)
-        AfterSave(QStringLiteral("The charges were posted but the charge slip could not be printed"),
-                  [&] { printSlip(slipNumber); });
-    TellSlipNotPrinted(printing,
-                       QStringLiteral("The charges were posted but the charge slip was not printed"),
-                       QStringLiteral("click the charge in the List of Charges Entered and press "
-                                      "Re-print ChargeSlip."));
+    const PostedSlip slip{QStringLiteral("The charges were posted"),
+                          QStringLiteral("charge slip ") + slipNumber,
+                          QStringLiteral("click the charge in the List of Charges Entered and press "
+                                         "Re-print ChargeSlip.")};
+    if (printing.print) PrintPostedSlip(slip, [&] { printSlip(slipNumber); });
+    TellSlipNotPrinted(printing, slip);
     AfterSave(QStringLiteral("The charges were posted but the list could not be read again"),
               [this] { Load_EntryList(); });
 }

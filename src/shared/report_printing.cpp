@@ -1,6 +1,7 @@
 #include "report_printing.h"
 
 #include "platform/db/error.h"
+#include "platform/db/lock_wait.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/report/renderer.h"
 #include "shared/dialogs/report_viewer.h"
@@ -53,16 +54,20 @@ void Load_Subreport(const QString& subreportName, const ReportParamArray& params
 
 report::Document RunCurrentReport() {
     if (!CurrentReport) return {};
+    const db::AtStage reading(db::ActionStage::Reading);
     return CurrentReport->run(reportConnection());
 }
 
 report::Document BeginCurrentReport() {
     if (!CurrentReport) return {};
+    // A report writes nothing: a lock held elsewhere only keeps it from being read now.
+    const db::AtStage reading(db::ActionStage::Reading);
     return CurrentReport->begin(reportConnection());
 }
 
 void Show_Report(bool showGroupTree, const QString& caption, bool directPrint, bool medicationSheet) {
     if (directPrint) {
+        const db::AtStage reading(db::ActionStage::Reading);
         report::printDirect(currentReport().run(reportConnection()));
         CurrentReport.reset();
         return;

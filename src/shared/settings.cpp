@@ -151,7 +151,8 @@ QString loadSettings() {
 }  // namespace
 
 void Load_HospitalSettings() {
-    (void)loadSettings();
+    // The values last read stand; only after a commit is a failure told.
+    ui::TellPassedOver(loadSettings());
 }
 
 void Load_GatingSettings() {

@@ -1,5 +1,6 @@
 #include "slip_printing.h"
 
+#include "platform/db/lock_wait.h"
 #include "platform/db/time_out.h"
 #include "platform/ui/error_trap.h"
 #include "settings.h"
@@ -16,6 +17,8 @@ SlipPrinting Load_SlipPrinting() {
 }
 
 SlipPrinting Load_SlipPrintingAfterPosting() {
+    // The posting stands: a lock met now holds back only the setting.
+    const db::AtStage afterCommit(db::ActionStage::AfterCommit);
     try {
         return Load_SlipPrinting();
     } catch (const std::exception& error) {
@@ -23,8 +26,20 @@ SlipPrinting Load_SlipPrintingAfterPosting() {
     }
 }
 
-void TellSlipNotPrinted(const SlipPrinting& printing, const QString& notPrinted,
-                        const QString& howToReprint) {
+namespace {
+QString toPrintIt(const PostedSlip& slip) {
+    return QStringLiteral("To print it, ") + slip.howToReprint;
+}
+}  // namespace
+
+void PrintPostedSlip(const PostedSlip& slip, const std::function<void()>& print) {
+    ui::AfterSave(slip.posted + QStringLiteral(" but ") + slip.slip + QStringLiteral(" could not be printed"),
+                  print, toPrintIt(slip));
+}
+
+void TellSlipNotPrinted(const SlipPrinting& printing, const PostedSlip& slip) {
     if (printing.unread.isEmpty()) return;
-    ui::ShowAfterSaveError(notPrinted, printing.unread + QStringLiteral("\n\nTo print it, ") + howToReprint);
+    ui::ShowAfterSaveError(
+        slip.posted + QStringLiteral(" but ") + slip.slip + QStringLiteral(" was not printed"),
+        printing.unread + QStringLiteral("\n\n") + toPrintIt(slip));
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 struct SlipPrinting {
     bool print = false;
@@ -16,6 +17,18 @@ SlipPrinting Load_SlipPrinting();
 // stand whatever it answers now.
 SlipPrinting Load_SlipPrintingAfterPosting();
 
-// After the posting: when the setting could not be read, says so ("The charges
-// were posted but the charge slip was not printed: <why>") and how to print it.
-void TellSlipNotPrinted(const SlipPrinting& printing, const QString& notPrinted, const QString& howToReprint);
+// The slip of a posting that has committed, as the nurse is told of it when
+// it does not print: which slip (by its number), and the window's way to
+// print it again.
+struct PostedSlip {
+    QString posted;        // "The charges were posted"
+    QString slip;          // "charge slip C500B"
+    QString howToReprint;  // "click the charge in ... and press Reprint."
+};
+
+// Prints the slip after the posting; a failure is told "<posted> but <slip>
+// could not be printed: <why>", then how to print it.
+void PrintPostedSlip(const PostedSlip& slip, const std::function<void()>& print);
+// When the setting could not be read, says so ("<posted> but <slip> was not
+// printed: <why>") and how to print it.
+void TellSlipNotPrinted(const SlipPrinting& printing, const PostedSlip& slip);

@@ -115,6 +115,8 @@ template <class Work>
 void mdiOrMenu::runPoll(int poll, Work&& work) {
     if (pollRunning_[poll]) return;
     pollRunning_[poll] = true;
+    // A tick may run in the event loop of a box some action shows: it is none of that action.
+    const ui::OwnAction ownAction;
     try {
         // Nobody asked for the tick: it must not hold the window while
         // another station or job holds the data, and tries at the next.

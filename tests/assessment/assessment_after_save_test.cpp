@@ -3,6 +3,7 @@
 // report failing to print: the slip stands, once, the nurse reads that it was
 // posted (never the message of a failed save), and Save finds nothing left to
 // save a second time, nor Cancel Assessment a line.
+#include "after_commit_sweep.h"
 #include "assessment_kinds.h"
 #include "report_statements.h"
 #include "statement_count.h"
@@ -80,8 +81,19 @@ TEST_F(AssessmentAfterSaveTest, AListThatFailsAfterTheSaveSaysTheAssessmentWasPo
 }
 
 TEST_F(AssessmentAfterSaveTest, ASlipThatFailsToPrintAfterTheSaveSaysTheAssessmentWasPosted) {
-    const ui::Script::Entry notPrinted{
-        "The assessment was posted but its slip could not be printed: Disk is full.", ui::vbOKOnly};
+    // The slip named by its number, and how to print it again.
+    const auto notPrinted = [this] {
+        const QString number =
+            connection()
+                .execute(QStringLiteral("SELECT max(Refnum) FROM BILLING..tbCashAssessment"))[0]
+                .toString();
+        return ui::Script::Entry{
+            QStringLiteral("The assessment was posted but assessment slip %1 could not be "
+                           "printed: Disk is full.\n\nTo print it, click the assessment in "
+                           "the List of Assessment Entered and press Re-print Assessment Slip.")
+                .arg(number),
+            ui::vbOKOnly};
+    };
     for (const AssessmentKind* kind : {&kCash, &kClinical, &kWalkIn}) {
         SCOPED_TRACE(kind->name);
         hospitalSettings(true, true);
@@ -113,11 +125,10 @@ TEST_F(AssessmentAfterSaveTest, ASlipThatFailsToPrintAfterTheSaveSaysTheAssessme
             startAgain();
             typeSlip();
             connection().failStatement(k, db::Error(QStringLiteral("Disk is full.")));
-            ui::Script boxes;
-            if (!walkIn()) saveBoxes(boxes);
-            boxes.expect(notPrinted);
+            ui::Script boxes(ui::Script::AnyOrder{}, {chargeConfirmation(), validatedAs("N0200")});
             form->Command1_Click(0);
-            EXPECT_TRUE(boxes.allShown());
+            ASSERT_FALSE(boxes.shown().empty());
+            EXPECT_EQ(boxes.shown().back().prompt, notPrinted().prompt);
             EXPECT_FALSE(SpendArmedFault(connection(), whole));
             EXPECT_EQ(lines(), 1);
             EXPECT_EQ(form->mshflexEntry->Rows(), 2);
@@ -159,6 +170,25 @@ TEST_F(AssessmentAfterSaveTest, AListThatFailsAfterARevokeSaysTheAssessmentWasRe
             EXPECT_FALSE(SpendArmedFault(connection(), whole));
             EXPECT_EQ(lines("RecordStatus = 'R'"), 1);
         }
+        ui::Unload(form);
+    }
+}
+
+// Every statement after the save's commit failing in turn, or meeting
+// another station's lock, with the slip printed: told as posted, the slip
+// stored once.
+TEST_F(AssessmentAfterSaveTest, EveryStatementAfterTheCommitFailingOrLockedIsToldAsPosted) {
+    for (const AssessmentKind* kind : {&kCash, &kClinical, &kWalkIn}) {
+        hospitalSettings(true, true);
+        open(*kind);
+        std::vector<ui::Script::Entry> entries{ViewerClosed(), chargeConfirmation(), validatedAs("N0200")};
+        SweepAfterCommit(connection(), {kind->name,
+                                        [this] {
+                                            startAgain();
+                                            typeSlip();
+                                        },
+                                        [this] { form->Command1_Click(0); }, [this] { return lines(); },
+                                        entries, QStringLiteral("The assessment was posted")});
         ui::Unload(form);
     }
 }

@@ -72,6 +72,10 @@ protected:
         connection().setCommandTimeout(30);
     }
     int waits() const { return waits_.count; }
+    // The lock's words are the nurse's to act on: not sent to IT.
+    static ui::Script::Entry held() {
+        return {QString::fromUtf8(kLockTimeOut), ui::vbInformation, QStringLiteral("Notification")};
+    }
     static ui::Script::Entry confirmation() { return chargeConfirmation(); }
 
     frmCashAssessment* window = nullptr;
@@ -88,7 +92,7 @@ TEST_F(AssessmentLockTest, TheSaveWaitsOneTimeOutAndPostsNothing) {
     enter("NU01");
     enter("2");
     hold();
-    ui::Script boxes{confirmation(), validatedAs("N0200"), standardError(kLockTimeOut.constData())};
+    ui::Script boxes{confirmation(), validatedAs("N0200"), held()};
     window->Command1_Click(0);
     EXPECT_TRUE(boxes.allShown());
     EXPECT_EQ(waits(), 1);
@@ -110,7 +114,7 @@ TEST_F(AssessmentLockTest, EachEnterOfTheLineWaitsAtMostOneTimeOut) {
         window->Command1_Click(1);
         for (const char* typed : step.before) enter(QString::fromLatin1(typed));
         hold();
-        ui::Script boxes{standardError(kLockTimeOut.constData())};
+        ui::Script boxes{held()};
         enter(QString::fromLatin1(step.typed));
         EXPECT_LE(waits(), 1);
         if (waits() == 1)

@@ -463,9 +463,9 @@ TEST_F(CashAssessmentTest, ASlipWhoseSettingCannotBeReadIsPostedAndToldHowToPrin
             ui::Script boxes{
                 confirmation(),
                 validatedAs("N0200"),
-                {"The assessment was posted but its slip was not printed: Connection lost\n\nTo print it, "
-                 "click "
-                 "the assessment in the List of Assessment Entered and press Re-print Assessment Slip.",
+                {"The assessment was posted but assessment slip " + number +
+                     " was not printed: Connection lost\n\nTo print it, click the assessment in the List of "
+                     "Assessment Entered and press Re-print Assessment Slip.",
                  ui::vbOKOnly}};
             window->Command1_Click(0);
             EXPECT_TRUE(boxes.allShown());

@@ -120,6 +120,9 @@ TEST_F(ChargePostingTest, ASaveFailingAtAnyStatementLeavesNothingAndARetryPostsO
             if (fails)
                 boxes.expect({"Disk is full.\n\nPlease notify your IT department.", ui::vbInformation,
                               "Notification"});
+            else  // the settings read again after the commit: told, never passed over in silence
+                boxes.expect({"The charges were posted but the lists could not be read again: Disk is full.",
+                              ui::vbOKOnly});
             window->Command1_Click(0);
             EXPECT_TRUE(boxes.allShown());
         }

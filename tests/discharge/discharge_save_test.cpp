@@ -1,6 +1,7 @@
 // The discharge list's save: the road from a sent order to a discharged
 // patient, the 24-hour PhilHealth rule and its F2 override, the refusals,
 // the save-only mode, and each statement of a save failing in turn.
+#include "after_commit_sweep.h"
 #include "discharge_list_fixture.h"
 
 #include "localdb/procedures/procedures.h"
@@ -766,3 +767,28 @@ TEST_F(DischargeSaveTest, APatientDischargedMeanwhileIsLeftAsHeIsAndTheListReset
 }
 
 }  // namespace
+
+// Every statement after the discharge's commit failing in turn, or meeting
+// another station's lock (the settings read again among them): told as
+// discharged and what failed, the patient discharged once.
+TEST_F(DischargeSaveTest, EveryStatementAfterTheDischargeFailingOrLockedIsToldAsDischarged) {
+    frmDischargeComm* window = nullptr;
+    SweepAfterCommit(connection(),
+                     {"discharge",
+                      [this, &window] {
+                          connection().execute(
+                              QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET DischDate = NULL, "
+                                             "BillingDate = NULL WHERE IDNum = 'A0001'"));
+                          connection().execute(QStringLiteral(
+                              "UPDATE PATIENT_DATA..tbPatient2 SET DischDate = NULL WHERE IDNum = 'A0001'"));
+                          openList().Form_Load();
+                          window = &readyToDischarge();
+                      },
+                      [&window] { window->lblExit_Click(1); },
+                      [this] {
+                          return hospital.count("PATIENT_DATA..tbPatient",
+                                                "IDNum = 'A0001' AND DischDate IS NOT NULL");
+                      },
+                      {yes(kWarning, ui::vbYesNo + ui::vbCritical, "WARNING"), validation()},
+                      QStringLiteral("The patient was discharged")});
+}

@@ -2,6 +2,7 @@
 // its readings) typed on a billed account, posted under one slip number with
 // the exact calls, the slip printed and read back; a posting failing at any
 // statement, two stations, and the refusals before anything is written.
+#include "after_commit_sweep.h"
 #include "receivable_fixture.h"
 
 #include "program_folder.h"
@@ -208,27 +209,27 @@ TEST_F(LateChargePostingTest, APostingFailingAtAnyStatementLeavesNothingAndARetr
     int k = 1;
     for (; k < 200; ++k) {
         SCOPED_TRACE(k);
-        ui::Script boxes{
-            confirmation(),
-            ui::Script::dialog("frmTransaction_UserValidation",
-                               [this, k](QDialog&) {
-                                   ValidatedUserID = QStringLiteral("N0200");
-                                   connection().failStatement(k, db::Error(QStringLiteral("Disk is full.")));
-                                   return int(QDialog::Accepted);
-                               }),
-            {"Disk is full.\n\nPlease notify your IT department.", ui::vbInformation, "Notification"}};
+        ui::Script boxes(
+            ui::Script::AnyOrder{},
+            {confirmation(), ui::Script::dialog("frmTransaction_UserValidation", [this, k](QDialog&) {
+                 ValidatedUserID = QStringLiteral("N0200");
+                 connection().failStatement(k, db::Error(QStringLiteral("Disk is full.")));
+                 return int(QDialog::Accepted);
+             })});
         window->Command1_Click(0);
+        const QStringList told = PromptsOf(boxes).mid(1);
         if (posted() > 0) {
-            // Past the posting's last statement: the fault is still waiting; let it go.
-            if (!boxes.allShown())
-                for (int i = 0; i < 200; ++i) try {
-                        connection().execute("SELECT 1 AS One");
-                    } catch (const db::Error&) {
-                        break;
-                    }
+            // Past the commit the fault, if met, is told as after the posting.
+            if (told.isEmpty()) {
+                SpendArmedFault(connection(), 200);
+            } else {
+                EXPECT_EQ(told.size(), 1) << told.join('|').toStdString();
+                EXPECT_TRUE(told.first().startsWith("The charges were posted but "))
+                    << told.first().toStdString();
+            }
             break;
         }
-        EXPECT_TRUE(boxes.allShown());
+        EXPECT_EQ(told, QStringList{"Disk is full.\n\nPlease notify your IT department."});
         EXPECT_EQ(hospital.count("INVENTORY..tbInvStockCard"), 0);
         EXPECT_EQ(hospital.count("STATION..tbNurseOxygenMonitoring"), 0);
         EXPECT_EQ(hospital.count("STATION..tbRUVChargePrint"), 0);
@@ -273,13 +274,13 @@ TEST_F(LateChargePostingTest, ASlipWhoseSettingCannotBeReadIsPostedAndToldHowToP
         typeService();
         connection().clearStatementLog();
         {
-            ui::Script boxes{
-                confirmation(),
-                validatedAs("N0200", "SANTOS, MARIA"),
-                {"The charges were posted but the charge slip was not printed: " + error.description() +
-                     "\n\nTo print it, click the charge in the List of Charges Entered and "
-                     "press Re-print ChargeSlip.",
-                 ui::vbOKOnly}};
+            ui::Script boxes{confirmation(),
+                             validatedAs("N0200", "SANTOS, MARIA"),
+                             {"The charges were posted but charge slip " + slip +
+                                  " was not printed: " + error.description() +
+                                  "\n\nTo print it, click the charge in the List of Charges Entered and "
+                                  "press Re-print ChargeSlip.",
+                              ui::vbOKOnly}};
             connection().failStatement(slipReads + read, error);
             window->Command1_Click(0);
             EXPECT_TRUE(boxes.allShown());
@@ -336,8 +337,12 @@ TEST_F(LateChargePostingTest, ASlipOrListFailingAfterThePostingSaysTheChargesWer
         if (listing) boxes.expect(ViewerClosed());
         boxes.expect(
             {QStringLiteral("The charges were posted but ") +
-                 (listing ? "the list could not be read again" : "the charge slip could not be printed") +
-                 ": Disk is full.",
+                 (listing
+                      ? QStringLiteral("the list could not be read again: Disk is full.")
+                      : QStringLiteral("charge slip C%1B could not be printed: Disk is full.\n\nTo print it, "
+                                       "click the charge in the List of Charges Entered and press "
+                                       "Re-print ChargeSlip.")
+                            .arg(500 + 2 + (k - (whole - list - report + 1)))),
              ui::vbOKOnly});
         connection().failStatement(k, db::Error(QStringLiteral("Disk is full.")));
         window->Command1_Click(0);
@@ -444,4 +449,17 @@ TEST_F(LateChargePostingTest, AnApostropheInANameIsPostedAsTyped) {
     EXPECT_TRUE(connection().statementLog().join('\n').contains("'NURSE''S ROUND'"));
     EXPECT_EQ(hospital.value("BILLING..tbBillDailyBill", "Description", "Refnum = 'C500B'").toString(),
               "NURSE'S ROUND");
+}
+
+// Every statement after the posting's commit failing in turn, or meeting
+// another station's lock: told as posted, each slip stored once.
+TEST_F(LateChargePostingTest, EveryStatementAfterTheCommitFailingOrLockedIsToldAsPosted) {
+    settings(true, true);
+    choose("A0001");
+    SweepAfterCommit(connection(), {"late charges",
+                                    [this] { typeService(); },
+                                    [this] { window->Command1_Click(0); },
+                                    [this] { return posted(); },
+                                    {confirmation(), validatedAs("N0200", "SANTOS, MARIA"), ViewerClosed()},
+                                    QStringLiteral("The charges were posted")});
 }

@@ -1,6 +1,7 @@
 #include "access_keys.h"
 #include "patient_list_fixture.h"
 
+#include "held_elsewhere.h"
 #include "platform/ui/units.h"
 #include "shared/patient_selection.h"
 #include "shell/patient_list/patient_list_rows.h"
@@ -291,3 +292,15 @@ TEST_F(PatientListTest, ClosingTheListSwitchesOffThePatientMenus) {
 }
 
 }  // namespace
+
+// All Patients held by another station's lock: a list writes nothing, so the
+// nurse reads that it could not be read now, not that nothing was written,
+// and the words are hers to act on, not IT's.
+TEST_F(PatientListTest, AListHeldByAnotherStationSaysItCouldNotBeReadNow) {
+    frmSearch& list = openList();
+    list.optSearchType[1]->setChecked(true);
+    connection().failStatement(1, HeldElsewhere());
+    ui::Script boxes{HeldForReading()};
+    list.Command1_Click();
+    EXPECT_TRUE(boxes.allShown());
+}

@@ -2,6 +2,7 @@
 // they come out on paper, and the statements sent before printing.
 #include "menus_fixture.h"
 
+#include "held_elsewhere.h"
 #include "platform/ui/program_look.h"
 #include "shared/dialogs/frm_report.h"
 #include "shared/selected_patient.h"
@@ -251,6 +252,15 @@ TEST_F(MenusTest, AFailingReportEndsInTheStandardMessage) {
     ui::Script boxes{{"The report template " + shell::StationReportPath("Diet_List.Rpt") +
                           " was not found\n\nPlease notify your IT department.",
                       ui::vbInformation, "Notification"}};
+    window->mnuDiet_Click();
+    EXPECT_TRUE(boxes.allShown());
+}
+
+// A report held by another station's lock writes nothing: the nurse reads
+// that it could not be read now (not that nothing was written), not sent to IT.
+TEST_F(MenusTest, AReportHeldByAnotherStationSaysItCouldNotBeReadNow) {
+    connection().failStatement(1, HeldElsewhere());
+    ui::Script boxes{HeldForReading()};
     window->mnuDiet_Click();
     EXPECT_TRUE(boxes.allShown());
 }

@@ -17,7 +17,7 @@ inline db::Error LockMet() {
 
 // What the standard error trap shows of it.
 inline QString LockMetMessage() {
-    return db::LockHeldElsewhere() + QStringLiteral("\n\nPlease notify your IT department.");
+    return db::LockHeldElsewhere();  // never sent to IT: trying again is the nurse's remedy
 }
 
 // Runs `work` with the lock met at its statement failAt, or whole (failAt 0),

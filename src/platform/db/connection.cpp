@@ -1,10 +1,12 @@
 #include "connection.h"
 
+#include "fault_seam.h"
 #include "lock_wait.h"
 #include "odbc/connection_text.h"
 #include "odbc/odbc_backend.h"
 #include "sql_text.h"
 #include "sqlite/sqlite_backend.h"
+#include "time_out.h"
 #include "tsql/source_table.h"
 
 #include <QHash>
@@ -12,6 +14,22 @@
 #include <utility>
 
 namespace db {
+
+namespace {
+// The statement the fault seam is counting now, and the one a planned fault last fell on.
+QString& statementNow() {
+    static QString text;
+    return text;
+}
+QString& faultedStatement() {
+    static QString text;
+    return text;
+}
+}  // namespace
+
+const QString& LastFaultedStatement() {
+    return faultedStatement();
+}
 
 namespace {
 // "Provider=Embedded;Data Source=x" -> {"provider": "Embedded", "data source": "x"}, read as ODBC
@@ -94,7 +112,10 @@ Connection::Connection(std::unique_ptr<Backend> backend, QString connectionStrin
     backend_->setLockWaitMs(lockWaitMs_);
     // Statements inside a procedure are not sent by the client, so they stay
     // out of the log, but "fail at statement k" counts them.
-    backend_->setProcedureStatementHook([this](const QString&) { firePlannedFault(); });
+    backend_->setProcedureStatementHook([this](const QString& text) {
+        statementNow() = text;
+        firePlannedFault();
+    });
 }
 
 Connection::~Connection() = default;
@@ -103,12 +124,14 @@ void Connection::countStatement(const QString& text) {
     // A whole shift's statements would only cost memory: keep the recent ones.
     if (log_.size() >= kStatementLogLimit) log_.erase(log_.begin(), log_.begin() + kStatementLogLimit / 2);
     log_.append(text);
+    statementNow() = text;
     firePlannedFault();
 }
 
 // Every planned fault counts this statement before one fires, so a second
 // plan fires at its own statement and not one late.
 void Connection::firePlannedFault() {
+    ++counted_;
     auto due = faults_.end();
     for (auto it = faults_.begin(); it != faults_.end(); ++it)
         if (--it->remaining <= 0 && due == faults_.end()) due = it;
@@ -116,6 +139,10 @@ void Connection::firePlannedFault() {
     const Error error = due->error;
     faults_.erase(due);
     lastFaultInTransaction_ = backend_->inTransaction();
+    faultedStatement() = statementNow();
+    // A planned lock is met now, so it speaks as a lock met now does.
+    if (error.nativeCode() == kLockTimeOutNumber && SaysLockHeld(error.description()))
+        throw Error(LockHeldElsewhere(), error.sqlState(), error.nativeCode());
     throw error;
 }
 
@@ -185,6 +212,7 @@ void Connection::BeginTrans() {
 }
 void Connection::CommitTrans() {
     backend_->commitTransaction();
+    countedAtCommit_ = counted_;
 }
 void Connection::RollbackTrans() {
     backend_->rollbackTransaction();

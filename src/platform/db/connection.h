@@ -72,6 +72,11 @@ public:
     // Whether a client transaction was open when the last planned fault fired:
     // a procedure that writes must be called inside one (atomically.h).
     bool lastFaultInTransaction() const { return lastFaultInTransaction_; }
+    // How many statements the fault seam has counted so far, and how many it
+    // had counted at the last commit: a test fails each statement after a
+    // save's commit in turn without counting them by hand.
+    int statementsCounted() const { return counted_; }
+    int statementsAtLastCommit() const { return countedAtCommit_; }
     // The next statement sent whose text holds `containing` answers this
     // result instead of running: a server's answer the embedded hospital
     // cannot give.
@@ -98,6 +103,8 @@ private:
     std::vector<PlannedFault> faults_;
     std::optional<PlannedFault> streamFault_;  // remaining: the failing row
     bool lastFaultInTransaction_ = false;
+    int counted_ = 0;
+    int countedAtCommit_ = 0;
     std::vector<std::pair<QString, ResultSet>> answers_;
 };
 

@@ -11,10 +11,52 @@ LockWaitSign& signSlot() {
 }
 }  // namespace
 
+namespace {
+const QString& heldOpening() {
+    static const QString opening =
+        QStringLiteral("Another station or job is working on this data right now, so it ");
+    return opening;
+}
+
+ActionStage& stageSlot() {
+    static ActionStage stage = ActionStage::Writing;
+    return stage;
+}
+}  // namespace
+
+AtStage::AtStage(ActionStage stage) : before_(stageSlot()) {
+    if (stage != ActionStage::Reading || before_ != ActionStage::AfterCommit) stageSlot() = stage;
+}
+
+AtStage::~AtStage() {
+    stageSlot() = before_;
+}
+
+ActionStage CurrentStage() {
+    return stageSlot();
+}
+
 QString LockHeldElsewhere() {
-    return QStringLiteral(
-        "Another station or job is working on this data right now, so it is held. Nothing of this was "
-        "written. Please try again in a moment.");
+    return LockHeldElsewhere(CurrentStage());
+}
+
+QString LockHeldElsewhere(ActionStage stage) {
+    switch (stage) {
+        case ActionStage::AfterCommit:
+            // Told after "<what was saved> but <what failed>: ": trying the save
+            // again would write it twice.
+            return heldOpening() + QStringLiteral("is held.");
+        case ActionStage::Reading:
+            return heldOpening() + QStringLiteral("could not be read now. Please try again in a moment.");
+        case ActionStage::Writing:
+            break;
+    }
+    return heldOpening() +
+           QStringLiteral("is held. Nothing of this was written. Please try again in a moment.");
+}
+
+bool SaysLockHeld(const QString& description) {
+    return description.startsWith(heldOpening());
 }
 
 void SetLockWaitSign(LockWaitSign sign) {

@@ -2,6 +2,7 @@
 
 #include "page_area.h"
 #include "platform/db/error.h"
+#include "platform/db/lock_wait.h"
 #include "platform/ui/modal.h"
 #include "renderer.h"
 
@@ -339,6 +340,8 @@ ReportView::SaveDialogHook ReportView::setSaveDialogHook(SaveDialogHook hook) {
 }
 
 bool ReportView::runGuarded(const std::function<void()>& action) {
+    // A report writes nothing: a lock held elsewhere only keeps its rows from being read now.
+    const db::AtStage reading(db::ActionStage::Reading);
     // A button's slot has no caller to throw to: the window shows what failed.
     try {
         action();

@@ -3,13 +3,17 @@
 // program unless the caller says so.
 #pragma once
 
+#include "platform/db/lock_wait.h"
+
 #include <QString>
 #include <exception>
 
 namespace ui {
 
-// The error's description, a blank line and the note to call IT;
-// information icon, title "Notification".
+// The error's description, a blank line and the note to call IT (not for a
+// lock held elsewhere: the nurse tries again herself); information icon, title
+// "Notification". After a commit (AfterCommit below) it is told as what failed
+// after the save instead, whichever trap it comes from.
 void ShowStandardError(const QString& description);
 // The description of a caught error: db::Error's server text, else what().
 QString ErrorDescription(const std::exception& error);
@@ -32,16 +36,61 @@ bool Trapped(Body&& body) {
 // message of a failed save, and the caller carries on as after a save.
 void ShowAfterSaveError(const QString& whatStands, const QString& description);
 
+// While it lives, a save has committed and what runs is what follows it. Every
+// failure told through the standard error in that time, however deep the trap
+// that caught it, and every failure a read passes over in silence, is told as
+// "<what stands>: <error>" (once: the first failure says what did not follow),
+// and a lock met then says only that the data is held.
+class AfterCommit {
+public:
+    // whatNext, when given, follows the error after a blank line (how to
+    // print again a slip that did not print).
+    explicit AfterCommit(QString whatStands, QString whatNext = {});
+    ~AfterCommit();
+    AfterCommit(const AfterCommit&) = delete;
+    AfterCommit& operator=(const AfterCommit&) = delete;
+
+    void tell(const QString& description);
+    bool told() const { return told_; }
+    // The innermost one alive, or none.
+    static AfterCommit* current();
+
+private:
+    QString whatStands_;
+    QString whatNext_;
+    bool told_ = false;
+    AfterCommit* outer_;
+    db::AtStage stage_;
+};
+
+// While it lives, what runs is an action of its own, no part of the one
+// around it (a poll's tick in the event loop of a box shown after a commit).
+class OwnAction {
+public:
+    OwnAction();
+    ~OwnAction();
+    OwnAction(const OwnAction&) = delete;
+    OwnAction& operator=(const OwnAction&) = delete;
+
+private:
+    AfterCommit* around_;
+    db::AtStage stage_;
+};
+
+// A failure a read goes on past without a word (a setting kept as last read):
+// after a commit nothing may fail unseen, so there it is told as above.
+void TellPassedOver(const QString& description);
+
 // Runs what follows a committed save; false when it failed (and was told).
 template <class Body>
-bool AfterSave(const QString& whatStands, Body&& body) {
+bool AfterSave(const QString& whatStands, Body&& body, const QString& whatNext = {}) {
+    AfterCommit afterCommit(whatStands, whatNext);
     try {
         body();
-        return true;
     } catch (const std::exception& error) {
-        ShowAfterSaveError(whatStands, ErrorDescription(error));
-        return false;
+        afterCommit.tell(ErrorDescription(error));
     }
+    return !afterCommit.told();
 }
 
 }  // namespace ui

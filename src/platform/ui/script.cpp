@@ -37,6 +37,17 @@ Script::Script(std::initializer_list<Entry> entries) : expected_(entries), outer
     innermost() = this;
 }
 
+Script::Script(AnyOrder, std::vector<Entry> answers)
+    : expected_(std::move(answers)), anyOrder_(true), outer_(innermost()) {
+    innermost() = this;
+}
+
+const Script::Entry* Script::answerFor(const QString& prompt, bool dialog) const {
+    for (const Entry& entry : expected_)
+        if (entry.isDialog() == dialog && entry.prompt == prompt) return &entry;
+    return nullptr;
+}
+
 Script::~Script() {
     innermost() = outer_;
 }
@@ -46,6 +57,7 @@ Script* Script::current() {
 }
 
 const Script::Entry* Script::takeNext(ShownWindow::Kind kind, const QString& what) {
+    if (anyOrder_) return nullptr;
     if (next_ >= expected_.size()) {
         reportScriptFailure(QStringLiteral("Unexpected %1 %2")
                                 .arg(kind == ShownWindow::Kind::Dialog ? "window" : "message box", what));
@@ -66,7 +78,11 @@ int Script::answerBox(const QString& prompt, int style, const QString& title) {
     const QString displayed = msgbox::displayedTitle(title);
     const QString what = describe(prompt, style, displayed);
     int answer = msgbox::defaultAnswer(style);
-    if (const Entry* entry = takeNext(ShownWindow::Kind::MessageBox, what)) {
+    if (anyOrder_) {
+        if (const Entry* entry = answerFor(prompt, false);
+            entry && msgbox::answersOf(style).contains(entry->answer))
+            answer = entry->answer;
+    } else if (const Entry* entry = takeNext(ShownWindow::Kind::MessageBox, what)) {
         const bool titleMatches = entry->title.isEmpty() ? title.isEmpty() : entry->title == displayed;
         if (entry->prompt != prompt || entry->style != style || !titleMatches) {
             reportScriptFailure(QStringLiteral("Expected message box %1 but %2 appeared")
@@ -86,7 +102,8 @@ int Script::answerBox(const QString& prompt, int style, const QString& title) {
 int Script::answerDialog(QDialog& dialog) {
     const QString name = nameOf(dialog);
     int result = QDialog::Rejected;
-    const Entry* entry = takeNext(ShownWindow::Kind::Dialog, name);
+    const Entry* entry = anyOrder_ ? answerFor(name, true) : takeNext(ShownWindow::Kind::Dialog, name);
+    if (anyOrder_ && !entry) entry = answerFor(QString::fromLatin1(dialog.metaObject()->className()), true);
     if (entry && entry->prompt != name && entry->prompt != QLatin1String(dialog.metaObject()->className())) {
         reportScriptFailure(
             QStringLiteral("Expected window \"%1\" but \"%2\" appeared").arg(entry->prompt, name));

@@ -52,6 +52,13 @@ public:
     static Entry dialog(const QString& name, DialogAction action);
 
     Script(std::initializer_list<Entry> entries = {});
+    // A script that expects no order: each box or window is answered as the
+    // first entry of its prompt (or name) says, any other by its default
+    // button (a window: rejected), and all are recorded. For a test that
+    // fails a piece of work at every statement in turn, where what appears
+    // depends on where it failed; the test reads shown() afterwards.
+    struct AnyOrder {};
+    Script(AnyOrder, std::vector<Entry> answers);
     ~Script();
     Script(const Script&) = delete;
     Script& operator=(const Script&) = delete;
@@ -70,8 +77,11 @@ public:
 private:
     const Entry* takeNext(ShownWindow::Kind kind, const QString& what);
 
+    const Entry* answerFor(const QString& prompt, bool dialog) const;
+
     std::vector<Entry> expected_;
     std::size_t next_ = 0;
+    bool anyOrder_ = false;
     std::vector<ShownWindow> shown_;
     Script* outer_ = nullptr;
 };

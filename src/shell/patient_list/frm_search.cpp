@@ -3,6 +3,7 @@
 #include "shell/patient_list/frm_search.h"
 
 #include "chart/frm_final.h"
+#include "platform/db/lock_wait.h"
 #include "platform/db/sql_text.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/inhouse/helper_objects.h"
@@ -97,6 +98,8 @@ void frmSearch::layoutList() {
 }
 
 void frmSearch::Load_PatientList() {
+    // A list writes nothing: a lock held elsewhere only keeps it from being read now.
+    const db::AtStage reading(db::ActionStage::Reading);
     SelectedPatient.PatientHospNum.clear();
     SelectedPatient.PatientIdNum.clear();
     lblRecNum->clear();

@@ -1,6 +1,8 @@
 // The one error trap and the application's last line of defence.
 #include "platform/ui/error_trap.h"
 #include "platform/db/error.h"
+#include "platform/db/lock_wait.h"
+#include "platform/db/time_out.h"
 #include "platform/ui/application.h"
 #include "tests/support/ui_script_gtest.h"
 
@@ -73,6 +75,76 @@ TEST(ErrorTrap, TheApplicationCatchesWhatEscapesAnEventHandlerAndGoesOn) {
                           QStringLiteral("Notification")}};
         QEvent failing(QEvent::User);
         EXPECT_FALSE(QCoreApplication::sendEvent(&receiver, &failing));
+        EXPECT_TRUE(boxes.allShown());
+    }
+}
+
+// After a commit the trap knows it: a trap inside what follows the save, a
+// failure passed over in silence and the body's own failure are each told
+// as what stands and what failed, once for the body, never sent to IT; a
+// tick of its own (a poll's) is none of it.
+TEST(ErrorTrap, AfterACommitEveryTrapTellsWhatStandsAndWhatFailed) {
+    const QString stands = QStringLiteral("The charges were posted but the lists could not be read again");
+    const auto heldNow = [] { throw db::Error(db::LockHeldElsewhere(), QString(), db::kLockTimeOutNumber); };
+    struct Case {
+        const char* name;
+        std::function<void()> body;
+        QString told;
+    };
+    const Case cases[] = {
+        {"inner trap", [] { ui::Trapped([] { throw db::Error(QStringLiteral("Disk is full.")); }); },
+         stands + QStringLiteral(": Disk is full.")},
+        {"inner trap meeting a lock", [&] { ui::Trapped(heldNow); },
+         stands +
+             QStringLiteral(": Another station or job is working on this data right now, so it is held.")},
+        {"passed over", [] { ui::TellPassedOver(QStringLiteral("Connection lost")); },
+         stands + QStringLiteral(": Connection lost")},
+        {"two failures",
+         [] {
+             ui::Trapped([] { throw db::Error(QStringLiteral("Disk is full.")); });
+             throw db::Error(QStringLiteral("Connection lost"));
+         },
+         stands + QStringLiteral(": Disk is full.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::Script boxes{{c.told, ui::vbOKOnly}};
+        EXPECT_FALSE(ui::AfterSave(stands, c.body));
+        EXPECT_TRUE(boxes.allShown());
+    }
+    ui::Script none;
+    ui::TellPassedOver(QStringLiteral("Connection lost"));  // before a commit: the value last read stands
+    EXPECT_TRUE(ui::AfterSave(stands, [] {}));
+    {
+        ui::Script boxes{
+            {QStringLiteral("Disk is full.") + kNote, ui::vbInformation, QStringLiteral("Notification")}};
+        EXPECT_TRUE(ui::AfterSave(stands, [] {
+            const ui::OwnAction tick;
+            ui::Trapped([] { throw db::Error(QStringLiteral("Disk is full.")); });
+        }));
+        EXPECT_TRUE(boxes.allShown());
+    }
+}
+
+// The lock's words follow where the action stands, from the one place that words them.
+TEST(ErrorTrap, ALockIsToldInTheWordsOfTheActionsStage) {
+    const QString held = QStringLiteral("Another station or job is working on this data right now, so it ");
+    EXPECT_EQ(db::LockHeldElsewhere(),
+              held + QStringLiteral("is held. Nothing of this was written. Please try again in a moment."));
+    {
+        const db::AtStage reading(db::ActionStage::Reading);
+        EXPECT_EQ(db::LockHeldElsewhere(),
+                  held + QStringLiteral("could not be read now. Please try again in a moment."));
+    }
+    ui::AfterSave(QStringLiteral("saved"), [&] {
+        const db::AtStage reading(db::ActionStage::Reading);  // a slip read after the commit
+        EXPECT_EQ(db::LockHeldElsewhere(), held + QStringLiteral("is held."));
+    });
+    EXPECT_EQ(db::CurrentStage(), db::ActionStage::Writing);
+    for (const db::ActionStage stage :
+         {db::ActionStage::Writing, db::ActionStage::AfterCommit, db::ActionStage::Reading}) {
+        ui::Script boxes{{db::LockHeldElsewhere(stage), ui::vbInformation, QStringLiteral("Notification")}};
+        ui::ShowStandardError(db::LockHeldElsewhere(stage));
         EXPECT_TRUE(boxes.allShown());
     }
 }

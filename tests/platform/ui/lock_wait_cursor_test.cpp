@@ -1,7 +1,7 @@
 // A nurse's action that meets data another station or job holds shows the
 // busy cursor from the wait's first moment, stops after its few seconds
-// with words she can act on, having written nothing, and the cursor goes
-// with the wait. A poll does not wait at all.
+// with words she can act on (hers to act on, not IT's), having written
+// nothing, and the cursor goes with the wait. A poll does not wait at all.
 #include "platform/ui/lock_wait_cursor.h"
 #include "platform/db/connection.h"
 #include "platform/db/lock_wait.h"
@@ -59,8 +59,7 @@ TEST_F(HeldDataTest, AnActionShowsItWaitsThenStopsWithWordsAndWritesNothing) {
     hold();
     ui::Script boxes{
         {QStringLiteral("Another station or job is working on this data right now, so it is held. "
-                        "Nothing of this was written. Please try again in a moment.\n\n"
-                        "Please notify your IT department."),
+                        "Nothing of this was written. Please try again in a moment."),
          ui::vbInformation, QStringLiteral("Notification")}};
     const bool saved = ui::Trapped([&] {
         station->BeginTrans();

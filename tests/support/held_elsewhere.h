@@ -1,0 +1,22 @@
+// Another station's lock met at a statement through the fault seam, in the
+// words a lock met then is told in, and the box a read stopped by it ends in.
+#pragma once
+
+#include "platform/db/error.h"
+#include "platform/db/lock_wait.h"
+#include "platform/db/time_out.h"
+#include "platform/ui/msgbox.h"
+#include "platform/ui/script.h"
+
+// The seam words it for the stage the action is at when it is met.
+inline db::Error HeldElsewhere() {
+    return db::Error(db::LockHeldElsewhere(db::ActionStage::Writing), QString(), db::kLockTimeOutNumber);
+}
+
+// A read that writes nothing, stopped by the lock: not sent to IT.
+inline ui::Script::Entry HeldForReading() {
+    return {
+        QStringLiteral("Another station or job is working on this data right now, so it could not be read "
+                       "now. Please try again in a moment."),
+        ui::vbInformation, QStringLiteral("Notification")};
+}
