@@ -23,7 +23,7 @@ mkdir -p "$out"
 failed=""
 for binary in "$build"/bench/bench_*; do
   name=$(basename "$binary")
-  [ -x "$binary" ] && [ "$name" != bench_hospital ] || continue
+  [ -f "$binary" ] && [ -x "$binary" ] && [ "$name" != bench_hospital ] || continue
   echo "== $name (${scale}x)"
   if ! "$binary" "$@" >"$out/$name.txt" 2>&1; then
     failed="$failed $name(ended abnormally)"
