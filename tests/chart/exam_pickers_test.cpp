@@ -1,6 +1,7 @@
 #include "chart_orders_fixture.h"
 #include "chart_windows_recorder.h"
 
+#include "chart/central_supply_rules.h"
 #include "chart/exam_pickers.h"
 #include "chart/tabs/other_departments.h"
 
@@ -275,7 +276,7 @@ TEST_F(ExamPickersTest, MriOnCashBasisOpensTheTypedEntryUnderASupervisorsByPass)
              ui::vbExclamation, "Message"},
             {chart::kStatByPassOffer, ui::vbYesNo + ui::vbInformation, "Message", ui::vbYes},
             supervisor(""),
-            {chart::kStatByPassAgain, ui::vbYesNo + ui::vbInformation, "Message", ui::vbYes},
+            {central_supply::kByPassAgain, ui::vbYesNo + ui::vbInformation, "Message", ui::vbYes},
             supervisor("SUP01")};
         chart->lstListOthers->clickLine(othersLine(chart, "MI"));
         EXPECT_TRUE(boxes.allShown());

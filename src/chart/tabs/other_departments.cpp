@@ -97,8 +97,5 @@ const QString kStatByPassOffer = QStringLiteral(
     "Note: You can by pass the cash basis condition if the request is really a 'STAT'.\n\r"
     "Provided that you will enter the reason for the STAT request and a Supervisor Log-in.\n\r\n\r"
     "Do You want to Proceed?");
-const QString kStatByPassAgain = QStringLiteral(
-    "Selected transaction will not continue! \r\n"
-    "Are you sure you want to by pass the cash basis condition if the request is really a 'STAT'?");
 
 }  // namespace chart

@@ -40,6 +40,5 @@ QString WomensCentreCashBasisQuery(const QString& idNum);
 QString OtherDeptCashBasisQuery(const QString& idNum, const QString& code);
 
 extern const QString kStatByPassOffer;
-extern const QString kStatByPassAgain;
 
 }  // namespace chart

@@ -372,7 +372,9 @@ protected:
                                    QStringLiteral("Census"))
                           .replace(QStringLiteral(": {count} lines, {sum(Amount)}"), QString()));
     }
-    ~ListReadInBatches() override { Report::setRowsPerRead(1000); }
+    // A test that sets its own batch gives the next one the program's back.
+    ~ListReadInBatches() override { Report::setRowsPerRead(programsRowsPerRead_); }
+    const int programsRowsPerRead_ = Report::rowsPerRead();
 
     // The request log of `rows` items ("ITEM 0000" on), a hundred a station, and its template.
     void requestLog(db::Connection& connection, int rows) {
