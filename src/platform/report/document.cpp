@@ -58,7 +58,7 @@ QString Document::cutNotice() const {
                     : QStringLiteral("NOT COMPLETE: the list was stopped before its first row.");
 }
 
-bool Document::layOutMore(std::chrono::milliseconds budget) {
+bool Document::layOutMore(std::chrono::milliseconds budget, int pages) {
     if (isComplete()) return false;
     // The clock is read every few bands: a band takes microseconds.
     constexpr int kBandsBetweenClocks = 32;
@@ -67,7 +67,7 @@ bool Document::layOutMore(std::chrono::milliseconds budget) {
     // Whoever is given the pages after this finds them marked as cut short.
     try {
         while (layout->step(*this, kBandsBetweenClocks))
-            if (clock.elapsed() >= budget.count()) return true;
+            if (clock.elapsed() >= budget.count() || pageCount() >= pages) return true;
     } catch (const db::Error& error) {
         layout->stop(*this, error.description());
         throw;
@@ -80,6 +80,10 @@ bool Document::layOutMore(std::chrono::milliseconds budget) {
 
 bool Document::readAhead(std::chrono::milliseconds budget) {
     return !isComplete() && layout->readAhead(std::chrono::steady_clock::now() + budget);
+}
+
+bool Document::reading() const {
+    return !isComplete() && layout->reading();
 }
 
 void Document::layOutAll() {

@@ -10,6 +10,7 @@
 #include <QSizeF>
 #include <QString>
 #include <chrono>
+#include <limits>
 #include <memory>
 #include <variant>
 #include <vector>
@@ -84,14 +85,16 @@ struct Document {
     int rowsOnPages() const;
     // A list cut short, by Stop or a failure, says so on every page; empty when whole.
     QString cutNotice() const;
-    // Lays out for about `budget` more; false once the layout is done.
-    // Throws db::Error when a row cannot be read or a band cannot be
-    // evaluated: the layout ends there, as failed.
-    bool layOutMore(std::chrono::milliseconds budget);
+    // Lays out for about `budget` more, or until `pages` pages are laid
+    // out; false once the layout is done. Throws db::Error when a row cannot
+    // be read or a band cannot be evaluated: the layout ends there, as failed.
+    bool layOutMore(std::chrono::milliseconds budget, int pages = std::numeric_limits<int>::max());
     // Reads for about `budget` more of the rows the layout will need, laying
     // out nothing; false when none was left to read (the database was let go
     // of). A statement that fails is told when the layout reaches it.
     bool readAhead(std::chrono::milliseconds budget);
+    // Whether rows are still to be read: the database is not let go of yet.
+    bool reading() const;
     // The rows first, then the pages.
     void layOutAll();
     void stopLayout();

@@ -61,6 +61,8 @@ public:
     // that the database is let go of as soon as the rows are in hand; false
     // when no row was left to read.
     virtual bool readAhead(std::chrono::steady_clock::time_point until) = 0;
+    // Whether rows are still to be read from the database.
+    virtual bool reading() const = 0;
     // Entries before this are final and may be laid out.
     virtual std::size_t ready(const Flow& flow) const = 0;
     // Lets go of what the rows are read from: the layout was stopped.

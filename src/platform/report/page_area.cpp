@@ -35,9 +35,30 @@ void PageArea::setDocument(std::shared_ptr<const Document> document) {
 
 void PageArea::pagesAdded() {
     const int before = pagesShown_;
-    updateScrollBars();
-    // Pages laid out below the view need no paint.
-    if (pageRect(before).top() < viewport()->height()) viewport()->update();
+    // Pages laid out below the view need no paint. The scroll bar, repainted
+    // whenever its range changes, follows a long layout a few times a second
+    // (a keyed or asked-for scroll sizes it first).
+    if (pageRect(before).top() < viewport()->height()) {
+        updateScrollBars();
+        viewport()->update();
+    } else if (document_->isComplete() || !sinceScrollBarsSized_.isValid() ||
+               sinceScrollBarsSized_.elapsed() >= kScrollBarsFollowMs) {
+        updateScrollBars();
+    }
+}
+
+void PageArea::sizeScrollBarsForAllPages() {
+    if (document_ && pagesShown_ != document_->pageCount()) updateScrollBars();
+}
+
+void PageArea::keyPressEvent(QKeyEvent* event) {
+    sizeScrollBarsForAllPages();
+    QAbstractScrollArea::keyPressEvent(event);
+}
+
+void PageArea::wheelEvent(QWheelEvent* event) {
+    sizeScrollBarsForAllPages();
+    QAbstractScrollArea::wheelEvent(event);
 }
 
 void PageArea::setZoom(int percent) {
@@ -70,6 +91,7 @@ void PageArea::updateScrollBars() {
     const QSizeF page = pageSizePixels();
     const int pages = document_ ? document_->pageCount() : 0;
     pagesShown_ = pages;
+    sinceScrollBarsSized_.start();
     const int total = int(pages * pageStride() + kGap);
     verticalScrollBar()->setRange(0, std::max(0, total - viewport()->height()));
     verticalScrollBar()->setPageStep(viewport()->height());
@@ -88,6 +110,7 @@ int PageArea::currentPage() const {
 void PageArea::scrollToPage(int page) {
     if (!document_) return;
     page = std::clamp(page, 0, std::max(0, document_->pageCount() - 1));
+    sizeScrollBarsForAllPages();
     verticalScrollBar()->setValue(int(page * pageStride()));
 }
 
@@ -120,6 +143,7 @@ void PageArea::paintEvent(QPaintEvent* event) {
         painter.restore();
         painted_.push_back(page);
     }
+    if (!painted_.empty()) ++paints_;
 }
 
 void PageArea::resizeEvent(QResizeEvent* event) {

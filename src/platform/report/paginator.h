@@ -35,6 +35,7 @@ public:
     bool readAhead(std::chrono::steady_clock::time_point until) {
         return source_ && source_->readAhead(until);
     }
+    bool reading() const { return source_ && source_->reading(); }
     // Ends the layout at the page it is on, closed as every page is; a
     // failure says why the rest of the rows could not be read.
     void stop(Document& document, const QString& failure = {});

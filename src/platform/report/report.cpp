@@ -141,7 +141,7 @@ struct Evaluation : FlowSource {
     std::deque<db::Rows> ahead;           // read, not yet handed to the flow
     // The statement failed after the rows ahead: told once the layout reaches it.
     std::optional<db::Error> failure;
-    std::chrono::steady_clock::duration longestFetch{};
+    std::chrono::steady_clock::duration lastFetch{};
 
     bool allRead() const { return !rows && ahead.empty(); }
     bool whole() const { return allRead() && !failure; }
@@ -178,9 +178,10 @@ struct Evaluation : FlowSource {
         builder->extend(flow, !more);
         return more;
     }
-    // A batch that crosses into a run the database sorts (a station's
-    // patients by name) reads that whole run: no batch more is begun that
-    // the longest so far would carry past `until`.
+    // No batch more is begun that would end past `until` if it took as long
+    // as the last. A batch that crosses into a run the database sorts (a
+    // station's patients by name) reads and sorts that whole run, so the
+    // next after it waits for another turn.
     bool readAhead(std::chrono::steady_clock::time_point until) override {
         using Clock = std::chrono::steady_clock;
         if (!rows) return false;
@@ -189,10 +190,11 @@ struct Evaluation : FlowSource {
             const Clock::time_point started = now;
             fetch();
             now = Clock::now();
-            longestFetch = std::max(longestFetch, now - started);
-        } while (rows && now + longestFetch < until);
+            lastFetch = now - started;
+        } while (rows && now + lastFetch < until);
         return true;
     }
+    bool reading() const override { return rows != nullptr; }
     std::size_t ready(const Flow& flow) const override { return builder->ready(flow); }
     void close() override {
         rows.reset();

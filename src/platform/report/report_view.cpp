@@ -26,8 +26,10 @@ namespace {
 
 constexpr int kZoomSteps[] = {25, 50, 75, 100, 125, 150, 200, 300, 400};
 // A slice of the layout between two turns of the event loop: the window
-// answers the nurse's keys and clicks between slices.
-constexpr std::chrono::milliseconds kLayoutSlice(8);
+// answers the nurse's keys and clicks between slices. A slice of reading is
+// shorter: the batch begun last in it may sort a whole station's rows.
+constexpr std::chrono::milliseconds kLayoutSlice(6);
+constexpr std::chrono::milliseconds kReadSlice(2);
 
 bool showPrintDialog(QPrinter& printer, int pageCount, QWidget* parent) {
     QPrintDialog dialog(&printer, parent);
@@ -183,14 +185,21 @@ void ReportView::setDocument(Document document) {
 }
 
 void ReportView::continueLayout() {
+    // A turn that painted pages (the first, or one the nurse turned to) adds
+    // no slice to the paint: the slice waits for the next turn.
+    if (pages_->paints() != paintsSeen_) {
+        paintsSeen_ = pages_->paints();
+        return;
+    }
     // Rows that fail end the layout with the pages before them, marked as cut
     // short; the window shows the failure.
     runGuarded([this] {
         // The rows first, in slices of their own, so that the database is let
         // go of within the time reading them takes, never the layout's; the
         // page after the one in view is laid out before more is read.
-        if (pageCount() > currentPage() && document_->readAhead(kLayoutSlice)) return;
-        document_->layOutMore(kLayoutSlice);
+        if (pageCount() > currentPage() && document_->readAhead(kReadSlice)) return;
+        document_->layOutMore(kLayoutSlice, document_->reading() ? currentPage() + 1
+                                                                 : std::numeric_limits<int>::max());
     });
     pages_->pagesAdded();
     fillGroupTree();

@@ -112,6 +112,7 @@ private:
 
     std::shared_ptr<Document> document_;
     PageArea* pages_;
+    int paintsSeen_ = 0;  // the page area's paints when the layout last took a slice
     QSplitter* splitter_;
     QTreeWidget* groupTree_;
     QToolButton *first_, *previous_, *next_, *last_;

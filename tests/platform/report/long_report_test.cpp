@@ -104,6 +104,45 @@ TEST_F(LongReport, ShowsTheFirstPageAtOnceAndLaysOutTheRestFromTheEventLoop) {
     EXPECT_EQ(view.currentPage(), whole);
 }
 
+// The window's turns while a long list is laid out: a turn that paints pages
+// (the first, or one the nurse turned to) adds no slice of layout to the
+// paint; the scroll bar, sized only a few times a second meanwhile, is sized
+// before a scroll, so Last Page and Page Down reach the last page laid out.
+TEST_F(LongReport, ALayoutSliceNeverFollowsAPaintInOneTurnAndAScrollReachesTheLastPageLaidOut) {
+    native(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 29999) "
+                          "INSERT INTO STATION.tbRequestLog SELECT 'T' || (i / 1000), printf('ITEM %05d', i) "
+                          "FROM n"));
+    showActive();
+    view.setDocument(log().begin(*conn));
+    int paintTurns = 0, scrolls = 0;
+    for (int turn = 0; turn < 100000 && !view.document().isComplete(); ++turn) {
+        if (turn % 3 == 0) view.pageArea()->viewport()->update();
+        const int paints = view.pageArea()->paints(), pages = view.pageCount();
+        QApplication::processEvents();
+        if (view.pageArea()->paints() != paints) {
+            ++paintTurns;
+            EXPECT_EQ(view.pageCount(), pages) << "turn " << turn;
+        }
+        if (turn % 2 == 1 && view.pageCount() > view.currentPage() + 2) {
+            ++scrolls;
+            if (scrolls % 2 == 1) {
+                view.lastPage();
+            } else {
+                view.goToPage(view.pageCount() - 1);
+                QTest::keyClick(view.pageArea()->viewport(), Qt::Key_PageDown);
+                QTest::keyClick(view.pageArea()->viewport(), Qt::Key_PageDown);
+            }
+            EXPECT_EQ(view.currentPage(), view.pageCount()) << "turn " << turn;
+            view.firstPage();
+        }
+    }
+    ASSERT_TRUE(view.document().isComplete());
+    EXPECT_GT(paintTurns, 2);
+    EXPECT_GT(scrolls, 1);
+    view.lastPage();
+    EXPECT_EQ(view.currentPage(), view.pageCount());
+}
+
 // How many of the list's rows the paper says it holds, from the notice of a list cut short.
 int rowsSaidOnPaper(const QString& page, const QString& cut) {
     const QRegularExpression notice(
