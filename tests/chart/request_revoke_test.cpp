@@ -1,6 +1,7 @@
 // The revoke of a pending request from the chart's request-status tab: the
 // right, the checks, the confirmation, the validation loop, one write in its
 // own transaction, and the lists afterwards.
+#include "after_commit_sweep.h"
 #include "request_status_fixture.h"
 
 #include "platform/db/error.h"
@@ -162,6 +163,27 @@ TEST_F(RevokeTest, ListsThatFailAfterTheRevokeSayTheRequestWasCanceled) {
     EXPECT_EQ(statusOf("N00000004"), "R");
     EXPECT_EQ(hospital.count("BILLING..tbBillDailyBill"), 2);
     EXPECT_FALSE(connection().inTransaction());
+}
+
+// Every statement after the revoke's commit failing in turn, or meeting
+// another station's lock: told as canceled, each request revoked once.
+TEST_F(RevokeTest, EveryStatementAfterTheCommitFailingOrLockedIsToldAsCanceled) {
+    int sent = 0;
+    SweepAfterCommit(connection(),
+                     {"request revoke",
+                      [this, &sent] {
+                          // A pending request of its own to revoke each time.
+                          const QByteArray number =
+                              QStringLiteral("N000001%1").arg(++sent, 2, 10, QLatin1Char('0')).toLatin1();
+                          request(number.constData(), "A0001", "X001", "XR", "CHEST PA",
+                                  "2026-12-12 09:00:00", "");
+                          chart_->Get_CanPenProc();
+                          pick(chart_, QString::fromLatin1(number));
+                      },
+                      [this] { chart_->mshflexProcessed_DblClick(1); },
+                      [this] { return hospital.count("STATION..tbNurseLogBook", "RecordStatus = 'R'"); },
+                      {kConfirm, validation("N0102")},
+                      QStringLiteral("The request was canceled")});
 }
 
 TEST_F(RevokeTest, GivenUpOnceThenValidatedRevokesOnce) {

@@ -1,5 +1,6 @@
 // "List of Request Entered": the station's operating-room requests and the
 // revoke of one still pending, reached from the schedule tab as the nurse does.
+#include "after_commit_sweep.h"
 #include "schedule_fixture.h"
 
 #include "chart/frm_schedule_request_status.h"
@@ -156,6 +157,33 @@ TEST_F(RequestListTest, ARequestConfirmedSinceTheListWasReadIsNotReportedRevoked
         EXPECT_TRUE(boxes.allShown());
     });
     EXPECT_EQ(hospital.value("SCHEDULE..tbORScheduleRequest", "Status").toString(), "Confirmed");
+}
+
+// Every statement after the revoke's commit failing in turn, or meeting
+// another station's lock: told as revoked, each request revoked once.
+TEST_F(RequestListTest, EveryStatementAfterTheCommitFailingOrLockedIsToldAsRevoked) {
+    chart::SchedulePage& page = openSchedule();
+    openList(page, [&](frmScheduleRequestStatus& w) {
+        int sent = 0;
+        const QDateTime first(QDate(2026, 12, 13), QTime(8, 0));
+        SweepAfterCommit(
+            connection(),
+            {"operating-room request revoked",
+             [&] {
+                 // A pending request of its own to revoke each time.
+                 const QByteArray start =
+                     first.addSecs(60 * sent++).toString("yyyy-MM-dd hh:mm:ss").toLatin1();
+                 request("A0001", "H0001", start.constData(), "Pending");
+                 w.Form_Load();
+                 for (int row = 1; row < w.mshflexPending->Rows(); ++row)
+                     if (w.mshflexPending->TextMatrix(row, 8) == QLatin1String("Pending")) pick(w, row);
+             },
+             [&w] { w.cmdPending_Click(1); },
+             [this] { return hospital.count("SCHEDULE..tbORScheduleRequest", "RevokeBy IS NOT NULL"); },
+             {{"Are you sure you to revoke  this request?", ui::vbYesNo + ui::vbQuestion, "Message",
+               ui::vbYes}},
+             QStringLiteral("The request was revoked")});
+    });
 }
 
 TEST_F(RequestListTest, AFailingListShowsTheStandardMessage) {

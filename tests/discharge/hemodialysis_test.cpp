@@ -1,5 +1,6 @@
 // The hemodialysis request from the chart: the patient's header, the send,
 // the refusal while a request is pending, the station's list and the revoke.
+#include "after_commit_sweep.h"
 #include "discharge_list_fixture.h"
 #include "hemodialysis_from_chart.h"
 #include "statement_count.h"
@@ -213,6 +214,34 @@ TEST_F(HemodialysisTest, AListFailingAfterTheRevokeSaysTheRequestWasRevoked) {
             EXPECT_FALSE(SpendArmedFault(connection(), whole));
             EXPECT_EQ(hospital.count("HEMODIALYSIS..tbHemo_Communication", "RecordStatus = 'R'"), 1);
         }
+    });
+}
+
+// Every statement after the revoke's commit failing in turn, or meeting
+// another station's lock: told as revoked, each request revoked once.
+TEST_F(HemodialysisTest, EveryStatementAfterTheCommitFailingOrLockedIsToldAsRevoked) {
+    OpenHemodialysisFromChart([this](frmNotificationforHemodialysis& window) {
+        window.cmdList_Click();
+        int sent = 0;
+        const QDateTime first(QDate(2026, 12, 12), QTime(7, 45));
+        SweepAfterCommit(
+            connection(),
+            {"hemodialysis request revoked",
+             [&] {
+                 // A pending request of its own to revoke each time.
+                 hospital.insert(
+                     "HEMODIALYSIS..tbHemo_Communication",
+                     {{"IDNum", "A0001"}, {"HospNum", "H0001"}, {"Transdate", first.addSecs(60 * sent++)}});
+                 window.Load_HemodialysisRequests();
+                 ui::FlexGrid& list = *window.mshflexLsitHemodialysis;
+                 for (int row = 1; row < list.Rows(); ++row)
+                     if (list.TextMatrix(row, 10) == QLatin1String("PENDING")) list.setRow(row);
+             },
+             [&window] { window.mshflexLsitHemodialysis_DblClick(); },
+             [this] { return hospital.count("HEMODIALYSIS..tbHemo_Communication", "RecordStatus = 'R'"); },
+             {{"Are you sure you want to revoke this request?", ui::vbYesNo + ui::vbQuestion, "Message",
+               ui::vbYes}},
+             QStringLiteral("The request was revoked")});
     });
 }
 

@@ -3,6 +3,7 @@
 // (or refused, or failing at each statement), the medicine's update, and the
 // medication sheet on paper.
 #include "../chart/chart_fixture.h"
+#include "after_commit_sweep.h"
 #include "program_folder.h"
 #include "renamed_columns.h"
 #include "report_pdf.h"
@@ -289,6 +290,44 @@ TEST_F(AdministeredMedsTest, ASaveFailingAtEachStatementLeavesNothingAndTheRetry
     EXPECT_TRUE(boxes.allShown());
     EXPECT_EQ(connection().statementLog().count(kSaveOfOne), 1);
     EXPECT_EQ(doses(), 1);
+}
+
+// A dose saved and a medicine updated, the medicines read again after each:
+// every statement after the commit failing in turn, or meeting another
+// station's lock, is told as saved and what failed, and each stands once.
+TEST_F(AdministeredMedsTest, EveryStatementAfterTheCommitFailingOrLockedIsToldAsSaved) {
+    // Enough issued for every dose the sweep gives.
+    connection().execute("UPDATE STATION..tbNurseLogBook SET Quantity = 500 WHERE RequestNum = 'N1'");
+    connection().execute("UPDATE INVENTORY..tbInvStockCard SET Quantity = 500 WHERE Refnum = 'PH-N1'");
+    frmAdministeredMeds& w = record();
+    // The update stands as the quantity from the patient, one more each time.
+    const auto fromPatient = [this] {
+        return qint64(
+            hospital.value("STATION..tbNursePatientMedicines", "QtyFromPatient", "RequestNum = 'N1'")
+                .toDouble());
+    };
+    const SaveAfterCommit saves[] = {
+        {"dose",
+         [&w] {
+             choose(w, 1);
+             w.txtQuantity->setText("1");
+         },
+         [&w] { w.cmdOption_Click(0); },
+         [this] { return doses(); },
+         {validation()},
+         QStringLiteral("The dose was saved")},
+        {"medicine updated",
+         [&w, fromPatient] {
+             choose(w, 1);
+             if (!w.chkFromPx->isChecked()) w.chkFromPx->click();
+             w.txtRecievedFromPx->setText(QString::number(fromPatient() + 1));
+         },
+         [&w] { w.cmdUpdate_Click(); },
+         fromPatient,
+         {validation()},
+         QStringLiteral("The medicine was updated")},
+    };
+    for (const SaveAfterCommit& save : saves) SweepAfterCommit(connection(), save);
 }
 
 // Another station gave the doses since the medicine was chosen: the save

@@ -2,7 +2,10 @@
 // gate): items typed and refused, the save with its checks, and a save
 // failing at each of its statements.
 #include "../chart/chart_fixture.h"
+#include "after_commit_sweep.h"
 #include "free_text_cases.h"
+#include "program_folder.h"
+#include "report_statements.h"
 
 #include "chart/chart_windows.h"
 #include "medication/frm_csr_entry.h"
@@ -10,9 +13,12 @@
 #include "platform/db/error.h"
 #include "platform/inhouse/drug_objects.h"
 #include "platform/inhouse/search_objects.h"
+#include "platform/report/report.h"
 #include "platform/ui/entry_grid/entry_grid.h"
 #include "platform/ui/flex_grid_model.h"
 #include "shared/exam_order_results.h"
+#include "shared/report_printing.h"
+#include "shared/settings.h"
 #include "unreadable_settings.h"
 
 #include <QApplication>
@@ -372,6 +378,35 @@ TEST_F(CsrEntryTest, ASaveFailingAtAnyStatementLeavesNothingAndARetryPostsOnce) 
     EXPECT_EQ(requests(), 2);
     EXPECT_EQ(hospital.count("BILLING..tbBillAdjustInfo", "UserID = 'S0001'"), 2);
     IsStatByPass = false;
+}
+
+// The requests sent and their slip printed: every statement after the commit
+// failing in turn, or meeting another station's lock, is told as sent and
+// what failed, and the requests stand once.
+TEST_F(CsrEntryTest, EveryStatementAfterTheCommitFailingOrLockedIsToldAsSent) {
+    hospital.insert("STATION..tbNursing_Settings", {{"PrintPHCSRequest", true}});
+    Load_HospitalSettings();
+    report::Report::setReportsFolder(ProgramReportsFolder());
+    frmCSREntry* entry = nullptr;
+    int typed = 0;
+    SweepAfterCommit(connection(), {"supply request",
+                                    [this, &entry, &typed] {
+                                        // An item not yet requested, in a window typed anew: the save
+                                        // closes it.
+                                        const QString code =
+                                            QStringLiteral("CS1%1").arg(++typed, 3, 10, QLatin1Char('0'));
+                                        item(code, "GAUZE 4X4", 5, 500);
+                                        entry = ui::forms().get<frmCSREntry>();
+                                        type(*entry, code);
+                                        type(*entry, "2");
+                                    },
+                                    [&entry] { entry->cmdMedOption_Click(frmCSREntry::kSave); },
+                                    [this] { return qint64(requests()); },
+                                    {doctor(), validation("N0101"), ViewerClosed()},
+                                    QStringLiteral("The request(s) were sent")});
+    if (ui::isLoaded<frmCSREntry>()) ui::Unload(ui::forms().get<frmCSREntry>());
+    CurrentReport.reset();
+    report::Report::setReportsFolder({});
 }
 
 // The window has no close box: Escape and the title bar leave the typed list

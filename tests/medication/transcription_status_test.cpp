@@ -1,5 +1,6 @@
 // The list of the admission's transcription items: what may be revoked by its
 // status, the revoke's call and the list read again.
+#include "after_commit_sweep.h"
 #include "transcription_fixture.h"
 
 #include "medication/frm_transcription_status.h"
@@ -79,6 +80,30 @@ TEST_F(TranscriptionStatusTest, AnItemIsRevokedOnlyBeforeThePharmacyProcessedIt)
     EXPECT_EQ(grid.TextMatrix(1, 7), "REVOKED");
     EXPECT_EQ(hospital.count("STATION..tbNurseTranscriptionNotes", "IDNum = 'A0002' AND Status = 'PENDING'"),
               1);
+}
+
+// Every statement after the revoke's commit failing in turn, or meeting
+// another station's lock: told as revoked, each item revoked once.
+TEST_F(TranscriptionStatusTest, EveryStatementAfterTheCommitFailingOrLockedIsToldAsRevoked) {
+    frmTranscriptionStatus& status = list();
+    int typed = 0;
+    SweepAfterCommit(
+        connection(),
+        {"transcription revoke",
+         [this, &status, &typed] {
+             // A pending item of its own to revoke each time.
+             const QString code = QStringLiteral("9%1").arg(++typed, 3, 10, QLatin1Char('0'));
+             item(code.toLatin1().constData(), "PARACETAMOL 500MG TAB", "PENDING");
+             status.Form_Load();
+             ui::FlexGrid& grid = *status.MSHFlexAssess;
+             for (int row = 1; row < grid.Rows(); ++row)
+                 if (grid.TextMatrix(row, 3) == code) grid.setRow(row);
+         },
+         [&status] { status.MSHFlexAssess_DblClick(); },
+         [this] { return hospital.count("STATION..tbNurseTranscriptionNotes", "Status = 'REVOKED'"); },
+         {{"Are you sure to revoke this transcription?", ui::vbYesNo | ui::vbQuestion, "Confirmation",
+           ui::vbYes}},
+         QStringLiteral("The transcription was revoked")});
 }
 
 TEST_F(TranscriptionStatusTest, AnAdmissionWithoutItemsShowsAnEmptyDisabledList) {

@@ -1,6 +1,7 @@
 // A posted late charge printed again on the paper chosen, and cancelled under
 // right 22: its reversal with the exact calls, the refusals, and the list
 // that follows the patient shown.
+#include "after_commit_sweep.h"
 #include "receivable_fixture.h"
 
 #include "held_length.h"
@@ -296,4 +297,20 @@ TEST_F(LateChargeCancelTest, AListFailingAfterTheCancelSaysTheChargeWasCanceled)
                       .toDouble(),
                   0.0);
     }
+}
+
+// Every statement after the cancel's commit failing in turn, or meeting
+// another station's lock: told as canceled, each reversal stored once.
+TEST_F(LateChargeCancelTest, EveryStatementAfterTheCommitFailingOrLockedIsToldAsCanceled) {
+    int posted = 0;
+    SweepAfterCommit(connection(),
+                     {"cancel of a late charge",
+                      [this, &posted] {
+                          // A charge of its own to cancel each time.
+                          postServiceAndClickIt(QStringLiteral("C%1B").arg(501 + posted++));
+                      },
+                      [this] { window->cmdOption_Click(1); },
+                      [this] { return hospital.count("BILLING..tbBillDailyBill", "Amount < 0"); },
+                      {cancelQuestion(), cancelValidatedAs("N0200", "WRONG PATIENT")},
+                      QStringLiteral("The charge was canceled")});
 }

@@ -3,6 +3,7 @@
 // from what went to the printer.
 #include "../chart/chart_orders_fixture.h"
 
+#include "after_commit_sweep.h"
 #include "program_folder.h"
 
 #include "chart/chart_windows.h"
@@ -266,6 +267,26 @@ TEST_F(LabFormWindowsTest, ASaveFailingAtAnyStatementKeepsTheEarlierLinesAndARet
     }
     EXPECT_EQ(hospital.count("LABORATORY..tbLabRequestForm"), 3);
     EXPECT_TRUE(QFile::exists(printed()));
+}
+
+// The form's lines saved and printed: every statement after the commit
+// failing in turn, or meeting another station's lock, is told as saved and
+// what failed, and the user's earlier line gives way to the slip's three.
+TEST_F(LabFormWindowsTest, EveryStatementAfterTheCommitFailingOrLockedIsToldAsSaved) {
+    frmReprintLabForm* window = ui::forms().get<frmReprintLabForm>();
+    SweepAfterCommit(
+        connection(),
+        {"laboratory request form printed again",
+         [this, window] {
+             hospital.insert("LABORATORY..tbLabRequestForm", {{"UserID", "N0101"}, {"ExamID", "L009"}});
+             window->mshflexLabList->setRow(2);
+             window->mshflexLabList_Click();
+         },
+         [window] { window->cmdOption_Click(frmReprintLabForm::kReprint); },
+         // Counted down: each save leaves the slip's three where four were.
+         [this] { return -hospital.count("LABORATORY..tbLabRequestForm"); },
+         {},
+         QStringLiteral("The laboratory request form was saved")});
 }
 
 // A print that fails is told and ends there; the lines it saved stay for the laboratory.

@@ -1,6 +1,7 @@
 // The pending requests are read again after a revoke and on Refresh: the
 // request the nurse clicked stays the current one, so a second Revoke acts on
 // it (refused, it is no longer pending) and never on the last request listed.
+#include "after_commit_sweep.h"
 #include "returns_fixture.h"
 #include "statement_count.h"
 
@@ -106,4 +107,27 @@ TEST_F(PendingListChoiceTest, AListFailingAfterTheRevokeSaysTheItemWasRevoked) {
         EXPECT_FALSE(SpendArmedFault(connection(), whole));
         EXPECT_EQ(status("CS0001"), "R");
     }
+}
+
+// Every statement after the revoke's commit failing in turn, or meeting
+// another station's lock: told as revoked, each request revoked once.
+TEST_F(PendingListChoiceTest, EveryStatementAfterTheCommitFailingOrLockedIsToldAsRevoked) {
+    int sent = 0;
+    QString slip;
+    SweepAfterCommit(
+        connection(),
+        {"pending return revoked",
+         [this, &sent, &slip] {
+             // A pending request of its own to revoke each time.
+             slip = QStringLiteral("CS1%1").arg(++sent, 3, 10, QLatin1Char('0'));
+             hospital.insert(
+                 "INVENTORY..TBPHARMACOMMUNICATION",
+                 {{"IDNum", "A0001"}, {"ChargeSlip", slip}, {"ItemID", "CS01"}, {"CreditMemo", "499"}});
+             list->cmdRefresh->click();
+             click(rowOf(slip.toLatin1().constData()));
+         },
+         [this] { list->cmdRevoke_Click(); },
+         [this] { return hospital.count("INVENTORY..TBPHARMACOMMUNICATION", "RecordStatus = 'R'"); },
+         {validatedAs("N0101", "WRONG PATIENT")},
+         QStringLiteral("The item was revoked")});
 }
