@@ -1,5 +1,6 @@
 // The hemodialysis request from the chart: the patient's header, the send,
 // the refusal while a request is pending, the station's list and the revoke.
+#include "after_commit_sweep.h"
 #include "discharge_list_fixture.h"
 #include "hemodialysis_from_chart.h"
 #include "statement_count.h"
@@ -213,6 +214,30 @@ TEST_F(HemodialysisTest, AListFailingAfterTheRevokeSaysTheRequestWasRevoked) {
             EXPECT_FALSE(SpendArmedFault(connection(), whole));
             EXPECT_EQ(hospital.count("HEMODIALYSIS..tbHemo_Communication", "RecordStatus = 'R'"), 1);
         }
+    });
+}
+
+// The same list failing at each statement, or meeting another station's
+// lock: told once as revoked, and the request revoked once.
+TEST_F(HemodialysisTest, EveryStatementAfterTheRevokeFailingOrLockedIsToldAsRevoked) {
+    hospital.insert("HEMODIALYSIS..tbHemo_Communication",
+                    {{"IDNum", "A0001"}, {"HospNum", "H0001"}, {"Transdate", "2026-12-12 07:45:00"}});
+    OpenHemodialysisFromChart([this](frmNotificationforHemodialysis& window) {
+        window.cmdList_Click();
+        SweepAfterCommit(
+            connection(),
+            {"hemodialysis request revoked",
+             [this, &window] {
+                 connection().execute(
+                     QStringLiteral("UPDATE HEMODIALYSIS..tbHemo_Communication SET RecordStatus = NULL"));
+                 window.Load_HemodialysisRequests();
+                 window.mshflexLsitHemodialysis->setRow(1);
+             },
+             [&window] { window.mshflexLsitHemodialysis_DblClick(); },
+             [this] { return hospital.count("HEMODIALYSIS..tbHemo_Communication", "RecordStatus = 'R'"); },
+             {{"Are you sure you want to revoke this request?", ui::vbYesNo + ui::vbQuestion, "Message",
+               ui::vbYes}},
+             QStringLiteral("The request was revoked")});
     });
 }
 
