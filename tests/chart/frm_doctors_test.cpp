@@ -1,6 +1,8 @@
 // The patient's doctors through the chart's button and the window itself:
-// the rows it reads, the one-transaction save with the station log, rows an
-// older procedure does not take, and the client layouts.
+// the rows it reads, the one-transaction save with the station log, a failure
+// before and after its commit, rows an older procedure does not take, and the
+// client layouts.
+#include "after_commit_sweep.h"
 #include "chart_fixture.h"
 #include "statement_count.h"
 
@@ -166,6 +168,21 @@ TEST_F(DoctorsTest, ASaveFailingAtAnyStatementLeavesNothingAndARetryPostsOnce) {
     EXPECT_TRUE(script.allShown());
     EXPECT_EQ(secondAttending(), "D04");
     EXPECT_EQ(hospital.count("STATION..tbStationLogs"), 1);
+}
+
+// The admission read again after the doctors are committed: whatever fails
+// there, the nurse reads that they were saved, and the change is logged once.
+TEST_F(DoctorsTest, EveryStatementAfterTheCommitFailingOrLockedIsToldAsSaved) {
+    frmDoctors* window = nullptr;
+    SweepAfterCommit(connection(), {"patient's doctors",
+                                    [this, &window] {
+                                        window = openWindow();
+                                        window->txtDoctor[1]->setText("D04");
+                                    },
+                                    [&window] { window->cmdOption_Click(0); },
+                                    [this] { return hospital.count("STATION..tbStationLogs"); },
+                                    {validation("N0102")},
+                                    QStringLiteral("The patient's doctors were saved")});
 }
 
 TEST_F(DoctorsTest, GivingUpTheValidationWritesNothingAndKeepsTheWindow) {

@@ -1,5 +1,7 @@
 // The profile tab through the chart: what it loads, the limits on its boxes,
-// edit and save with the exact calls, and a save failing at each statement.
+// edit and save with the exact calls, and a save failing at each statement
+// before its commit and after it.
+#include "after_commit_sweep.h"
 #include "chart_fixture.h"
 
 #include "held_length.h"
@@ -244,6 +246,25 @@ TEST_F(ProfilePageTest, ASaveFailingAtAnyStatementLeavesNothingAndARetryPostsOnc
     EXPECT_EQ(hospital.count("STATION..tbNurseProfile"), 1);
     EXPECT_EQ(hospital.value("PATIENT_DATA..tbPatientHistory", "ADMDiagnosis", "IDNum = 'A0001'").toString(),
               "SEPSIS");
+}
+
+// The chart's header read again after the profile is committed: whatever
+// fails there, the nurse reads that the profile was saved, and it is stored
+// once (each save starts from no nurse's profile, so a second row shows).
+TEST_F(ProfilePageTest, EveryStatementAfterTheCommitFailingOrLockedIsToldAsSaved) {
+    openProfile();
+    SweepAfterCommit(connection(),
+                     {"patient profile",
+                      [this] {
+                          connection().execute("DELETE FROM STATION..tbNurseProfile");
+                          page().cmdUpdate_Click();
+                          page().txtSkin->setText("PALE");
+                          page().txtADMDiagnosis->setText("SEPSIS");
+                      },
+                      [this] { page().cmdSaveprofile_Click(); },
+                      [this] { return hospital.count("STATION..tbNurseProfile", "IDNum = 'A0001'"); },
+                      {validation("N0102")},
+                      QStringLiteral("The patient profile was saved")});
 }
 
 TEST_F(ProfilePageTest, EnterInTheLymphNodeBoxMovesOnWhileOtherBoxesTakeANewLine) {

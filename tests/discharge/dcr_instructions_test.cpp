@@ -1,6 +1,7 @@
 // The discharge instructions and medication sheet: the coloured list, opening
 // a patient's sheet, the refusals, the save under validation and the sheet
 // printed.
+#include "after_commit_sweep.h"
 #include "discharge_list_fixture.h"
 #include "keyboard.h"
 
@@ -345,6 +346,27 @@ TEST_F(DcrInstructionsTest, APrintOrListFailingAfterTheSaveSaysTheSheetWasSaved)
                       .toString(),
                   instructions);
     }
+}
+
+// The same print and list failing at each statement, or meeting another
+// station's lock: told once as saved, and the sheet stored once (each save
+// starts from none, so a second row shows).
+TEST_F(DcrInstructionsTest, EveryStatementAfterTheCommitFailingOrLockedIsToldAsSaved) {
+    SweepAfterCommit(
+        connection(),
+        {"discharge instructions",
+         [this] {
+             connection().execute(
+                 QStringLiteral("DELETE FROM STATION..tbNurseDischargeInstructions WHERE IDNum = 'A0001'"));
+             openWindow().Form_Load();
+             frmDCRInstructionMedicationSheet& window = openSheet("A0001");
+             window.txtDCRInstructions->setPlainText(QStringLiteral("Walk daily."));
+             window.txtDCRMedications->setPlainText(QStringLiteral("NONE"));
+         },
+         [this] { openWindow().lblExit_Click(1); },
+         [this] { return hospital.count("STATION..tbNurseDischargeInstructions", "IDNum = 'A0001'"); },
+         {validation()},
+         QStringLiteral("The discharge instructions were saved")});
 }
 
 // The picture over a caption is the button as much as its caption is.

@@ -1,6 +1,7 @@
 // The discharge order from the chart: a new notice and its send, the statuses
 // Billing moves it through, the refusals, the revoke that lets a new order be
 // sent, and the road to the discharge poll.
+#include "after_commit_sweep.h"
 #include "discharge_fixture.h"
 #include "lock_sweep.h"
 #include "unreadable_settings.h"
@@ -374,6 +375,24 @@ TEST_F(HbpsTest, ANoticeFailingToBeReadAgainAfterTheSendSaysItWasSaved) {
         EXPECT_FALSE(SpendArmedFault(connection(), whole));
         EXPECT_EQ(noticeStatus(), "S");
     }
+}
+
+// The same read failing at each statement, or meeting another station's
+// lock: told once as saved, and the notice sent once.
+TEST_F(HbpsTest, EveryStatementAfterThePreliminarySendFailingOrLockedIsToldAsSaved) {
+    notice("R");
+    frmHBPS& w = order();
+    SweepAfterCommit(
+        connection(),
+        {"preliminary discharge notice",
+         [this, &w] {
+             sql("UPDATE STATION..tbNurseDischargeNotice SET RecordStatus = 'R'");
+             w.Form_Load();
+         },
+         [&w] { w.Command1_Click(0); },
+         [this] { return hospital.count("STATION..tbNurseDischargeNotice", "RecordStatus = 'S'"); },
+         {},
+         QStringLiteral("The discharge notice was saved")});
 }
 
 TEST_F(HbpsTest, TheChartsF9OpensTheOrder) {
