@@ -12,6 +12,7 @@
 #include "platform/db/error.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/ui/entry_grid/entry_grid.h"
+#include "platform/ui/error_trap.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/form.h"
 #include "platform/ui/modal.h"
@@ -121,8 +122,10 @@ bool frmCharge::Check_OpenTank(const QString& idNum) {
 bool frmCharge::Check_TankExists(const QString& slip, const QString& idNum) {
     try {
         return hospital_query::HasRow(OxygenQueries::tankOfChargeQuery(slip, idNum));
-    } catch (const db::Error&) {
-        return false;  // the line is left unpainted
+    } catch (const db::Error& error) {
+        // The line is left unpainted; only after a commit is the failure told.
+        ui::TellPassedOver(error.description());
+        return false;
     }
 }
 

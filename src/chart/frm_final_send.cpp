@@ -65,7 +65,7 @@ void frmFinal::endOfSentBatch() {
     unloadPickers();
     ordersPage->clearOrders();
     ordersByPass = {};
-    AfterSave(QStringLiteral("The orders were sent but the lists could not be read again"), [this] {
+    AfterSave(QStringLiteral("The request(s) were sent but the lists could not be read again"), [this] {
         Get_CanPenProc();
         requestStatusPage->readReports();
         resetOrders();
@@ -184,7 +184,7 @@ bool frmFinal::Send_Requests() {
     }
     // Sent: a failure from here on is the form's alone.
     if (!laboratorySent) return true;
-    AfterSave(QStringLiteral("The request(s) were sent, but the laboratory request form could not be saved"),
+    AfterSave(QStringLiteral("The request(s) were sent but the laboratory request form could not be saved"),
               [this] { Save_LabRequestForm(); });
     return true;
 }
@@ -213,18 +213,17 @@ void frmFinal::Save_LabRequestForm() {
 }
 
 void frmFinal::Print_LabRequestForm(const QString& stat, const QString& sectionID) {
-    AfterSave(
-        QStringLiteral("The request(s) were sent, but the laboratory request form could not be printed"),
-        [&] {
-            ReportParams = chart::LabRequestFormParams(
-                {txtPno->text(), txtId->text(), txtPatient->text(), txtAge->text(), txtSex->text(),
-                 txtRoom->text(), PatientSearch->Admission.Room.Accomodation.Description, LastReferenceNum,
-                 stat, RequestingDoctorName, sectionID});
-            Load_Report(
-                QCoreApplication::applicationDirPath() + QStringLiteral("/Reports/LabRequestForm.RPT"),
-                ReportParams);
-            Show_Report(false, QStringLiteral("LABORATORY REQUEST FORM"), false, false);
-        });
+    AfterSave(QStringLiteral("The request(s) were sent but the laboratory request form could not be printed"),
+              [&] {
+                  ReportParams = chart::LabRequestFormParams(
+                      {txtPno->text(), txtId->text(), txtPatient->text(), txtAge->text(), txtSex->text(),
+                       txtRoom->text(), PatientSearch->Admission.Room.Accomodation.Description,
+                       LastReferenceNum, stat, RequestingDoctorName, sectionID});
+                  Load_Report(
+                      QCoreApplication::applicationDirPath() + QStringLiteral("/Reports/LabRequestForm.RPT"),
+                      ReportParams);
+                  Show_Report(false, QStringLiteral("LABORATORY REQUEST FORM"), false, false);
+              });
 }
 
 void frmFinal::cmdReprintLabForm_Click() {

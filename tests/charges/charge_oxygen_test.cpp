@@ -1,6 +1,7 @@
 // Oxygen in the post-charges window: a PSI line priced by its readings and
 // posted with them, the tank a tank line opens, Close Tank, and the colours
 // of the posted list.
+#include "after_commit_sweep.h"
 #include "charge_fixture.h"
 #include "psi_readings.h"
 #include "unreadable_settings.h"
@@ -408,4 +409,28 @@ TEST_F(CloseTankTest, AClosingFailingAtAnyStatementLeavesTheTankOpenAndUncharged
     EXPECT_TRUE(boxes.allShown());
     EXPECT_EQ(tank("Status"), "0");
     EXPECT_EQ(pipeOxygenCharged(), 1);
+}
+
+// The list read again after the closing has committed: whatever fails there,
+// among them the tank checks that paint the list, the nurse reads that the
+// tank was closed, and its hours are charged once (each closing starts from
+// the tank open again and its hours not yet charged).
+TEST_F(CloseTankTest, EveryStatementAfterTheCommitFailingOrLockedIsToldAsClosed) {
+    SweepAfterCommit(
+        connection(),
+        {"tank closed",
+         [this] {
+             connection().execute("DELETE FROM BILLING..tbBillDailyBill WHERE UserID = 'AUTO'");
+             connection().execute("DELETE FROM STATION..tbNurseLogBook WHERE RequestBy = 'AUTO'");
+             connection().execute("UPDATE STATION..tbOpenCloseTank SET Status = 1, CloseBy = NULL");
+             window->Load_EntryList();
+             window->mshflexList->setRow(listRowOf("OX02"));
+             window->mshflexList_Click();
+         },
+         [this] { window->cmdCloseTank_Click(); },
+         [this] { return pipeOxygenCharged(); },
+         {confirmClose(),
+          validatedAs("N0102"),
+          {"Tank successfully closed.", ui::vbInformation, "Notification"}},
+         QStringLiteral("The tank was closed")});
 }

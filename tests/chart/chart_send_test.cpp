@@ -1,3 +1,4 @@
+#include "after_commit_sweep.h"
 #include "chart_orders_fixture.h"
 
 #include "program_folder.h"
@@ -262,7 +263,7 @@ TEST_F(ChartSendTest, AFormThatFailsAfterTheCommitSaysTheRequestsWereSent) {
     ui::Script boxes{
         validation("N0101"),
         doctor([this] { connection().failStatement(25, db::Error(QStringLiteral("Lab offline"))); }),
-        {"The request(s) were sent, but the laboratory request form could not be saved: Lab offline",
+        {"The request(s) were sent but the laboratory request form could not be saved: Lab offline",
          ui::vbOKOnly}};
     chart_->cmdSave_Click();
     EXPECT_TRUE(boxes.allShown());
@@ -301,7 +302,7 @@ TEST_F(ChartSendTest, ListsThatFailAfterTheSendEndTheBatchAndSayTheOrdersWereSen
         ui::Script boxes{
             validation("N0101"),
             doctor(),
-            {"The orders were sent but the lists could not be read again: Disk full", ui::vbOKOnly}};
+            {"The request(s) were sent but the lists could not be read again: Disk full", ui::vbOKOnly}};
         chart_->cmdSave_Click();
         EXPECT_TRUE(boxes.allShown());
     }
@@ -319,10 +320,11 @@ TEST_F(ChartSendTest, ListsThatFailAfterTheSendEndTheBatchAndSayTheOrdersWereSen
     EXPECT_EQ(hospital.count("STATION..tbNurseLogBook"), 2);
 }
 
-// Every statement of a laboratory send failing in turn, those after its commit
-// included: before the commit nothing is sent and the orders stay; after it the
-// batch has ended, the nurse is told what was sent, and the laboratory's form
-// is always whole (the earlier one or the new one, never a part).
+// Every statement of a laboratory send failing in turn, or meeting another
+// station's lock, those after its commit included: before the commit nothing
+// is sent and the orders stay; after it the batch has ended, the nurse is told
+// what was sent and what failed, and the laboratory's form is always whole
+// (the earlier one or the new one, never a part).
 TEST_F(ChartSendTest, EveryStatementOfASendFailingInTurnKeepsTheSendAndTheFormWhole) {
     directCharging(true);
     chart_->requestStatusPage->reach();
@@ -351,48 +353,95 @@ TEST_F(ChartSendTest, EveryStatementOfASendFailingInTurnKeepsTheSendAndTheFormWh
     struct Restore {
         ~Restore() { ui::testing::installGtestFailureHandler(); }
     } restore;
+    struct Failure {
+        db::Error error;
+        QString unsent;       // the words of the failed send
+        QString afterCommit;  // the words of what failed after the commit
+    };
+    const Failure failures[] = {
+        {db::Error(QStringLiteral("Disk full")), QStringLiteral("Disk full"), QStringLiteral("Disk full")},
+        {HeldElsewhere(), db::LockHeldElsewhere(db::ActionStage::Writing),
+         db::LockHeldElsewhere(db::ActionStage::AfterCommit)}};
     int sentAfterCommit = 0;
-    for (int k = 1; k <= whole; ++k) {
-        SCOPED_TRACE(k);
-        if (chart_->ordersPage->holdsNoOrders()) {
-            // Sent exams are pending and charged today: the earlier send goes, so they can be ordered again.
+    for (const Failure& failure : failures)
+        for (int k = 1; k <= whole; ++k) {
+            SCOPED_TRACE(testing::Message() << k << ", " << failure.unsent.toStdString());
+            if (chart_->ordersPage->holdsNoOrders()) {
+                // Sent exams are pending and charged today: the earlier send goes, so they can
+                // be ordered again.
+                for (const char* table : {"STATION..tbNurseLogBook", "STATION..tbNurseCommunicationFile",
+                                          "BILLING..tbBillDailyBill"})
+                    connection().execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+                told.clear();
+                pickTwo();
+                ASSERT_TRUE(told.isEmpty()) << told.join('\n').toStdString();
+            }
+            const qint64 before = hospital.count("STATION..tbNurseLogBook");
+            told.clear();
+            {
+                ui::Script boxes{validation("N0101"), doctor([this, k, &failure] {
+                                     connection().failStatement(k, failure.error);
+                                 })};
+                chart_->cmdSave_Click();
+            }
+            EXPECT_FALSE(connection().inTransaction());
+            EXPECT_EQ(formLines(), 2);
+            // A later send reads less than the first (pages built, lists known): past its end, stop.
+            if (SpendArmedFault(connection(), whole)) break;
+            if (hospital.count("STATION..tbNurseLogBook") == before) {
+                EXPECT_FALSE(chart_->ordersPage->holdsNoOrders());
+                ASSERT_EQ(told.size(), 1);
+                EXPECT_TRUE(told[0].contains("Error While Saving Request  " + failure.unsent))
+                    << told[0].toStdString();
+                continue;
+            }
+            EXPECT_TRUE(chart_->ordersPage->holdsNoOrders());
+            EXPECT_EQ(hospital.count("STATION..tbNurseLogBook"), before + 2);
+            for (const QString& message : told) {
+                if (message.contains("frmReportViewer")) continue;
+                ++sentAfterCommit;
+                EXPECT_TRUE(
+                    message.contains("The request(s) were sent but the laboratory request form could "
+                                     "not be") ||
+                    message.contains("The request(s) were sent but the lists could not be read again"))
+                    << message.toStdString();
+                EXPECT_TRUE(message.contains(failure.afterCommit)) << message.toStdString();
+                EXPECT_FALSE(message.contains("Nothing of this was written")) << message.toStdString();
+                EXPECT_FALSE(message.contains("notify your IT")) << message.toStdString();
+            }
+        }
+    EXPECT_GT(sentAfterCommit, 0);
+}
+
+// What follows the commit of a send, by each road it takes: a laboratory
+// send's form printed and the lists read again, an x-ray send's lists alone.
+// Whatever fails there, or meets another station's lock, the nurse reads that
+// the orders were sent, and they are sent once (each send starts with the
+// earlier one gone, so its exams can be ordered again).
+TEST_F(ChartSendTest, EveryStatementAfterTheCommitFailingOrLockedIsToldAsSent) {
+    directCharging(true);
+    chart_->requestStatusPage->reach();
+    const auto pick = [this](ui::CheckList* list, std::vector<const char*> exams) {
+        return [this, list, exams] {
             for (const char* table :
                  {"STATION..tbNurseLogBook", "STATION..tbNurseCommunicationFile", "BILLING..tbBillDailyBill"})
                 connection().execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
-            told.clear();
-            pickTwo();
-            ASSERT_TRUE(told.isEmpty()) << told.join('\n').toStdString();
-        }
-        const qint64 before = hospital.count("STATION..tbNurseLogBook");
-        told.clear();
-        {
-            ui::Script boxes{validation("N0101"), doctor([this, k] {
-                                 connection().failStatement(k, db::Error(QStringLiteral("Disk full")));
-                             })};
-            chart_->cmdSave_Click();
-        }
-        EXPECT_FALSE(connection().inTransaction());
-        EXPECT_EQ(formLines(), 2);
-        // A later send reads less than the first (pages built, lists known): past its end, stop.
-        if (SpendArmedFault(connection(), whole)) break;
-        if (hospital.count("STATION..tbNurseLogBook") == before) {
-            EXPECT_FALSE(chart_->ordersPage->holdsNoOrders());
-            ASSERT_EQ(told.size(), 1);
-            EXPECT_TRUE(told[0].contains("Error While Saving Request  Disk full")) << told[0].toStdString();
-            continue;
-        }
-        EXPECT_TRUE(chart_->ordersPage->holdsNoOrders());
-        EXPECT_EQ(hospital.count("STATION..tbNurseLogBook"), before + 2);
-        for (const QString& message : told) {
-            if (message.contains("frmReportViewer")) continue;
-            ++sentAfterCommit;
-            EXPECT_TRUE(message.contains("The request(s) were sent, but the laboratory request form could "
-                                         "not be") ||
-                        message.contains("The orders were sent but the lists could not be read again"))
-                << message.toStdString();
-        }
-    }
-    EXPECT_GT(sentAfterCommit, 0);
+            for (const char* exam : exams) click(list, exam);
+        };
+    };
+    const std::vector<ui::Script::Entry> answers{
+        remarks(), validation("N0101"), doctor(),
+        ui::Script::dialog(QStringLiteral("frmReportViewer"),
+                           [](QDialog&) { return int(QDialog::Rejected); })};
+    const auto send = [this] { chart_->cmdSave_Click(); };
+    const auto sent = [this] { return sentRows(); };
+    const SaveAfterCommit saves[] = {
+        {"laboratory send", pick(chart_->lstListLaboratory, {"L001", "L003"}), send, sent, answers,
+         QStringLiteral("The request(s) were sent")},
+        {"x-ray send", pick(chart_->lstListXray, {"X001"}), send, sent, answers,
+         QStringLiteral("The request(s) were sent")},
+    };
+    for (const SaveAfterCommit& save : saves) SweepAfterCommit(connection(), save);
 }
 
 TEST_F(ChartSendTest, AByPassWritesANoteForEachRowOfItsOwnBatchOnly) {
