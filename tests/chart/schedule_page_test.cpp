@@ -1,5 +1,6 @@
 // The "Schedule Operation" tab: its first load, the request's save with its
 // checks and failures, the pickers, the calendar's guard and a booking's details.
+#include "after_commit_sweep.h"
 #include "schedule_fixture.h"
 
 #include "platform/db/error.h"
@@ -163,6 +164,19 @@ TEST_F(ScheduleTabTest, ASaveFailingAtEachStatementSavesNothingTellsTheNurseAndA
     ui::Script boxes{{"Schedule Data Successfully Saved.", ui::vbOKOnly, ""}};
     page.cmdSaveSchedule_Click(0);
     EXPECT_EQ(hospital.count("SCHEDULE..tbORScheduleRequest"), 1);
+}
+
+// Every statement after the request's commit failing in turn, or meeting
+// another station's lock: told as saved and what failed, each request stored
+// once.
+TEST_F(ScheduleTabTest, EveryStatementAfterTheSaveFailingOrLockedIsToldAsSaved) {
+    chart::SchedulePage& page = openSchedule();
+    SweepAfterCommit(connection(), {"operating-room request",
+                                    [&page] { fillRequest(page); },
+                                    [&page] { page.cmdSaveSchedule_Click(0); },
+                                    [this] { return hospital.count("SCHEDULE..tbORScheduleRequest"); },
+                                    {},
+                                    QStringLiteral("The schedule was saved")});
 }
 
 TEST_F(ScheduleTabTest, ACleardPatientIsToldSoByEveryButtonAndNothingElseHappens) {

@@ -768,27 +768,36 @@ TEST_F(DischargeSaveTest, APatientDischargedMeanwhileIsLeftAsHeIsAndTheListReset
 
 }  // namespace
 
-// Every statement after the discharge's commit failing in turn, or meeting
-// another station's lock (the settings read again among them): told as
-// discharged and what failed, the patient discharged once.
-TEST_F(DischargeSaveTest, EveryStatementAfterTheDischargeFailingOrLockedIsToldAsDischarged) {
+// Every statement after the commit of a discharge, or of the save-only
+// mode's information, failing in turn or meeting another station's lock (the
+// settings read again among them): told as done and what failed, the patient
+// discharged, or his information logged, once.
+TEST_F(DischargeSaveTest, EveryStatementAfterTheSaveFailingOrLockedIsToldAsDone) {
     frmDischargeComm* window = nullptr;
-    SweepAfterCommit(connection(),
-                     {"discharge",
-                      [this, &window] {
-                          connection().execute(
-                              QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET DischDate = NULL, "
-                                             "BillingDate = NULL WHERE IDNum = 'A0001'"));
-                          connection().execute(QStringLiteral(
-                              "UPDATE PATIENT_DATA..tbPatient2 SET DischDate = NULL WHERE IDNum = 'A0001'"));
-                          openList().Form_Load();
-                          window = &readyToDischarge();
-                      },
-                      [&window] { window->lblExit_Click(1); },
-                      [this] {
-                          return hospital.count("PATIENT_DATA..tbPatient",
-                                                "IDNum = 'A0001' AND DischDate IS NOT NULL");
-                      },
-                      {yes(kWarning, ui::vbYesNo + ui::vbCritical, "WARNING"), validation()},
-                      QStringLiteral("The patient was discharged")});
+    const auto ready = [this, &window](bool saveOnly) {
+        setStationSetting(QStringLiteral("NurseResultDispositionOnly"), saveOnly);
+        connection().execute(QStringLiteral(
+            "UPDATE PATIENT_DATA..tbPatient SET DischDate = NULL, BillingDate = NULL WHERE IDNum = 'A0001'"));
+        connection().execute(
+            QStringLiteral("UPDATE PATIENT_DATA..tbPatient2 SET DischDate = NULL WHERE IDNum = 'A0001'"));
+        openList().Form_Load();
+        window = &readyToDischarge();
+    };
+    const SaveAfterCommit saves[] = {
+        {"discharge",
+         [&ready] { ready(false); },
+         [&window] { window->lblExit_Click(1); },
+         [this] {
+             return hospital.count("PATIENT_DATA..tbPatient", "IDNum = 'A0001' AND DischDate IS NOT NULL");
+         },
+         {yes(kWarning, ui::vbYesNo + ui::vbCritical, "WARNING"), validation()},
+         QStringLiteral("The patient was discharged")},
+        {"information saved without a discharge",
+         [&ready] { ready(true); },
+         [&window] { window->lblExit_Click(1); },
+         [this] { return stationLogs(); },
+         {validation()},
+         QStringLiteral("The information was saved")},
+    };
+    for (const SaveAfterCommit& save : saves) SweepAfterCommit(connection(), save);
 }

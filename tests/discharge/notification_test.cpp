@@ -1,6 +1,7 @@
 // Room-transfer notices between stations: a move from another station
 // confirmed here, a move from this chart listed as sent and revoked, and the
 // buttons' cycle.
+#include "after_commit_sweep.h"
 #include "discharge_fixture.h"
 #include "lock_sweep.h"
 
@@ -167,6 +168,49 @@ TEST_F(NotificationTest, AListFailingAfterTheRevokeSaysTheTransferWasRevoked) {
         EXPECT_FALSE(SpendArmedFault(connection(), whole));
         EXPECT_NE(value("PATIENT_DATA..tbRoom_Transfer_Communication", "RecordStatus", "TransNum = 1"), "");
     }
+}
+
+// Every statement after an answer's commit failing in turn, or meeting
+// another station's lock: told as confirmed or revoked and what failed, each
+// notice (a new one from SIC every time) answered once.
+TEST_F(NotificationTest, EveryStatementAfterAnAnswerFailingOrLockedIsToldAsDone) {
+    frmProcessNotification* w = nullptr;
+    const auto pendingNotice = [this, &w] {
+        sql("UPDATE PATIENT_DATA..tbPatient SET RoomID = '201', StationID = 'SIC' WHERE IDNum = 'A0002'");
+        sql("UPDATE PATIENT_DATA..tbPatient2 SET RoomID = '201', StationID = 'SIC' WHERE IDNum = 'A0002'");
+        movedInBySic("A0002", "302");
+        w = &notices();
+        w->Form_Load();
+        click(*w, 1);
+    };
+    const auto answered = [this](const char* status) {
+        return [this, status] {
+            return hospital.count("PATIENT_DATA..tbRoom_Transfer_Communication",
+                                  QStringLiteral("RecordStatus = '%1'").arg(QLatin1String(status)));
+        };
+    };
+    const SaveAfterCommit saves[] = {
+        {"room transfer confirmed",
+         [&] {
+             pendingNotice();
+             w->cmdConfirm_Click();
+         },
+         [&w] { w->cmdSave_Click(0); },
+         answered("C"),
+         {validation(),
+          {"Are you sure you want to Confirm this transfer?", ui::vbQuestion + ui::vbYesNo, "MESSAGE",
+           ui::vbYes}},
+         QStringLiteral("The room transfer was confirmed")},
+        {"room transfer revoked",
+         pendingNotice,
+         [&w] { w->cmdOption_Click(0); },
+         answered("R"),
+         {validation(),
+          {"Are you sure you want to Revoke this notification?", ui::vbQuestion + ui::vbYesNo, "MESSAGE",
+           ui::vbYes}},
+         QStringLiteral("The room transfer was revoked")},
+    };
+    for (const SaveAfterCommit& save : saves) SweepAfterCommit(connection(), save);
 }
 
 TEST_F(NotificationTest, TheConfirmationKeepsTheClickedRowsBoxesAndTransferNumberTogether) {
