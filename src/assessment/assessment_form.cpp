@@ -5,7 +5,6 @@
 #include "charges/charge_rules.h"
 #include "platform/db/atomically.h"
 #include "platform/inhouse/current_user.h"
-#include "platform/ui/chosen_line.h"
 #include "platform/ui/entry_grid/entry_grid.h"
 #include "platform/ui/entry_grid/entry_grid_view.h"
 #include "platform/ui/flex_grid.h"
@@ -54,10 +53,9 @@ AssessmentForm::AssessmentForm(const QString& objectName, int cols, const std::m
         connect(cmdOption[i], &QPushButton::clicked, this, [this, i] { cmdOption_Click(i); });
     connect(mshflexList, &ui::FlexGrid::Click, this, [this] { Trapped([this] { mshflexList_Click(); }); });
     connect(mshflexList, &ui::FlexGrid::DblClick, this, [this] { mshflexList_DblClick(); });
-    choice_ = new ui::ChosenLine(*mshflexList, ui::ChosenLine::cellsOf({kListLine}));
-    new ui::KeyedList(
-        *mshflexList, *choice_, [this] { Trapped([this] { mshflexList_Click(); }); },
-        [this] { mshflexList_DblClick(); });
+    choice_ = &ui::KeyedList::attach(
+        *mshflexList, ui::ChosenLine::cellsOf({kListLine}),
+        [this] { Trapped([this] { mshflexList_Click(); }); }, [this] { mshflexList_DblClick(); });
 }
 
 ui::EntryGrid& AssessmentForm::entry() {

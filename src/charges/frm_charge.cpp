@@ -5,7 +5,6 @@
 #include "charge_slip_numbers.h"
 
 #include "chart/chart_windows.h"
-#include "platform/ui/chosen_line.h"
 #include "platform/ui/entry_grid/entry_grid.h"
 #include "platform/ui/entry_grid/entry_grid_view.h"
 #include "platform/ui/flex_grid.h"
@@ -57,9 +56,9 @@ frmCharge::frmCharge(QWidget* parent) : ui::Form(parent) {
         connect(cmdOption[i], &QPushButton::clicked, this, [this, i] { cmdOption_Click(i); });
     connect(mshflexList, &ui::FlexGrid::DblClick, this, [this] { mshflexList_DblClick(); });
     // A line is what a cancel reads of it, so its every listed cell is its key.
-    choice_ = new ui::ChosenLine(*mshflexList, ui::ChosenLine::cellsFrom(1));
-    new ui::KeyedList(
-        *mshflexList, *choice_, [this] { mshflexList_Click(); }, [this] { mshflexList_DblClick(); });
+    choice_ = &ui::KeyedList::attach(
+        *mshflexList, ui::ChosenLine::cellsFrom(1), [this] { mshflexList_Click(); },
+        [this] { mshflexList_DblClick(); });
 }
 
 ui::EntryGrid& frmCharge::entry() {

@@ -6,7 +6,6 @@
 #include "platform/db/connection.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/ui/caption_buttons.h"
-#include "platform/ui/chosen_line.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/free_text.h"
 #include "platform/ui/key_filters.h"
@@ -120,8 +119,8 @@ frmDCRInstructionMedicationSheet::frmDCRInstructionMedicationSheet(QWidget* pare
             &frmDCRInstructionMedicationSheet::mshFlexDcrList_DblClick);
     connect(mshFlexDcrList, &ui::FlexGrid::EnterCell, this,
             &frmDCRInstructionMedicationSheet::mshFlexDcrList_EnterCell);
-    choice_ = new ui::ChosenLine(*mshFlexDcrList, ui::ChosenLine::cellsFrom(1));
-    new ui::KeyedList(*mshFlexDcrList, *choice_, {}, [this] { mshFlexDcrList_DblClick(); });
+    choice_ = &ui::KeyedList::attach(*mshFlexDcrList, ui::ChosenLine::cellsFrom(1), {},
+                                     [this] { mshFlexDcrList_DblClick(); });
     cmdRefreshList = new QToolButton(listPage);
     cmdRefreshList->setObjectName(QStringLiteral("cmdRefreshList"));
     cmdRefreshList->setIcon(QApplication::style()->standardIcon(QStyle::SP_BrowserReload));

@@ -8,7 +8,6 @@
 #include "platform/inhouse/current_user.h"
 #include "platform/inhouse/patient_search.h"
 #include "platform/ui/caption_buttons.h"
-#include "platform/ui/chosen_line.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/free_text.h"
 #include "platform/ui/key_filters.h"
@@ -99,8 +98,8 @@ frmDischargeComm::frmDischargeComm(QWidget* parent) : ui::DialogForm(parent) {
     mshFlexDcrList->setMinimumSize(ui::twipsToPixels(2800 + 3 * 2000) + 40, ui::twipsToPixels(4200));
     (new QVBoxLayout(listPage))->addWidget(mshFlexDcrList);
     connect(mshFlexDcrList, &ui::FlexGrid::DblClick, this, &frmDischargeComm::mshFlexDcrList_DblClick);
-    choice_ = new ui::ChosenLine(*mshFlexDcrList, ui::ChosenLine::cellsFrom(1));
-    new ui::KeyedList(*mshFlexDcrList, *choice_, {}, [this] { mshFlexDcrList_DblClick(); });
+    choice_ = &ui::KeyedList::attach(*mshFlexDcrList, ui::ChosenLine::cellsFrom(1), {},
+                                     [this] { mshFlexDcrList_DblClick(); });
     tabDcr->addTab(listPage, QStringLiteral("List of Patients for Discharge"));
     auto* entryPage = new QWidget(tabDcr);
     buildEntry(entryPage);

@@ -9,7 +9,6 @@
 #include "chart/chart_header_values.h"
 #include "platform/inhouse/helper_objects.h"
 #include "platform/inhouse/patient_search.h"
-#include "platform/ui/chosen_line.h"
 #include "platform/ui/entry_grid/entry_grid.h"
 #include "platform/ui/entry_grid/entry_grid_view.h"
 #include "platform/ui/flex_grid.h"
@@ -71,9 +70,8 @@ frmRecievable::frmRecievable(QWidget* parent) : ui::Form(parent) {
     connect(mshflexList, &ui::FlexGrid::Click, this, [this] { Trapped([this] { mshflexList_Click(); }); });
     connect(mshflexList, &ui::FlexGrid::DblClick, this, [this] { mshflexList_DblClick(); });
     // A line is what a cancel reads of it, so its every listed cell is its key.
-    choice_ = new ui::ChosenLine(*mshflexList, ui::ChosenLine::cellsFrom(1));
-    new ui::KeyedList(
-        *mshflexList, *choice_, [this] { Trapped([this] { mshflexList_Click(); }); },
+    choice_ = &ui::KeyedList::attach(
+        *mshflexList, ui::ChosenLine::cellsFrom(1), [this] { Trapped([this] { mshflexList_Click(); }); },
         [this] { mshflexList_DblClick(); });
     for (int i = 0; i < Command1.size(); ++i)
         connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });

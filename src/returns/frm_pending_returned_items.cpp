@@ -6,8 +6,8 @@
 #include "platform/db/column_widths.h"
 #include "platform/db/connection.h"
 #include "platform/inhouse/current_user.h"
-#include "platform/ui/chosen_line.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/keyed_list.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/units.h"
@@ -62,8 +62,6 @@ frmPendingReturnedItems::frmPendingReturnedItems(QWidget* parent) : ui::DialogFo
                           {"Sex", 8, 3, 2}},
                          grdPending);
     grdPending->setSelectionByRow(true);
-    // A request is what Revoke reads of it: its reference, item and credit memo.
-    choice_ = new ui::ChosenLine(*grdPending, ui::ChosenLine::cellsOf({kRefNo, kItemCode, kCreditMemo}));
     (new QVBoxLayout(listFrame))->addWidget(grdPending);
     cmdRevoke = new QPushButton(QStringLiteral("&Revoke"), this);
     // Its letter is not Revoke's.
@@ -79,6 +77,10 @@ frmPendingReturnedItems::frmPendingReturnedItems(QWidget* parent) : ui::DialogFo
     connect(cmdRevoke, &QPushButton::clicked, this, [this] { Trapped([&] { cmdRevoke_Click(); }); });
     connect(cmdRefresh, &QPushButton::clicked, this, [this] { Trapped([&] { cmdRefresh_Click(); }); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { Trapped([&] { cmdClose_Click(); }); });
+    // A request is what Revoke reads of it: its reference, item and credit memo.
+    // Enter revokes the request the nurse chose; the button, the current one.
+    choice_ = &ui::KeyedList::attach(*grdPending, ui::ChosenLine::cellsOf({kRefNo, kItemCode, kCreditMemo}),
+                                     {}, [this] { Trapped([&] { cmdRevoke_Click(); }); });
 }
 
 void frmPendingReturnedItems::setIdNum(const QString& idNum) {

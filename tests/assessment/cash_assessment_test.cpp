@@ -265,6 +265,49 @@ TEST_F(CashAssessmentTest, EnterRevokesNothingUntilTheNurseChoosesALine) {
     EXPECT_EQ(lines("RecordStatus = 'R' AND ItemID = 'NU01'"), 1);
 }
 
+// A line chosen by the keys is chosen among the lines listed then: once the
+// list is read again (a save, the window back to the front) the line stays
+// current, yet Enter on it revokes nothing until the nurse chooses again.
+TEST_F(CashAssessmentTest, AReadOfTheListEndsTheChoiceOfALine) {
+    insertLine("NU01", "2026-12-12 08:00:00");
+    insertLine("NU02", "2026-12-12 08:10:00");
+    activate();
+    ui::FlexGrid& list = *window->mshflexList;
+    const std::pair<const char*, std::function<void()>> rereads[] = {
+        {"a slip saved",
+         [&] {
+             typeLine("NU", "NU01", "1");
+             save({viewer.entry()});
+         }},
+        {"the window back to the front", [&] { activate(); }}};
+    for (const auto& [reread, readAgain] : rereads) {
+        SCOPED_TRACE(reread);
+        focusOn(&list);
+        list.setRow(1);
+        pressKey(Qt::Key_Down);
+        const QString chosen = list.TextMatrix(list.Row(), 4);
+        readAgain();
+        ASSERT_EQ(list.TextMatrix(list.Row(), 4), chosen) << "the line stays current";
+        ASSERT_NO_FATAL_FAILURE(tabInto(&list));
+        connection().clearStatementLog();
+        {
+            ui::Script none;
+            pressKey(Qt::Key_Return);
+            EXPECT_TRUE(none.shown().empty());
+        }
+        EXPECT_FALSE(connection().statementLog().join('\n').contains("Revoke"));
+        EXPECT_EQ(lines("RecordStatus = 'R'"), 0);
+    }
+    // Down chooses again, and Enter acts on the line it chose.
+    const int from = list.Row();
+    pressKey(Qt::Key_Down);
+    ASSERT_EQ(list.Row(), from + 1);
+    const QString item = list.TextMatrix(list.Row(), 4);
+    pressKey(Qt::Key_Return);
+    EXPECT_EQ(lines("RecordStatus = 'R'"), 1);
+    EXPECT_EQ(lines("RecordStatus = 'R' AND ItemID = '" + item + "'"), 1);
+}
+
 // The list's headings are the procedure's names: each one, and each line's
 // date and status, shows whole.
 TEST_F(CashAssessmentTest, TheListsHeadingsAndTextsShowWhole) {

@@ -80,3 +80,31 @@ TEST_F(LateChargeListTest, TheArrowKeysChooseALateChargeAndEnterCancelsIt) {
     EXPECT_EQ(hospital.count("BILLING..tbBillDailyBill", "ItemID = 'SU01' AND Quantity < 0"), 1);
     EXPECT_EQ(hospital.count("BILLING..tbBillDailyBill", "ItemID = 'SU01' AND Quantity = -2"), 1);
 }
+
+// Read again on request, the late charge chosen by the keys stays current but
+// is no longer chosen: Enter asks nothing and cancels nothing until Down
+// chooses a line again.
+TEST_F(LateChargeListTest, AReadOfTheListEndsTheChoiceOfALateCharge) {
+    ASSERT_NO_FATAL_FAILURE(postThreeSlips());
+    ui::FlexGrid& list = *window->mshflexList;
+    ASSERT_EQ(lineReachedByArrow(list, 1, Qt::Key_Down, window->cmdOption[1]), 2);
+    window->Command1[5]->click();
+    ASSERT_EQ(list.Row(), 2);
+    ASSERT_NO_FATAL_FAILURE(tabInto(&list));
+    {
+        ui::Script none;
+        pressKey(Qt::Key_Return);
+        EXPECT_TRUE(none.shown().empty());
+    }
+    EXPECT_EQ(hospital.count("BILLING..tbBillDailyBill", "ItemID = 'SU01' AND Quantity < 0"), 0);
+    pressKey(Qt::Key_Down);
+    ASSERT_EQ(list.Row(), 3);
+    const QString quantity = QString::number(list.TextMatrix(3, 4).toDouble());
+    {
+        ui::Script boxes{chargeCancelQuestion(), cancelValidatedAs("N0200")};
+        pressKey(Qt::Key_Return);
+        EXPECT_TRUE(boxes.allShown());
+    }
+    EXPECT_EQ(hospital.count("BILLING..tbBillDailyBill", "ItemID = 'SU01' AND Quantity < 0"), 1);
+    EXPECT_EQ(hospital.count("BILLING..tbBillDailyBill", "ItemID = 'SU01' AND Quantity = -" + quantity), 1);
+}

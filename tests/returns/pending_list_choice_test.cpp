@@ -2,6 +2,7 @@
 // request the nurse clicked stays the current one, so a second Revoke acts on
 // it (refused, it is no longer pending) and never on the last request listed.
 #include "after_commit_sweep.h"
+#include "keyboard.h"
 #include "returns_fixture.h"
 #include "statement_count.h"
 
@@ -74,6 +75,38 @@ TEST_F(PendingListChoiceTest, TheRequestClickedStaysCurrentThroughARevokeAndARef
     // A new opening starts from the last request again.
     list->Form_Show();
     EXPECT_EQ(list->grdPending->Row(), rowOf("CS0003"));
+}
+
+// Enter revokes the request the nurse chose by the keys, as the other keyed
+// lists act; the last request, current as the list opens or after a refresh,
+// is no choice of hers.
+TEST_F(PendingListChoiceTest, EnterRevokesOnlyTheRequestChosenSinceTheListWasRead) {
+    ui::FlexGrid& grid = *list->grdPending;
+    const auto enterRevokesNothing = [&] {
+        ui::Script none;
+        pressKey(Qt::Key_Return);
+        EXPECT_TRUE(none.shown().empty());
+        for (const char* slip : {"CS0001", "CS0002", "CS0003"}) EXPECT_EQ(status(slip), "") << slip;
+    };
+    ASSERT_NO_FATAL_FAILURE(tabInto(&grid));
+    enterRevokesNothing();
+    pressKey(Qt::Key_Up);
+    ASSERT_EQ(grid.Row(), rowOf("CS0002"));
+    list->cmdRefresh->click();
+    ASSERT_EQ(grid.Row(), rowOf("CS0002"));
+    ASSERT_NO_FATAL_FAILURE(tabInto(&grid));
+    enterRevokesNothing();
+    pressKey(Qt::Key_Up);
+    ASSERT_EQ(grid.Row(), rowOf("CS0001"));
+    {
+        ui::Script revoke{
+            validatedAs("N0101", "WRONG PATIENT"),
+            {"You have successfully revoked IV CANNULA G18.", ui::vbInformation, "Notification"}};
+        pressKey(Qt::Key_Return);
+        EXPECT_TRUE(revoke.allShown());
+    }
+    EXPECT_EQ(status("CS0001"), "R");
+    EXPECT_EQ(status("CS0002"), "");
 }
 
 // The pending list read again after a revoke, failing statement by statement:

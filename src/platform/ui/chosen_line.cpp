@@ -3,7 +3,6 @@
 #include "flex_grid.h"
 
 #include <QItemSelectionModel>
-#include <QKeyEvent>
 #include <QScopedValueRollback>
 #include <QStringList>
 #include <algorithm>
@@ -18,58 +17,10 @@ constexpr QChar kBetweenCells(0x1F);
 
 }  // namespace
 
-ChosenLine::ChosenLine(FlexGrid& list, Key key)
-    : QObject(&list), list_(list), viewport_(list.viewport()), key_(std::move(key)) {
-    list_.installEventFilter(this);
-    viewport_->installEventFilter(this);
-    connect(&list_, &FlexGrid::Click, this, [this] {
-        if (!filling_) chosen_ = true;
-    });
-    // The fill moving the current cell, or the list choosing one as it takes
-    // the focus, is no choice of the nurse's.
-    connect(&list_, &FlexGrid::RowColChange, this, [this] {
-        if (!filling_ && pressed_) chosen_ = true;
-    });
-}
+ChosenLine::ChosenLine(FlexGrid& list, Key key) : list_(list), key_(std::move(key)) {}
 
-bool ChosenLine::movesTheLine(int key) {
-    switch (key) {
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-        case Qt::Key_PageUp:
-        case Qt::Key_PageDown:
-        case Qt::Key_Home:
-        case Qt::Key_End:
-            return true;
-        default:
-            return false;
-    }
-}
-
-bool ChosenLine::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != &list_ && watched != viewport_) return QObject::eventFilter(watched, event);
-    switch (event->type()) {
-        case QEvent::KeyPress:
-        case QEvent::MouseButtonPress:
-            pressed_ = true;
-            break;
-        case QEvent::MouseButtonRelease:
-            pressed_ = false;
-            break;
-        case QEvent::KeyRelease:
-            // Down on the last line moves nothing, yet the nurse chose that line.
-            if (pressed_ && movesTheLine(static_cast<QKeyEvent*>(event)->key()) && list_.Row() >= 1 &&
-                list_.Row() >= list_.FixedRows() && list_.Row() < list_.Rows())
-                chosen_ = true;
-            pressed_ = false;
-            break;
-        case QEvent::FocusOut:
-            pressed_ = false;
-            break;
-        default:
-            break;
-    }
-    return QObject::eventFilter(watched, event);
+void ChosenLine::choose() {
+    if (!filling_) chosen_ = kept_ = true;
 }
 
 ChosenLine::Key ChosenLine::cellsOf(QVector<int> columns) {
@@ -89,18 +40,22 @@ ChosenLine::Key ChosenLine::cellsFrom(int firstColumn) {
 }
 
 bool ChosenLine::reread(const QString& listOf, const std::function<void()>& fill) {
-    if (listOf != listOf_) chosen_ = false;
-    const bool held = chosen_;
+    if (listOf != listOf_) kept_ = false;
+    const bool held = kept_;
     const int current = list_.Row();
     const bool onALine = current >= list_.FixedRows() && current >= 1 && current < list_.Rows();
     const QString wanted = held && onALine ? key_(list_, current) : QString();
-    const QScopedValueRollback<bool> filling(filling_, true);
-    fill();
+    {
+        const QScopedValueRollback<bool> filling(filling_, true);
+        fill();
+    }
     listOf_ = listOf;
+    chosen_ = false;
     if (!held) return false;
     if (!wanted.isEmpty())
         for (int row = std::max(1, list_.FixedRows()); row < list_.Rows(); ++row)
             if (key_(list_, row) == wanted) {
+                const QScopedValueRollback<bool> placing(filling_, true);
                 list_.setRow(row);
                 return true;
             }

@@ -3,13 +3,12 @@
 // the re-read finds it again by its key and makes it current wherever it now
 // lies, so an action on "the current line" never falls on a line she did not
 // pick. A chosen line that is gone leaves none current.
-// A line is chosen by a click on the list (from the press on), or by a key
-// the nurse presses on it that moves the line (or would, at the list's end);
-// never by the list taking the focus, nor by the window making a line
-// current as it fills.
+// The choice itself ends with the read: the line stays current, but what
+// acts only on a chosen line (Enter) waits until she chooses again. She
+// chose among the lines she saw, and the list she sees now is another.
+// Made and fed by the list's KeyedList, which tells it when she chose.
 #pragma once
 
-#include <QObject>
 #include <QString>
 #include <QVector>
 #include <functional>
@@ -18,12 +17,11 @@ namespace ui {
 
 class FlexGrid;
 
-class ChosenLine : public QObject {
+class ChosenLine {
 public:
     // What identifies a line of the list: the cells an action on it reads.
     using Key = std::function<QString(const FlexGrid& list, int row)>;
 
-    // Owned by the list; a click on it or the arrow keys choose a line.
     ChosenLine(FlexGrid& list, Key key);
 
     // The cells of the given columns, joined.
@@ -31,33 +29,28 @@ public:
     // Every cell of the line from the given column to the list's last.
     static Key cellsFrom(int firstColumn);
 
+    // She chose the current line since the list was last read.
     bool chosen() const { return chosen_; }
-    void forget() { chosen_ = false; }
-
-    // The keys that move the current line: the arrows, Page Up/Down, Home, End.
-    static bool movesTheLine(int key);
+    // She chose the current line (the list's own moves while it fills are none of hers).
+    void choose();
+    void forget() { chosen_ = kept_ = false; }
 
     // Empties and fills the list again through fill. listOf names what the
-    // list shows (its query, its patient): another list forgets the choice.
-    // True when the nurse had chosen a line (it is current again, or none is
+    // list shows (its query, its patient): another list forgets the line.
+    // True when the nurse had picked a line (it is current again, or none is
     // when it is gone); false when she had not, and the caller's fill decides
-    // which line is current.
+    // which line is current. Either way no line is chosen afterwards.
     bool reread(const QString& listOf, const std::function<void()>& fill);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     FlexGrid& list_;
-    // Kept: the filter sees the list's last events while it is taken apart.
-    QObject* viewport_;
     Key key_;
     QString listOf_;
+    // Chosen since the last read: what Enter acts on.
     bool chosen_ = false;
+    // Picked in this list at some time: kept current through the reads.
+    bool kept_ = false;
     bool filling_ = false;
-    // Between a key's or a mouse button's press on the list and its release:
-    // a line the list makes current meanwhile is the nurse's doing.
-    bool pressed_ = false;
 };
 
 }  // namespace ui

@@ -1,6 +1,5 @@
 #include "keyed_list.h"
 
-#include "chosen_line.h"
 #include "flex_grid.h"
 #include "key_filters.h"
 
@@ -9,13 +8,42 @@
 
 namespace ui {
 
-KeyedList::KeyedList(FlexGrid& list, const ChosenLine& choice, std::function<void()> choose,
+KeyedList::KeyedList(FlexGrid& list, ChosenLine::Key key, std::function<void()> choose,
                      std::function<void()> open)
-    : QObject(&list), list_(list), choice_(choice), choose_(std::move(choose)), open_(std::move(open)) {
+    : QObject(&list),
+      list_(list),
+      viewport_(list.viewport()),
+      choice_(list, std::move(key)),
+      choose_(std::move(choose)),
+      open_(std::move(open)) {
     list_.installEventFilter(this);
+    viewport_->installEventFilter(this);
+    connect(&list_, &FlexGrid::Click, this, [this] { choice_.choose(); });
+    // The fill moving the current cell, or the list choosing one as it takes
+    // the focus, is no choice of the nurse's.
     connect(&list_, &FlexGrid::RowColChange, this, [this] {
-        if (moving_) chose();
+        if (pressed_ == Press::Mouse) choice_.choose();
+        if (pressed_ == Press::MovingKey) choseByKey();
     });
+}
+
+ChosenLine& KeyedList::attach(FlexGrid& list, ChosenLine::Key key, std::function<void()> choose,
+                              std::function<void()> open) {
+    return (new KeyedList(list, std::move(key), std::move(choose), std::move(open)))->choice();
+}
+
+bool KeyedList::movesTheLine(int key) {
+    switch (key) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            return true;
+        default:
+            return false;
+    }
 }
 
 bool KeyedList::onALine() const {
@@ -23,17 +51,30 @@ bool KeyedList::onALine() const {
     return list_.isEnabled() && row >= 1 && row >= list_.FixedRows() && row < list_.Rows();
 }
 
-void KeyedList::chose() {
-    moving_ = false;
-    if (choose_ && onALine()) choose_();
+void KeyedList::onAShownCell() {
+    if (!onALine() || !list_.isColumnHidden(list_.Col())) return;
+    for (int col = list_.FixedCols(); col < list_.Cols(); ++col)
+        if (!list_.isColumnHidden(col)) {
+            list_.setCol(col);
+            return;
+        }
+}
+
+void KeyedList::choseByKey() {
+    pressed_ = Press::None;
+    if (!onALine()) return;
+    choice_.choose();
+    if (choose_) choose_();
 }
 
 bool KeyedList::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != &list_) return QObject::eventFilter(watched, event);
+    if (watched != &list_ && watched != viewport_) return QObject::eventFilter(watched, event);
     switch (event->type()) {
         case QEvent::KeyPress: {
+            if (watched != &list_) break;
             const auto* key = static_cast<QKeyEvent*>(event);
-            moving_ = ChosenLine::movesTheLine(key->key());
+            if (movesTheLine(key->key())) onAShownCell();
+            pressed_ = movesTheLine(key->key()) ? Press::MovingKey : Press::None;
             if (!isEnterKey(key->key())) break;
             // Kept from the window's default button too: Enter on the list is the list's.
             if (!onALine() || !choice_.chosen()) return true;
@@ -44,11 +85,15 @@ bool KeyedList::eventFilter(QObject* watched, QEvent* event) {
         }
         case QEvent::KeyRelease:
             // The key moved nothing (Down on the last line): the line stays her choice.
-            if (moving_) chose();
-            moving_ = false;
+            if (pressed_ == Press::MovingKey) choseByKey();
+            pressed_ = Press::None;
             break;
+        case QEvent::MouseButtonPress:
+            pressed_ = Press::Mouse;
+            break;
+        case QEvent::MouseButtonRelease:
         case QEvent::FocusOut:
-            moving_ = false;
+            pressed_ = Press::None;
             break;
         default:
             break;

@@ -2,41 +2,58 @@
 // ("Use the Arrow Keys to choose and then press the Enter Key"): a line
 // reached by the arrow keys (and Page Up/Down, Home, End) is chosen as a
 // click chooses it, and Enter on a chosen line does what a double-click on it
-// does. Enter on a line that is only current (the window's first line, or
-// the one the list showed as it took the focus) does nothing: a double-click
-// is a choice, Enter only acts on one.
+// does. Enter on a line that is only current (the window's first line, the
+// one the list showed as it took the focus, or the one kept current through
+// a re-read) does nothing: a double-click is a choice, Enter only acts on one.
 #pragma once
+
+#include "chosen_line.h"
 
 #include <QObject>
 #include <functional>
 
 namespace ui {
 
-class ChosenLine;
 class FlexGrid;
 
 class KeyedList : public QObject {
 public:
-    // Owned by the list. `choice` tells whether the nurse chose the current
-    // line; `choose` is the list's click (may be empty), `open` its
-    // double-click (may be empty: Enter then only chooses).
-    KeyedList(FlexGrid& list, const ChosenLine& choice, std::function<void()> choose,
-              std::function<void()> open);
+    // Owned by the list. `key` identifies a line through the list's re-reads
+    // (see ChosenLine); `choose` is the list's click (may be empty), `open`
+    // its double-click (may be empty: Enter then only chooses).
+    KeyedList(FlexGrid& list, ChosenLine::Key key, std::function<void()> choose, std::function<void()> open);
+
+    // Made on the list and owned by it; its choice is the caller's to read
+    // the list again through.
+    static ChosenLine& attach(FlexGrid& list, ChosenLine::Key key, std::function<void()> choose,
+                              std::function<void()> open);
+
+    ChosenLine& choice() { return choice_; }
+
+    // The keys that move the current line: the arrows, Page Up/Down, Home, End.
+    static bool movesTheLine(int key);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool onALine() const;
-    void chose();
+    // An arrow moves nothing from a cell of a hidden column (a list's key,
+    // kept out of sight, is often the one current as it fills): the current
+    // cell goes first to the line's first shown one.
+    void onAShownCell();
+    // The nurse chose the current line by the keys: as her click.
+    void choseByKey();
 
     FlexGrid& list_;
-    const ChosenLine& choice_;
+    // Kept: the filter sees the list's last events while it is taken apart.
+    QObject* viewport_;
+    ChosenLine choice_;
     std::function<void()> choose_;
     std::function<void()> open_;
-    // Between a moving key's press and the line it chose: the line the grid
-    // makes current meanwhile is the nurse's choice.
-    bool moving_ = false;
+    // What is pressed on the list now: a line the list makes current
+    // meanwhile is the nurse's doing. A moving key chooses once a press.
+    enum class Press { None, MovingKey, Mouse } pressed_ = Press::None;
 };
 
 }  // namespace ui
