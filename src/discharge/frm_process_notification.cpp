@@ -8,6 +8,7 @@
 #include "platform/inhouse/current_user.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/free_text.h"
+#include "platform/ui/keyed_list.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/units.h"
 #include "platform/vb/vb.h"
@@ -53,6 +54,9 @@ frmProcessNotification::frmProcessNotification(QWidget* parent) : ui::DialogForm
     mshflexnotification->setMinimumSize(ui::twipsToPixels(10300), ui::twipsToPixels(3500));
     connect(mshflexnotification, &ui::FlexGrid::Click, this,
             &frmProcessNotification::mshflexnotification_Click);
+    // A notice reached by the arrow keys is chosen as a click chooses it.
+    choice_ = &ui::KeyedList::attach(*mshflexnotification, ui::ChosenLine::cellsOf({kTransNumCol}),
+                                     [this] { mshflexnotification_Click(); }, {});
 
     pctDetails = new QFrame(this);
     static_cast<QFrame*>(pctDetails)->setFrameShape(QFrame::Box);
@@ -111,6 +115,8 @@ void frmProcessNotification::Form_Load() {
 
 void frmProcessNotification::loadList() {
     for (QPushButton* button : {cmdOption[0], cmdOption[1], cmdConfirm}) button->setEnabled(false);
+    // The notices listed afresh: none is chosen until the nurse picks one.
+    choice_->forget();
     clearDetails();
     Get_ServerDate();
     dtpTime->setTime(ServerDate.time());

@@ -16,8 +16,9 @@ class QTimeEdit;
 class QWidget;
 
 namespace ui {
+class ChosenLine;
 class FlexGrid;
-}
+}  // namespace ui
 
 class frmProcessNotification : public ui::DialogForm {
     Q_OBJECT
@@ -52,4 +53,5 @@ private:
 
     // The transfer number of the row whose boxes the details show.
     QString detailsTransNum_;
+    ui::ChosenLine* choice_;
 };

@@ -304,8 +304,15 @@ void frmReturn::setPostButtons() {
     cmdClearRow->setEnabled(!EmptyLine(flexMSEntry->Row()));
 }
 
+// The box takes the cell's rule before its text: a reason brought under the
+// quantity's five characters would come back cut.
+void frmReturn::offerCell(int line, int column) {
+    ui::limitLength(txtEntry, column >= 0 && column < maxLength_.size() ? maxLength_[column] : 0);
+    txtEntry->setText(cell(line, column));
+}
+
 void frmReturn::flexMSEntry_EnterCell() {
-    txtEntry->setText(cell(flexMSEntry->Row(), flexMSEntry->Col()));
+    offerCell(flexMSEntry->Row(), flexMSEntry->Col());
     flexMSEntry_Click();
     setPostButtons();
 }
@@ -313,7 +320,7 @@ void frmReturn::flexMSEntry_EnterCell() {
 void frmReturn::goToCell(int line, int column) {
     flexMSEntry->setRow(line);
     flexMSEntry->setCol(column);
-    txtEntry->setText(cell(line, column));
+    offerCell(line, column);
     flexMSEntry_Click();
 }
 
@@ -326,11 +333,13 @@ void frmReturn::flexMSEntry_GotFocus() {
     }
     if (GoNextField) {
         GoNextField = false;
-        if (column > kQtyIssued) {
+        // The reason is a field of the line as the quantity is: End reaches
+        // it too, for a nurse at the keyboard has no other way there.
+        if (column >= kRemarks) {
             goToCell(qMin(line + 1, kReturnLines), kCode);
         } else {
             int next = column + 1;
-            while (next < kQtyReturned && ExemptColumn(next)) ++next;
+            while (next < kRemarks && ExemptColumn(next)) ++next;
             goToCell(line, next);
         }
     }
@@ -384,6 +393,8 @@ void frmReturn::txtEntry_KeyDown(int key) {
                 txtEntry->setFocus();
                 return;
             }
+            // The reason typed goes with the line, as Enter takes it.
+            if (flexMSEntry->Col() == kRemarks) setCell(flexMSEntry->Row(), kRemarks, txtEntry->text());
             GoNextField = true;
             break;
         case Qt::Key_Up:

@@ -105,6 +105,7 @@ private:
     void hideEntry();
     void setPostButtons();
     void goToCell(int line, int column);
+    void offerCell(int line, int column);
     void fillLine(const QString& code, const QString& chargeSlip);
     void commitEntry();
     // The quantity in the box becomes the line's, with its amount and the

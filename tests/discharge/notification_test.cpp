@@ -3,6 +3,7 @@
 // buttons' cycle.
 #include "after_commit_sweep.h"
 #include "discharge_fixture.h"
+#include "keyboard.h"
 #include "lock_sweep.h"
 
 #include "discharge/notification_queries.h"
@@ -335,6 +336,23 @@ TEST_F(NotificationTest, BeforeARowIsClickedTheWindowStillCloses) {
     for (QPushButton* button : {w.cmdConfirm, w.cmdOption[0], w.cmdOption[1]})
         EXPECT_TRUE(button->isEnabled());
     EXPECT_EQ(w.txtInfo[2]->text(), "A0002");
+}
+
+// By the keys alone: Enter on the notice only current chooses nothing; an
+// arrow key chooses it as a click does, Exit and the notice's buttons with it.
+TEST_F(NotificationTest, TheArrowKeysChooseANoticeAsAClickDoes) {
+    movedInBySic("A0002", "302");
+    frmProcessNotification& w = notices();
+    ASSERT_NO_FATAL_FAILURE(focusOn(w.mshflexnotification));
+    pressKey(Qt::Key_Return);
+    for (QPushButton* button : {w.cmdConfirm, w.cmdOption[0], w.cmdOption[1]})
+        EXPECT_FALSE(button->isEnabled());
+    pressKey(Qt::Key_Down);
+    ASSERT_EQ(w.mshflexnotification->Row(), 1);
+    for (QPushButton* button : {w.cmdConfirm, w.cmdOption[0], w.cmdOption[1]})
+        EXPECT_TRUE(button->isEnabled());
+    EXPECT_EQ(w.txtInfo[2]->text(), "A0002");
+    EXPECT_EQ(w.txtInfo[5]->text(), "302");
 }
 
 TEST(NotificationQueries, TheTransferNumberGoesUnquotedOnlyAsAWholeNumber) {

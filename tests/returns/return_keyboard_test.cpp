@@ -69,7 +69,7 @@ protected:
 
 TEST_F(ShownReturnTest, AClickOpensTheBoxOnTheClickedCellAsTheKeysWould) {
     ui::FlexGrid* grid = window->flexMSEntry;
-    click(1, 7);  // Remarks/Reason, which no key reaches
+    click(1, 7);  // Remarks/Reason
     ASSERT_TRUE(boxOn(1, 7));
     QTest::keyClicks(window->txtEntry, "wrong item");
     QTest::keyClick(window->txtEntry, Qt::Key_Return);
@@ -125,9 +125,28 @@ TEST_F(ShownReturnTest, EndNeverLeavesARefusedQuantityBehindSilently) {
     EXPECT_EQ(cell(1, 4), "3");
     EXPECT_EQ(cell(1, 6), "15.00");
     EXPECT_EQ(window->lblPatInfo[6]->text(), " 15.00");
-    EXPECT_EQ(window->flexMSEntry->Row(), 2);
-    EXPECT_EQ(window->flexMSEntry->Col(), 1);
+    EXPECT_TRUE(boxOn(1, 7));
     EXPECT_TRUE(window->cmdPrintSave->isEnabled());
+}
+
+// End walks the line's fields as the nurse fills them: the code, the
+// quantity, the reason, then the next line's code; Home walks back.
+TEST_F(ShownReturnTest, EndReachesTheReasonAndKeepsWhatIsTypedThere) {
+    QTest::keyClicks(window->txtEntry, "3");
+    QTest::keyClick(window->txtEntry, Qt::Key_End);
+    ASSERT_TRUE(boxOn(1, 7));
+    QTest::keyClicks(window->txtEntry, "wrong item");
+    QTest::keyClick(window->txtEntry, Qt::Key_End);
+    EXPECT_EQ(cell(1, 7), "WRONG ITEM");
+    EXPECT_TRUE(boxOn(2, 1));
+    QTest::keyClick(window->txtEntry, Qt::Key_Up);
+    ASSERT_TRUE(boxOn(1, 1));
+    QTest::keyClick(window->txtEntry, Qt::Key_End);
+    QTest::keyClick(window->txtEntry, Qt::Key_End);
+    EXPECT_TRUE(boxOn(1, 7));
+    EXPECT_EQ(window->txtEntry->text(), "WRONG ITEM");
+    QTest::keyClick(window->txtEntry, Qt::Key_Home);
+    EXPECT_TRUE(boxOn(1, 4));
 }
 
 // The box hidden on a key hands the focus back to the grid without moving its

@@ -1,5 +1,6 @@
 // The bill claim slip list: its load, and printing with and without a validated nurse.
 #include "grid_fit.h"
+#include "keyboard.h"
 #include "menus_fixture.h"
 
 #include "platform/ui/flex_grid.h"
@@ -126,4 +127,43 @@ TEST_F(ClaimSlipTest, EveryColumnShowsItsValuesWhole) {
     const ui::FlexGrid& grid = *openList().mshflexClaimBillSlip;
     ASSERT_EQ(grid.Rows(), 2);
     EXPECT_EQ(CutCells(grid), QStringList());
+}
+
+// By the keys alone: the list opens on no chosen slip (Enter prints nothing),
+// Down chooses the next slip as a click would and Enter prints it as the
+// double-click does; Escape leaves as Close does.
+TEST_F(ClaimSlipTest, TheKeysChooseAndPrintASlipAndEscapeCloses) {
+    addSlip();
+    hospital.insert("PATIENT_DATA..tbMaster",
+                    {{"HospNum", "H002"}, {"LastName", "REYES"}, {"FirstName", "ANA"}});
+    hospital.insert("PATIENT_DATA..tbPatient",
+                    {{"IDNum", "A0002"}, {"HospNum", "H002"}, {"RoomID", "302"}, {"StationID", "TLM"}});
+    hospital.insert(
+        "BILLING..tbBillClaimSlip",
+        {{"IDNum", "A0002"}, {"HospNum", "H002"}, {"StationID", "TLM"}, {"SlipDate", "2024-03-15T09:00:00"}});
+    frmClaimBillSLip& list = *ui::forms().get<frmClaimBillSLip>();
+    ui::FlexGrid& grid = *list.mshflexClaimBillSlip;
+    ASSERT_EQ(grid.Rows(), 3);
+    ASSERT_NO_FATAL_FAILURE(focusOn(&grid));
+    const auto printed = [&] { return hospital.count("BILLING..tbBillClaimSlip", "status = 'P'"); };
+    {
+        ui::Script none;
+        pressKey(Qt::Key_Return);
+        EXPECT_TRUE(none.shown().empty());
+    }
+    EXPECT_EQ(printed(), 0);
+    const int from = grid.Row();
+    pressKey(Qt::Key_Down);
+    ASSERT_EQ(grid.Row(), from + 1);
+    const QString idNum = grid.TextMatrix(grid.Row(), 1).trimmed();
+    {
+        ui::Script boxes{validation("N0202"), viewer("frmReportMedicationsheet")};
+        pressKey(Qt::Key_Return);
+        EXPECT_TRUE(boxes.allShown());
+    }
+    EXPECT_EQ(printed(), 1);
+    EXPECT_EQ(hospital.value("BILLING..tbBillClaimSlip", "status", "IDNum = '" + idNum + "'").toString(),
+              "P");
+    pressKey(Qt::Key_Escape);
+    EXPECT_FALSE(ui::isLoaded<frmClaimBillSLip>());
 }

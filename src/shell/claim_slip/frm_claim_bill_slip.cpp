@@ -4,6 +4,7 @@
 #include "platform/inhouse/current_user.h"
 #include "platform/ui/caption_buttons.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/keyed_list.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/units.h"
@@ -71,6 +72,9 @@ frmClaimBillSLip::frmClaimBillSLip(QWidget* parent) : ui::DialogForm(parent) {
         ui::twipsToPixels(3000));
     connect(mshflexClaimBillSlip, &ui::FlexGrid::DblClick, this,
             &frmClaimBillSLip::mshflexClaimBillSlip_DblClick);
+    // Enter on a slip chosen by the arrow keys prints it as a double-click does.
+    choice_ = &ui::KeyedList::attach(*mshflexClaimBillSlip, ui::ChosenLine::cellsOf({0}), {},
+                                     [this] { mshflexClaimBillSlip_DblClick(); });
 
     lblNote = new QLabel(QStringLiteral("Note :  Double-click the item to print the bill claim slip."), this);
     lblNote->setObjectName(QStringLiteral("lblNote"));
@@ -109,6 +113,8 @@ void frmClaimBillSLip::Form_Load() {
 
 void frmClaimBillSLip::Load_ClaimSlipList() {
     ui::FlexGrid& grid = *mshflexClaimBillSlip;
+    // The slips listed afresh: none is chosen until the nurse picks one.
+    choice_->forget();
     grid.setRedraw(false);
     grid.Clear();
     grid.setFixedCols(0);  // the first field is the slip's hidden key, the second the admission

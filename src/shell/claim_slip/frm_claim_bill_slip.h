@@ -1,5 +1,6 @@
-// The station's bill claim slips ready for printing: a double-click prints
-// one admission's slip after user validation and marks it printed by that nurse.
+// The station's bill claim slips ready for printing: a double-click (or Enter
+// on a slip chosen by the arrow keys) prints one admission's slip after user
+// validation and marks it printed by that nurse.
 #pragma once
 
 #include "platform/ui/form.h"
@@ -9,8 +10,9 @@
 class QLabel;
 
 namespace ui {
+class ChosenLine;
 class FlexGrid;
-}
+}  // namespace ui
 
 class frmClaimBillSLip : public ui::DialogForm {
     Q_OBJECT
@@ -32,9 +34,10 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // No control box: Escape does not close it either.
-    void reject() override {}
+    // No control box: Escape leaves as Close does.
+    void reject() override { lblExit_Click(0); }
 
 private:
     void printSlip(const QString& idNum);
+    ui::ChosenLine* choice_;
 };
