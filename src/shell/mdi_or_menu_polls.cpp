@@ -20,6 +20,7 @@
 #include "shared/user_rights.h"
 #include "shell/claim_slip/frm_claim_bill_slip.h"
 #include "shell/polls/announcement.h"
+#include "shell/polls/notices.h"
 #include "shell/polls/poll_queries.h"
 
 #include <QFont>
@@ -62,40 +63,19 @@ db::Connection& Database() {
 
 void mdiOrMenu::buildNoticeButtons(QLayout* row) {
     buttonFace_ = palette().color(QPalette::Button);
-    QStyle* style = this->style();
-    const auto make = [&](const char* name, const char* toolTip, const QColor& colour, const QIcon& picture,
-                          void (mdiOrMenu::*click)()) {
-        auto* button = new shell::polls::NoticeButton(row->parentWidget());
-        button->setObjectName(QString::fromLatin1(name));
-        button->setToolTip(QString::fromLatin1(toolTip));
+    for (const Notice& notice : Notices()) {
+        auto* button = new NoticeButton(row->parentWidget());
+        button->setObjectName(QString::fromLatin1(notice.buttonName));
+        button->setToolTip(QString::fromLatin1(notice.toolTip));
         button->setAutoRaise(false);
-        button->setIcon(picture);
+        if (notice.picture) button->setIcon(style()->standardIcon(*notice.picture));
         button->setIconSize(QSize(24, 24));
-        SetBackColor(button, colour);
+        SetBackColor(button, notice.colour.value_or(buttonFace_));
         button->hide();
-        connect(button, &QToolButton::clicked, this, click);
+        connect(button, &QToolButton::clicked, this, notice.click);
         row->addWidget(button);
-        return button;
-    };
-    cmdRoomTransferNotification =
-        make("cmdRoomTransferNotification",
-             "There are pending notification of room transfer from other stations......", QColor(64, 64, 0),
-             QIcon(), &mdiOrMenu::cmdRoomTransferNotification_Click);
-    cmdDischarge =
-        make("cmdDischarge", "There are available Patient(s) ready to be Discharge!", QColor(64, 0, 0),
-             style->standardIcon(QStyle::SP_DialogYesButton), &mdiOrMenu::cmdDischarge_Click);
-    cmdClaimSlip =
-        make("cmdClaimSlip", "There are available Bill Claim Slip(s) ready for printing!", QColor(64, 0, 0),
-             style->standardIcon(QStyle::SP_FileIcon), &mdiOrMenu::cmdClaimSlip_Click);
-    cmdDCRInstructionsMedicationSheet =
-        make("cmdDCRInstructionsMedicationSheet", "Discharge Instructions and Medications Sheet Entry",
-             buttonFace_, style->standardIcon(QStyle::SP_FileDialogContentsView),
-             &mdiOrMenu::cmdDCRInstructionsMedicationSheet_Click);
-    cmdCommunication =
-        make("cmdCommunication",
-             "There are available verified result(s) for printing! Click to view the results....",
-             QColor(64, 64, 0), style->standardIcon(QStyle::SP_FileDialogDetailedView),
-             &mdiOrMenu::cmdCommunication_Click);
+        this->*notice.button = button;
+    }
     QFont arial(QStringLiteral("Arial"));
     arial.setPointSizeF(9.75);
     cmdDCRInstructionsMedicationSheet->setFont(arial);
@@ -140,11 +120,11 @@ void mdiOrMenu::runPoll(int poll, Work&& work) {
 // thread with her typing cost what the later ones do. The buttons wait for
 // their ticks; a failure is the tick's to tell.
 void mdiOrMenu::primePolls() {
-    const QString results = results::AutoPrintQueries::anyWaiting(CurrentStationID);
-    for (const QString& poll : {RoomTransferPollSql(CurrentStationID), DischargePollSql(CurrentStationID),
-                                ClaimSlipPollSql(CurrentStationID), InstructionsPollSql(), results}) {
+    for (const Notice& notice : Notices()) {
         try {
-            if (AskPoll(Database(), poll).hasRow && poll == results) makePrintingWindowAhead();
+            if (AskPoll(Database(), notice.question()).hasRow &&
+                notice.button == &mdiOrMenu::cmdCommunication)
+                makePrintingWindowAhead();
         } catch (const std::exception&) {
         }
     }
@@ -154,9 +134,7 @@ void mdiOrMenu::primePolls() {
     // Laying out the hidden window for those drawings must not draw its
     // background picture for a size the nurse never sees.
     const QScopedValueRollback offScreen(drawingOffScreen_, true);
-    for (shell::polls::NoticeButton* button : {cmdRoomTransferNotification, cmdDischarge, cmdClaimSlip,
-                                               cmdDCRInstructionsMedicationSheet, cmdCommunication})
-        button->grab();
+    for (const Notice& notice : Notices()) (this->*notice.button)->grab();
 }
 
 // ---- the polls -------------------------------------------------------------

@@ -3,6 +3,7 @@
 // change some of them later.
 #include "shared/patient_selection.h"
 #include "shell/mdi_or_menu.h"
+#include "shell/polls/notices.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -119,22 +120,13 @@ void mdiOrMenu::buildMenus() {
 
 void mdiOrMenu::addNoticeItems() {
     mnuNotices = addMenu(menuBar(), QStringLiteral("mnuNotices"), QStringLiteral("&Notices"));
-    const auto add = [this](const char* name, const char* caption,
-                            shell::polls::NoticeButton* mdiOrMenu::*button, void (mdiOrMenu::*click)()) {
-        QAction* item = addItem(mnuNotices, QString::fromLatin1(name), QString::fromLatin1(caption));
+    for (const shell::polls::Notice& notice : shell::polls::Notices()) {
+        QAction* item = addItem(mnuNotices, QString::fromLatin1(notice.itemName),
+                                QString::fromLatin1(notice.itemCaption));
         // The button's own handler, so the item checks what a click checks.
-        connect(item, &QAction::triggered, this, click);
-        noticeItems_.emplace_back(item, button);
-    };
-    add("mnuRoomTransferNotices", "&Room Transfer Notifications", &mdiOrMenu::cmdRoomTransferNotification,
-        &mdiOrMenu::cmdRoomTransferNotification_Click);
-    add("mnuPatientsForDischarge", "&Patients for Discharge", &mdiOrMenu::cmdDischarge,
-        &mdiOrMenu::cmdDischarge_Click);
-    add("mnuClaimSlips", "Bill &Claim Slips", &mdiOrMenu::cmdClaimSlip, &mdiOrMenu::cmdClaimSlip_Click);
-    add("mnuDischargeInstructions", "Discharge &Instructions and Medications Sheet",
-        &mdiOrMenu::cmdDCRInstructionsMedicationSheet, &mdiOrMenu::cmdDCRInstructionsMedicationSheet_Click);
-    add("mnuVerifiedResults", "&Verified Results", &mdiOrMenu::cmdCommunication,
-        &mdiOrMenu::cmdCommunication_Click);
+        connect(item, &QAction::triggered, this, notice.click);
+        noticeItems_.emplace_back(item, notice.button);
+    }
     connect(mnuNotices, &QMenu::aboutToShow, this, &mdiOrMenu::followNoticeButtons);
     followNoticeButtons();
 }
