@@ -59,10 +59,8 @@ bool ValidateChargeCancel() {
     for (;;) {
         // Unread, the supervisor's code would not be asked for.
         Load_GatingSettings();
-        if (!IsAllowSupervisorCodeForCancellationOfCharges) {
-            SupervisorID.clear();
-            return true;
-        }
+        // No supervisor asked: the caller's ApprovalScope left SupervisorID empty.
+        if (!IsAllowSupervisorCodeForCancellationOfCharges) return true;
         ui::showModal(*ui::forms().get<frmSupervisorAccessCode>());
         if (!SupervisorID.trimmed().isEmpty()) return true;
         if (ui::MsgBox(kChargesNotCancelled, ui::vbInformation + ui::vbYesNo, QStringLiteral("Message")) !=

@@ -33,6 +33,7 @@ bool ConfirmChargeSave(const QString& retryQuestion);
 PostedCharge PostedChargeOf(const ui::FlexGrid& list, int row);
 
 // False when the nurse gives up or the user lacks the right (the nurse is told).
+// The caller holds an ApprovalScope: SupervisorID is the one this cancel gave.
 bool ValidateChargeCancel();
 
 // After a cancel's transaction, the list read again: with nothing left to

@@ -20,6 +20,7 @@
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
 #include "platform/vb/vb.h"
+#include "shared/approval_scope.h"
 #include "shared/charge_lookups.h"
 #include "shared/dialogs/transaction_validation.h"
 #include "shared/globals.h"
@@ -113,8 +114,8 @@ void frmRecievable::cmdSave_Click() {
                    QStringLiteral("Notification"));
         return;
     }
-    // A reason left by an earlier cancel is not this posting's.
-    ValidationRemarks.clear();
+    // A reason or a supervisor left by an earlier cancel is not this posting's.
+    const ApprovalScope approval;
     if (!confirmSave()) return;
     QString slipNumber;
     try {

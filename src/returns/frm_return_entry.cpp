@@ -103,6 +103,8 @@ void frmReturn::cmdEntry_Click() {
                 ui::MsgBox(QStringLiteral("A return of this item on charge slip ") + ui::Trim(chargeSlip) +
                                QStringLiteral(" is still pending."),
                            ui::vbInformation, kNotification);
+                // Refused as a list closed without a choice is: the Code cell blank, the box ready.
+                txtEntry->clear();
             } else if (DrugClass->SearchDrug(txtEntry->text(),
                                              isCSRMode ? QStringLiteral("21") : QStringLiteral("20"))) {
                 fillLine(code, chargeSlip);

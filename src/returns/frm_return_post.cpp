@@ -55,10 +55,8 @@ bool validated() {
 }
 
 bool supervisorApproves() {
-    if (!IsAllowSupervisorCodeForCancellationOfCharges) {
-        SupervisorID.clear();
-        return true;
-    }
+    // No supervisor asked: the post's ApprovalScope left SupervisorID empty.
+    if (!IsAllowSupervisorCodeForCancellationOfCharges) return true;
     for (;;) {
         ui::showModal(*ui::forms().get<frmSupervisorAccessCode>());
         if (!ui::Trim(SupervisorID).isEmpty()) return true;

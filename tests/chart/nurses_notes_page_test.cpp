@@ -217,6 +217,20 @@ TEST_F(NursesNotesTest, AClickShowsTheNoteAndANoteGoneElsewhereKeepsTheOneShown)
     EXPECT_EQ(page->lblInfo[13]->text(), " ROSALINDA MACAPAGAL");
 }
 
+// Before a note is chosen the shown note's date, time and shift are blank,
+// not a date of no note; a note written at midnight shows its time.
+TEST_F(NursesNotesTest, ThePastNoteReadsBlankUntilANoteIsChosen) {
+    note("2026-12-11 00:00:00", "10PM-6AM", "Restless.", "N0202");
+    chart::NursesNotesPage* page = enter();
+    EXPECT_EQ(page->dtpNotes[2]->text().trimmed(), "");
+    EXPECT_EQ(page->dtpNotes[3]->text().trimmed(), "");
+    EXPECT_EQ(page->cboShift[1]->currentText(), "");
+    choose(page, 1);
+    EXPECT_EQ(page->dtpNotes[2]->text(), "12/11/2026");
+    EXPECT_EQ(page->dtpNotes[3]->text(), "12:00:00 AM");
+    EXPECT_EQ(page->cboShift[1]->currentText(), "10PM-6AM");
+}
+
 TEST_F(NursesNotesTest, DeletingLogsTheDeletedNotesOwnTextNotTheOneOnScreen) {
     note("2026-12-12 07:00:00", "6AM-2PM", "Slept well.", "N0101");
     note("2026-12-12 08:00:00", "6AM-2PM", "Refused breakfast.", "N0101");

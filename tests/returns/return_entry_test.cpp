@@ -119,7 +119,9 @@ TEST_F(ReturnsTest, TheEntryRefusals) {
                           kNotification}};
         window->txtEntry_KeyPress(13);
         EXPECT_TRUE(boxes.allShown());
-        EXPECT_EQ(cell(1, 2), "");
+        // The refused code goes with the refusal: nothing of the issue stays on the line.
+        EXPECT_TRUE(window->EmptyLine(1));
+        EXPECT_EQ(window->txtEntry->text(), "");
     }
     // A list closed without a choice: nothing said, nothing filled.
     {

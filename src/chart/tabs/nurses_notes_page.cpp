@@ -41,8 +41,28 @@ QString reportPath(const QString& templateName) {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/Reports/") + templateName;
 }
 
-QDateTimeEdit* picker(QWidget* parent, const QString& format, bool calendar) {
-    auto* edit = new QDateTimeEdit(parent);
+// A box of the shown note's date or time: blank until a note is shown in it,
+// as any date it held before would pass for the note's. Blank is a state of
+// its own, not a value, so a note written at midnight still shows its time.
+class ShownNotePicker : public QDateTimeEdit {
+public:
+    using QDateTimeEdit::QDateTimeEdit;
+    // A note without a date reads blank too; the box is set even so, to be read afresh.
+    void showValue(const QDateTime& value) {
+        blank_ = !value.isValid();
+        setDateTime(value.isValid() ? value : dateTime());
+    }
+
+protected:
+    QString textFromDateTime(const QDateTime& value) const override {
+        return blank_ ? QString() : QDateTimeEdit::textFromDateTime(value);
+    }
+
+private:
+    bool blank_ = true;
+};
+
+QDateTimeEdit* picker(QDateTimeEdit* edit, const QString& format, bool calendar) {
     edit->setDisplayFormat(format);
     edit->setCalendarPopup(calendar);
     edit->setMinimumWidth(ui::twipsToPixels(1500));
@@ -80,8 +100,8 @@ void NursesNotesPage::build() {
 
 QWidget* NursesNotesPage::buildEntryPage() {
     auto* page = new QWidget(SSNotebookNotes);
-    dtpNotes[0] = picker(page, QStringLiteral("MM/dd/yyyy"), true);
-    dtpNotes[1] = picker(page, QStringLiteral("hh:mm:ss AP"), false);
+    dtpNotes[0] = picker(new QDateTimeEdit(page), QStringLiteral("MM/dd/yyyy"), true);
+    dtpNotes[1] = picker(new QDateTimeEdit(page), QStringLiteral("hh:mm:ss AP"), false);
     cboShift[0] = shiftBox(page);
     txtNotesEntry = new QPlainTextEdit(page);
     txtNotesEntry->setObjectName(QStringLiteral("txtNotesEntry"));
@@ -123,9 +143,10 @@ QWidget* NursesNotesPage::buildPastNotesPage() {
     mshflexPrevNotes = grid(page, QStringLiteral("mshflexPrevNotes"));
     cmdDeleteNote = button(QStringLiteral("&Delete Selection"), page, QStringLiteral("cmdDeleteNote"));
     cmdPrintAll = button(QStringLiteral("Print &All Notes"), page, QStringLiteral("cmdPrintAll"));
-    dtpNotes[2] = picker(page, QStringLiteral("MM/dd/yyyy"), false);
-    dtpNotes[3] = picker(page, QStringLiteral("hh:mm:ss AP"), false);
+    dtpNotes[2] = picker(new ShownNotePicker(page), QStringLiteral("MM/dd/yyyy"), false);
+    dtpNotes[3] = picker(new ShownNotePicker(page), QStringLiteral("hh:mm:ss AP"), false);
     cboShift[1] = shiftBox(page);
+    cboShift[1]->setCurrentIndex(-1);
     txtPrevNotes = new QPlainTextEdit(page);
     txtPrevNotes->setObjectName(QStringLiteral("txtPrevNotes"));
     txtPrevNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -298,8 +319,9 @@ void NursesNotesPage::mshflexPrevNotes_Click() {
             return;
         }
         const QDateTime written = ui::CDate(note[QStringLiteral("Transdate")]);
-        dtpNotes[2]->setDate(written.date());
-        dtpNotes[3]->setTime(written.time());
+        // Both boxes were built as shown-note pickers.
+        for (QDateTimeEdit* shown : {dtpNotes[2], dtpNotes[3]})
+            static_cast<ShownNotePicker*>(shown)->showValue(written);
         cboShift[1]->setCurrentText(ui::Nz(note[QStringLiteral("Dayshift")]));
         txtPrevNotes->setPlainText(ui::Nz(note[QStringLiteral("Notes")]));
         cmdNotesPrint->setEnabled(true);
