@@ -20,11 +20,14 @@
 --   sqlcmd -S <server> -U <login> -I -b -i server/GRANTS.sql
 -- The session starts clean, as a new one would, whatever a stopped run of
 -- another script left in it (an SSMS window): NOEXEC off, no transaction
--- open, the options a procedure needs ON.
+-- open, implicit transactions off (an SSMS option, under which what the
+-- script grants stays locked until the window commits), the options a
+-- procedure needs ON.
 SET NOEXEC OFF;
 SET ANSI_NULLS ON;
 SET QUOTED_IDENTIFIER ON;
 SET XACT_ABORT OFF;
+SET IMPLICIT_TRANSACTIONS OFF;
 IF @@TRANCOUNT > 0 ROLLBACK TRANSACTION;
 SET NOCOUNT ON;
 IF OBJECT_ID(N'tempdb..#WardGrants') IS NOT NULL DROP TABLE #WardGrants;

@@ -12,6 +12,8 @@
 -- leaves its session as it stood: NOEXEC on (the next run there would do
 -- nothing) or a transaction open, which is rolled back here, what it wrote
 -- then as it was before that run.
+-- Implicit transactions (an SSMS option) are turned off: under them what the
+-- script makes stays locked until the window commits.
 -- A procedure keeps the ANSI_NULLS and QUOTED_IDENTIFIER it was made under,
 -- and an insert into a table with a filtered index, an indexed view or an
 -- index on a computed column (the hospital may give tbBillDailyBill one) is
@@ -23,6 +25,7 @@ SET NOEXEC OFF;
 SET ANSI_NULLS ON;
 SET QUOTED_IDENTIFIER ON;
 SET XACT_ABORT ON;
+SET IMPLICIT_TRANSACTIONS OFF;
 IF @@TRANCOUNT > 0 ROLLBACK TRANSACTION;
 USE INVENTORY;
 GO

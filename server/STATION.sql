@@ -4,11 +4,14 @@
 --   sqlcmd -S <server> -U <login> -I -b -i server/STATION.sql
 -- The session starts clean, as a new one would, whatever a stopped run of
 -- another script left in it (an SSMS window): NOEXEC off, no transaction
--- open, the options a table's indexes and a procedure need ON.
+-- open, implicit transactions off (an SSMS option, under which what the
+-- script makes stays locked until the window commits), the options a
+-- table's indexes and a procedure need ON.
 SET NOEXEC OFF;
 SET ANSI_NULLS ON;
 SET QUOTED_IDENTIFIER ON;
 SET XACT_ABORT OFF;
+SET IMPLICIT_TRANSACTIONS OFF;
 IF @@TRANCOUNT > 0 ROLLBACK TRANSACTION;
 USE STATION;
 GO

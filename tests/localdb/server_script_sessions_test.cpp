@@ -38,8 +38,11 @@ TEST(ServerScriptSessions, EachStartsCleanWithTheOptionsAProcedureKeepsOn) {
         const QStringList leading = sessionStatements(script);
         ASSERT_FALSE(leading.isEmpty());
         EXPECT_EQ(leading.first().toStdString(), "SET NOEXEC OFF") << "before anything else runs";
+        // A window with implicit transactions on (an SSMS option) would hold
+        // every procedure the script makes locked until the window commits.
         for (const char* needed :
-             {"SET ANSI_NULLS ON", "SET QUOTED_IDENTIFIER ON", "IF @@TRANCOUNT > 0 ROLLBACK TRANSACTION"})
+             {"SET ANSI_NULLS ON", "SET QUOTED_IDENTIFIER ON", "SET IMPLICIT_TRANSACTIONS OFF",
+              "IF @@TRANCOUNT > 0 ROLLBACK TRANSACTION"})
             EXPECT_TRUE(leading.contains(QLatin1String(needed))) << needed << "\n"
                                                                  << leading.join('\n').toStdString();
         static const QRegularExpression off(QStringLiteral("SET\\s+(ANSI_NULLS|QUOTED_IDENTIFIER)\\s+OFF"),

@@ -4,7 +4,9 @@
 
 #include "pickers_test_helpers.h"
 
+#include "platform/db/sqlite/sqlite_backend.h"
 #include "platform/ui/flex_grid.h"
+#include "replaced_procedure.h"
 #include "shared/dialogs/frm_user_rights.h"
 #include "shared/user_rights.h"
 
@@ -212,6 +214,35 @@ TEST_F(UserRightsTest, AFailedSaveShowsTheStandardErrorAndKeepsTheScreen) {
     w->cmdSave_Click();
     EXPECT_TRUE(boxes.allShown());
     EXPECT_TRUE(ui::isLoaded<frmUserRights>());
+}
+
+// The hospital's procedure commits the transaction it was called in (its
+// last line "IF @@TRANCOUNT > 0 COMMIT"): the server refuses it as it
+// returns, with the rights already stored. The nurse is told which procedure
+// did it and to look before saving again, never that nothing was written.
+TEST_F(UserRightsTest, ASaveWhoseProcedureCommitsItsTransactionItselfNamesItAndIsNotToldAsNothingWritten) {
+    db::Procedure committing = *db::ProcedureRegistry::instance().find(
+        QStringLiteral("STATION"), QStringLiteral("spNurse_SaveUserRights"));
+    committing.body = [save = committing.body, this](db::ProcContext& context) {
+        db::ResultSet result = save(context);
+        dynamic_cast<db::SqliteBackend&>(connection().backend()).executeNative(QStringLiteral("COMMIT"));
+        return result;
+    };
+    const ReplacedProcedure installed(std::move(committing));
+    auto* w = ui::forms().get<frmUserRights>();
+    choose(w, "N0104");
+    w->lstRights->item(2)->setCheckState(Qt::Checked);
+    ui::Script boxes{
+        {"The hospital's procedure STATION..spNurse_SaveUserRights ended this action's transaction "
+         "itself, so what of it was stored cannot be told here. Please look at what was stored "
+         "before you save again.\n\nPlease notify your IT department.",
+         ui::vbInformation, "Notification"}};
+    w->cmdSave_Click();
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_TRUE(ui::isLoaded<frmUserRights>());
+    EXPECT_FALSE(connection().inTransaction());
+    EXPECT_EQ(storedRights("N0104"), "|3|13");    // stored, as the server would keep it
+    EXPECT_TRUE(Check_UserRight("13", "N0104"));  // the connection reads on
 }
 
 // A search shows the users under the search box without making the window

@@ -4,6 +4,7 @@
 #include "lock_wait.h"
 #include "odbc/connection_text.h"
 #include "odbc/odbc_backend.h"
+#include "procedure_ended_transaction.h"
 #include "sql_text.h"
 #include "sqlite/sqlite_backend.h"
 #include "time_out.h"
@@ -11,6 +12,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace db {
@@ -79,6 +81,26 @@ private:
     bool ended_ = false;  // the result had fewer rows than the planned one
     Error error_;
 };
+
+// The server's words for a procedure that ended the transaction it was
+// called in say only that counts differ: the nurse hears which procedure it
+// was and that what was stored cannot be told, never that the action failed
+// clean. `procedure` names it, "" when the statement called none.
+template <class Run>
+auto tellingAnEndedTransaction(Run&& run, const std::function<QString()>& procedure) -> decltype(run()) {
+    try {
+        return run();
+    } catch (const Error& error) {
+        if (!EndsTheCallersTransaction(error.nativeCode())) throw;
+        const QString name = procedure();
+        if (name.isEmpty()) throw;
+        throw Error(ProcedureEndedTransaction(name), error.sqlState(), error.nativeCode());
+    }
+}
+
+std::function<QString()> procedureCalledBy(const QString& sql, const Connection& connection) {
+    return [&] { return CalledProcedure(sql, connection.currentDatabase()); };
+}
 }  // namespace
 
 std::unique_ptr<Connection> Connection::open(const QString& connectionString) {
@@ -179,7 +201,8 @@ Recordset Connection::execute(const QString& sql, LockType lock) {
         if (table.isEmpty())
             throw Error(QStringLiteral("Optimistic locking needs a SELECT of one table: %1").arg(sql));
     }
-    Recordset recordset(backend_->execute(sql));
+    Recordset recordset(
+        tellingAnEndedTransaction([&] { return backend_->execute(sql); }, procedureCalledBy(sql, *this)));
     if (lock == LockType::Optimistic && recordset.isOpen()) recordset.makeUpdatable(this, table);
     return recordset;
 }
@@ -187,14 +210,16 @@ Recordset Connection::execute(const QString& sql, LockType lock) {
 Recordset Connection::executeRepeating(const QString& sql) {
     countStatement(sql);
     if (std::optional<ResultSet> answer = plannedAnswer(sql)) return Recordset(std::move(*answer));
-    return Recordset(backend_->executeRepeating(sql));
+    return Recordset(tellingAnEndedTransaction([&] { return backend_->executeRepeating(sql); },
+                                               procedureCalledBy(sql, *this)));
 }
 
 std::unique_ptr<RowStream> Connection::stream(const QString& sql) {
     countStatement(sql);
     if (std::optional<ResultSet> answer = plannedAnswer(sql))
         return std::make_unique<WholeResult>(std::move(*answer));
-    std::unique_ptr<RowStream> rows = backend_->stream(sql);
+    std::unique_ptr<RowStream> rows =
+        tellingAnEndedTransaction([&] { return backend_->stream(sql); }, procedureCalledBy(sql, *this));
     if (!streamFault_) return rows;
     const PlannedFault fault = *std::exchange(streamFault_, std::nullopt);
     return std::make_unique<FailingStream>(std::move(rows), std::size_t(fault.remaining), fault.error);
@@ -204,7 +229,8 @@ Recordset Connection::callProcedure(const QString& procedure, const std::vector<
     QStringList args;
     for (const Parameter& p : parameters) args << p.name + QLatin1Char('=') + sqlLiteral(p.value);
     countStatement(QStringLiteral("exec %1 %2").arg(procedure, args.join(QStringLiteral(", "))).trimmed());
-    return Recordset(backend_->call(procedure, parameters));
+    return Recordset(tellingAnEndedTransaction([&] { return backend_->call(procedure, parameters); },
+                                               [&] { return procedure; }));
 }
 
 void Connection::BeginTrans() {

@@ -5,6 +5,7 @@
 #include "platform/db/sqlite/procedures.h"
 #include "platform/db/sqlite/sqlite_backend.h"
 #include "platform/inhouse/server_requirements.h"
+#include "replaced_procedure.h"
 
 #include <gtest/gtest.h>
 #include "qt_printers.h"
@@ -216,24 +217,6 @@ TEST_F(ServerShortfalls, CollationsTheServerDoesNotTellAreSaidSo) {
               "The server could not tell the collations of the server and the ten databases (see "
               "docs/SERVER.md): Incorrect syntax near 'Collation'.");
 }
-
-// A procedure in place of another for one test, as the server would hold it,
-// and the one it stood for put back after.
-class ReplacedProcedure {
-public:
-    ReplacedProcedure(db::Procedure standIn)
-        : taken_(db::ProcedureRegistry::instance().take(standIn.database, standIn.name)) {
-        db::ProcedureRegistry::instance().add(std::move(standIn));
-    }
-    ~ReplacedProcedure() {
-        if (!taken_) return;
-        db::ProcedureRegistry::instance().take(taken_->database, taken_->name);
-        db::ProcedureRegistry::instance().add(std::move(*taken_));
-    }
-
-private:
-    std::optional<db::Procedure> taken_;
-};
 
 // A run of the inventory script that stopped before a procedure's text left
 // the script's placeholder, which the catalogue lists as it lists the

@@ -1,6 +1,7 @@
 #include "diagnostics.h"
 
 #include "../lock_wait.h"
+#include "../procedure_ended_transaction.h"
 #include "../time_out.h"
 
 #include <sqlext.h>
@@ -22,7 +23,13 @@ bool isServerMessage(const Diagnostic& d) {
 // context" may come before it. At connecting, what the server said (a wrong
 // password, a database the login may not open) beats the driver's summary
 // ("Unable to connect to data source") whichever comes first.
+// A procedure that ended its caller's transaction says so after what it met
+// on the way (a lock it caught and went on past): that the transaction is
+// over, what of it stored unknown, is what the nurse must hear of, never the
+// lock's "nothing of this was written".
 const Diagnostic* mainRecord(const std::vector<Diagnostic>& records, Stage stage) {
+    for (const Diagnostic& d : records)
+        if (EndsTheCallersTransaction(d.nativeCode)) return &d;
     if (stage == Stage::Connect)
         for (const Diagnostic& d : records)
             if (!isWarning(d.state) && isServerMessage(d)) return &d;

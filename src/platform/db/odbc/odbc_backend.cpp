@@ -49,6 +49,12 @@ OdbcBackend::OdbcBackend(const QString& odbcConnectionString, int loginTimeoutSe
     SQLSMALLINT length = 0;
     onSqlServer_ = SQL_SUCCEEDED(SQLGetInfo(dbc, SQL_DBMS_NAME, dbms, sizeof dbms, &length)) &&
                    QString::fromUtf8(dbms).contains(QLatin1String("SQL Server"), Qt::CaseInsensitive);
+    try {
+        setSessionOptions();
+    } catch (...) {
+        SQLDisconnect(dbc);  // the destructor does not run for a backend not made
+        throw;
+    }
 }
 
 OdbcBackend::~OdbcBackend() {
@@ -119,16 +125,22 @@ void OdbcBackend::setSessionLockTimeout() {
     }
 }
 
-// Without XACT_ABORT a statement the server stops (a lock held past
+// Set as the session opens, so that a statement runs under the same options
+// before the shift's first save as after it, inside a transaction or not.
+// XACT_ABORT: without it a statement the server stops (a lock held past
 // LOCK_TIMEOUT, 1222) ends alone, and a hospital procedure goes on with its
-// next statement. With it the first error ends the procedure and rolls the
+// next statement; with it the first error ends the procedure and rolls the
 // whole transaction back on the server, so an action told "nothing of this
 // was written" wrote nothing, whatever the procedure would do after an error.
-void OdbcBackend::setAbortOnError() {
-    if (!onSqlServer_ || abortsOnError_) return;
+// DATEFORMAT and DATEFIRST, which the login's language sets otherwise: dates
+// go to the server as 'mm/dd/yyyy' text, which a day-first language reads
+// with the day and the month of every date up to the 12th swapped, without a
+// word; and a weekday is counted from Sunday (the stat option's Saturday is
+// day 7), where such a language counts from Monday.
+void OdbcBackend::setSessionOptions() {
+    if (!onSqlServer_) return;
     odbc::Statement statement(connection_.get(), timeoutSeconds_);
-    statement.execute("SET XACT_ABORT ON");
-    abortsOnError_ = true;
+    statement.execute("SET XACT_ABORT ON; SET DATEFORMAT mdy; SET DATEFIRST 7");
 }
 
 ResultSet OdbcBackend::run(const QString& sql, const std::vector<Parameter>& parameters) {
@@ -154,7 +166,6 @@ void OdbcBackend::beginTransaction() {
     if (inTransaction_)
         throw Error(
             QStringLiteral("Cannot start a transaction while one is already open on this connection."));
-    setAbortOnError();
     check(SQLSetConnectAttr(connection_.get(), SQL_ATTR_AUTOCOMMIT, SQLPOINTER(SQL_AUTOCOMMIT_OFF), 0),
           SQL_HANDLE_DBC, connection_.get());
     inTransaction_ = true;

@@ -54,7 +54,7 @@ private:
     ResultSet run(const QString& sql, const std::vector<Parameter>& parameters);
     void endTransaction(SQLSMALLINT completion);
     void setSessionLockTimeout();
-    void setAbortOnError();
+    void setSessionOptions();
     QString info(SQLUSMALLINT what) const;
 
     odbc::EnvironmentHandle environment_;
@@ -66,8 +66,6 @@ private:
     // Only SQL Server takes SET LOCK_TIMEOUT (a test's SQLite driver does not).
     bool onSqlServer_ = false;
     odbc::SessionLockTimeout lockTimeout_;
-    // XACT_ABORT ON, sent before the session's first transaction (the server keeps it).
-    bool abortsOnError_ = false;
     odbc::CancelWatchdog watchdog_;  // declared last: stopped before the handles are freed
 };
 

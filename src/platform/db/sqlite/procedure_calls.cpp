@@ -4,6 +4,7 @@
 #include "../datetime_steps.h"
 #include "../error.h"
 #include "../functions/numeric_text.h"
+#include "../procedure_ended_transaction.h"
 #include "error_text.h"
 #include "procedures.h"
 #include "sqlite_backend.h"
@@ -204,10 +205,20 @@ ResultSet SqliteBackend::runProcedureBodyOnce(const Procedure& procedure, std::v
         int& depth;
         ~Depth() { --depth; }
     } depth{procedureDepth_};
+    const bool inClientTransaction = inTransaction();
     executeNativeStatement(("SAVEPOINT " + savepoint).c_str());
     try {
         ProcContext context(*this, std::move(values), procedure.params);
         ResultSet result = procedure.body(context);
+        if (inClientTransaction && sqlite3_get_autocommit(db_)) {
+            // The body ended the program's transaction, which the server
+            // refuses as it returns, the caller's writes committed or rolled
+            // back with its own: nothing is open any more.
+            transactionDepth_ = 0;
+            throw Error(QStringLiteral("Transaction count after EXECUTE indicates a mismatching number of "
+                                       "BEGIN and COMMIT statements. Previous count = 1, current count = 0."),
+                        QStringLiteral("25000"), kTransactionCountChanged);
+        }
         executeNativeStatement(("RELEASE " + savepoint).c_str());
         return result;
     } catch (...) {

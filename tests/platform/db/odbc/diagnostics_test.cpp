@@ -162,3 +162,34 @@ TEST(OdbcDiagnostics, AtConnectingASetUpThatBrokeOffIsTheEncryptionsFailure) {
     // A statement's failure is never the connection's set-up.
     EXPECT_EQ(errorFrom({summary, setUpFailed}, Stage::Statement).nativeCode(), 0);
 }
+
+// A hospital procedure that caught what it met (a lock) and went on, then
+// ended the transaction it was called in: its lock's words would promise
+// that nothing was written, so the ended transaction is the error.
+TEST(OdbcDiagnostics, AProcedureThatEndedItsCallersTransactionIsTheErrorNotWhatItMetBefore) {
+    const Diagnostic lock{QStringLiteral("HY000"), 1222,
+                          QStringLiteral("[FreeTDS][SQL Server]Lock request time out period exceeded.")};
+    const struct {
+        int nativeCode;
+        const char* state;
+        const char* words;
+    } cases[] = {
+        {266, "25000",
+         "Transaction count after EXECUTE indicates a mismatching number of BEGIN and COMMIT statements. "
+         "Previous count = 1, current count = 0."},
+        {3930, "25000",
+         "The current transaction cannot be committed and cannot support operations that write to the log "
+         "file. Roll back the transaction."},
+        {3998, "25000",
+         "Uncommittable transaction is detected at the end of the batch. The transaction is "
+         "rolled back."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nativeCode);
+        const db::Error error = errorFrom(
+            {lock, {QLatin1String(c.state), c.nativeCode, QStringLiteral("[FreeTDS][SQL Server]") + c.words}},
+            Stage::Statement);
+        EXPECT_EQ(error.nativeCode(), c.nativeCode);
+        EXPECT_EQ(error.description(), QString::fromUtf8(c.words));
+    }
+}

@@ -1,0 +1,159 @@
+// An ODBC driver that says it is SQL Server and runs nothing: each statement
+// the program sends, and each end of a transaction, is written as one line to
+// the file the connection string names as Log. It shows what the program
+// sends to a SQL Server when no server is at hand.
+#include <sql.h>
+#include <sqlext.h>
+
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+namespace {
+
+struct Environment {};
+struct Link {
+    std::string logPath;
+    void write(std::string_view line) const { std::ofstream(logPath, std::ios::app) << line << '\n'; }
+};
+struct Statement {
+    Link* link;
+};
+
+std::string textOf(const SQLCHAR* text, SQLINTEGER length) {
+    const char* chars = reinterpret_cast<const char*>(text);
+    return length == SQL_NTS ? std::string(chars) : std::string(chars, std::size_t(length));
+}
+
+// "Driver=...;Log=/path;..." -> "/path"
+std::string logAttribute(const std::string& connection) {
+    const std::string key = "Log=";
+    const std::size_t at = connection.find(key);
+    if (at == std::string::npos) return {};
+    const std::size_t end = connection.find(';', at);
+    return connection.substr(at + key.size(),
+                             end == std::string::npos ? std::string::npos : end - at - key.size());
+}
+
+void copyText(std::string_view text, SQLPOINTER into, SQLSMALLINT room, SQLSMALLINT* length) {
+    if (length) *length = SQLSMALLINT(text.size());
+    if (!into || room <= 0) return;
+    const std::size_t copied = std::min(text.size(), std::size_t(room - 1));
+    std::memcpy(into, text.data(), copied);
+    static_cast<char*>(into)[copied] = '\0';
+}
+
+}  // namespace
+
+extern "C" {
+
+SQLRETURN SQL_API SQLAllocHandle(SQLSMALLINT type, SQLHANDLE parent, SQLHANDLE* made) {
+    switch (type) {
+        case SQL_HANDLE_ENV:
+            *made = new Environment;
+            return SQL_SUCCESS;
+        case SQL_HANDLE_DBC:
+            *made = new Link;
+            return SQL_SUCCESS;
+        case SQL_HANDLE_STMT:
+            *made = new Statement{static_cast<Link*>(parent)};
+            return SQL_SUCCESS;
+    }
+    return SQL_ERROR;
+}
+
+SQLRETURN SQL_API SQLFreeHandle(SQLSMALLINT type, SQLHANDLE handle) {
+    switch (type) {
+        case SQL_HANDLE_ENV:
+            delete static_cast<Environment*>(handle);
+            return SQL_SUCCESS;
+        case SQL_HANDLE_DBC:
+            delete static_cast<Link*>(handle);
+            return SQL_SUCCESS;
+        case SQL_HANDLE_STMT:
+            delete static_cast<Statement*>(handle);
+            return SQL_SUCCESS;
+    }
+    return SQL_ERROR;
+}
+
+SQLRETURN SQL_API SQLSetEnvAttr(SQLHENV, SQLINTEGER, SQLPOINTER, SQLINTEGER) {
+    return SQL_SUCCESS;
+}
+
+SQLRETURN SQL_API SQLDriverConnect(SQLHDBC dbc, SQLHWND, SQLCHAR* in, SQLSMALLINT inLength, SQLCHAR* out,
+                                   SQLSMALLINT outRoom, SQLSMALLINT* outLength, SQLUSMALLINT) {
+    const std::string connection = textOf(in, inLength);
+    static_cast<Link*>(dbc)->logPath = logAttribute(connection);
+    copyText(connection, out, outRoom, outLength);
+    return SQL_SUCCESS;
+}
+
+SQLRETURN SQL_API SQLDisconnect(SQLHDBC) {
+    return SQL_SUCCESS;
+}
+
+SQLRETURN SQL_API SQLSetConnectAttr(SQLHDBC dbc, SQLINTEGER attribute, SQLPOINTER value, SQLINTEGER) {
+    if (attribute == SQL_ATTR_AUTOCOMMIT)
+        static_cast<Link*>(dbc)->write(SQLULEN(value) == SQL_AUTOCOMMIT_OFF ? "-- autocommit off"
+                                                                            : "-- autocommit on");
+    return SQL_SUCCESS;
+}
+
+SQLRETURN SQL_API SQLGetInfo(SQLHDBC, SQLUSMALLINT what, SQLPOINTER value, SQLSMALLINT room,
+                             SQLSMALLINT* length) {
+    switch (what) {
+        case SQL_DBMS_NAME:
+            copyText("Microsoft SQL Server", value, room, length);
+            return SQL_SUCCESS;
+        case SQL_DRIVER_ODBC_VER:
+            copyText("03.00", value, room, length);
+            return SQL_SUCCESS;
+    }
+    copyText("", value, room, length);
+    return SQL_SUCCESS;
+}
+
+SQLRETURN SQL_API SQLEndTran(SQLSMALLINT, SQLHANDLE dbc, SQLSMALLINT completion) {
+    static_cast<Link*>(dbc)->write(completion == SQL_COMMIT ? "-- commit" : "-- rollback");
+    return SQL_SUCCESS;
+}
+
+SQLRETURN SQL_API SQLSetStmtAttr(SQLHSTMT, SQLINTEGER, SQLPOINTER, SQLINTEGER) {
+    return SQL_SUCCESS;
+}
+
+SQLRETURN SQL_API SQLExecDirect(SQLHSTMT stmt, SQLCHAR* text, SQLINTEGER length) {
+    static_cast<Statement*>(stmt)->link->write(textOf(text, length));
+    return SQL_SUCCESS;
+}
+
+SQLRETURN SQL_API SQLNumResultCols(SQLHSTMT, SQLSMALLINT* count) {
+    *count = 0;
+    return SQL_SUCCESS;
+}
+
+SQLRETURN SQL_API SQLRowCount(SQLHSTMT, SQLLEN* count) {
+    *count = -1;
+    return SQL_SUCCESS;
+}
+
+SQLRETURN SQL_API SQLMoreResults(SQLHSTMT) {
+    return SQL_NO_DATA;
+}
+
+SQLRETURN SQL_API SQLFreeStmt(SQLHSTMT, SQLUSMALLINT) {
+    return SQL_SUCCESS;
+}
+
+SQLRETURN SQL_API SQLCancel(SQLHSTMT) {
+    return SQL_SUCCESS;
+}
+
+SQLRETURN SQL_API SQLGetDiagRec(SQLSMALLINT, SQLHANDLE, SQLSMALLINT, SQLCHAR*, SQLINTEGER*, SQLCHAR*,
+                                SQLSMALLINT, SQLSMALLINT*) {
+    return SQL_NO_DATA;
+}
+
+}  // extern "C"
