@@ -33,6 +33,16 @@ report() {
     : >"$log"
 }
 
+# A list cut at its limit says so in a box: answered as the nurse answers it,
+# so that the next Enter searches again instead of closing the box.
+answer_box() {
+    box=$(DISPLAY=$display xdotool search --all --pid "$pid" --onlyvisible --name '^Notification$' 2>/dev/null | head -1) || true
+    if [ -n "$box" ]; then
+        DISPLAY=$display xdotool key Return
+        sleep 0.5
+    fi
+}
+
 click 204 8
 sleep 2
 click 978 206
@@ -40,10 +50,12 @@ sleep 2
 : >"$log"
 DISPLAY=$display xdotool key Return
 report "every billed stay, first" 2
+answer_box
 for i in $(seq "$repeats"); do
     click 126 312
     sleep 1
     : >"$log"
     DISPLAY=$display xdotool key Return
     report "every billed stay, again" 1.5
+    answer_box
 done

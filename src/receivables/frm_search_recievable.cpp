@@ -29,7 +29,11 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 using namespace receivables;
 
@@ -216,6 +220,22 @@ bool frmSearchRecievable::inPatient() const {
 
 namespace {
 constexpr int kListFields = 6;
+constexpr std::size_t kBillingDateCol = 6;  // in the list's rows, after its blank first column
+
+// Whether a field reads as blank text, found without writing it out: a
+// datetime always reads as its date (the database layer makes no invalid
+// one), and a short text is looked at in the bytes it is kept in.
+bool readsBlank(const db::Value& value) {
+    if (value.isNull()) return true;
+    if (value.kind() == db::Kind::DateTime) return false;
+    if (const std::optional<std::string_view> bytes = value.storedUtf8()) {
+        const auto asciiBlank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+        const auto ascii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+        if (std::all_of(bytes->begin(), bytes->end(), ascii))
+            return std::all_of(bytes->begin(), bytes->end(), asciiBlank);
+    }
+    return value.toString().trimmed().isEmpty();
+}
 
 // The list's rows from the search's: a blank first column, then the six
 // fields in the list's order, no more than the list can hold. A result of
@@ -295,10 +315,16 @@ bool frmSearchRecievable::fillList() {
     }
     // The rows and their colours reach the list as one change when the fill ends.
     ui::FlexGridModel::Batch batch(mshflexList->grid());
-    mshflexList->grid().takeDataRows(listRows(found.release(), fields, ListLimit));
+    db::Rows rows = listRows(found.release(), fields, ListLimit);
+    // Whether each stay is billed is read from its field before the grid takes
+    // it: a long list then writes no billing date out as text to find it there.
+    std::vector<bool> billed;
+    billed.reserve(rows.size());
+    for (const db::ConstRow& row : std::as_const(rows)) billed.push_back(!readsBlank(row[kBillingDateCol]));
+    mshflexList->grid().takeDataRows(std::move(rows));
     ProgressBar1->setValue(count);
     // Billed accounts are what the list is for; its legend names their colours.
-    Color_ReceivableList();
+    colourRows([&billed](int row) { return billed[std::size_t(row - 1)]; });
     mshflexList->setFocus();
     return cut;
 }
@@ -311,15 +337,20 @@ void frmSearchRecievable::Clear_ReceivableList() {
 
 // One check for a row, not one for each of its cells: the colour is the row's.
 void frmSearchRecievable::Color_ReceivableList() {
+    colourRows([this](int row) { return !mshflexList->TextMatrix(row, 6).trimmed().isEmpty(); });
+}
+
+void frmSearchRecievable::colourRows(const std::function<bool(int)>& billed) {
     mshflexList->setRedraw(false);
+    const int lastCol = mshflexList->Cols() - 1;
     for (int row = 1; row < mshflexList->Rows(); ++row) {
-        const QString billed = mshflexList->TextMatrix(row, 6);
-        const bool cashBasis = billed.trimmed().isEmpty() &&
-                               !mshflexList->TextMatrix(row, 2).trimmed().isEmpty() &&
+        const bool isBilled = billed(row);
+        const bool cashBasis = !isBilled && !mshflexList->TextMatrix(row, 2).trimmed().isEmpty() &&
                                hospital_query::HasRow(ReceivableQueries::cashBasisQuery(
                                    mshflexList->TextMatrix(row, 2), SelectedPatient.PatientType));
-        const QColor colour = ColourOf(ReceivableRowColour(billed, cashBasis));
-        for (int col = 1; col < mshflexList->Cols(); ++col) mshflexList->setCellForeColor(row, col, colour);
+        // The list has no back colours of its own: the row's cells take the one colour in one range.
+        mshflexList->grid().setCellColors(row, 1, lastCol, QColor(),
+                                          ColourOf(ReceivableRowColourOf(isBilled, cashBasis)));
     }
     mshflexList->setRedraw(true);
 }

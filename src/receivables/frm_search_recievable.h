@@ -68,6 +68,8 @@ private:
     void layOutList();
     // Load_ReceivableList's fill; true when the result was cut at ListLimit.
     bool fillList();
+    // Colours each row by whether `billed(row)` and, for a row not billed, its cash basis.
+    void colourRows(const std::function<bool(int)>& billed);
     bool inPatient() const;
     void writeInPatient();
     bool writeOutPatient();

@@ -23,7 +23,11 @@ QString ReceivableCompanyOf(const QString& accountNumber, const QString& hospNum
 }
 
 RowColour ReceivableRowColour(const QString& billingDate, bool cashBasis) {
-    if (!billingDate.trimmed().isEmpty()) return RowColour::Billed;
+    return ReceivableRowColourOf(!billingDate.trimmed().isEmpty(), cashBasis);
+}
+
+RowColour ReceivableRowColourOf(bool billed, bool cashBasis) {
+    if (billed) return RowColour::Billed;
     return cashBasis ? RowColour::CashBasis : RowColour::WindowText;
 }
 

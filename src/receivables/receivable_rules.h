@@ -19,6 +19,8 @@ QString ReceivableCompanyOf(const QString& accountNumber, const QString& hospNum
 // A billed row is blue, a cash-basis one red, any other the window's text colour.
 enum class RowColour { WindowText, Billed, CashBasis };
 RowColour ReceivableRowColour(const QString& billingDate, bool cashBasis);
+// The same where it is known already whether the row has a billing date.
+RowColour ReceivableRowColourOf(bool billed, bool cashBasis);
 QColor ColourOf(RowColour colour);
 
 // "C", the counter, "B": plain digits, or the counter through the station's format.

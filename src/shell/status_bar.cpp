@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTimer>
@@ -33,10 +34,16 @@ StatusBar::StatusBar(QWidget* parent) : QStatusBar(parent), clock_(new QTimer(th
     setNumLock(numLock_);
     showClock();
     readLockKeys();
-    // The lock keys may change while another program has the keyboard.
+    // The lock keys may change while another program has the keyboard: the
+    // display is asked each second then, and once the program has it back.
+    // While it has the keyboard they come to it as keys (eventFilter), so
+    // the clock does not wake the display twice a second for nothing.
     connect(clock_, &QTimer::timeout, this, [this] {
         showClock();
-        readLockKeys();
+        if (QGuiApplication::applicationState() != Qt::ApplicationActive) readLockKeys();
+    });
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive) readLockKeys();
     });
     clock_->start(1000);
     qApp->installEventFilter(this);
