@@ -258,6 +258,26 @@ TEST_F(DischargeListTest, TheKeysOpenARowPressTheButtonsAndLeave) {
     EXPECT_FALSE(ui::isLoaded<frmDischargeComm>());
 }
 
+// The list opens on its first patient: Down moves to the next one and
+// chooses her, and Enter opens the one chosen.
+TEST_F(DischargeListTest, DownAsTheListOpensChoosesTheNextPatient) {
+    hospital.insert("STATION..tbNurseDischargeNotice", {{"IDNum", "A0002"},
+                                                        {"RecordStatus", "P"},
+                                                        {"NoticeDate", "2026-12-12 07:00:00"},
+                                                        {"StationID", "TLM"},
+                                                        {"GoodUpTo", "2026-12-12 09:45:00"}});
+    frmDischargeComm& window = openList();
+    ui::FlexGrid& list = *window.mshFlexDcrList;
+    ASSERT_EQ(list.Rows(), 3);
+    ASSERT_NO_FATAL_FAILURE(tabInto(&list));
+    pressKey(Qt::Key_Down);
+    ASSERT_EQ(list.Row(), 2);
+    const QString next = list.TextMatrix(2, 1);
+    pressKey(Qt::Key_Return);
+    EXPECT_EQ(window.DcrIdNum, next);
+    EXPECT_EQ(window.tabDcr->currentIndex(), 1);
+}
+
 // Every box of the entry is wide enough for what it holds, the receiving
 // hospital's full name included.
 TEST_F(DischargeListTest, EveryBoxShowsAllItHolds) {
