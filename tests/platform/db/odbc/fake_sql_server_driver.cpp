@@ -1,12 +1,15 @@
 // An ODBC driver that says it is SQL Server and runs nothing: each statement
 // the program sends, and each end of a transaction, is written as one line to
 // the file the connection string names as Log. It shows what the program
-// sends to a SQL Server when no server is at hand.
+// sends to a SQL Server when no server is at hand. A statement that names a
+// procedure ending in EndsTransaction fails as the server fails a procedure
+// that met a lock, caught it, and committed its caller's transaction.
 #include <sql.h>
 #include <sqlext.h>
 
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -19,6 +22,19 @@ struct Link {
 };
 struct Statement {
     Link* link;
+    bool failed = false;
+};
+
+struct Record {
+    const char* state;
+    SQLINTEGER nativeCode;
+    const char* message;
+};
+constexpr Record kEndedTransaction[] = {
+    {"HY000", 1222, "[FreeTDS][SQL Server]Lock request time out period exceeded."},
+    {"25000", 266,
+     "[FreeTDS][SQL Server]Transaction count after EXECUTE indicates a mismatching number of BEGIN and "
+     "COMMIT statements. Previous count = 1, current count = 0."},
 };
 
 std::string textOf(const SQLCHAR* text, SQLINTEGER length) {
@@ -125,8 +141,11 @@ SQLRETURN SQL_API SQLSetStmtAttr(SQLHSTMT, SQLINTEGER, SQLPOINTER, SQLINTEGER) {
 }
 
 SQLRETURN SQL_API SQLExecDirect(SQLHSTMT stmt, SQLCHAR* text, SQLINTEGER length) {
-    static_cast<Statement*>(stmt)->link->write(textOf(text, length));
-    return SQL_SUCCESS;
+    auto* statement = static_cast<Statement*>(stmt);
+    const std::string sql = textOf(text, length);
+    statement->link->write(sql);
+    statement->failed = sql.find("EndsTransaction") != std::string::npos;
+    return statement->failed ? SQL_ERROR : SQL_SUCCESS;
 }
 
 SQLRETURN SQL_API SQLNumResultCols(SQLHSTMT, SQLSMALLINT* count) {
@@ -151,9 +170,27 @@ SQLRETURN SQL_API SQLCancel(SQLHSTMT) {
     return SQL_SUCCESS;
 }
 
-SQLRETURN SQL_API SQLGetDiagRec(SQLSMALLINT, SQLHANDLE, SQLSMALLINT, SQLCHAR*, SQLINTEGER*, SQLCHAR*,
-                                SQLSMALLINT, SQLSMALLINT*) {
-    return SQL_NO_DATA;
+// The driver manager counts the records before it reads them.
+SQLRETURN SQL_API SQLGetDiagField(SQLSMALLINT type, SQLHANDLE handle, SQLSMALLINT number, SQLSMALLINT field,
+                                  SQLPOINTER value, SQLSMALLINT, SQLSMALLINT*) {
+    if (number != 0 || field != SQL_DIAG_NUMBER || !value) return SQL_NO_DATA;
+    const bool failed = type == SQL_HANDLE_STMT && static_cast<Statement*>(handle)->failed;
+    *static_cast<SQLINTEGER*>(value) = failed ? SQLINTEGER(std::size(kEndedTransaction)) : 0;
+    return SQL_SUCCESS;
+}
+
+SQLRETURN SQL_API SQLGetDiagRec(SQLSMALLINT type, SQLHANDLE handle, SQLSMALLINT number, SQLCHAR* state,
+                                SQLINTEGER* nativeCode, SQLCHAR* message, SQLSMALLINT room,
+                                SQLSMALLINT* length) {
+    constexpr SQLSMALLINT kRecords = SQLSMALLINT(std::size(kEndedTransaction));
+    if (type != SQL_HANDLE_STMT || !static_cast<Statement*>(handle)->failed || number < 1 ||
+        number > kRecords)
+        return SQL_NO_DATA;
+    const Record& record = kEndedTransaction[number - 1];
+    if (state) std::memcpy(state, record.state, 6);
+    if (nativeCode) *nativeCode = record.nativeCode;
+    copyText(record.message, message, room, length);
+    return SQL_SUCCESS;
 }
 
 }  // extern "C"

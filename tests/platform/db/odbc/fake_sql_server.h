@@ -1,0 +1,31 @@
+// A connection to the test driver that says it is SQL Server
+// (fake_sql_server_driver.cpp), and what the program sent it.
+#pragma once
+
+#include "platform/db/connection.h"
+#include "platform/db/odbc/odbc_backend.h"
+
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+
+class FakeSqlServer {
+public:
+    std::unique_ptr<db::Connection> connect() const {
+        return std::make_unique<db::Connection>(
+            std::make_unique<db::OdbcBackend>(
+                QStringLiteral("Driver=%1;Log=%2").arg(QStringLiteral(WARD_FAKE_SQL_SERVER_DRIVER), log_)),
+            QStringLiteral("Provider=ODBC"));
+    }
+    // Each statement sent, and each change of autocommit and end of a transaction, in order.
+    QStringList linesSent() const {
+        QFile file(log_);
+        if (!file.open(QIODevice::ReadOnly)) return {};
+        return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+private:
+    QTemporaryDir folder_;
+    QString log_ = folder_.filePath(QStringLiteral("sent.txt"));
+};
