@@ -3,6 +3,7 @@
 // revoked; the refusals of the line entry and of the save.
 #include "assessment_fixture.h"
 #include "charge_confirmation.h"
+#include "held_elsewhere.h"
 #include "renamed_columns.h"
 
 #include "grid_fit.h"
@@ -213,6 +214,23 @@ TEST_F(CashAssessmentTest, TheLineChosenStaysCurrentThroughAReread) {
     window->mshflexList_DblClick();
     EXPECT_FALSE(connection().statementLog().join('\n').contains("Revoke"));
     EXPECT_EQ(lines("RecordStatus = 'R'"), 1);
+}
+
+// Coming back to the front while another station holds the assessments asks
+// the nurse for nothing: no word, and the list and the line she chose as they were.
+TEST_F(CashAssessmentTest, AnActivationWhileTheAssessmentsAreHeldElsewhereKeepsTheListAndSaysNothing) {
+    insertLine("NU01", "2026-12-12 08:00:00");
+    insertLine("NU02", "2026-12-12 08:10:00");
+    activate();
+    clickListRow(listRowOf("NU01"));
+    const int chosen = window->mshflexList->Row();
+    connection().failStatement(1, HeldElsewhere());
+    ui::Script none;
+    activate();
+    EXPECT_TRUE(none.shown().empty());
+    EXPECT_EQ(listRowOf("NU01"), chosen);
+    EXPECT_NE(listRowOf("NU02"), -1);
+    EXPECT_EQ(window->mshflexList->Row(), chosen);
 }
 
 // "Use the Arrow Keys to choose and then press the Enter Key": the line
