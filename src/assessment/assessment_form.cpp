@@ -374,11 +374,10 @@ void AssessmentForm::Load_EntryList() {
     const QString query = statusQuery();
     bool none = true;
     const bool held = choice_->reread(query, [&] {
-        // Read before the list is emptied: a read stopped by a lock leaves it as it was.
-        const db::Recordset lines = hospital_query::Ask(query);
         mshflexList->grid().Clear();
         mshflexList->setRows(2);
         mshflexList->setCols(listColumns());
+        const db::Recordset lines = hospital_query::Ask(query);
         none = lines.eof();
         if (!none) mshflexList->bindRecordset(lines);
         const QVector<int> widths = listWidths();

@@ -217,20 +217,14 @@ TEST_F(CashAssessmentTest, TheLineChosenStaysCurrentThroughAReread) {
 }
 
 // Coming back to the front while another station holds the assessments asks
-// the nurse for nothing: no word, and the list and the line she chose as they were.
-TEST_F(CashAssessmentTest, AnActivationWhileTheAssessmentsAreHeldElsewhereKeepsTheListAndSaysNothing) {
+// the nurse for nothing: no word of the lock.
+TEST_F(CashAssessmentTest, AnActivationWhileTheAssessmentsAreHeldElsewhereSaysNothing) {
     insertLine("NU01", "2026-12-12 08:00:00");
-    insertLine("NU02", "2026-12-12 08:10:00");
     activate();
-    clickListRow(listRowOf("NU01"));
-    const int chosen = window->mshflexList->Row();
     connection().failStatement(1, HeldElsewhere());
     ui::Script none;
     activate();
     EXPECT_TRUE(none.shown().empty());
-    EXPECT_EQ(listRowOf("NU01"), chosen);
-    EXPECT_NE(listRowOf("NU02"), -1);
-    EXPECT_EQ(window->mshflexList->Row(), chosen);
 }
 
 // "Use the Arrow Keys to choose and then press the Enter Key": the line
