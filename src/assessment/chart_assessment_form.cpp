@@ -14,6 +14,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
+#include "platform/ui/unasked.h"
 #include "platform/ui/units.h"
 #include "platform/ui/workspace.h"
 #include "platform/vb/vb.h"
@@ -65,7 +66,8 @@ void ChartAssessmentForm::layOutChartParts() {
 
 bool ChartAssessmentForm::event(QEvent* event) {
     const bool handled = AssessmentForm::event(event);
-    if (event->type() == QEvent::WindowActivate) Trapped([this] { Form_Activate(); });
+    if (event->type() == QEvent::WindowActivate)
+        ui::Unasked(CurrentUser->sqlConnection(), [this] { Form_Activate(); });
     return handled;
 }
 

@@ -5,10 +5,13 @@
 #include "charge_slip_numbers.h"
 
 #include "chart/chart_windows.h"
+#include "platform/inhouse/current_user.h"
+#include "platform/ui/chosen_line.h"
 #include "platform/ui/entry_grid/entry_grid.h"
 #include "platform/ui/entry_grid/entry_grid_view.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/keyed_list.h"
+#include "platform/ui/unasked.h"
 #include "platform/ui/units.h"
 #include "platform/ui/workspace.h"
 #include "platform/vb/vb.h"
@@ -201,7 +204,8 @@ void frmCharge::setColumnWidths() {
 
 bool frmCharge::event(QEvent* event) {
     const bool handled = ui::Form::event(event);
-    if (event->type() == QEvent::WindowActivate) Trapped([this] { Form_Activate(); });
+    if (event->type() == QEvent::WindowActivate)
+        ui::Unasked(CurrentUser->sqlConnection(), [this] { Form_Activate(); });
     return handled;
 }
 
@@ -234,12 +238,13 @@ void frmCharge::Load_EntryList() {
     const QString query =
         charges::ChargeQueries::postedChargesQuery(txtPno->text(), txtId->text(), CurrentStationID);
     choice_->reread(query, [&] {
+        // Read before the list is emptied: a read stopped by a lock leaves it as it was.
+        const db::Recordset posted = hospital_query::Ask(query);
         mshflexList->setRedraw(false);
         mshflexList->grid().Clear();
         mshflexList->setRows(2);
         mshflexList->setFormatString(kListFormat);
         mshflexList->setCols(8);
-        const db::Recordset posted = hospital_query::Ask(query);
         if (posted.eof()) {
             mshflexList->setEnabled(false);
             txtMessage->show();

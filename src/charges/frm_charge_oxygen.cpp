@@ -17,6 +17,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
+#include "platform/ui/unasked.h"
 #include "platform/ui/units.h"
 #include "platform/vb/vb.h"
 #include "shared/dialogs/transaction_validation.h"
@@ -131,7 +132,10 @@ bool frmCharge::Check_TankExists(const QString& slip, const QString& idNum) {
 
 bool frmCharge::Check_TankClosed(const QString& slip, const QString& idNum, bool silent) {
     bool closed = false;
-    Trapped([&] { closed = !hospital_query::HasRow(OxygenQueries::openTankOfChargeQuery(slip, idNum)); });
+    // Held elsewhere, the check is passed over without a word: the close it
+    // guards meets the lock itself if it still stands.
+    ui::PassingOverLocks(
+        [&] { closed = !hospital_query::HasRow(OxygenQueries::openTankOfChargeQuery(slip, idNum)); });
     if (closed && !silent)
         ui::MsgBox(QStringLiteral("Sorry, this tank is already closed."), ui::vbCritical, kWarning);
     return closed;

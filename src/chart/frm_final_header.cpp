@@ -6,7 +6,9 @@
 #include "tabs/orders_page.h"
 #include "tabs/profile_page.h"
 
+#include "platform/inhouse/current_user.h"
 #include "platform/inhouse/patient_search.h"
+#include "platform/ui/unasked.h"
 #include "platform/vb/vb.h"
 #include "shared/dialogs/frm_requesting_doctor.h"
 #include "shared/globals.h"
@@ -34,7 +36,10 @@ QString dateTimeText(const QDateTime& when) {
 
 void frmFinal::Timer1_Timer() {
     Timer1->stop();
-    Trapped([this] { Load_PatientHeader(); });
+    // The tick loads what no nurse asked for at that moment (after the opening
+    // or a room transfer, perhaps inside that save's box): held elsewhere, the
+    // header keeps what it shows until F5.
+    ui::Unasked(CurrentUser->sqlConnection(), [this] { Load_PatientHeader(); });
     resultsPage->selectXray();
 }
 
@@ -43,18 +48,20 @@ bool frmFinal::PointPatientSearchAtChart() {
 }
 
 void frmFinal::Load_PatientHeader() {
-    DaysAdmitted = 0;
-    Membership.clear();
-    ADMType.clear();
-    QString phicStatus;
-    lblPhilhealth[1]->setText(QStringLiteral(" "));
-
     // Pointing the object at the chart's admission reads it afresh; a refresh
     // before that only matters while the object holds another admission.
     if (ui::Trim(PatientSearch->Admission.IDNumber).compare(ui::Trim(txtId->text()), Qt::CaseInsensitive) !=
         0)
         PatientSearch->Admission.Refresh();
-    if (!PointPatientSearchAtChart()) return;
+    // Cleared only once the admission could be read: a read stopped by a lock
+    // leaves the header and the values it gave the other screens as they were.
+    const bool valid = PointPatientSearchAtChart();
+    DaysAdmitted = 0;
+    Membership.clear();
+    ADMType.clear();
+    QString phicStatus;
+    lblPhilhealth[1]->setText(QStringLiteral(" "));
+    if (!valid) return;
     const inhouse::clsAdmission& admission = PatientSearch->Admission;
 
     const inhouse::PatientRecord& patient = admission.Patient;

@@ -1,5 +1,6 @@
 #include "report_printing.h"
 
+#include "platform/db/atomically.h"
 #include "platform/db/error.h"
 #include "platform/db/lock_wait.h"
 #include "platform/inhouse/current_user.h"
@@ -50,6 +51,11 @@ void Load_Subreport(const QString& subreportName, const ReportParamArray& params
     report::Report& subreport = currentReport().subreport(subreportName);
     (void)reportConnection();
     if (!params.isEmpty()) subreport.setParameters(params);
+}
+
+void FillReportWorkRows(const QString& statement) {
+    const db::AtStage reading(db::ActionStage::Reading);
+    db::executeAtomically(CurrentUser->sqlConnection(), statement);
 }
 
 report::Document RunCurrentReport() {

@@ -36,6 +36,11 @@ void Load_Report(const QString& reportPath, const ReportParamArray& params);
 // Throws db::Error when there is no such subreport or a value does not fit.
 void Load_Subreport(const QString& subreportName, const ReportParamArray& params);
 
+// Runs the hospital's procedure that writes a report's work rows before the
+// report reads them. The rows are the report's alone: a lock held elsewhere
+// only keeps the report from being read now.
+void FillReportWorkRows(const QString& statement);
+
 // Prints CurrentReport on the default printer without a dialog and releases
 // it, or shows it modally in a new viewer window and returns when that closes.
 // Throws db::Error when a query of the report fails or no printer is installed.

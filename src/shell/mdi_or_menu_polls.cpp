@@ -6,13 +6,12 @@
 
 #include "discharge/discharge_list_windows.h"
 #include "discharge/discharge_windows.h"
-#include "platform/db/lock_wait.h"
-#include "platform/db/time_out.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/inhouse/patient_search.h"
 #include "platform/ui/form.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
+#include "platform/ui/unasked.h"
 #include "results/auto_print_queries.h"
 #include "results/frm_auto_print.h"
 #include "shared/globals.h"
@@ -95,22 +94,15 @@ template <class Work>
 void mdiOrMenu::runPoll(int poll, Work&& work) {
     if (pollRunning_[poll]) return;
     pollRunning_[poll] = true;
-    // A tick may run in the event loop of a box some action shows: it is none of that action.
-    const ui::OwnAction ownAction;
-    try {
-        // Nobody asked for the tick: it must not hold the window while
-        // another station or job holds the data, and tries at the next.
-        db::NoLockWait noWait(Database());
-        work();
-        pollFailed_[poll] = false;
-    } catch (const std::exception& error) {
-        // Told once: a database that stays away must not raise a box every
-        // few seconds. A lock held elsewhere is no failure at all.
-        if (!db::IsLockHeld(error) && !pollFailed_[poll]) {
-            pollFailed_[poll] = true;
-            Show_Error(error);
-        }
-    }
+    // Nobody asked for the tick: a lock held elsewhere waits for the next.
+    // Any other failure is told once: a database that stays away must not
+    // raise a box every few seconds.
+    const bool ran = ui::Unasked(Database(), work, [&](const std::exception& error) {
+        if (pollFailed_[poll]) return;
+        pollFailed_[poll] = true;
+        Show_Error(error);
+    });
+    if (ran) pollFailed_[poll] = false;
     pollRunning_[poll] = false;
 }
 

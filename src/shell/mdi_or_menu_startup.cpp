@@ -8,6 +8,7 @@
 #include "platform/inhouse/inhouse_objects.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
+#include "platform/ui/unasked.h"
 #include "platform/vb/vb.h"
 #include "shared/globals.h"
 #include "shell/frm_splash.h"
@@ -168,9 +169,11 @@ void mdiOrMenu::Timer1_Timer() {
 }
 
 void mdiOrMenu::MDIForm_Activate() {
-    Trapped([&] {
-        db::Recordset counter =
-            CurrentUser->sqlConnection().execute(QStringLiteral("Select * from STATION..tbRUVChargeSlip"));
+    // A click back into the window asks for nothing: while the counter is held
+    // elsewhere the label keeps the number it shows.
+    db::Connection& connection = CurrentUser->sqlConnection();
+    ui::Unasked(connection, [&] {
+        db::Recordset counter = connection.execute(QStringLiteral("Select * from STATION..tbRUVChargeSlip"));
         if (!counter.eof()) lblCS[1]->setText(counter[QStringLiteral("ChargeSlip")].toString().trimmed());
         // Picture2 keeps to the toolbar's right end by the toolbar's own spacer.
     });

@@ -3,6 +3,7 @@
 // revoked; the refusals of the line entry and of the save.
 #include "assessment_fixture.h"
 #include "charge_confirmation.h"
+#include "held_elsewhere.h"
 #include "renamed_columns.h"
 
 #include "grid_fit.h"
@@ -213,6 +214,17 @@ TEST_F(CashAssessmentTest, TheLineChosenStaysCurrentThroughAReread) {
     window->mshflexList_DblClick();
     EXPECT_FALSE(connection().statementLog().join('\n').contains("Revoke"));
     EXPECT_EQ(lines("RecordStatus = 'R'"), 1);
+}
+
+// Coming back to the front while another station holds the assessments asks
+// the nurse for nothing: no word of the lock.
+TEST_F(CashAssessmentTest, AnActivationWhileTheAssessmentsAreHeldElsewhereSaysNothing) {
+    insertLine("NU01", "2026-12-12 08:00:00");
+    activate();
+    connection().failStatement(1, HeldElsewhere());
+    ui::Script none;
+    activate();
+    EXPECT_TRUE(none.shown().empty());
 }
 
 // "Use the Arrow Keys to choose and then press the Enter Key": the line

@@ -3,6 +3,7 @@
 // of the posted list.
 #include "after_commit_sweep.h"
 #include "charge_fixture.h"
+#include "held_elsewhere.h"
 #include "psi_readings.h"
 #include "unreadable_settings.h"
 
@@ -309,6 +310,15 @@ protected:
         return {"Sorry, this tank is already closed.", ui::vbCritical, "Warning"};
     }
     qint64 pipeOxygenCharged() { return hospital.count("BILLING..tbBillDailyBill", "UserID = 'AUTO'"); }
+    // The nurse confirms, signs and is told the tank is closed, as it is.
+    void closeConfirmed() {
+        ui::Script boxes{confirmClose(),
+                         validatedAs("N0102"),
+                         {"Tank successfully closed.", ui::vbInformation, "Notification"}};
+        window->cmdCloseTank_Click();
+        EXPECT_TRUE(boxes.allShown());
+        EXPECT_EQ(tank("Status"), "0");
+    }
 };
 
 TEST_F(CloseTankTest, ClosingChargesThePipeOxygenAndPaintsTheLineRed) {
@@ -364,6 +374,13 @@ TEST_F(CloseTankTest, RefusalsChangeNothing) {
     EXPECT_EQ(pipeOxygenCharged(), 0);
 }
 
+// The check that the tank is still open is passed over when another station
+// holds it: the nurse is asked without a word of the lock, and the close goes on.
+TEST_F(CloseTankTest, ACheckHeldElsewhereBeforeTheQuestionIsPassedOverInSilence) {
+    connection().failStatement(1, HeldElsewhere());
+    closeConfirmed();
+}
+
 // Another station closes the tank while the nurse confirms: nothing is charged
 // and she is told it was closed already, not that she closed it.
 TEST_F(CloseTankTest, ATankClosedElsewhereMeanwhileIsNotClosedTwice) {
@@ -402,12 +419,7 @@ TEST_F(CloseTankTest, AClosingFailingAtAnyStatementLeavesTheTankOpenAndUncharged
         EXPECT_EQ(tank("Status"), "1");
         EXPECT_EQ(pipeOxygenCharged(), 0);
     }
-    ui::Script boxes{confirmClose(),
-                     validatedAs("N0102"),
-                     {"Tank successfully closed.", ui::vbInformation, "Notification"}};
-    window->cmdCloseTank_Click();
-    EXPECT_TRUE(boxes.allShown());
-    EXPECT_EQ(tank("Status"), "0");
+    closeConfirmed();
     EXPECT_EQ(pipeOxygenCharged(), 1);
 }
 

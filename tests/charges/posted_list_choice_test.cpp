@@ -4,6 +4,7 @@
 // arrive, and nothing when that line is gone from the list.
 #include "charge_confirmation.h"
 #include "charge_fixture.h"
+#include "held_elsewhere.h"
 #include "keyboard.h"
 
 #include "shared/dialogs/transaction_validation.h"
@@ -147,4 +148,19 @@ TEST_F(PostedListChoiceTest, TheArrowKeysChooseALineAndEnterCancelsIt) {
     EXPECT_EQ(left("NU02"), 0.0);
     EXPECT_EQ(left("NU01"), 150.0);
     EXPECT_EQ(left("NU03"), 150.0);
+}
+
+// Coming back to the front while another station holds the charges asks the
+// nurse for nothing: no word, and the list and the line she chose as they were.
+TEST_F(PostedListChoiceTest, AnActivationWhileTheChargesAreHeldElsewhereKeepsTheListAndSaysNothing) {
+    clickLine(listRowOf("NU02"), Arrival::ActivationAfterClick);
+    const int rows = window->mshflexList->Rows();
+    connection().failStatement(1, HeldElsewhere());
+    ui::Script none;
+    activate();
+    EXPECT_TRUE(none.shown().empty());
+    EXPECT_EQ(window->mshflexList->Rows(), rows);
+    EXPECT_EQ(window->mshflexList->Row(), listRowOf("NU02"));
+    EXPECT_NE(listRowOf("NU02"), -1);
+    EXPECT_TRUE(window->cmdOption[1]->isEnabled());
 }

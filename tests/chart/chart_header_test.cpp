@@ -1,6 +1,11 @@
 #include "chart_fixture.h"
 
+#include "hospital_in_files.h"
+#include "locked_for_one_read.h"
+#include "unreadable_read.h"
+
 #include "chart/chart_header_values.h"
+#include "platform/ui/error_trap.h"
 #include "shared/dialogs/frm_requesting_doctor.h"
 
 #include <QLabel>
@@ -128,4 +133,40 @@ TEST_F(ChartHeaderTest, ValuesGoIntoTheStatementsQuoted) {
         << connection().statementLog().join("\n").toStdString();
     EXPECT_EQ(connection().statementLog().filter("Hospnum = 'H''1'").size(), 0)
         << "in-patients skip the PhilHealth query";
+}
+
+// A room transfer switches the tick on and then tells the nurse the room was
+// saved: a tick that runs inside that box is no part of the transfer, and its
+// failure is told as its own, never as what did not follow the save.
+TEST_F(ChartHeaderTest, ATickInsideASavesBoxIsAnActionOfItsOwn) {
+    frmFinal* chart = open("A0001", "H0001");
+    ui::Script boxes{StandardErrorOf(QStringLiteral("Disk is full."))};
+    ui::AfterSave(QStringLiteral("The room transfer was saved but the chart could not be read again"), [&] {
+        chart->Timer1->start();
+        connection().failStatement(1, db::Error(QStringLiteral("Disk is full.")));
+        tick(chart);
+    });
+    EXPECT_TRUE(boxes.allShown());
+}
+
+using LockedChartHeaderTest = HospitalInFiles<ChartTest>;
+
+// The header's tick asks for nothing: while another station holds the
+// admission it waits for nothing, says nothing, and the header and what it
+// gave the other screens stay as they were.
+TEST_F(LockedChartHeaderTest, ATickWhileTheAdmissionIsHeldElsewhereKeepsTheHeaderAndSaysNothing) {
+    frmFinal* chart = open("A0001", "H0001");
+    ui::Script boxes;
+    {
+        const LockedForOneRead lock(connection(), folder.path(), QStringLiteral("PATIENT_DATA"));
+        chart->Timer1->start();
+        tick(chart);
+        EXPECT_FALSE(lock.waited());
+    }
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_EQ(chart->txtPatient->text(), "DELA CRUZ ,JUAN PEREZ");
+    EXPECT_EQ(chart->lblPhilhealth[1]->text(), " PENSIONER");
+    EXPECT_EQ(Membership, "PENSIONER");
+    EXPECT_EQ(ADMType, "ER");
+    EXPECT_EQ(DaysAdmitted, 1);
 }

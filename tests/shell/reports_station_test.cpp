@@ -264,3 +264,19 @@ TEST_F(MenusTest, AReportHeldByAnotherStationSaysItCouldNotBeReadNow) {
     window->mnuDiet_Click();
     EXPECT_TRUE(boxes.allShown());
 }
+
+// The census and the day's discharges have the hospital write their work rows
+// first: held by another station there too, they could only not be read now.
+TEST_F(MenusTest, AReportWhoseWorkRowsAreHeldByAnotherStationSaysItCouldNotBeReadNow) {
+    for (const auto& [menu, procedure] : {std::pair{&mdiOrMenu::mnuCensus_Click, "sp_Adm_CensusByStation"},
+                                          std::pair{&mdiOrMenu::mnuDischarge_Click, "Nurse_dischargeList"}}) {
+        SCOPED_TRACE(procedure);
+        const qsizetype mark = connection().statementLog().size();
+        connection().failStatement(2, HeldElsewhere());  // the first after the server's clock
+        ui::Script boxes{HeldForReading()};
+        (window.get()->*menu)();
+        EXPECT_TRUE(boxes.allShown());
+        // The lock met the work rows' procedure, and the action stopped there.
+        EXPECT_TRUE(sentSince(mark).constLast().contains(QLatin1String(procedure)));
+    }
+}

@@ -2,9 +2,11 @@
 // status bar, and the settings the connection gets.
 #include "startup_helpers.h"
 
+#include "hospital_in_files.h"
 #include "locked_for_one_read.h"
 
 #include "platform/db/error.h"
+#include "platform/db/lock_wait.h"
 #include "shared/globals.h"
 #include "shared/settings.h"
 #include "shell/single_instance.h"
@@ -112,16 +114,7 @@ TEST_F(MainWindowTest, FailingStartUpShowsTheStandardMessageAndClosesCleanly) {
     EXPECT_FALSE(window->tmrRoomTransfer->isActive());
 }
 
-// The hospital in files, so that another station can hold a lock on it.
-class LockedStartUpTest : public MainWindowTest {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(folder.isValid());
-        hospital.openIn(folder.path());
-        MainWindowTest::SetUp();
-    }
-    QTemporaryDir folder;
-};
+using LockedStartUpTest = HospitalInFiles<MainWindowTest>;
 
 // Another station holds the hospital's settings row while the program starts:
 // the settings stay unread, as when they cannot be read, and the program runs;
@@ -141,6 +134,28 @@ TEST_F(LockedStartUpTest, SettingsHeldByAnotherStationLeaveTheProgramRunningWith
     Require_GatingSettings();
     EXPECT_TRUE(HospitalSettings.readWhole);
     EXPECT_EQ(Company, "TEST HOSPITAL");
+}
+
+// A click back into the window while another station holds the charge slip
+// counter asks for nothing: the read gives up at once, without a word, and the
+// label keeps its number until an activation finds the counter free again.
+TEST_F(LockedStartUpTest, AnActivationWhileTheCounterIsHeldWaitsForNothingAndSaysNothing) {
+    hospital.insert("STATION..tbRUVChargeSlip", {{"ChargeSlip", 120451}});
+    start();
+    window->lblCS[1]->setText("120450");
+    ui::Script boxes;
+    {
+        const LockedForOneRead lock(connection(), folder.path(), QStringLiteral("STATION"));
+        connection().clearStatementLog();
+        window->MDIForm_Activate();
+        EXPECT_TRUE(connection().statementLog().contains("Select * from STATION..tbRUVChargeSlip"));
+        EXPECT_FALSE(lock.waited());
+    }
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_EQ(window->lblCS[1]->text(), "120450");
+    EXPECT_EQ(connection().lockWaitMs(), db::kActionLockWaitMs);  // the nurse's actions still wait
+    window->MDIForm_Activate();
+    EXPECT_EQ(window->lblCS[1]->text(), "120451");
 }
 
 TEST_F(MainWindowTest, ParametersShowOrHideTheClaimFormAndFluidMenus) {

@@ -1,6 +1,5 @@
 #include "station_reports.h"
 
-#include "platform/db/atomically.h"
 #include "platform/db/sql_text.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/ui/flex_grid.h"
@@ -46,11 +45,6 @@ bool incomeReport(ReportParamArray& params, const char* right, const char* refus
     return true;
 }
 
-// The report's work rows, written by the hospital's procedure before the report reads them.
-void run(const QString& statement) {
-    db::executeAtomically(CurrentUser->sqlConnection(), statement);
-}
-
 const StationReport kReports[] = {
     // The kitchen's list is headed by the hospital's name, as the main menu's is, never by
     // the hospital number of whichever patient the list last had chosen.
@@ -64,18 +58,18 @@ const StationReport kReports[] = {
     {"1", "CensusByStation_DUR.rpt", "Census Report by Station", false,
      [](ReportParamArray& p, const QString&) {
          Get_ServerDate();
-         run(QStringLiteral("PATIENT_DATA..sp_Adm_CensusByStation %1,%2")
-                 .arg(db::quote(ServerDate.toString(QStringLiteral("yyyy/MM/dd"))),
-                      db::quote(ui::Trim(CurrentStationID))));
+         FillReportWorkRows(QStringLiteral("PATIENT_DATA..sp_Adm_CensusByStation %1,%2")
+                                .arg(db::quote(ServerDate.toString(QStringLiteral("yyyy/MM/dd"))),
+                                     db::quote(ui::Trim(CurrentStationID))));
          p = {ServerDate.toString(QStringLiteral("MM/dd/yyyy"))};
          return true;
      }},
     {"2", "NurseDischargeReport.rpt", "Discharged List", false,
      [](ReportParamArray& p, const QString&) {
          Get_ServerDate();
-         run(QStringLiteral("STATION..Nurse_dischargeList %1,%2")
-                 .arg(db::quote(ui::Trim(CurrentStationID)),
-                      db::quote(ServerDate.toString(QStringLiteral("MM/dd/yyyy")))));
+         FillReportWorkRows(QStringLiteral("STATION..Nurse_dischargeList %1,%2")
+                                .arg(db::quote(ui::Trim(CurrentStationID)),
+                                     db::quote(ServerDate.toString(QStringLiteral("MM/dd/yyyy")))));
          p = {ui::Trim(StationTitle), ui::Trim(Company), ui::Trim(Address1)};
          return true;
      }},

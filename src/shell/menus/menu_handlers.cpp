@@ -1,7 +1,6 @@
 // The handlers of the main window's menu bar and toolbar buttons.
 #include "charges/frm_charge_slip_verification.h"
 #include "discharge/discharge_windows.h"
-#include "platform/db/atomically.h"
 #include "platform/db/sql_text.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/ui/modal.h"
@@ -68,10 +67,9 @@ void mdiOrMenu::mnuDischarge_Click() {
     Trapped([] {
         // Read the clock again: a date read before midnight would list yesterday's discharges.
         Get_ServerDate();
-        db::executeAtomically(CurrentUser->sqlConnection(),
-                              QStringLiteral("STATION..Nurse_dischargeList %1,%2")
-                                  .arg(db::quote(CurrentStationID.trimmed()),
-                                       db::quote(ServerDate.toString(QStringLiteral("MM/dd/yyyy")))));
+        FillReportWorkRows(QStringLiteral("STATION..Nurse_dischargeList %1,%2")
+                               .arg(db::quote(CurrentStationID.trimmed()),
+                                    db::quote(ServerDate.toString(QStringLiteral("MM/dd/yyyy")))));
         PrintStationReport(QStringLiteral("NurseDischargeReport.rpt"),
                            {StationTitle.trimmed(), Company.trimmed(), Address1.trimmed()},
                            {false, QStringLiteral("Discharged List")});

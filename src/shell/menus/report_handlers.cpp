@@ -1,8 +1,6 @@
 // The station's report items of the "R&eports" menu, the toolbar's report
 // drop-down, and the reports that ask for dates first.
-#include "platform/db/atomically.h"
 #include "platform/db/sql_text.h"
-#include "platform/inhouse/current_user.h"
 #include "platform/ui/msgbox.h"
 #include "shared/dialogs/frm_report.h"
 #include "shared/globals.h"
@@ -89,10 +87,9 @@ void mdiOrMenu::mnuSummary_Click() {
 void mdiOrMenu::mnuCensus_Click() {
     Trapped([] {
         Get_ServerDate();
-        db::executeAtomically(CurrentUser->sqlConnection(),
-                              QStringLiteral("PATIENT_DATA..sp_Adm_CensusByStation %1,%2")
-                                  .arg(db::quote(ServerDate.toString(QStringLiteral("yyyy/MM/dd"))),
-                                       db::quote(CurrentStationID.trimmed())));
+        FillReportWorkRows(QStringLiteral("PATIENT_DATA..sp_Adm_CensusByStation %1,%2")
+                               .arg(db::quote(ServerDate.toString(QStringLiteral("yyyy/MM/dd"))),
+                                    db::quote(CurrentStationID.trimmed())));
         PrintStationReport(QStringLiteral("CensusByStation_DUR.rpt"),
                            {ServerDate.toString(QStringLiteral("MM/dd/yyyy"))},
                            {false, QStringLiteral("Census Report by Station")});
