@@ -74,14 +74,18 @@ bool PageOutput::writeMore(std::chrono::milliseconds budget) {
     if (finished_) return false;
     QElapsedTimer clock;
     clock.start();
+    // No page is begun that the longest page of the slice would carry past its end.
+    qint64 longestPage = 0;
     while (next_ < to_) {
+        const qint64 started = clock.nsecsElapsed();
         if (next_ > from_) device_->newPage();
         painter_.save();
         beginTwips(painter_, device_->logicalDpiX(), device_->logicalDpiY());
         paintPage(painter_, document_.pageItems(next_));
         painter_.restore();
         ++next_;
-        if (clock.elapsed() >= budget.count()) break;
+        longestPage = std::max(longestPage, clock.nsecsElapsed() - started);
+        if (clock.nsecsElapsed() + longestPage >= std::chrono::nanoseconds(budget).count()) break;
     }
     if (next_ < to_) return true;
     finish();
@@ -102,7 +106,7 @@ void PageOutput::finish() {
 void PageOutput::stop() {
     if (finished_) return;
     finished_ = stopped_ = true;
-    if (printing_ && next_ < to_) paintStopNotice();
+    if (printing_) paintStopNotice();
     painter_.end();
     if (file_) file_->cancelWriting();
 }
@@ -115,11 +119,13 @@ void PageOutput::paintStopNotice() {
     spec.points = 12;
     spec.bold = true;
     const QRectF margins(720, 720, document_.pageSize.width() - 1440, document_.pageSize.height() - 1440);
-    const QString notice = QStringLiteral(
-                               "NOT COMPLETE: the printing was stopped after page %1 of %2. The pages after "
-                               "it were not printed.")
-                               .arg(next_)
-                               .arg(document_.pageCount());
+    const QString notice =
+        next_ > from_ ? QStringLiteral(
+                            "NOT COMPLETE: the printing was stopped after page %1 of %2. The pages "
+                            "after it were not printed.")
+                            .arg(next_)
+                            .arg(document_.pageCount())
+                      : QStringLiteral("NOT COMPLETE: the printing was stopped before its first page.");
     paintPage(painter_,
               {TextItem{margins, notice, layoutFont(spec), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap}});
     painter_.restore();

@@ -374,16 +374,17 @@ bool ReportView::writeOutput(PageOutput& output, const QString& progress) {
         progressLabel_->hide();
         progressBar_->hide();
     });
-    while (output.writeMore(outputSlice)) {
-        showOutputProgress(output, progress);
-        // The window paints, and Stop and the window's other keys work, between slices.
+    // The window paints, and Stop and the window's other keys work, between
+    // slices; the progress is shown before the first.
+    for (;;) {
         QCoreApplication::processEvents();
         if (!self || outputStopAsked_ || (shown && !isVisible())) {
             output.stop();
             return false;
         }
+        if (!output.writeMore(outputSlice)) return true;
+        showOutputProgress(output, progress);
     }
-    return true;
 }
 
 void ReportView::showOutputProgress(const PageOutput& output, const QString& progress) {
