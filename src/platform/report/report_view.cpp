@@ -366,6 +366,7 @@ bool ReportView::writeOutput(PageOutput& output, const QString& progress) {
     progressLabel_->show();
     progressBar_->show();
     showOutputProgress(output, progress);
+    int percentShown = 0;
     const auto restore = qScopeGuard([&] {
         if (!self) return;
         outputting_ = false;
@@ -383,7 +384,13 @@ bool ReportView::writeOutput(PageOutput& output, const QString& progress) {
             return false;
         }
         if (!output.writeMore(outputSlice)) return true;
-        showOutputProgress(output, progress);
+        // Shown as it grows by a hundredth: the repaints of a progress
+        // shown after each slice would slow a long print down.
+        const int percent = output.pagesDone() * 100 / std::max(1, output.pageTotal());
+        if (percent != percentShown) {
+            showOutputProgress(output, progress);
+            percentShown = percent;
+        }
     }
 }
 
