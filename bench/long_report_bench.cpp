@@ -2,9 +2,10 @@
 // log book whose pending requests run to hundreds of thousands (a hospital
 // that never answered them; the generated hospital's requests age as a
 // ward's, so the list is made here). Times the rows read alone, the first
-// page in the viewer, and the whole report laid out; counts the memory the
-// rows and the pages hold. Targets: the first page in the viewer under
-// 300 ms; the window never held by the layout of the rest.
+// page in the viewer, the whole report laid out, and the whole list exported
+// from the viewer; counts the memory the rows and the pages hold. Targets:
+// the first page in the viewer under 300 ms; the window never held by the
+// layout of the rest, nor by the export.
 //
 // WARDSTATION_BENCH_PENDING sets the number of requests (400,000 unless
 // told; 2,000 for the tiny data set). Another station's save while the list
@@ -29,7 +30,10 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <algorithm>
 #include <thread>
 #include <vector>
@@ -132,6 +136,14 @@ double maxResidentMb() {
     return double(usage.ru_maxrss) / 1024.0;
 }
 
+// The viewer at the size of the program's window, the document given and its first page shown.
+void showInTheViewer(report::ReportView& view, report::Document document) {
+    view.resize(1280, 1000);
+    view.show();
+    view.setDocument(std::move(document));
+    QApplication::processEvents();
+}
+
 // The template's query alone, its rows read whole as the layout reads them.
 void BM_PendingRowsRead(benchmark::State& state) {
     db::Connection& conn = logBook();
@@ -201,10 +213,7 @@ void BM_PendingRestInTheViewer(benchmark::State& state) {
         state.PauseTiming();
         const double before = heapInUseMb();
         report::ReportView view;
-        view.resize(1280, 1000);
-        view.show();
-        view.setDocument(r.begin(conn));
-        QApplication::processEvents();
+        showInTheViewer(view, r.begin(conn));
         state.ResumeTiming();
         layOutTheRest(view, longest, longestCpu);
         pages = view.pageCount();
@@ -236,6 +245,71 @@ void BM_PendingWholeReport(benchmark::State& state) {
 }
 BENCHMARK(BM_PendingWholeReport)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The whole list exported to PDF from the viewer, as the nurse's Export
+// does once every page is laid out: the time from the click to the file
+// written, and the longest the window thread is held at a time meanwhile
+// ("longest_turn_ms", measured as the longest gap between two ticks of a
+// timer the event loop runs whenever it gets the thread back, the first from
+// the click; "longest_turn_cpu_ms" the window thread's own time in it;
+// "closing_turn_ms" the last, from the last tick to the file closed). Targets: no turn over 16 ms; the export
+// no slower than the one step it was before by more than a tenth.
+void exportFromTheViewer(benchmark::State& state, db::Connection& conn) {
+    const report::Report r = pendingList();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("pending.pdf"));
+    report::ReportView::setSaveDialogHook([&](QWidget*, const QString&) { return path; });
+    int pages = 0;
+    double longest = 0, longestCpu = 0, closing = 0, closingCpu = 0, cpu = 0, megabytes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        report::ReportView view;
+        showInTheViewer(view, r.run(conn));
+        QElapsedTimer gap;
+        double cpuAtTick = 0;
+        const auto tick = [&] {
+            longest = std::max(longest, double(gap.nsecsElapsed()) / 1e6);
+            longestCpu = std::max(longestCpu, threadCpuMs() - cpuAtTick);
+            gap.start();
+            cpuAtTick = threadCpuMs();
+        };
+        QTimer ticks;
+        ticks.setInterval(0);
+        QObject::connect(&ticks, &QTimer::timeout, tick);
+        ticks.start();
+        state.ResumeTiming();
+        const double cpuBefore = threadCpuMs();
+        gap.start();
+        cpuAtTick = cpuBefore;
+        view.exportToPdf();
+        closing = double(gap.nsecsElapsed()) / 1e6;
+        closingCpu = threadCpuMs() - cpuAtTick;
+        cpu = threadCpuMs() - cpuBefore;
+        state.PauseTiming();
+        pages = view.pageCount();
+        megabytes = double(QFileInfo(path).size()) / (1024.0 * 1024.0);
+        QFile::remove(path);
+        state.ResumeTiming();
+    }
+    report::ReportView::setSaveDialogHook({});
+    state.counters["pages"] = pages;
+    state.counters["export_cpu_ms"] = cpu;
+    state.counters["file_mb"] = megabytes;
+    state.counters["longest_turn_ms"] = longest;
+    state.counters["longest_turn_cpu_ms"] = longestCpu;
+    state.counters["closing_turn_ms"] = closing;
+    state.counters["closing_turn_cpu_ms"] = closingCpu;
+}
+
+void BM_PendingExportFromTheViewer(benchmark::State& state) {
+    exportFromTheViewer(state, logBook());
+}
+BENCHMARK(BM_PendingExportFromTheViewer)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_PendingExportFromTheViewer_HospitalSized(benchmark::State& state) {
+    exportFromTheViewer(state, bench::sizedHospital());
+}
+BENCHMARK(BM_PendingExportFromTheViewer_HospitalSized)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // Another station saves a request (the log book written in a transaction)
 // while the list is in the viewer: on a connection of its own, in a thread
 // of its own, as soon as the first page is shown, waiting for the list's
@@ -252,10 +326,7 @@ void saveDuringTheList(benchmark::State& state, db::Connection& reader, const QS
     for (auto _ : state) {
         const QString number = QStringLiteral("SAVE%1").arg(++saves);
         report::ReportView view;
-        view.resize(1280, 1000);
-        view.show();
-        view.setDocument(r.begin(reader));
-        QApplication::processEvents();
+        showInTheViewer(view, r.begin(reader));
         QString refusal;
         std::thread save([&] {
             QElapsedTimer clock;

@@ -1,39 +1,13 @@
 #include "renderer.h"
 
+#include "page_output.h"
 #include "platform/db/error.h"
 
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPrinterInfo>
 
 namespace report {
 namespace {
-
-QPageLayout pageLayout(const Document& document) {
-    const QSizeF points = document.pageSize / 20.0;
-    const bool landscape = points.width() > points.height();
-    const QPageSize size(landscape ? points.transposed() : points, QPageSize::Point, QString(),
-                         QPageSize::ExactMatch);
-    return QPageLayout(size, landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
-}
-
-// Pages of one size go to any paged device (QPdfWriter, QPrinter) the same way.
-template <typename Device>
-void paintPages(const Document& document, Device& device, int from, int to, const QString& failure) {
-    checkPrintable(document);
-    QPainter painter;
-    if (!painter.begin(&device)) throw db::Error(failure);
-    for (int i = from; i < to; ++i) {
-        if (i > from) device.newPage();
-        painter.save();
-        beginTwips(painter, device.logicalDpiX(), device.logicalDpiY());
-        paintPage(painter, document.pageItems(i));
-        painter.restore();
-    }
-    painter.end();
-}
 
 std::unique_ptr<QPrinter> defaultPrinter() {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
@@ -91,23 +65,11 @@ void paintPage(QPainter& painter, const std::vector<Item>& items) {
 }
 
 void exportPdf(const Document& document, const QString& path) {
-    QPdfWriter writer(path);
-    writer.setTitle(document.title);
-    writer.setCreator(QStringLiteral("wardstation"));
-    writer.setResolution(1200);
-    writer.setPageLayout(pageLayout(document));
-    paintPages(document, writer, 0, document.pageCount(),
-               QStringLiteral("The report could not be written to %1").arg(path));
+    PageOutput::toPdf(document, path)->writeAll();
 }
 
 void printDocument(const Document& document, QPrinter& printer, int fromPage, int toPage) {
-    printer.setDocName(document.title);
-    printer.setFullPage(true);
-    printer.setPageLayout(pageLayout(document));
-    const int from = fromPage > 0 ? fromPage - 1 : 0;
-    const int to = toPage > 0 ? std::min(toPage, document.pageCount()) : document.pageCount();
-    paintPages(document, printer, from, to,
-               QStringLiteral("The report could not be sent to the printer %1").arg(printer.printerName()));
+    PageOutput::toPrinter(document, printer, fromPage, toPage)->writeAll();
 }
 
 PrinterFactory setPrinterFactory(PrinterFactory factory) {

@@ -25,8 +25,8 @@ void beginTwips(QPainter& painter, double deviceDpiX, double deviceDpiY);
 void checkPrintable(const Document& document);
 
 // Writes every page laid out to a PDF with its fonts embedded (a viewer lays
-// out the rest first). Throws db::Error when
-// the file cannot be written.
+// out the rest first), in one step; PageOutput writes it in steps. Throws
+// db::Error when the file cannot be written.
 void exportPdf(const Document& document, const QString& path);
 
 // Prints the pages 1-based from..to (0 for all) on a printer already set up.

@@ -1,6 +1,7 @@
 #include "report_view.h"
 
 #include "page_area.h"
+#include "page_output.h"
 #include "platform/db/error.h"
 #include "platform/db/lock_wait.h"
 #include "platform/ui/modal.h"
@@ -15,6 +16,8 @@
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressBar>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTimer>
@@ -30,6 +33,8 @@ constexpr int kZoomSteps[] = {25, 50, 75, 100, 125, 150, 200, 300, 400};
 // shorter: the batch begun last in it may sort a whole station's rows.
 constexpr std::chrono::milliseconds kLayoutSlice(6);
 constexpr std::chrono::milliseconds kReadSlice(2);
+// A print or export paints its pages in slices as long as the layout's.
+std::chrono::milliseconds outputSlice = kLayoutSlice;
 
 bool showPrintDialog(QPrinter& printer, int pageCount, QWidget* parent) {
     QPrintDialog dialog(&printer, parent);
@@ -87,17 +92,23 @@ ReportView::ReportView(QWidget* parent) : QWidget(parent), document_(std::make_s
     groupTreeToggle_->setCheckable(true);
     print_ = toolButton(this, tr("Print"), tr("Print (Ctrl+P)"));
     export_ = toolButton(this, tr("Export"), tr("Export to PDF (Ctrl+S)"));
-    stop_ = toolButton(this, tr("Stop"), tr("Stop laying out the pages"));
+    stop_ = toolButton(this, tr("Stop"), tr("Stop laying out, printing or exporting the pages"));
     stop_->hide();
+    progressLabel_ = new QLabel(this);
+    progressLabel_->hide();
+    progressBar_ = new QProgressBar(this);
+    progressBar_->setTextVisible(false);
+    progressBar_->setMaximumWidth(160);
+    progressBar_->hide();
     layoutTimer_ = new QTimer(this);
     layoutTimer_->setInterval(0);
 
     auto* bar = new QHBoxLayout;
     toolBar_ = bar;
     bar->setContentsMargins(4, 2, 4, 2);
-    for (QWidget* w : std::initializer_list<QWidget*>{print_, export_, groupTreeToggle_, first_, previous_,
-                                                      pageNumber_, pageTotal_, next_, last_, stop_, zoomOut_,
-                                                      zoomPercent_, zoomIn_, fitWidth_})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             print_, export_, groupTreeToggle_, first_, previous_, pageNumber_, pageTotal_, next_, last_,
+             stop_, progressLabel_, progressBar_, zoomOut_, zoomPercent_, zoomIn_, fitWidth_})
         bar->addWidget(w);
     bar->addStretch();
     lastToolBarStop_ = fitWidth_;
@@ -147,7 +158,7 @@ ReportView::ReportView(QWidget* parent) : QWidget(parent), document_(std::make_s
     connect(groupTreeToggle_, &QToolButton::toggled, groupTree_, &QWidget::setVisible);
     connect(print_, &QToolButton::clicked, this, [this] { runGuarded([this] { print(); }); });
     connect(export_, &QToolButton::clicked, this, [this] { runGuarded([this] { exportToPdf(); }); });
-    connect(stop_, &QToolButton::clicked, this, &ReportView::stopLayout);
+    connect(stop_, &QToolButton::clicked, this, &ReportView::stopClicked);
     connect(layoutTimer_, &QTimer::timeout, this, &ReportView::continueLayout);
     connect(pages_, &PageArea::currentPageChanged, this, [this](int) {
         refreshNavigation();
@@ -198,8 +209,8 @@ void ReportView::continueLayout() {
         // go of within the time reading them takes, never the layout's; the
         // page after the one in view is laid out before more is read.
         if (pageCount() > currentPage() && document_->readAhead(kReadSlice)) return;
-        document_->layOutMore(kLayoutSlice, document_->reading() ? currentPage() + 1
-                                                                 : std::numeric_limits<int>::max());
+        document_->layOutMore(kLayoutSlice,
+                              document_->reading() ? currentPage() + 1 : std::numeric_limits<int>::max());
     });
     pages_->pagesAdded();
     fillGroupTree();
@@ -214,6 +225,13 @@ void ReportView::stopLayout() {
     fillGroupTree();
     refreshNavigation();
     layoutEnded();
+}
+
+void ReportView::stopClicked() {
+    if (outputting_)
+        outputStopAsked_ = true;
+    else
+        stopLayout();
 }
 
 void ReportView::layoutEnded() {
@@ -316,24 +334,74 @@ bool ReportView::isExportEnabled() const {
 }
 
 bool ReportView::print() {
-    if (!finishLayout()) return false;
+    if (outputting_ || !finishLayout()) return false;
     checkPrintable(*document_);
     Q_EMIT printClicked();
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(document_->title);
     if (!printHook()(printer, pageCount(), this)) return false;
     const bool range = printer.printRange() == QPrinter::PageRange;
-    printDocument(*document_, printer, range ? printer.fromPage() : 0, range ? printer.toPage() : 0);
-    return true;
+    const std::shared_ptr<const Document> pages = document_;  // kept should the view be given another
+    const std::unique_ptr<PageOutput> output =
+        PageOutput::toPrinter(*pages, printer, range ? printer.fromPage() : 0, range ? printer.toPage() : 0);
+    return writeOutput(*output, tr("%1 of %2 pages printed"));
 }
 
 bool ReportView::exportToPdf() {
-    if (!finishLayout()) return false;
+    if (outputting_ || !finishLayout()) return false;
     checkPrintable(*document_);
     const QString path = saveHook()(this, document_->title.section(u'.', 0, 0) + QStringLiteral(".pdf"));
     if (path.isEmpty()) return false;
-    exportPdf(*document_, path);
-    return true;
+    const std::shared_ptr<const Document> pages = document_;
+    const std::unique_ptr<PageOutput> output = PageOutput::toPdf(*pages, path);
+    return writeOutput(*output, tr("%1 of %2 pages exported"));
+}
+
+bool ReportView::writeOutput(PageOutput& output, const QString& progress) {
+    const QPointer<ReportView> self(this);
+    const bool shown = isVisible();
+    outputting_ = true;
+    outputStopAsked_ = false;
+    stop_->show();
+    progressLabel_->show();
+    progressBar_->show();
+    showOutputProgress(output, progress);
+    int percentShown = 0;
+    const auto restore = qScopeGuard([&] {
+        if (!self) return;
+        outputting_ = false;
+        if (stop_->hasFocus()) pages_->setFocus();
+        stop_->hide();
+        progressLabel_->hide();
+        progressBar_->hide();
+    });
+    // The window paints, and Stop and the window's other keys work, between
+    // slices; the progress is shown before the first.
+    for (;;) {
+        QCoreApplication::processEvents();
+        if (!self || outputStopAsked_ || (shown && !isVisible())) {
+            output.stop();
+            return false;
+        }
+        if (!output.writeMore(outputSlice)) return true;
+        // Shown as it grows by a hundredth: the repaints of a progress
+        // shown after each slice would slow a long print down.
+        const int percent = output.pagesDone() * 100 / std::max(1, output.pageTotal());
+        if (percent != percentShown) {
+            showOutputProgress(output, progress);
+            percentShown = percent;
+        }
+    }
+}
+
+void ReportView::showOutputProgress(const PageOutput& output, const QString& progress) {
+    progressLabel_->setText(progress.arg(output.pagesDone()).arg(output.pageTotal()));
+    progressBar_->setRange(0, output.pageTotal());
+    progressBar_->setValue(output.pagesDone());
+}
+
+std::chrono::milliseconds ReportView::setOutputSlice(std::chrono::milliseconds slice) {
+    return std::exchange(outputSlice, slice);
 }
 
 ReportView::PrintDialogHook ReportView::setPrintDialogHook(PrintDialogHook hook) {

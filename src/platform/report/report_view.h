@@ -8,10 +8,12 @@
 #include "document.h"
 
 #include <QWidget>
+#include <chrono>
 #include <functional>
 #include <memory>
 
 class QLabel;
+class QProgressBar;
 class QPrinter;
 class QSpinBox;
 class QSplitter;
@@ -25,6 +27,7 @@ class QHBoxLayout;
 namespace report {
 
 class PageArea;
+class PageOutput;
 
 class ReportView : public QWidget {
     Q_OBJECT
@@ -67,10 +70,16 @@ public:
     // Through the print dialog hook, every page laid out first (Stop still
     // ends the layout there); false when the user cancelled or the window
     // closed meanwhile. Throws db::Error, and refuses a list whose rows
-    // failed part way (see checkPrintable).
+    // failed part way (see checkPrintable). The pages go out in slices of the
+    // event loop, the viewer showing how far it is; Stop ends the print with
+    // a page saying where, and makes this false.
     bool print();
-    // Through the save dialog hook, laid out as print is; false when no file was chosen.
+    // Through the save dialog hook, laid out and written as print is; false
+    // when no file was chosen or Stop ended it (no file is left).
     bool exportToPdf();
+    // The window thread's time for pages of a print or export between two
+    // turns of the event loop; returns the one it replaced.
+    static std::chrono::milliseconds setOutputSlice(std::chrono::milliseconds slice);
 
     // Shows the print dialog for the printer; true to print.
     using PrintDialogHook = std::function<bool(QPrinter& printer, int pageCount, QWidget* parent)>;
@@ -83,6 +92,9 @@ public:
     QToolButton* exportButton() const { return export_; }
     QToolButton* groupTreeButton() const { return groupTreeToggle_; }
     QToolButton* stopButton() const { return stop_; }
+    // How far a print or export is; hidden when none runs.
+    QLabel* outputProgressLabel() const { return progressLabel_; }
+    QProgressBar* outputProgressBar() const { return progressBar_; }
     QTreeWidget* groupTree() const { return groupTree_; }
     PageArea* pageArea() const { return pages_; }
 
@@ -109,6 +121,11 @@ private:
     void continueLayout();
     bool finishLayout();
     void layoutEnded();
+    void stopClicked();
+    // Runs the output to its last page from the event loop; false when it
+    // was stopped, or the window closed or went meanwhile.
+    bool writeOutput(PageOutput& output, const QString& progress);
+    void showOutputProgress(const PageOutput& output, const QString& progress);
 
     std::shared_ptr<Document> document_;
     PageArea* pages_;
@@ -125,6 +142,10 @@ private:
     std::vector<QTreeWidgetItem*> treeParents_;
     size_t groupsShown_ = 0;
     bool finishing_ = false;
+    QLabel* progressLabel_;
+    QProgressBar* progressBar_;
+    bool outputting_ = false;
+    bool outputStopAsked_ = false;
 };
 
 }  // namespace report

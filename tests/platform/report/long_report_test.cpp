@@ -9,11 +9,17 @@
 #include "report_helpers.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
 #include <QPrinter>
+#include <QProgressBar>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <set>
 
@@ -109,9 +115,10 @@ TEST_F(LongReport, ShowsTheFirstPageAtOnceAndLaysOutTheRestFromTheEventLoop) {
 // paint; the scroll bar, sized only a few times a second meanwhile, is sized
 // before a scroll, so Last Page and Page Down reach the last page laid out.
 TEST_F(LongReport, ALayoutSliceNeverFollowsAPaintInOneTurnAndAScrollReachesTheLastPageLaidOut) {
-    native(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 29999) "
-                          "INSERT INTO STATION.tbRequestLog SELECT 'T' || (i / 1000), printf('ITEM %05d', i) "
-                          "FROM n"));
+    native(
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 29999) "
+                       "INSERT INTO STATION.tbRequestLog SELECT 'T' || (i / 1000), printf('ITEM %05d', i) "
+                       "FROM n"));
     showActive();
     view.setDocument(log().begin(*conn));
     int paintTurns = 0, scrolls = 0;
@@ -219,6 +226,93 @@ TEST_F(LongReport, PrintAndExportLayOutEveryPageFirst) {
         EXPECT_TRUE(printed.first().contains(QStringLiteral("Page 1 of %1").arg(whole)));
         EXPECT_TRUE(printed.last().contains(QStringLiteral("ITEM 299")));
         EXPECT_FALSE(printed.join(u'\n').contains(QStringLiteral("NOT COMPLETE")));
+    }
+}
+
+// A long print or export goes out in slices of the event loop: the viewer
+// shows how far it is, the window keeps painting, and Stop ends it without
+// paper or a file that reads as the whole list. An export stopped leaves no
+// file (an older one of the name stays as it was); a print, which the printer
+// cannot take back, ends with a page saying where it was stopped.
+TEST_F(LongReport, ALongPrintOrExportShowsItsProgressKeepsPaintingAndStopsShortOfAWholeList) {
+    const int whole = wholeCount();
+    ASSERT_GT(whole, 5);
+    // A page a slice, so that a short list takes several.
+    const auto restoreSlice = qScopeGuard([slice = ReportView::setOutputSlice(std::chrono::milliseconds(0))] {
+        ReportView::setOutputSlice(slice);
+    });
+    constexpr int kStopAfter = 3;
+    for (const bool printing : {true, false}) {
+        SCOPED_TRACE(printing ? "print" : "export");
+        showActive();
+        view.setDocument(log().run(*conn));
+        const QString path = pdfPath(printing ? "stopped-print.pdf" : "stopped-export.pdf");
+        const QByteArray older("an older export");
+        if (!printing) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(older);
+        }
+        ReportView::setPrintDialogHook([&](QPrinter& printer, int, QWidget*) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(path);
+            return true;
+        });
+        ReportView::setSaveDialogHook([&](QWidget*, const QString&) { return path; });
+
+        // What the nurse sees between slices, and Stop once a few pages are out.
+        QStringList shown;
+        int paintsMeanwhile = 0, lastPaints = view.pageArea()->paints();
+        QTimer watch;
+        watch.setInterval(0);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (view.pageArea()->paints() != lastPaints) ++paintsMeanwhile;
+            lastPaints = view.pageArea()->paints();
+            view.pageArea()->viewport()->update();
+            if (!view.outputProgressLabel()->isVisible()) return;
+            const QProgressBar* bar = view.outputProgressBar();
+            shown << QStringLiteral("%1 [%2/%3]%4")
+                         .arg(view.outputProgressLabel()->text())
+                         .arg(bar->value())
+                         .arg(bar->maximum())
+                         .arg(bar->isVisible() && view.stopButton()->isVisible() ? "" : " no bar or Stop");
+            if (bar->value() == kStopAfter) QTest::mouseClick(view.stopButton(), Qt::LeftButton);
+        });
+        watch.start();
+        (printing ? view.printButton() : view.exportButton())->click();
+        watch.stop();
+
+        const QString verb = printing ? QStringLiteral("printed") : QStringLiteral("exported");
+        ASSERT_GE(shown.size(), kStopAfter) << shown.join(u'\n').toStdString();
+        for (int page = 1; page <= kStopAfter; ++page)
+            EXPECT_TRUE(
+                shown.contains(QStringLiteral("%1 of %2 pages %3 [%1/%2]").arg(page).arg(whole).arg(verb)))
+                << "page " << page << ": " << shown.join(u'\n').toStdString();
+        EXPECT_GE(paintsMeanwhile, kStopAfter - 1);
+        EXPECT_FALSE(view.outputProgressLabel()->isVisible());
+        EXPECT_FALSE(view.outputProgressBar()->isVisible());
+        EXPECT_FALSE(view.stopButton()->isVisible());
+        if (printing) {
+            const QStringList printed = pdfText(path);
+            ASSERT_EQ(printed.size(), kStopAfter + 1);
+            for (int page = 0; page < kStopAfter; ++page)
+                EXPECT_TRUE(printed[page].contains(QStringLiteral("Page %1 of %2").arg(page + 1).arg(whole)));
+            EXPECT_TRUE(printed.last().simplified().contains(
+                QStringLiteral(
+                    "NOT COMPLETE: the printing was stopped after page %1 of %2. The pages after it "
+                    "were not printed.")
+                    .arg(kStopAfter)
+                    .arg(whole)))
+                << printed.last().toStdString();
+        } else {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), older);
+            EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("*.pdf*")}, QDir::Files | QDir::Hidden),
+                      QStringList{QStringLiteral("stopped-export.pdf")})
+                << "nothing of the stopped export is left beside it";
+        }
+        QFile::remove(path);
     }
 }
 
