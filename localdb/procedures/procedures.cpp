@@ -1,5 +1,7 @@
 #include "procedures.h"
 
+#include "localdb/writing_procedures.h"
+
 #include <mutex>
 
 namespace localdb {
@@ -41,6 +43,7 @@ void registerProcedures() {
         registerAssessmentProcedures();
         registerReceivableProcedures();
         registerReturnProcedures();
+        markWritingProcedures();
     });
 }
 

@@ -419,4 +419,10 @@ void AssessmentForm::revokeCurrentLine() {
               [this] { Load_EntryList(); });
 }
 
+void AssessmentForm::rewriteSlipPrintRows(const QString& number) {
+    // The procedure deletes the slip's rows before it writes them again: a
+    // lock met at the writing must not leave them deleted.
+    db::executeAtomically(connection(), AssessmentQueries::printCall(procedures().print, number, true));
+}
+
 }  // namespace assessment

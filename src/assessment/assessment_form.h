@@ -134,6 +134,8 @@ protected:
     // After the commit: the slip of the number saved.
     virtual void printSlip(const QString& number, const AssessmentHeader& header, const QString& remarks) = 0;
     virtual void reprint() = 0;
+    // A re-print's print rows of the slip, written again from its lines as they stand.
+    void rewriteSlipPrintRows(const QString& number);
     // The empty box, where the blank-save refusal sends the nurse.
     virtual void focusAfterBlankSave();
 

@@ -176,8 +176,7 @@ void ChartAssessmentForm::reprintWithRemarks(const QString& remarksOfNumber) {
     copy.userID = ValidatedUserID;
     copy.userName = ValidatedUserName;
     copy.reprint = true;
-    CurrentUser->sqlConnection().execute(
-        AssessmentQueries::printCall(procedures().print, copy.slipNumber, true));
+    rewriteSlipPrintRows(copy.slipNumber);
     ShowAssessmentSlip(kAssessmentSlip, kReprintCaption,
                        AssessmentSlipParams(slipPatient(), copy, remarksOfNumber));
 }

@@ -185,7 +185,7 @@ void frmAssessmentEntry::reprint() {
     const int row = mshflexList->Row();
     if (row < 1 || row >= mshflexList->Rows()) return;
     const QString number = ui::Trim(mshflexList->TextMatrix(row, kListNumber));
-    CurrentUser->sqlConnection().execute(AssessmentQueries::printCall(procedures().print, number, true));
+    rewriteSlipPrintRows(number);
     // The slip is dated as the assessment was made, not as the clock last read.
     const QString made = ui::Trim(mshflexList->TextMatrix(row, kListDate));
     ShowAssessmentSlip(kWalkInSlip, kReprintCaption,

@@ -14,20 +14,6 @@
 
 class AssessmentAfterSaveTest : public AssessmentKindTest {
 protected:
-    // One nebulization, its amount kept as priced where the window asks for it.
-    void typeSlip() {
-        enterNebulization();
-        enter("1");
-        if (row() == 1) enter(cell(1, col()));
-        ASSERT_EQ(row(), 2);
-    }
-    void save(std::initializer_list<ui::Script::Entry> after = {}) {
-        ui::Script boxes;
-        saveBoxes(boxes);
-        for (const auto& entry : after) boxes.expect(entry);
-        form->Command1_Click(0);
-        EXPECT_TRUE(boxes.allShown());
-    }
     // What a save asks with the slip printed; the walk-in's viewer is the one given.
     void printingSaveBoxes(ui::Script& boxes, const ui::Script::Entry& viewer) {
         if (!walkIn()) saveBoxes(boxes);

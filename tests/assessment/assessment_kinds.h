@@ -94,6 +94,22 @@ protected:
         ASSERT_TRUE(boxes.allShown());
     }
 
+    // One nebulization, its amount kept as priced where the window asks for it.
+    void typeSlip() {
+        enterNebulization();
+        enter("1");
+        if (row() == 1) enter(cell(1, col()));
+        ASSERT_EQ(row(), 2);
+    }
+    // Saved, what it asks answered to go on, then `after`.
+    void save(std::initializer_list<ui::Script::Entry> after = {}) {
+        ui::Script boxes;
+        saveBoxes(boxes);
+        for (const auto& entry : after) boxes.expect(entry);
+        form->Command1_Click(0);
+        EXPECT_TRUE(boxes.allShown());
+    }
+
     // What a save asks on the way, answered to go on.
     void saveBoxes(ui::Script& boxes) const {
         if (walkIn()) {

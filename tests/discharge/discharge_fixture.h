@@ -4,6 +4,7 @@
 #pragma once
 
 #include "../chart/chart_fixture.h"
+#include "platform/db/atomically.h"
 
 #include "chart/chart_windows.h"
 #include "discharge/discharge_windows.h"
@@ -58,7 +59,8 @@ protected:
         ChartTest::TearDown();
     }
 
-    void sql(const QString& statement) { connection().execute(statement); }
+    // Inside a client transaction, as the program sends a procedure that writes.
+    void sql(const QString& statement) { db::executeAtomically(connection(), statement); }
 
     void room(const QString& id, const QString& station, double rate) {
         hospital.insert("BUILD_FILE..tbCoRoom",

@@ -420,8 +420,8 @@ TEST_F(NotificationTest, AnAnswerStoppedByALockPartWayWritesNothingAndIsToldSo) 
         const int list = StatementsOf(connection(), [&] { w.Form_Load(); });
         undo();
         const int call = StatementsOf(connection(), [&] {
-            connection().execute(
-                UpdateNotificationSql("H0002", "A0002", "N0102", "201", "302", "1", a.answer));
+            db::executeAtomically(
+                connection(), UpdateNotificationSql("H0002", "A0002", "N0102", "201", "302", "1", a.answer));
         });
         ASSERT_GT(call, 1) << "the procedure's own statements are counted too";
         for (int k = whole - list - call + 1; k <= whole - list; ++k) {

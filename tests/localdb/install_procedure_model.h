@@ -63,10 +63,10 @@ struct CallOutcome {
 };
 
 // Runs the temporary procedure whose CREATE PROCEDURE text is `procedure`
-// with its arguments by position. The server refuses, as it compiles it, the
-// text of the procedure named `refusedText` (a column the hospital's table
-// lacks, 207).
+// with its arguments by position. The hospital's table lacks `lackedColumn`
+// ("table.column", when given): as the server does, the model refuses a text
+// that names both as it compiles the text (207), and no other text.
 CallOutcome callProcedure(const QString& procedure, const QStringList& arguments, Server& server,
-                          Session& session, const QString& refusedText = {});
+                          Session& session, const QString& lackedColumn = {});
 
 }  // namespace install_model

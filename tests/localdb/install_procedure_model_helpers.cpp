@@ -507,8 +507,8 @@ struct ReturnNow {};
 
 class Run {
 public:
-    Run(Server& server, Session& session, const QString& refusedText)
-        : server_(server), session_(session), refusedText_(refusedText) {}
+    Run(Server& server, Session& session, const QString& lackedColumn)
+        : server_(server), session_(session), lackedColumn_(lackedColumn) {}
 
     CallOutcome call(const Block& body, const QMap<QString, Value>& arguments) {
         variables_ = arguments;
@@ -675,9 +675,11 @@ private:
         if (!m.hasMatch())
             throw std::runtime_error("a text the model does not run: " + text.left(60).toStdString());
         const QString name = m.captured(2);
-        if (name == refusedText_)
+        const QString table = lackedColumn_.section(QLatin1Char('.'), 0, 0);
+        const QString column = lackedColumn_.section(QLatin1Char('.'), 1);
+        if (!lackedColumn_.isEmpty() && names(text, table) && names(text, column))
             throw ServerError{ServerError::Compile, 207,
-                              QStringLiteral("Invalid column name 'StockRoomID'.")};
+                              QStringLiteral("Invalid column name '%1'.").arg(column)};
         if (m.captured(1).compare(QLatin1String("CREATE"), Qt::CaseInsensitive) == 0) {
             if (target.contains(name))
                 throw ServerError{
@@ -877,9 +879,24 @@ private:
         throw std::runtime_error("a function the model does not know: " + e.name.toStdString());
     }
 
+    // Whether the text names `name` (a table or a column), not as words of
+    // its quoted texts: a placeholder's message reads no table.
+    static bool names(const QString& text, const QString& name) {
+        const std::string utf8 = text.toStdString();
+        const std::string wanted = name.toStdString();
+        for (const db::tsql::Token& token : db::tsql::tokenize(utf8)) {
+            std::string_view word(utf8.data() + token.begin, token.end - token.begin);
+            if (token.kind == TokenKind::Bracketed) word = word.substr(1, word.size() - 2);
+            if ((token.kind == TokenKind::Word || token.kind == TokenKind::Bracketed) &&
+                db::tsql::equalsIgnoreCase(word, wanted))
+                return true;
+        }
+        return false;
+    }
+
     Server& server_;
     Session& session_;
-    QString refusedText_;
+    QString lackedColumn_;
     QMap<QString, Value> variables_;
     QMap<QString, qint64> ids_;
     const QMap<QString, Value>* row_ = nullptr;
@@ -891,13 +908,13 @@ private:
 }  // namespace
 
 CallOutcome callProcedure(const QString& procedure, const QStringList& arguments, Server& server,
-                          Session& session, const QString& refusedText) {
+                          Session& session, const QString& lackedColumn) {
     Reader reader(procedure);
     const Block body = reader.procedure();
     QMap<QString, Value> values;
     for (qsizetype i = 0; i < reader.parameters.size(); ++i)
         values[reader.parameters[i]] = i < arguments.size() ? Value{arguments[i]} : Value{};
-    return Run(server, session, refusedText).call(body, values);
+    return Run(server, session, lackedColumn).call(body, values);
 }
 
 }  // namespace install_model

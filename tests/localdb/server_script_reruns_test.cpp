@@ -74,9 +74,10 @@ public:
     ScriptPlayer(QStringList batches, Server& server, Session& session)
         : batches_(std::move(batches)), server_(server), session_(session) {}
 
-    // The server refuses the named procedure's text as it compiles it.
-    ScriptPlayer& refusingTextOf(const QString& procedure) {
-        refusedText_ = procedure;
+    // The hospital's table lacks a column ("table.column"): the server
+    // refuses, as it compiles it, every text that reads or writes it.
+    ScriptPlayer& lacking(const QString& tableColumn) {
+        lackedColumn_ = tableColumn;
         return *this;
     }
 
@@ -197,7 +198,7 @@ private:
         if (body == session_.temporaryProcedures.cend())
             return QStringLiteral("Could not find stored procedure '%1'.").arg(procedure);
         const auto outcome =
-            install_model::callProcedure(*body, {name, text}, server_, session_, refusedText_);
+            install_model::callProcedure(*body, {name, text}, server_, session_, lackedColumn_);
         static const QRegularExpression kept(
             QStringLiteral("^INVENTORY\\.\\.(\\w+) is not the text this script wrote"));
         for (const QString& line : outcome.printed)
@@ -264,7 +265,7 @@ private:
     QStringList batches_;
     Server& server_;
     Session& session_;
-    QString refusedText_;
+    QString lackedColumn_;
 };
 
 struct ScriptFixture : ::testing::Test {
@@ -282,27 +283,35 @@ struct ScriptFixture : ::testing::Test {
         ASSERT_EQ(full.size(), 6);
     }
 
-    // Each procedure holds the script's text, written down as the script's.
-    void expectComplete(const Server& server, const RunOutcome& run) {
-        EXPECT_TRUE(run.errors.isEmpty()) << run.errors.join('\n').toStdString();
-        EXPECT_TRUE(run.named.isEmpty()) << run.named.join(' ').toStdString();
+    // Each procedure holds the script's text, written down as the script's:
+    // what is not so, empty when all is.
+    QStringList incomplete(const Server& server, const RunOutcome& run) const {
+        QStringList wrong = run.errors;
+        if (!run.named.isEmpty()) wrong << QStringLiteral("named: ") + run.named.join(' ');
         for (auto it = full.cbegin(); it != full.cend(); ++it) {
-            SCOPED_TRACE(it.key().toStdString());
-            ASSERT_TRUE(server.contains(it.key()));
-            EXPECT_EQ(server[it.key()].text, keptText(it.value()))
-                << "the procedure is the script's whole text";
-            EXPECT_EQ(server[it.key()].remembered, hashOf(keptText(it.value())))
-                << "and known for the script's";
+            if (!server.contains(it.key()))
+                wrong << it.key() + QStringLiteral(" is missing");
+            else if (server[it.key()].text != keptText(it.value()))
+                wrong << it.key() + QStringLiteral(" is not the script's whole text");
+            else if (server[it.key()].remembered != hashOf(keptText(it.value())))
+                wrong << it.key() + QStringLiteral(" is not known for the script's");
         }
+        return wrong;
+    }
+    void expectComplete(const Server& server, const RunOutcome& run) const {
+        const QStringList wrong = incomplete(server, run);
+        EXPECT_TRUE(wrong.isEmpty()) << wrong.join('\n').toStdString();
     }
 
-    // A run that stopped leaves each procedure whole (this text or the one
-    // before) or refusing every call.
-    void expectNoneAnswersAsIfItWorked(const Server& server, const Server& before) {
+    // After a run that stopped a procedure is whole (this text or the one
+    // before) or refuses every call.
+    bool isWholeOrAsBefore(const QString& name, const QString& text, const Server& before) const {
+        return keptText(full.value(name)) == text || before.value(name).text == text ||
+               refusesEveryCall(text, QStringLiteral("server/INVENTORY.sql"));
+    }
+    void expectNoneAnswersAsIfItWorked(const Server& server, const Server& before) const {
         for (auto it = server.cbegin(); it != server.cend(); ++it)
-            EXPECT_TRUE(keptText(full.value(it.key())) == it->text ||
-                        before.value(it.key()).text == it->text ||
-                        refusesEveryCall(it->text, QStringLiteral("server/INVENTORY.sql")))
+            EXPECT_TRUE(isWholeOrAsBefore(it.key(), it->text, before))
                 << it.key().toStdString() << " answers without doing its work:\n"
                 << it->text.toStdString();
     }
@@ -465,34 +474,64 @@ TEST_F(ServerScriptReruns, AStoppedRunCommittedOnClosingTheWindowIsCompletedByTh
 // hospital's table lacks) is rolled back with its placeholder and its hash,
 // and the run names the procedure and the server's reason; nothing is left
 // that answers a call as done, and the next run completes the install.
-TEST_F(ServerScriptReruns, ATextTheServerRefusesLeavesTheProcedureAsItWasAndIsNamed) {
+// What is wrong after such a run of `batches`, and after the next run of the
+// script, on a first install and an upgrade; empty when all is as it should.
+QStringList whatARefusedTextLeaves(const ScriptFixture& fixture, const QStringList& batches) {
     const QString refused = QStringLiteral("sp_Nurse_AppendStockCard");
-    const Server earlier = earlierVersion();
+    QStringList wrong;
+    const auto check = [&](bool holds, const QString& what) {
+        if (!holds) wrong << what;
+    };
+    const Server earlier = fixture.earlierVersion();
     for (const auto& [installed, before] : {std::pair{"a first install", Server{}}, {"an upgrade", earlier}})
         for (const OnError onError : {OnError::Stop, OnError::GoOn}) {
-            SCOPED_TRACE(
-                QStringLiteral("%1, %2")
-                    .arg(QLatin1String(installed), onError == OnError::Stop ? "stopping" : "going on")
-                    .toStdString());
+            const QString scenario =
+                QStringLiteral("%1, %2: ")
+                    .arg(QLatin1String(installed), onError == OnError::Stop ? "stopping" : "going on");
             Server server = before;
             Session session;
-            const RunOutcome run =
-                ScriptPlayer(batches, server, session).refusingTextOf(refused).play({}, onError);
+            // Only this procedure's text reads the stations' revenue codes by their stock location.
+            const RunOutcome run = ScriptPlayer(batches, server, session)
+                                       .lacking(QStringLiteral("tbCoRevenueCode.LocationID"))
+                                       .play({}, onError);
             session.close(server);
-            ASSERT_FALSE(run.errors.isEmpty());
-            EXPECT_TRUE(run.errors.join('\n').contains(
-                QLatin1String("INVENTORY..sp_Nurse_AppendStockCard was not installed, the server refused it "
-                              "(error 207: Invalid column name")))
-                << run.errors.join('\n').toStdString();
-            EXPECT_EQ(server.contains(refused), before.contains(refused));
-            if (before.contains(refused)) {
-                EXPECT_EQ(server[refused].text, before[refused].text);
-                EXPECT_EQ(server[refused].remembered, before[refused].remembered);
-            }
-            expectNoneAnswersAsIfItWorked(server, before);
+            check(run.errors.join('\n').contains(QLatin1String(
+                      "INVENTORY..sp_Nurse_AppendStockCard was not installed, the server refused it "
+                      "(error 207: Invalid column name 'LocationID'")),
+                  scenario + QStringLiteral("the run said: ") + run.errors.join('\n'));
+            check(server.contains(refused) == before.contains(refused),
+                  scenario + QStringLiteral("the procedure made or dropped"));
+            check(server.value(refused).text == before.value(refused).text &&
+                      server.value(refused).remembered == before.value(refused).remembered,
+                  scenario + QStringLiteral("the procedure changed"));
+            for (auto it = server.cbegin(); it != server.cend(); ++it)
+                check(fixture.isWholeOrAsBefore(it.key(), it->text, before),
+                      scenario + it.key() + QStringLiteral(" answers without doing its work"));
             Session next;
-            expectComplete(server, ScriptPlayer(batches, server, next).play());
+            for (const QString& left : fixture.incomplete(server, ScriptPlayer(batches, server, next).play()))
+                wrong << scenario + QStringLiteral("after the next run, ") + left;
         }
+    return wrong;
+}
+
+TEST_F(ServerScriptReruns, ATextTheServerRefusesLeavesTheProcedureAsItWasAndIsNamed) {
+    const QStringList wrong = whatARefusedTextLeaves(*this, batches);
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join('\n').toStdString();
+}
+
+// The placeholder made outside the transaction that holds the ALTER stays
+// behind when the server refuses the ALTER's text.
+TEST_F(ServerScriptReruns, APlaceholderMadeOutsideTheInstallsTransactionIsCaught) {
+    const QString script = readText(QStringLiteral("server/INVENTORY.sql"));
+    const QString placeholder =
+        QStringLiteral("    IF @Id IS NULL EXEC INVENTORY.sys.sp_executesql @Create;\n");
+    const QString guarded = QStringLiteral("BEGIN TRY\n    BEGIN TRANSACTION;\n");
+    ASSERT_EQ(script.count(placeholder), 1);
+    ASSERT_EQ(script.count(guarded), 1);
+    QString outside = script;
+    outside.remove(placeholder).replace(guarded, placeholder.trimmed() + QLatin1Char('\n') + guarded);
+    EXPECT_FALSE(whatARefusedTextLeaves(*this, scriptBatches(outside)).isEmpty())
+        << "the planted fault passes every check";
 }
 
 // The placeholder an earlier version of the script made answered every call

@@ -4,6 +4,7 @@
 // medication sheet on paper.
 #include "../chart/chart_fixture.h"
 #include "after_commit_sweep.h"
+#include "platform/db/atomically.h"
 #include "program_folder.h"
 #include "renamed_columns.h"
 #include "report_pdf.h"
@@ -161,10 +162,12 @@ TEST_F(AdministeredMedsTest, AnEmptyListDisablesEverythingButExit) {
 }
 
 TEST_F(AdministeredMedsTest, ChoosingAMedicineShowsItsValuesTransactionsAndDoses) {
-    connection().execute(
+    db::executeAtomically(
+        connection(),
         "Station..sp_Nurse_Save_Patient_AdministeredMedicines 'A0001','1001',2,'N1','12/12/2026 06:00:00 "
         "AM','N0102','N0101'");
-    connection().execute("STATION..sp_Nurse_InsertMedicines_Into_tbNursePatientMedicines 'A0001';");
+    db::executeAtomically(connection(),
+                          "STATION..sp_Nurse_InsertMedicines_Into_tbNursePatientMedicines 'A0001';");
     connection().execute(
         "UPDATE STATION..tbNursePatientMedicines SET QtyFromPatient = 1 WHERE RequestNum = 'N1'");
     frmAdministeredMeds& w = record();
@@ -206,7 +209,8 @@ TEST_F(AdministeredMedsTest, ADoseIsSavedUpToWhatIsLeftAndRefusedBeyond) {
                           Case{".5", 0, 0.5}, Case{"5", 2, 0}, Case{"4", 2, 4}}) {
         SCOPED_TRACE(c.typed);
         connection().execute("DELETE FROM STATION..tbNurseAdministeredMeds");
-        connection().execute("STATION..sp_Nurse_InsertMedicines_Into_tbNursePatientMedicines 'A0001';");
+        db::executeAtomically(connection(),
+                              "STATION..sp_Nurse_InsertMedicines_Into_tbNursePatientMedicines 'A0001';");
         connection().execute(QStringLiteral("UPDATE STATION..tbNursePatientMedicines SET QtyFromPatient = %1 "
                                             "WHERE RequestNum = 'N1'")
                                  .arg(c.fromPatient));
@@ -337,7 +341,8 @@ TEST_F(AdministeredMedsTest, TheSaveChecksWhatIsLeftNowNotWhatWasLeftWhenChosen)
     frmAdministeredMeds& w = record();
     choose(w, 1);
     EXPECT_EQ(w.lblMed[6]->text(), " 6");
-    connection().execute(
+    db::executeAtomically(
+        connection(),
         "Station..sp_Nurse_Save_Patient_AdministeredMedicines 'A0001','1001',6,'N1','12/12/2026 09:00:00 "
         "AM','N0101','N0101'");
     w.txtQuantity->setText("6");
@@ -369,7 +374,8 @@ TEST_F(AdministeredMedsTest, TheMedicinesAreReadByPositionWhateverTheServerNames
 
     // What is left now (4) still bounds the dose.
     choose(w, 1);
-    connection().execute(
+    db::executeAtomically(
+        connection(),
         "Station..sp_Nurse_Save_Patient_AdministeredMedicines 'A0001','1001',4,'N1','12/12/2026 09:00:00 "
         "AM','N0101','N0101'");
     w.txtQuantity->setText("1");
@@ -383,8 +389,10 @@ TEST_F(AdministeredMedsTest, TheMedicinesAreReadByPositionWhateverTheServerNames
 // between the admission and the end of the first transaction's day, or the
 // server's time when the medicine has no transaction.
 TEST_F(AdministeredMedsTest, TheOrderDateIsHeldBetweenTheAdmissionAndTheFirstTransactionsDay) {
-    connection().execute("STATION..sp_Nurse_InsertMedicines_Into_tbNursePatientMedicines 'A0001';");
-    connection().execute("STATION..sp_Nurse_Update_PatientMedicines 'N1',0,'12/11/2026 10:30:00 PM','N0101'");
+    db::executeAtomically(connection(),
+                          "STATION..sp_Nurse_InsertMedicines_Into_tbNursePatientMedicines 'A0001';");
+    db::executeAtomically(
+        connection(), "STATION..sp_Nurse_Update_PatientMedicines 'N1',0,'12/11/2026 10:30:00 PM','N0101'");
     frmAdministeredMeds& w = record();
     choose(w, 1);
     EXPECT_TRUE(w.chkOrder->isChecked());
@@ -461,11 +469,14 @@ TEST_F(AdministeredMedsTest, AnUpdateWithoutAChosenMedicineIsRefused) {
 }
 
 TEST_F(AdministeredMedsTest, TheMedicationSheetListsEachMedicineWithItsDoses) {
-    connection().execute("STATION..sp_Nurse_InsertMedicines_Into_tbNursePatientMedicines 'A0001';");
-    connection().execute(
+    db::executeAtomically(connection(),
+                          "STATION..sp_Nurse_InsertMedicines_Into_tbNursePatientMedicines 'A0001';");
+    db::executeAtomically(
+        connection(),
         "Station..sp_Nurse_Save_Patient_AdministeredMedicines 'A0001','1001',2,'N1','12/12/2026 06:00:00 "
         "AM','N0102','N0102'");
-    connection().execute("STATION..sp_Nurse_Update_PatientMedicines 'N1',1,'12/11/2026 10:30:00 PM','N0101'");
+    db::executeAtomically(
+        connection(), "STATION..sp_Nurse_Update_PatientMedicines 'N1',1,'12/11/2026 10:30:00 PM','N0101'");
     frmAdministeredMeds& w = record();
     QTemporaryDir scratch;
     QString caption, printed;

@@ -2,6 +2,7 @@
 // was given: an issued medicine not yet given is refused, and once its doses
 // are recorded (or the patient brought the rest back) it may be requested again.
 #include "pharmacy_fixture.h"
+#include "platform/db/atomically.h"
 
 namespace {
 const QString kNotGiven = QStringLiteral(
@@ -30,10 +31,11 @@ TEST_F(PharmacyTest, AnIssuedMedicineIsRequestedAgainOnlyOnceItIsGivenOrBroughtB
     };
     requestParacetamol(true);
     EXPECT_EQ(hospital.count("STATION..tbNursePatientMedicines", "RequestNum = 'N9'"), 1);
-    connection().execute(
+    db::executeAtomically(
+        connection(),
         "Station..sp_Nurse_Save_Patient_AdministeredMedicines 'A0001','1001',2,'N9','12/11/2026 08:00:00 "
         "AM','N0101','N0101'");
     requestParacetamol(true);
-    connection().execute("STATION..sp_Nurse_Update_PatientMedicines 'N9',1,Null,'N0101'");
+    db::executeAtomically(connection(), "STATION..sp_Nurse_Update_PatientMedicines 'N9',1,Null,'N0101'");
     requestParacetamol(false);
 }

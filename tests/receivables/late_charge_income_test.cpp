@@ -1,6 +1,7 @@
 // A late charge is the income of the station the admission lay at on the
 // charge's date: a day's income reports, once printed, keep their late
 // charges however the patient moves afterwards.
+#include "platform/db/atomically.h"
 #include "receivable_fixture.h"
 
 #include "program_folder.h"
@@ -81,7 +82,8 @@ TEST_F(LateChargeIncomeTest, ALateChargeStaysWithItsDaysStationWhenThePatientMov
     // Half an hour later the patient goes to the intensive care unit, as the
     // room transfer window moves a patient.
     db::ServerClock::setFixed(kServerNow.addSecs(45 * 60));
-    connection().execute(
+    db::executeAtomically(
+        connection(),
         "PATIENT_DATA..sp_Adm_RoomTransfer 'A0001','ICU-2','12/12/2026 10:00:00 AM','N0200',150.00,'1'");
     ASSERT_EQ(
         hospital.count("PATIENT_DATA..tbRoom_Transfer_Communication",
@@ -112,7 +114,8 @@ TEST_F(LateChargeIncomeTest, AMoveCountsTheStationsOfItsRoomsWhenTheStationColum
     connection().execute(
         "UPDATE PATIENT_DATA..tbPatient SET DischDate = NULL, StationID = '' WHERE IDNum = 'A0001'");
     lateCharge("A0001", "2026-12-12T08:00:00", "NEBULIZATION", 450);
-    connection().execute(
+    db::executeAtomically(
+        connection(),
         "PATIENT_DATA..sp_Adm_RoomTransfer 'A0001','ICU-2','12/12/2026 10:00:00 AM','N0200',150.00,'1'");
     ASSERT_EQ(hospital.count("PATIENT_DATA..tbRoom_Transfer_Communication",
                              "IDNum = 'A0001' AND OriginalRoomID = '301' AND OriginalStationID = ''"),

@@ -1,5 +1,6 @@
 // The printing of the station's verified results: the four lists, the print
 // of the tagged row or of every row, and what leaves the lists afterwards.
+#include "platform/db/atomically.h"
 #include "results_windows_fixture.h"
 
 #include "platform/db/error.h"
@@ -94,9 +95,10 @@ TEST_F(AutoPrintTest, OnlyTheStationsPatientsInHouseAndWhatIsNotPrintedYetIsList
                     {{"IDNum", "A0009"}, {"HospNum", "H0009"}, {"StationID", "ICU"}});
     reading("XR", "XR4", "ANOTHER STATION", "2026-12-11 11:00:00",
             QStringLiteral("Both lung fields are clear."), "A0009");
-    connection().execute("STATION..sp_Comm_UpdateMasterFile 'XR2','XR'");
-    connection().execute("STATION..sp_Comm_UpdateMasterFile 'XR2','XR'");  // twice marks once
-    connection().execute("STATION..sp_Comm_UpdateMasterFile 'XR3','LB'");  // another department's mark
+    db::executeAtomically(connection(), "STATION..sp_Comm_UpdateMasterFile 'XR2','XR'");
+    db::executeAtomically(connection(), "STATION..sp_Comm_UpdateMasterFile 'XR2','XR'");  // twice marks once
+    db::executeAtomically(connection(),
+                          "STATION..sp_Comm_UpdateMasterFile 'XR3','LB'");  // another department's mark
     frmAutoPrint& w = window();
     ui::FlexGrid& list = *w.mshflexRadiology[0];
     ASSERT_EQ(list.Rows(), 3);
@@ -336,7 +338,7 @@ TEST_F(AutoPrintTest, TheLaboratoryListHasARowARequestWithItsPatientInTheOrderVe
     hospital.insert("PATIENT_DATA..tbPatient",
                     {{"IDNum", "A0009"}, {"HospNum", "H0002"}, {"StationID", "ICU"}});
     labLine("L4", "A0009", "SODIUM", "140", "2026-12-11 05:00:00");
-    connection().execute("STATION..sp_Comm_UpdateMasterFile 'L3','LB'");
+    db::executeAtomically(connection(), "STATION..sp_Comm_UpdateMasterFile 'L3','LB'");
     frmAutoPrint& w = window();
     QStringList rows;
     for (int row = 1; row < w.grdResults->Rows(); ++row) {

@@ -1,6 +1,7 @@
 #include "station_fixture.h"
 #include "unreadable_read.h"
 
+#include "platform/db/atomically.h"
 #include "platform/db/error.h"
 #include "shared/pharmacy_checks.h"
 
@@ -29,8 +30,11 @@ protected:
 
 TEST_F(PharmacyChecksTest, CreditMemoLineKeepsItsTypesAndTheFirstNinetyCharacters) {
     const QString description = QString(90, QLatin1Char('D')) + QString(30, QLatin1Char('x'));
-    AppendCreditMemo("N0101", "CM000123", description, 2.5, db::Decimal::fromUnits(12345678), "CS0042", 0,
-                     "A0001");
+    // Inside the return's transaction, as the windows write it.
+    db::atomically(connection(), [&] {
+        AppendCreditMemo("N0101", "CM000123", description, 2.5, db::Decimal::fromUnits(12345678), "CS0042", 0,
+                         "A0001");
+    });
     EXPECT_TRUE(sent().last().startsWith("exec Inventory.dbo.Pharma_AppendCM @strUserID='N0101'"));
     EXPECT_TRUE(sent().last().contains("@intQuantity=2.5, @monQuantity=1234.5678"));
     EXPECT_EQ(hospital.value("INVENTORY..tbCMWork", "Description").toString(), QString(90, QLatin1Char('D')));
@@ -42,10 +46,11 @@ TEST_F(PharmacyChecksTest, CreditMemoLineKeepsItsTypesAndTheFirstNinetyCharacter
 }
 
 TEST_F(PharmacyChecksTest, ErasingACreditMemoKeepsOtherUsersAndMemos) {
-    for (const auto& [user, refNum] :
-         {std::pair{"N0101", "CM1"}, {"N0101", "CM1"}, {"N0101", "CM2"}, {"N0102", "CM1"}})
-        AppendCreditMemo(user, refNum, "PARACETAMOL", 1, db::Decimal(5), "CS1", 0, "A0001");
-    EraseCreditMemo("N0101", "A0001", "CM1");
+    for (const auto& memo : {std::pair{"N0101", "CM1"}, {"N0101", "CM1"}, {"N0101", "CM2"}, {"N0102", "CM1"}})
+        db::atomically(connection(), [&] {
+            AppendCreditMemo(memo.first, memo.second, "PARACETAMOL", 1, db::Decimal(5), "CS1", 0, "A0001");
+        });
+    db::atomically(connection(), [] { EraseCreditMemo("N0101", "A0001", "CM1"); });
     EXPECT_EQ(hospital.count("INVENTORY..tbCMWork"), 2);
     EXPECT_EQ(hospital.count("INVENTORY..tbCMWork", "UserID = 'N0101' AND RefNum = 'CM1'"), 0);
 }

@@ -2,16 +2,19 @@
 // failing statement raises.
 #pragma once
 
+#include "platform/db/atomically.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "ui_script_gtest.h"
 
 #include <QString>
 
-// The server's text for the statement, which must fail.
+// The server's text for the statement, which must fail; sent as the
+// program sends it, inside a client transaction (a procedure that writes
+// is called in none other).
 inline QString errorOf(db::Connection& connection, const QString& sql) {
     try {
-        connection.execute(sql);
+        db::executeAtomically(connection, sql);
     } catch (const db::Error& error) {
         return error.description();
     }

@@ -1,5 +1,6 @@
 // The notice of verified results waiting to be printed: its poll, its blink
 // and its click, which opens the printing window.
+#include "platform/db/atomically.h"
 #include "polls_helpers.h"
 
 #include "shell/polls/blink_cycle.h"
@@ -44,7 +45,8 @@ TEST_F(ResultsNoticeTest, ThePollShowsTheNoticeWhileAResultWaitsAndItBlinksLikeT
     window->tmrButton_Timer();
     EXPECT_EQ(shell::polls::BackColor(window->cmdCommunication), shell::polls::kRoomTransferBlink[1]);
 
-    connection().execute("STATION..sp_Comm_UpdateMasterFile 'XR1','XR'");  // printed at another desk
+    db::executeAtomically(connection(),
+                          "STATION..sp_Comm_UpdateMasterFile 'XR1','XR'");  // printed at another desk
     window->tmrComm_Timer();
     EXPECT_TRUE(window->cmdCommunication->isHidden());
     EXPECT_FALSE(window->tmrButton->isActive());
@@ -58,7 +60,7 @@ TEST_F(ResultsNoticeTest, TheClickOpensThePrintingWithThePollStoppedAndAsksAgain
     bool pollStopped = false;
     ui::Script window_{ui::Script::dialog("frmAutoPrint", [&](QDialog&) {
         pollStopped = !window->tmrComm->isActive() && !window->tmrButton->isActive();
-        connection().execute("STATION..sp_Comm_UpdateMasterFile 'XR1','XR'");
+        db::executeAtomically(connection(), "STATION..sp_Comm_UpdateMasterFile 'XR1','XR'");
         return int(QDialog::Rejected);
     })};
     window->cmdCommunication_Click();

@@ -8,12 +8,25 @@
 #include <QCoreApplication>
 using TestApplication = QCoreApplication;
 #else
+#include "platform/db/sqlite/sqlite_backend.h"
 #include "platform/ui/application.h"
 #include "platform/ui/forms_at_exit.h"
 #include "platform/ui/program_look.h"
 
 // The program's own application object: what escapes a handler is shown, as in the program.
 using TestApplication = ui::Application;
+
+namespace {
+// Whatever a window does, a procedure that writes is called inside a client
+// transaction: on the hospital's server nothing else makes its statements one.
+void watchProcedureCalls() {
+    db::SqliteBackend::watchCalls([](const db::SqliteBackend::CallSeen& call) {
+        if (call.writes && !call.inTransaction)
+            ADD_FAILURE() << call.procedure.toStdString()
+                          << " writes, and was called outside a client transaction";
+    });
+}
+}  // namespace
 #endif
 
 int main(int argc, char** argv) {
@@ -22,6 +35,7 @@ int main(int argc, char** argv) {
     TestApplication app(argc, argv);
 #if !defined(WARD_TEST_CORE_APPLICATION)
     ui::applyProgramLook();
+    watchProcedureCalls();
 #endif
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();

@@ -221,3 +221,43 @@ TEST_F(ProcedureWritesTest, TheFaultSeamReachesEachStatementOfAProcedure) {
     EXPECT_TRUE(connection->statementLog().contains(QStringLiteral("STATION..sp_Test_TwoWrites 0")));
     EXPECT_TRUE(connection->statementLog().filter(QStringLiteral("tbWork (Step)")).isEmpty());
 }
+
+namespace {
+// Calls the procedure that writes twice from its own body.
+void registerCaller() {
+    db::ProcedureRegistry::instance().add(
+        {QStringLiteral("STATION"), QStringLiteral("sp_Test_CallsTwoWrites"), {}, [](db::ProcContext& p) {
+             p.exec(QStringLiteral("STATION..sp_Test_TwoWrites 0"));
+             return db::ResultSet{};
+         }});
+}
+}  // namespace
+
+// What the window tests hold every call to: each call the client sends is
+// seen once (a call a procedure's body makes is the body's), with whether it
+// is marked as writing, a client transaction was open and it changed rows.
+TEST_F(ProcedureWritesTest, ACallTheClientSendsIsSeenWithItsTransactionAndItsWrites) {
+    registerCaller();
+    db::ProcedureRegistry::instance().markWriting(QStringLiteral("station"),
+                                                  QStringLiteral("SP_TEST_TWOWRITES"));
+    QStringList seen;
+    db::SqliteBackend::watchCalls([&](const db::SqliteBackend::CallSeen& call) {
+        seen << QStringLiteral("%1 writes=%2 inTransaction=%3 changedRows=%4")
+                    .arg(call.procedure)
+                    .arg(call.writes)
+                    .arg(call.inTransaction)
+                    .arg(call.changedRows);
+    });
+    run(QStringLiteral("STATION..sp_Test_TwoWrites 0"));
+    EXPECT_THROW(run(QStringLiteral("STATION..sp_Test_TwoWrites 1")), db::Error);
+    connection->BeginTrans();
+    run(QStringLiteral("exec station.dbo.sp_Test_CallsTwoWrites"));
+    connection->CommitTrans();
+    run(QStringLiteral("STATION..sp_Test_Echo 'A0001'"));
+    db::SqliteBackend::watchCalls({});
+    run(QStringLiteral("STATION..sp_Test_TwoWrites 0"));
+    EXPECT_EQ(seen, QStringList({"STATION..sp_Test_TwoWrites writes=1 inTransaction=0 changedRows=1",
+                                 "STATION..sp_Test_TwoWrites writes=1 inTransaction=0 changedRows=0",
+                                 "STATION..sp_Test_CallsTwoWrites writes=0 inTransaction=1 changedRows=1",
+                                 "STATION..sp_Test_Echo writes=0 inTransaction=0 changedRows=0"}));
+}

@@ -3,6 +3,7 @@
 #include "platform/inhouse/drug_objects.h"
 
 #include "hospital/hospital_fixture.h"
+#include "platform/db/atomically.h"
 #include "platform/db/connection.h"
 #include "platform/inhouse/current_user.h"
 #include "renamed_columns.h"
@@ -107,7 +108,8 @@ TEST_F(DrugStock, BothSearchesGiveTheItemsPricesGenericAndClass) {
 // location's department and the room's station; its cancel puts both back.
 TEST_F(DrugStock, AStockCardEntryAndItsCancel) {
     connection().clearStatementLog();
-    drug.AppendStockCard(entry(3, 15));
+    // Each inside the posting's transaction, as the windows send it.
+    db::atomically(connection(), [&] { drug.AppendStockCard(entry(3, 15)); });
     ASSERT_FALSE(connection().statementLog().isEmpty());
     EXPECT_EQ(
         connection().statementLog().last(),
@@ -121,7 +123,7 @@ TEST_F(DrugStock, AStockCardEntryAndItsCancel) {
 
     inhouse::StockCardEntry cancel = entry(-3, -15);
     cancel.cancelMark = "D";
-    drug.AppendStockCard(cancel);
+    db::atomically(connection(), [&] { drug.AppendStockCard(cancel); });
     EXPECT_TRUE(connection().statementLog().last().contains("'PH','PH',NULL,'D',NULL"));
     EXPECT_EQ(hospital.value("INVENTORY..tbInvOnHand", "OnHand", "LocationID = 'PH1'").toDouble(), 10.0);
     EXPECT_EQ(hospital.value("BILLING..tbBillDailyBill", "sum(Amount)", "Refnum = 'C500B'").toDouble(), 0.0);

@@ -160,7 +160,39 @@ ResultSet SqliteBackend::callProcedure(const QString& database, const QString& n
         QString value;
         ~Restore() { slot = value; }
     } restore{currentDatabase_, callerDatabase};
-    return runProcedureBody(*procedure, std::move(values));
+    return runWatched(*procedure, std::move(values));
+}
+
+namespace {
+SqliteBackend::CallWatch& callWatch() {
+    static SqliteBackend::CallWatch watch;
+    return watch;
+}
+}  // namespace
+
+void SqliteBackend::watchCalls(CallWatch watch) {
+    callWatch() = std::move(watch);
+}
+
+ResultSet SqliteBackend::runWatched(const Procedure& procedure, std::vector<Value> values) {
+    if (procedureDepth_ > 0 || !callWatch()) return runProcedureBody(procedure, std::move(values));
+    CallSeen seen;
+    seen.procedure = procedure.database + QStringLiteral("..") + procedure.name;
+    seen.writes = ProcedureRegistry::instance().writes(procedure.database, procedure.name);
+    seen.inTransaction = !sqlite3_get_autocommit(db_);
+    // The catalogue's copy is this connection's own (temporary tables): its
+    // rows are not the call's.
+    refreshProcedureTables();
+    const qint64 changesBefore = sqlite3_total_changes64(db_);
+    try {
+        ResultSet result = runProcedureBody(procedure, std::move(values));
+        seen.changedRows = sqlite3_total_changes64(db_) != changesBefore;
+        callWatch()(seen);
+        return result;
+    } catch (...) {
+        callWatch()(seen);
+        throw;
+    }
 }
 
 // The body's writes stand or fall together, as one transaction on the

@@ -51,6 +51,14 @@ std::optional<Procedure> ProcedureRegistry::take(const QString& database, const 
     return std::nullopt;
 }
 
+void ProcedureRegistry::markWriting(const QString& database, const QString& name) {
+    writing_.insert(key(database, name));
+}
+
+bool ProcedureRegistry::writes(const QString& database, const QString& name) const {
+    return writing_.contains(key(database, name));
+}
+
 std::vector<const Procedure*> ProcedureRegistry::all() const {
     std::vector<const Procedure*> list;
     for (const Procedure& p : procedures_) list.push_back(&p);

@@ -8,6 +8,7 @@
 #include "../value.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -75,6 +76,12 @@ public:
     // be added back, or none when there was no such procedure.
     std::optional<Procedure> take(const QString& database, const QString& name);
     std::vector<const Procedure*> all() const;
+    // The procedures that write, so that a call of one outside a client
+    // transaction is noticed (SqliteBackend::watchCalls). The mark is the
+    // name's: it stays when the procedure is replaced or dropped and added
+    // back, and may name one the embedded database has no stand-in for.
+    void markWriting(const QString& database, const QString& name);
+    bool writes(const QString& database, const QString& name) const;
     // Changes whenever a procedure is added, so connections know to refresh
     // their copy of the catalogue.
     int generation() const { return generation_; }
@@ -83,6 +90,7 @@ private:
     static QString key(const QString& database, const QString& name);
 
     std::vector<Procedure> procedures_;
+    QSet<QString> writing_;  // by key()
     int generation_ = 0;
     // Where each procedure stands in procedures_, by its folded full name: a
     // call finds its body without comparing its name with every other one.

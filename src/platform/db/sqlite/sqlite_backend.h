@@ -59,6 +59,20 @@ public:
     // Forget what was learnt of the tables' columns (after schema changes).
     void invalidateCatalog();
 
+    // A procedure call the client sent (not one a procedure's body made), as
+    // a test watches it: on the hospital's server only a client transaction
+    // makes a procedure's statements one, so a call of a procedure that
+    // writes must be inside one.
+    struct CallSeen {
+        QString procedure;    // "DATABASE..name"
+        bool writes = false;  // marked so in the registry
+        bool inTransaction = false;
+        bool changedRows = false;  // rows the call inserted, updated or deleted (false when it failed)
+    };
+    using CallWatch = std::function<void(const CallSeen&)>;
+    // Every embedded connection's calls, from now on; none watched when empty.
+    static void watchCalls(CallWatch watch);
+
     // Runs translated statements (procedure bodies use this too).
     ResultSet run(const std::vector<tsql::Statement>& statements);
     ResultSet callProcedure(const QString& database, const QString& name,
@@ -103,6 +117,7 @@ private:
     void executeNativeStatement(const char* sql);
     void finalizeKeptStatements();
     ResultSet runProcedureBody(const Procedure& procedure, std::vector<Value> values);
+    ResultSet runWatched(const Procedure& procedure, std::vector<Value> values);
     ResultSet runProcedureBodyOnce(const Procedure& procedure, std::vector<Value> values);
     [[noreturn]] void fail(int code, const char* message = nullptr) const;
     // Databases by name with their data versions, which move at every
