@@ -305,6 +305,8 @@ void AssessmentForm::cmdSave_Click() {
     });
     // The lines are saved: what fails from here on leaves them saved once, the
     // grid emptied, and tells the nurse so rather than that the save failed.
+    const ui::AfterCommit committed(QStringLiteral("The assessment was posted"),
+                                    ui::AfterCommit::OneBoxAtEnd{});
     const QString posted = QStringLiteral("The assessment was posted but the list could not be read again");
     AfterSave(posted, [this] { Form_Load(); });
     txtEntry->setFocus();

@@ -107,6 +107,8 @@ void frmCharge::cmdSave_Click() {
         throw;
     }
     // The charges are posted: what fails from here on leaves them posted and listed once.
+    const ui::AfterCommit committed(QStringLiteral("The charges were posted"),
+                                    ui::AfterCommit::OneBoxAtEnd{});
     const QString posted = QStringLiteral("The charges were posted but the lists could not be read again");
     AfterSave(posted, [this] { Form_Load(); });
     txtEntry->setFocus();

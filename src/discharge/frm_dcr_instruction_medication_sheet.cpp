@@ -392,6 +392,7 @@ void frmDCRInstructionMedicationSheet::saveAndPrint() {
     ui::MsgBox(QStringLiteral("Data successfully saved."), ui::vbInformation, kMessage);
     // Saved: what fails from here on is told as such, never as a failed save.
     const QString saved = QStringLiteral("The discharge instructions were saved");
+    const ui::AfterCommit committed(saved, ui::AfterCommit::OneBoxAtEnd{});
     AfterSave(saved + QStringLiteral(" but could not be printed"), [this] {
         ReportParams = {db::Value(txtIDnum->text().trimmed()), db::Value(Company), db::Value(Address1),
                         db::Value(patientName_)};

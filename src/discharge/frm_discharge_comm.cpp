@@ -398,9 +398,14 @@ void frmDischargeComm::clearEntry() {
 
 // Half a row is worse than none.
 void frmDischargeComm::dropPartialLoad() {
+    forgetEntry();
+    LoadingDisposition = false;
+}
+
+// Neither the patient nor what was entered for her stays on the window.
+void frmDischargeComm::forgetEntry() {
     forgetPatient();
     clearEntry();
-    LoadingDisposition = false;
     tabDcr->setCurrentIndex(0);
     tabDcr->setTabEnabled(1, false);
 }

@@ -131,6 +131,7 @@ private:
     void forgetPatient();
     void clearEntry();
     void dropPartialLoad();
+    void forgetEntry();
     void setSaveAvailable(bool available);
     void chooseDisposition(int index);
     void selectResult(int index);

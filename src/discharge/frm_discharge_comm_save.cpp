@@ -206,6 +206,9 @@ void frmDischargeComm::saveWithoutDischarge() {
             ValidatedUserID, CurrentStationID));
         transaction.commit();
     }
+    // Saved: the window forgets it before anything that can fail, so that
+    // Save pressed again stores nothing twice.
+    forgetEntry();
     ui::MsgBox(QStringLiteral("Information successfully saved."), ui::vbInformation, kNotification);
     if (!diagnosisStored) tellDiagnosisNotStored();
     ui::AfterSave(QStringLiteral("The information was saved but the list could not be read again"),
@@ -247,6 +250,7 @@ void frmDischargeComm::dischargePatient() {
         Form_Load();
         return;
     }
+    forgetEntry();  // as after the save above
     ui::MsgBox(QStringLiteral("Patient successfully discharged."), ui::vbInformation, kNotification);
     if (!diagnosisStored) tellDiagnosisNotStored();
     ui::AfterSave(QStringLiteral("The patient was discharged but the list could not be read again"),

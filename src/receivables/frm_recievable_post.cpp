@@ -125,6 +125,8 @@ void frmRecievable::cmdSave_Click() {
         Forget_ChargeSlipNumber();
         throw;
     }
+    const ui::AfterCommit committed(QStringLiteral("The charges were posted"),
+                                    ui::AfterCommit::OneBoxAtEnd{});
     AfterSave(QStringLiteral("The charges were posted but the entry could not be made ready again"), [this] {
         initialiseEntry();
         txtEntry->setFocus();

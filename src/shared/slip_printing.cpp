@@ -1,6 +1,5 @@
 #include "slip_printing.h"
 
-#include "platform/db/lock_wait.h"
 #include "platform/db/time_out.h"
 #include "platform/ui/error_trap.h"
 #include "settings.h"
@@ -17,8 +16,7 @@ SlipPrinting Load_SlipPrinting() {
 }
 
 SlipPrinting Load_SlipPrintingAfterPosting() {
-    // The posting stands: a lock met now holds back only the setting.
-    const db::AtStage afterCommit(db::ActionStage::AfterCommit);
+    // The posting stands (read inside its AfterCommit): a lock met now holds back only the setting.
     try {
         return Load_SlipPrinting();
     } catch (const std::exception& error) {
@@ -41,5 +39,5 @@ void TellSlipNotPrinted(const SlipPrinting& printing, const PostedSlip& slip) {
     if (printing.unread.isEmpty()) return;
     ui::ShowAfterSaveError(
         slip.posted + QStringLiteral(" but ") + slip.slip + QStringLiteral(" was not printed"),
-        printing.unread + QStringLiteral("\n\n") + toPrintIt(slip));
+        printing.unread, toPrintIt(slip));
 }

@@ -12,9 +12,9 @@ struct SlipPrinting {
 };
 
 SlipPrinting Load_SlipPrinting();
-// The same read once the posting has committed: a server too busy to answer
-// is told as an unread setting too, never as a failed save, for the charges
-// stand whatever it answers now.
+// The same read once the posting has committed (inside its ui::AfterCommit):
+// a server too busy to answer is told as an unread setting too, never as a
+// failed save, for the charges stand whatever it answers now.
 SlipPrinting Load_SlipPrintingAfterPosting();
 
 // The slip of a posting that has committed, as the nurse is told of it when

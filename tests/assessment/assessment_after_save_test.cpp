@@ -178,3 +178,28 @@ TEST_F(AssessmentAfterSaveTest, EveryStatementAfterTheCommitFailingOrLockedIsTol
         ui::Unload(form);
     }
 }
+
+// Another station holds the data from the commit on: the nurse reads once
+// what stands and all that did not follow, and the lock is waited for once.
+TEST_F(AssessmentAfterSaveTest, APostingLockedAfterItsCommitIsToldInOneBoxAndWaitsOnce) {
+    hospitalSettings(true, true);
+    open(kCash);
+    const LockedAfterCommit locked =
+        SaveLockedAfterCommit(connection(), {kCash.name,
+                                             [this] {
+                                                 startAgain();
+                                                 typeSlip();
+                                             },
+                                             [this] { form->Command1_Click(0); },
+                                             [this] { return lines(); },
+                                             {chargeConfirmation(), validatedAs("N0200")},
+                                             QStringLiteral("The assessment was posted")});
+    ExpectToldOnceWaitingOnce(
+        locked, "The assessment was posted",
+        "The assessment was posted but the list could not be read again and assessment slip "
+        "SU8 could not be printed: " +
+            db::LockHeldElsewhere(db::ActionStage::AfterCommit) +
+            "\n\nTo print it, click the assessment in the List of Assessment Entered and press "
+            "Re-print Assessment Slip.");
+    ui::Unload(form);
+}

@@ -35,6 +35,7 @@ protected:
         typeLine("PH", "1001", "3");
     }
     qint64 billRows() { return hospital.count("BILLING..tbBillDailyBill"); }
+    qint64 slipsNumbered() { return hospital.value("STATION..tbRUVChargeSlip", "ChargeSlip").toInt(); }
 
     static ui::Script::Entry repeat() {
         return {"This Item has been POSTED TODAY AT 12/12/2026 9:30:00 AM! Do you wish to REPEAT it ?",
@@ -53,26 +54,29 @@ TEST_F(ChargeAfterCommitTest, EveryStatementAfterTheCommitFailingOrLockedIsToldA
                       [this] { window->Command1_Click(0); },
                       [this] { return billRows(); },
                       {confirmation(), validatedAs("N0101"), repeat(), blankPaper(), ViewerClosed()},
-                      QStringLiteral("The charges were posted")});
+                      QStringLiteral("The charges were posted")},
+                     SweepOptions().numbers([this] { return slipsNumbered(); }).openRealLock());
     const ui::Script::Entry cancelValidated =
         ui::Script::dialog("frmTransaction_UserValidation", [](QDialog&) {
             ValidatedUserID = QStringLiteral("N0101");
             ValidationRemarks = QStringLiteral("WRONG PATIENT");
             return int(QDialog::Accepted);
         });
-    SweepAfterCommit(connection(), {"cancel of a posted charge",
-                                    [this] {
-                                        typeLine("NU", "NU01", "2");
-                                        window->Command1_Click(0);
-                                        window->Load_EntryList();
-                                        window->mshflexList->setRow(window->mshflexList->Rows() - 1);
-                                        window->mshflexList_Click();
-                                    },
-                                    [this] { window->cmdOption_Click(1); },
-                                    [this] { return billRows(); },
-                                    {confirmation(), cancelValidated, repeat(), blankPaper(), ViewerClosed(),
-                                     chargeCancelQuestion()},
-                                    QStringLiteral("The charge was canceled")});
+    SweepAfterCommit(
+        connection(),
+        {"cancel of a posted charge",
+         [this] {
+             typeLine("NU", "NU01", "2");
+             window->Command1_Click(0);
+             window->Load_EntryList();
+             window->mshflexList->setRow(window->mshflexList->Rows() - 1);
+             window->mshflexList_Click();
+         },
+         [this] { window->cmdOption_Click(1); },
+         [this] { return billRows(); },
+         {confirmation(), cancelValidated, repeat(), blankPaper(), ViewerClosed(), chargeCancelQuestion()},
+         QStringLiteral("The charge was canceled")},
+        SweepOptions().openSavesAgain());
 }
 
 // The slip's template cannot be found: the nurse reads which slip did not
@@ -91,4 +95,24 @@ TEST_F(ChargeAfterCommitTest, ASlipThatDoesNotPrintIsNamedByItsNumberWithTheWayT
         "was not found\n\nTo print it, click the charge in the list of charges entered and press Reprint."))
         << prompts[2].toStdString();
     EXPECT_EQ(billRows(), 2);
+}
+
+// Another station holds the data from the commit on: the nurse reads once
+// what stands and all that did not follow, and the lock is waited for once.
+TEST_F(ChargeAfterCommitTest, APostingLockedAfterItsCommitIsToldInOneBoxAndWaitsOnce) {
+    const LockedAfterCommit locked =
+        SaveLockedAfterCommit(connection(), {"post charges",
+                                             [this] { typeSlip(); },
+                                             [this] { window->Command1_Click(0); },
+                                             [this] { return billRows(); },
+                                             {confirmation(), validatedAs("N0101"), repeat(), blankPaper()},
+                                             QStringLiteral("The charges were posted")});
+    ExpectToldOnceWaitingOnce(
+        locked, "The charges were posted",
+        "The charges were posted but the lists could not be read again and charge slip C501B "
+        "could not be printed: " +
+            db::LockHeldElsewhere(db::ActionStage::AfterCommit) +
+            "\n\nTo print it, click the charge in the list of charges entered and press "
+            "Reprint.");
+    EXPECT_EQ(billRows(), 4);
 }

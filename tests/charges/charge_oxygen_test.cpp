@@ -444,5 +444,6 @@ TEST_F(CloseTankTest, EveryStatementAfterTheCommitFailingOrLockedIsToldAsClosed)
          {confirmClose(),
           validatedAs("N0102"),
           {"Tank successfully closed.", ui::vbInformation, "Notification"}},
-         QStringLiteral("The tank was closed")});
+         QStringLiteral("The tank was closed")},
+        SweepOptions().openRealLock());
 }

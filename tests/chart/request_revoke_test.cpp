@@ -183,7 +183,8 @@ TEST_F(RevokeTest, EveryStatementAfterTheCommitFailingOrLockedIsToldAsCanceled) 
                       [this] { chart_->mshflexProcessed_DblClick(1); },
                       [this] { return hospital.count("STATION..tbNurseLogBook", "RecordStatus = 'R'"); },
                       {kConfirm, validation("N0102")},
-                      QStringLiteral("The request was canceled")});
+                      QStringLiteral("The request was canceled")},
+                     SweepOptions().openSavesAgain());
 }
 
 TEST_F(RevokeTest, GivenUpOnceThenValidatedRevokesOnce) {

@@ -312,5 +312,6 @@ TEST_F(LateChargeCancelTest, EveryStatementAfterTheCommitFailingOrLockedIsToldAs
                       [this] { window->cmdOption_Click(1); },
                       [this] { return hospital.count("BILLING..tbBillDailyBill", "Amount < 0"); },
                       {cancelQuestion(), cancelValidatedAs("N0200", "WRONG PATIENT")},
-                      QStringLiteral("The charge was canceled")});
+                      QStringLiteral("The charge was canceled")},
+                     SweepOptions().openSavesAgain());
 }

@@ -463,3 +463,24 @@ TEST_F(LateChargePostingTest, EveryStatementAfterTheCommitFailingOrLockedIsToldA
                                     {confirmation(), validatedAs("N0200", "SANTOS, MARIA"), ViewerClosed()},
                                     QStringLiteral("The charges were posted")});
 }
+
+// Another station holds the data from the commit on: the nurse reads once
+// what stands and all that did not follow, and the lock is waited for once.
+TEST_F(LateChargePostingTest, APostingLockedAfterItsCommitIsToldInOneBoxAndWaitsOnce) {
+    settings(true, true);
+    choose("A0001");
+    const LockedAfterCommit locked =
+        SaveLockedAfterCommit(connection(), {"late charges",
+                                             [this] { typeService(); },
+                                             [this] { window->Command1_Click(0); },
+                                             [this] { return posted(); },
+                                             {confirmation(), validatedAs("N0200", "SANTOS, MARIA")},
+                                             QStringLiteral("The charges were posted")});
+    ExpectToldOnceWaitingOnce(
+        locked, "The charges were posted",
+        "The charges were posted but the entry could not be made ready again, charge slip C501B "
+        "was not printed and the list could not be read again: " +
+            db::LockHeldElsewhere(db::ActionStage::AfterCommit) +
+            "\n\nTo print it, click the charge in the List of Charges Entered and press "
+            "Re-print ChargeSlip.");
+}

@@ -162,5 +162,6 @@ TEST_F(PendingListChoiceTest, EveryStatementAfterTheCommitFailingOrLockedIsToldA
          [this] { list->cmdRevoke_Click(); },
          [this] { return hospital.count("INVENTORY..TBPHARMACOMMUNICATION", "RecordStatus = 'R'"); },
          {validatedAs("N0101", "WRONG PATIENT")},
-         QStringLiteral("The item was revoked")});
+         QStringLiteral("The item was revoked")},
+        SweepOptions().openRealLock());
 }

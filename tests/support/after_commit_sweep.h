@@ -1,11 +1,14 @@
 // A save failed at every statement after its commit in turn, once by a
-// failed statement and once by another station's lock: whichever trap
-// catches it, the nurse reads that it was saved and what failed (never the
-// message of a failed save, never that nothing was written, never sent to
-// IT), and the save's rows stand once.
+// failed statement and once by a lock, and met by another station's real lock
+// at every statement, before its commit too: whichever trap catches it, the
+// nurse reads that it was saved and what failed (never the message of a
+// failed save, never that nothing was written, never sent to IT), a lock met
+// is never passed over in silence, and Save pressed again at once stores
+// nothing twice (nor takes a number twice).
 #pragma once
 
 #include "held_elsewhere.h"
+#include "other_station.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "platform/db/fault_seam.h"
@@ -16,6 +19,7 @@
 
 #include <gtest/gtest.h>
 #include <functional>
+#include <optional>
 #include <vector>
 
 struct SaveAfterCommit {
@@ -43,30 +47,112 @@ inline QStringList PromptsOf(const ui::Script& boxes) {
     return prompts;
 }
 
-inline void SweepAfterCommit(db::Connection& connection, const SaveAfterCommit& save) {
-    SCOPED_TRACE(save.name);
-    // A whole save, twice (a window's first save may read what later ones
-    // keep): where the second commits and where it ends.
-    const auto prepare = [&save] {
+// What the sweep holds a save to beyond its failures after the commit: the
+// numbers it takes (a slip's, a memo's counter: none taken twice), and the
+// faults still open in it, each left out of the sweep until it is mended.
+struct SweepOptions {
+    std::function<qint64()> numbersTaken;
+    bool savesAgainWhenPressedAgain = false;  // open: Save pressed again stores again
+    bool mishandlesARealLock = false;         // open: another station's lock passed over or told wrongly
+
+    SweepOptions& numbers(std::function<qint64()> taken) {
+        numbersTaken = std::move(taken);
+        return *this;
+    }
+    SweepOptions& openSavesAgain() {
+        savesAgainWhenPressedAgain = true;
+        return *this;
+    }
+    SweepOptions& openRealLock() {
+        mishandlesARealLock = true;
+        return *this;
+    }
+};
+
+// A save ended after a failure at one statement, and Save pressed again at
+// once: a save that committed stores nothing more, for the window forgot
+// what it saved; one that did not stores it once.
+struct SweepRun {
+    SweepRun(db::Connection& connection, const SaveAfterCommit& save, SweepOptions options)
+        : connection(connection), save(save), options(std::move(options)) {}
+
+    db::Connection& connection;
+    const SaveAfterCommit& save;
+    SweepOptions options;
+    QStringList prompts;
+    qint64 storedBefore = 0;
+    qint64 numbersBefore = 0;
+    int statements = 0;
+
+    void begin() {
         ui::Script boxes(ui::Script::AnyOrder{}, save.answers);
         save.prepare();
-    };
-    qint64 before = 0;
+        storedBefore = save.stored();
+        numbersBefore = options.numbersTaken ? options.numbersTaken() : 0;
+    }
+    // The save; then every planned fault left unmet is spent, so that none
+    // falls on the next run. Whether one was left.
+    bool saveOnce(int upTo) {
+        ui::Script boxes(ui::Script::AnyOrder{}, save.answers);
+        const int start = connection.statementsCounted();
+        save.save();
+        statements = connection.statementsCounted() - start;
+        prompts = PromptsOf(boxes);
+        return SpendArmedFault(connection, upTo);
+    }
+    qint64 stored() const { return save.stored() - storedBefore; }
+    void pressSaveAgain(qint64 each, qint64 numbersEach) {
+        {
+            ui::Script boxes(ui::Script::AnyOrder{}, save.answers);
+            save.save();
+        }
+        if (options.savesAgainWhenPressedAgain) return;
+        EXPECT_EQ(stored(), each) << "Save pressed again";
+        if (options.numbersTaken)
+            EXPECT_EQ(options.numbersTaken() - numbersBefore, numbersEach) << "Save pressed again";
+    }
+};
+
+// How many of the prompts say that the save stands and that this failed after it.
+inline int TellingsAfterSave(const QStringList& prompts, const QString& told, const QString& described) {
+    int tellings = 0;
+    for (const QString& prompt : prompts) {
+        EXPECT_FALSE(prompt.contains(QLatin1String("Nothing of this was written"))) << prompt.toStdString();
+        EXPECT_FALSE(prompt.contains(QLatin1String("notify your IT"))) << prompt.toStdString();
+        if (prompt.startsWith(told + QLatin1Char(' ')) && prompt.contains(described)) ++tellings;
+    }
+    return tellings;
+}
+
+inline bool AnySaysLockHeld(const QStringList& prompts) {
+    for (const QString& prompt : prompts)
+        if (prompt.contains(QLatin1String("Another station or job is working on this data right now")))
+            return true;
+    return false;
+}
+
+inline void SweepAfterCommit(db::Connection& connection, const SaveAfterCommit& save,
+                             const SweepOptions& options = {}) {
+    SCOPED_TRACE(save.name);
+    // Another station's real lock needs the hospital in files.
+    MoveHospitalToFiles(connection);
+    // A whole save, twice (a window's first save may read what later ones
+    // keep): where the second commits and where it ends.
+    SweepRun run(connection, save, options);
     int commit = 0;
     int whole = 0;
     QStringList wholePrompts;
     for (int time = 0; time < 2; ++time) {
-        prepare();
-        before = save.stored();
-        ui::Script boxes(ui::Script::AnyOrder{}, save.answers);
+        run.begin();
         const int start = connection.statementsCounted();
-        save.save();
+        run.saveOnce(0);
         commit = connection.statementsAtLastCommit() - start;
-        whole = connection.statementsCounted() - start;
-        wholePrompts = PromptsOf(boxes);
+        whole = run.statements;
+        wholePrompts = run.prompts;
         ASSERT_GT(commit, 0) << "the save did not commit: " << wholePrompts.join('|').toStdString();
     }
-    const qint64 each = save.stored() - before;
+    const qint64 each = run.stored();
+    const qint64 numbersEach = options.numbersTaken ? options.numbersTaken() - run.numbersBefore : 0;
     ASSERT_GT(each, 0);
     ASSERT_GT(whole, commit) << "nothing follows the commit";
     const db::Error failures[] = {db::Error(QStringLiteral("Disk is full.")), HeldElsewhere()};
@@ -76,33 +162,103 @@ inline void SweepAfterCommit(db::Connection& connection, const SaveAfterCommit& 
         for (int f = 0; f < 2; ++f) {
             SCOPED_TRACE(testing::Message() << "statement " << k << " after " << commit << " of " << whole
                                             << (f == 0 ? ", failed" : ", locked"));
-            prepare();
-            before = save.stored();
-            ui::Script boxes(ui::Script::AnyOrder{}, save.answers);
+            run.begin();
             const int start = connection.statementsCounted();
             connection.failStatement(k, failures[f]);
-            save.save();
-            const bool unmet = SpendArmedFault(connection, whole);
+            const bool unmet = run.saveOnce(whole);
+            SCOPED_TRACE(db::LastFaultedStatement().toStdString());
             EXPECT_FALSE(unmet) << "the save ended before statement " << k;
             EXPECT_EQ(connection.statementsAtLastCommit() - start, commit);
-            EXPECT_EQ(save.stored() - before, each);
-            const QStringList prompts = PromptsOf(boxes);
-            int tellings = 0;
-            for (const QString& prompt : prompts) {
-                EXPECT_FALSE(prompt.contains(QLatin1String("Nothing of this was written")))
-                    << prompt.toStdString();
-                EXPECT_FALSE(prompt.contains(QLatin1String("notify your IT"))) << prompt.toStdString();
-                if (prompt.startsWith(save.told + QLatin1Char(' ')) && prompt.contains(described[f]))
-                    ++tellings;
-            }
+            EXPECT_EQ(run.stored(), each);
+            const int tellings = TellingsAfterSave(run.prompts, save.told, described[f]);
+            run.pressSaveAgain(each, numbersEach);
             // A lock met inside a procedure called outside a transaction is
             // met again by the call made anew (the embedded stand-in's way with
             // a deferred transaction): then nothing failed, and the save ends as
             // a whole one does.
-            if (f == 1 && tellings == 0 && prompts == wholePrompts) continue;
-            if (tellings == 0 && prompts == wholePrompts && PassedOverByDesign(db::LastFaultedStatement()))
+            if (f == 1 && tellings == 0 && run.prompts == wholePrompts) continue;
+            if (tellings == 0 && run.prompts == wholePrompts &&
+                PassedOverByDesign(db::LastFaultedStatement()))
                 continue;
-            EXPECT_EQ(tellings, 1) << prompts.join(QLatin1String(" | ")).toStdString();
+            EXPECT_EQ(tellings, 1) << run.prompts.join(QLatin1String(" | ")).toStdString();
         }
     }
+    // Another station's lock, met at every statement in turn, before the commit too.
+    if (options.mishandlesARealLock) return;
+    for (int k = 1; k <= whole; ++k) {
+        SCOPED_TRACE(testing::Message() << "statement " << k << " of " << whole << ", committed at " << commit
+                                        << ", held by another station");
+        run.begin();
+        std::optional<OtherStationLock> lock;
+        connection.beforeStatement(
+            k, [&] { lock.emplace(connection, OtherStationLock::Hold::ForOneStatement); });
+        connection.beforeStatement(k + 1, [&] {
+            if (lock) lock->release();
+        });
+        run.saveOnce(whole + 1);
+        SCOPED_TRACE(db::LastFaultedStatement().toStdString());
+        const bool met = lock && lock->met() > 0;
+        lock.reset();
+        const QString& prompts = run.prompts.join(QLatin1String(" | "));
+        // Met by a procedure called outside a transaction, the call is made
+        // anew (more statements than a whole save) and nothing failed.
+        const bool madeAnew = run.statements > whole && run.prompts == wholePrompts && run.stored() == each;
+        // Stored, it is told as stored; not stored, as not written. (A read
+        // after the save may commit too, so where it stored is told by its rows.)
+        if (k > commit) EXPECT_EQ(run.stored(), each);
+        if (!met || madeAnew) {
+            EXPECT_EQ(run.stored(), each) << prompts.toStdString();
+        } else if (run.stored() == each) {
+            EXPECT_EQ(TellingsAfterSave(run.prompts, save.told,
+                                        db::LockHeldElsewhere(db::ActionStage::AfterCommit)),
+                      1)
+                << "a lock met after the commit must be told: " << prompts.toStdString();
+        } else {
+            EXPECT_EQ(run.stored(), 0) << prompts.toStdString();
+            EXPECT_TRUE(AnySaysLockHeld(run.prompts)) << "a lock met must be told: " << prompts.toStdString();
+            for (const QString& prompt : run.prompts)
+                EXPECT_FALSE(prompt.startsWith(save.told + QLatin1Char(' '))) << prompt.toStdString();
+        }
+        run.pressSaveAgain(each, numbersEach);
+    }
+}
+
+// A whole save whose every statement after its commit meets another
+// station's lock, held throughout: what the nurse was told, how many
+// statements met the lock and how many would have waited for it.
+struct LockedAfterCommit {
+    QStringList prompts;
+    int met = 0;
+    int waitedFor = 0;
+
+    // The boxes that say the save stands ("The charges were posted ...").
+    QStringList toldAfterSave(const QString& told) const {
+        QStringList after;
+        for (const QString& prompt : prompts)
+            if (prompt.startsWith(told + QLatin1Char(' '))) after << prompt;
+        return after;
+    }
+};
+
+inline LockedAfterCommit SaveLockedAfterCommit(db::Connection& connection, const SaveAfterCommit& save) {
+    MoveHospitalToFiles(connection);
+    SweepRun run(connection, save, {});
+    run.begin();
+    const int start = connection.statementsCounted();
+    run.saveOnce(0);
+    const int commit = connection.statementsAtLastCommit() - start;
+    run.begin();
+    std::optional<OtherStationLock> lock;
+    connection.beforeStatement(commit + 1,
+                               [&] { lock.emplace(connection, OtherStationLock::Hold::Throughout); });
+    run.saveOnce(run.statements + 1);
+    if (!lock) return {run.prompts, 0, 0};
+    return {run.prompts, lock->met(), lock->waitedFor()};
+}
+
+// The nurse read one box only, this one, and the lock was waited for once.
+inline void ExpectToldOnceWaitingOnce(const LockedAfterCommit& locked, const QString& told,
+                                      const QString& box) {
+    EXPECT_EQ(locked.toldAfterSave(told), QStringList{box});
+    EXPECT_EQ(locked.waitedFor, 1);
 }

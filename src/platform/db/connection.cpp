@@ -129,13 +129,15 @@ std::unique_ptr<Connection> Connection::open(const QString& connectionString) {
 Connection::Connection(std::unique_ptr<Backend> backend, QString connectionString)
     : backend_(std::move(backend)),
       connectionString_(std::move(connectionString)),
-      lockWaitMs_(kActionLockWaitMs) {
+      lockWaitMs_(kActionLockWaitMs),
+      lockWaitAppliedMs_(kActionLockWaitMs) {
     backend_->setTimeoutSeconds(timeoutSeconds_);
     backend_->setLockWaitMs(lockWaitMs_);
     // Statements inside a procedure are not sent by the client, so they stay
     // out of the log, but "fail at statement k" counts them.
     backend_->setProcedureStatementHook([this](const QString& text) {
         statementNow() = text;
+        applyLockWait();
         firePlannedFault();
     });
 }
@@ -147,6 +149,7 @@ void Connection::countStatement(const QString& text) {
     if (log_.size() >= kStatementLogLimit) log_.erase(log_.begin(), log_.begin() + kStatementLogLimit / 2);
     log_.append(text);
     statementNow() = text;
+    applyLockWait();
     firePlannedFault();
 }
 
@@ -159,23 +162,33 @@ void Connection::firePlannedFault() {
         if (--it->remaining <= 0 && due == faults_.end()) due = it;
     if (due == faults_.end()) return;
     const Error error = due->error;
+    const std::function<void()> act = std::move(due->act);
     faults_.erase(due);
     lastFaultInTransaction_ = backend_->inTransaction();
     faultedStatement() = statementNow();
+    if (act) {
+        act();
+        return;
+    }
     // A planned lock is met now, so it speaks as a lock met now does.
     if (error.nativeCode() == kLockTimeOutNumber && SaysLockHeld(error.description()))
-        throw Error(LockHeldElsewhere(), error.sqlState(), error.nativeCode());
+        throw Error(LockMetNow(), error.sqlState(), error.nativeCode());
     throw error;
 }
 
 void Connection::failStatement(int k, const Error& error) {
     if (k < 1) throw Error(QStringLiteral("failStatement counts from 1"));
-    faults_.push_back({k, error});
+    faults_.push_back({k, error, {}});
+}
+
+void Connection::beforeStatement(int k, std::function<void()> act) {
+    if (k < 1) throw Error(QStringLiteral("beforeStatement counts from 1"));
+    faults_.push_back({k, Error(QString()), std::move(act)});
 }
 
 void Connection::failStreamAtRow(int row, const Error& error) {
     if (row < 1) throw Error(QStringLiteral("failStreamAtRow counts from 1"));
-    streamFault_ = PlannedFault{row, error};
+    streamFault_ = PlannedFault{row, error, {}};
 }
 
 void Connection::answerStatement(const QString& containing, ResultSet answer) {
@@ -254,7 +267,16 @@ void Connection::setCommandTimeout(int seconds) {
 
 void Connection::setLockWaitMs(int ms) {
     lockWaitMs_ = ms;
-    backend_->setLockWaitMs(ms);
+    applyLockWait();
+}
+
+// A lock met after an action's commit is most likely met again by what
+// follows it: the rest of that action gives up at once rather than wait again.
+void Connection::applyLockWait() {
+    const int now = LockMetAfterCommit() ? 0 : lockWaitMs_;
+    if (now == lockWaitAppliedMs_) return;
+    lockWaitAppliedMs_ = now;
+    backend_->setLockWaitMs(now);
 }
 
 QString Connection::currentDatabase() const {

@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -50,6 +51,9 @@ public:
     // How long a statement waits for another station's lock (lock_wait.h).
     int lockWaitMs() const { return lockWaitMs_; }
     void setLockWaitMs(int ms);
+    // What the next statement waits: none once the action it belongs to has
+    // met a lock after its commit (lock_wait.h), else lockWaitMs.
+    int lockWaitNowMs() const { return lockWaitAppliedMs_; }
     CursorLocation cursorLocation() const { return cursorLocation_; }
     void setCursorLocation(CursorLocation location) { cursorLocation_ = location; }
     const QString& ConnectionString() const { return connectionString_; }
@@ -65,6 +69,9 @@ public:
     void clearStatementLog() { log_.clear(); }
     // The k-th statement from now (1 = the next one) throws this error instead of running.
     void failStatement(int k, const Error& error);
+    // Just before the k-th statement from now runs, `act` runs (another
+    // station takes its locks, say), and the statement then runs as it would.
+    void beforeStatement(int k, std::function<void()> act);
     // The next result read a batch at a time (stream) throws this error as
     // its row `row` (1 = its first) is read, the rows before it given: a
     // lock, a lost connection or a row that does not convert, met part way.
@@ -88,17 +95,20 @@ private:
     void countStatement(const QString& text);
     std::optional<ResultSet> plannedAnswer(const QString& text);
     void firePlannedFault();
+    void applyLockWait();
     static constexpr int kStatementLogLimit = 20000;
 
     std::unique_ptr<Backend> backend_;
     QString connectionString_;
     int timeoutSeconds_ = 30;
     int lockWaitMs_;
+    int lockWaitAppliedMs_;
     CursorLocation cursorLocation_ = CursorLocation::Server;
     QStringList log_;
     struct PlannedFault {
         int remaining;
         Error error;
+        std::function<void()> act;  // when set, runs instead of the error
     };
     std::vector<PlannedFault> faults_;
     std::optional<PlannedFault> streamFault_;  // remaining: the failing row

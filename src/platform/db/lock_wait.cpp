@@ -18,22 +18,49 @@ const QString& heldOpening() {
     return opening;
 }
 
-ActionStage& stageSlot() {
-    static ActionStage stage = ActionStage::Writing;
-    return stage;
+AtStage::Standing& standing() {
+    static AtStage::Standing now;
+    return now;
 }
 }  // namespace
 
-AtStage::AtStage(ActionStage stage) : before_(stageSlot()) {
-    if (stage != ActionStage::Reading || before_ != ActionStage::AfterCommit) stageSlot() = stage;
+AtStage::AtStage(ActionStage stage) : before_(standing()), ownAction_(stage != ActionStage::Reading) {
+    if (ownAction_)
+        standing() = Standing{};
+    else
+        standing().reading = true;
 }
 
+AtStage::AtStage(CommitFollower& follower) : before_(standing()) {
+    standing().afterCommit = &follower;
+    standing().reading = false;
+}
+
+// A lock met in a part of what follows the commit (a list read again) is
+// met for the rest of the action; an action of its own keeps its locks.
 AtStage::~AtStage() {
-    stageSlot() = before_;
+    const bool lockMet = standing().lockMetAfterCommit && !ownAction_;
+    standing() = before_;
+    if (before_.afterCommit && lockMet) standing().lockMetAfterCommit = true;
 }
 
 ActionStage CurrentStage() {
-    return stageSlot();
+    if (standing().afterCommit) return ActionStage::AfterCommit;
+    return standing().reading ? ActionStage::Reading : ActionStage::Writing;
+}
+
+CommitFollower* CurrentCommitFollower() {
+    return standing().afterCommit;
+}
+
+bool LockMetAfterCommit() {
+    return standing().lockMetAfterCommit;
+}
+
+QString LockMetNow() {
+    const ActionStage stage = CurrentStage();
+    if (stage == ActionStage::AfterCommit) standing().lockMetAfterCommit = true;
+    return LockHeldElsewhere(stage);
 }
 
 QString LockHeldElsewhere() {

@@ -20,24 +20,53 @@ constexpr int kActionLockWaitMs = 5000;
 // that writes nothing (a list, a report) could only not be read now.
 enum class ActionStage { Writing, AfterCommit, Reading };
 
-// While it lives, a lock met is told in the words of its stage. What follows a
-// commit stays at AfterCommit where it reads (a slip, a list); Writing starts
-// an action of its own (a poll's tick in the event loop of a box).
+// What is told the failures of what follows a commit (ui::AfterCommit).
+class CommitFollower {
+public:
+    virtual void tell(const QString& description) = 0;
+
+protected:
+    ~CommitFollower() = default;
+};
+
+// While it lives, the action stands where it says; at its end the action
+// stands where it stood before. The one record of where an action stands:
+// its stage follows from it.
 class AtStage {
 public:
+    // Reading: what follows a commit stays after the commit where it reads
+    // (a slip, a list). Writing: an action of its own starts (a poll's tick
+    // in the event loop of a box), no part of the one around it.
     explicit AtStage(ActionStage stage);
+    // The action's save has committed: what follows is told to `follower`.
+    explicit AtStage(CommitFollower& follower);
     ~AtStage();
     AtStage(const AtStage&) = delete;
     AtStage& operator=(const AtStage&) = delete;
 
+    struct Standing {
+        CommitFollower* afterCommit = nullptr;  // set: the save has committed
+        bool reading = false;
+        bool lockMetAfterCommit = false;
+    };
+
 private:
-    ActionStage before_;
+    Standing before_;
+    bool ownAction_ = false;
 };
 ActionStage CurrentStage();
+// The innermost follower of the action's commit, or none before it.
+CommitFollower* CurrentCommitFollower();
+// Whether the action has met a lock since its commit: what follows gives up
+// at once on locks (Connection), for it would only wait for the same lock.
+bool LockMetAfterCommit();
 
-// The words a statement that gave up on a lock stops with, for the stage the
-// action is at (its native code stays the server's 1222, so the callers that
-// tell a lock apart still do).
+// The words a statement that gave up on a lock now stops with, for the stage
+// the action is at (its native code stays the server's 1222, so the callers
+// that tell a lock apart still do). After the commit it also marks the lock
+// as met (LockMetAfterCommit).
+QString LockMetNow();
+// The same words, for the stage the action is at or the one given, marking nothing.
 QString LockHeldElsewhere();
 QString LockHeldElsewhere(ActionStage stage);
 // Whether a description is a lock's words, at whatever stage: the nurse can

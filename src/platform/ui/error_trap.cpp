@@ -5,13 +5,6 @@
 
 namespace ui {
 
-namespace {
-AfterCommit*& currentSlot() {
-    static AfterCommit* current = nullptr;
-    return current;
-}
-}  // namespace
-
 void ShowStandardError(const QString& description) {
     if (AfterCommit* afterCommit = AfterCommit::current()) {
         afterCommit->tell(description);
@@ -22,40 +15,92 @@ void ShowStandardError(const QString& description) {
     MsgBox(description + toIT, vbInformation, QStringLiteral("Notification"));
 }
 
-void ShowAfterSaveError(const QString& whatStands, const QString& description) {
-    MsgBox(whatStands + QStringLiteral(": ") + description);
+void ShowAfterSaveError(const QString& whatStands, const QString& description, const QString& whatNext) {
+    AfterCommit(whatStands, whatNext).tell(description);
 }
+
+namespace {
+// "a", "a and b", "a, b and c".
+QString listed(const QStringList& items) {
+    if (items.size() < 2) return items.join(QString());
+    return QStringList(items.mid(0, items.size() - 1)).join(QStringLiteral(", ")) + QStringLiteral(" and ") +
+           items.back();
+}
+
+void appendOnce(QStringList& items, const QString& item) {
+    if (!item.isEmpty() && !items.contains(item)) items << item;
+}
+}  // namespace
 
 AfterCommit::AfterCommit(QString whatStands, QString whatNext)
     : whatStands_(std::move(whatStands)),
       whatNext_(std::move(whatNext)),
-      outer_(currentSlot()),
-      stage_(db::ActionStage::AfterCommit) {
-    currentSlot() = this;
+      collector_(collectorAround()),
+      stage_(*this) {}
+
+// Read before this one becomes the current one.
+AfterCommit* AfterCommit::collectorAround() {
+    AfterCommit* around = current();
+    if (!around) return nullptr;
+    return around->oneBoxAtEnd_ ? around : around->collector_;
+}
+
+AfterCommit::AfterCommit(QString whatStands, OneBoxAtEnd) : AfterCommit(std::move(whatStands)) {
+    oneBoxAtEnd_ = true;
 }
 
 AfterCommit::~AfterCommit() {
-    currentSlot() = outer_;
+    if (!oneBoxAtEnd_ || collected_.empty()) return;
+    if (collector_) {
+        for (const Failure& failure : collected_)
+            collector_->collect(whatStands_ + QStringLiteral(" but ") + failure.whatFailed,
+                                failure.description, failure.whatNext);
+        return;
+    }
+    showCollected();
 }
 
 AfterCommit* AfterCommit::current() {
-    return currentSlot();
+    return dynamic_cast<AfterCommit*>(db::CurrentCommitFollower());
 }
 
 void AfterCommit::tell(const QString& description) {
     if (told_) return;
     told_ = true;
-    ShowAfterSaveError(whatStands_,
-                       whatNext_.isEmpty() ? description : description + QStringLiteral("\n\n") + whatNext_);
+    if (AfterCommit* to = oneBoxAtEnd_ ? this : collector_) {
+        to->collect(whatStands_, description, whatNext_);
+        return;
+    }
+    MsgBox(whatStands_ + QStringLiteral(": ") +
+           (whatNext_.isEmpty() ? description : description + QStringLiteral("\n\n") + whatNext_));
 }
 
-OwnAction::OwnAction() : around_(currentSlot()), stage_(db::ActionStage::Writing) {
-    currentSlot() = nullptr;
+// A piece's words begin with what stands, as this one's do: the rest is what failed.
+void AfterCommit::collect(const QString& whatStands, const QString& description, const QString& whatNext) {
+    const QString but = whatStands_ + QStringLiteral(" but ");
+    QString whatFailed;
+    if (whatStands.startsWith(but))
+        whatFailed = whatStands.mid(but.size());
+    else if (whatStands != whatStands_)
+        whatFailed = whatStands;
+    collected_.push_back({whatFailed, description, whatNext});
 }
 
-OwnAction::~OwnAction() {
-    currentSlot() = around_;
+void AfterCommit::showCollected() {
+    QStringList failed, descriptions, next;
+    for (const Failure& failure : collected_) {
+        appendOnce(failed, failure.whatFailed);
+        appendOnce(descriptions, failure.description);
+        appendOnce(next, failure.whatNext);
+    }
+    QString text = whatStands_;
+    if (!failed.isEmpty()) text += QStringLiteral(" but ") + listed(failed);
+    text += QStringLiteral(": ") + descriptions.join(QLatin1Char('\n'));
+    if (!next.isEmpty()) text += QStringLiteral("\n\n") + next.join(QLatin1Char('\n'));
+    MsgBox(text);
 }
+
+OwnAction::OwnAction() : stage_(db::ActionStage::Writing) {}
 
 void TellPassedOver(const QString& description) {
     if (AfterCommit* afterCommit = AfterCommit::current(); afterCommit && !description.isEmpty())

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <exception>
+#include <vector>
 
 namespace ui {
 
@@ -34,32 +35,54 @@ bool Trapped(Body&& body) {
 // form or slip written). A failure there cannot undo the save, so the nurse is
 // told what stands, "<what was saved> but <what failed>: <error>", never the
 // message of a failed save, and the caller carries on as after a save.
-void ShowAfterSaveError(const QString& whatStands, const QString& description);
+// whatNext, when given, follows the error after a blank line.
+void ShowAfterSaveError(const QString& whatStands, const QString& description, const QString& whatNext = {});
 
 // While it lives, a save has committed and what runs is what follows it. Every
 // failure told through the standard error in that time, however deep the trap
 // that caught it, and every failure a read passes over in silence, is told as
 // "<what stands>: <error>" (once: the first failure says what did not follow),
-// and a lock met then says only that the data is held.
-class AfterCommit {
+// and a lock met then says only that the data is held. Once a lock is met,
+// the rest of the action gives up at once on locks.
+//
+// An action whose commit is followed by several pieces of work (the lists,
+// the slip, the lists again) lives in one made OneBoxAtEnd with what stands
+// alone ("The charges were posted"): the pieces inside it, each "<what
+// stands> but <what failed>", are told together in one box as it ends,
+// "<what stands> but <this> and <that>: <error>".
+class AfterCommit : public db::CommitFollower {
 public:
+    struct OneBoxAtEnd {};
     // whatNext, when given, follows the error after a blank line (how to
     // print again a slip that did not print).
     explicit AfterCommit(QString whatStands, QString whatNext = {});
+    AfterCommit(QString whatStands, OneBoxAtEnd);
     ~AfterCommit();
     AfterCommit(const AfterCommit&) = delete;
     AfterCommit& operator=(const AfterCommit&) = delete;
 
-    void tell(const QString& description);
-    bool told() const { return told_; }
+    void tell(const QString& description) override;
+    // Whether anything failed in its time.
+    bool told() const { return told_ || !collected_.empty(); }
     // The innermost one alive, or none.
     static AfterCommit* current();
 
 private:
+    struct Failure {
+        QString whatFailed;  // empty: the failure of what stands alone
+        QString description;
+        QString whatNext;
+    };
+    void collect(const QString& whatStands, const QString& description, const QString& whatNext);
+    void showCollected();
+    static AfterCommit* collectorAround();
+
     QString whatStands_;
     QString whatNext_;
+    bool oneBoxAtEnd_ = false;
     bool told_ = false;
-    AfterCommit* outer_;
+    AfterCommit* collector_;  // the one alive around it that tells its failures at its end
+    std::vector<Failure> collected_;
     db::AtStage stage_;
 };
 
@@ -68,12 +91,10 @@ private:
 class OwnAction {
 public:
     OwnAction();
-    ~OwnAction();
     OwnAction(const OwnAction&) = delete;
     OwnAction& operator=(const OwnAction&) = delete;
 
 private:
-    AfterCommit* around_;
     db::AtStage stage_;
 };
 

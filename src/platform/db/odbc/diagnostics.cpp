@@ -62,7 +62,7 @@ bool isLostConnection(const QString& state) {
 
 QString describe(const Diagnostic& d, Stage stage) {
     const QString words = withoutDriverPrefixes(d.message);
-    if (d.nativeCode == kLockTimeOutNumber) return LockHeldElsewhere();
+    if (d.nativeCode == kLockTimeOutNumber) return LockMetNow();
     if (d.state == QLatin1String("HYT00"))
         return stage == Stage::Connect ? QStringLiteral("Login timeout expired")
                                        : QStringLiteral("Query timeout expired");

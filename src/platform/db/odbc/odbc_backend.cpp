@@ -98,7 +98,7 @@ std::unique_ptr<RowStream> OdbcBackend::stream(const QString& tsql) {
 
 void OdbcBackend::readOpenStreams() {
     if (openStreams_.empty()) return;
-    if (lockWaitMs_ == 0) throw Error(LockHeldElsewhere(), QString(), kLockTimeOutNumber);
+    if (lockWaitMs_ == 0) throw Error(LockMetNow(), QString(), kLockTimeOutNumber);
     readRestOf(openStreams_);
 }
 

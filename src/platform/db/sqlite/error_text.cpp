@@ -34,7 +34,7 @@ QString serverStyleMessage(int sqliteCode, const QString& message) {
     // SQLite's own words ("unable to open database file", "attempt to write a
     // readonly database", "disk I/O error") tell a nurse nothing.
     if (isFolderTrouble(sqliteCode)) return dataFolderTrouble();
-    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return LockHeldElsewhere();
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return LockMetNow();
     static const QString noTable = QStringLiteral("no such table:");
     static const QString noColumn = QStringLiteral("no such column:");
     static const QString notNull = QStringLiteral("NOT NULL constraint failed:");
