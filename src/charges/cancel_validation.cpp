@@ -2,6 +2,7 @@
 
 #include "platform/db/column_widths.h"
 #include "platform/inhouse/user_right_numbers.h"
+#include "platform/ui/chosen_line.h"
 #include "platform/ui/error_trap.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/form.h"
@@ -39,12 +40,16 @@ PostedCharge PostedChargeOf(const ui::FlexGrid& list, int row) {
     return line;
 }
 
-void ListAfterCancel(bool nothingLeft, const std::function<void()>& loadEntryList) {
+void ListAfterCancel(bool nothingLeft, ui::ChosenLine& line, const std::function<void()>& loadEntryList) {
     if (nothingLeft) {
         ui::MsgBox(kNothingLeftToCancel, ui::vbCritical, QStringLiteral("Message"));
         loadEntryList();
         return;
     }
+    // The line canceled stays current through the read, as one she chose,
+    // never another the read would make current: Revoke pressed again,
+    // however the read ends, finds nothing left of it to cancel.
+    line.choose();
     ui::AfterSave(QStringLiteral("The charge was canceled but the list could not be read again"),
                   loadEntryList);
 }

@@ -11,8 +11,9 @@
 #include <optional>
 
 namespace ui {
+class ChosenLine;
 class FlexGrid;
-}
+}  // namespace ui
 
 namespace charges {
 
@@ -38,8 +39,9 @@ bool ValidateChargeCancel();
 
 // After a cancel's transaction, the list read again: with nothing left to
 // cancel the nurse is told so first; a cancel that went through stands, so a
-// list that fails to be read is told as such, never as a failed cancel.
-void ListAfterCancel(bool nothingLeft, const std::function<void()>& loadEntryList);
+// list that fails to be read is told as such, never as a failed cancel. `line`
+// is the list's choice, its current line the one canceled.
+void ListAfterCancel(bool nothingLeft, ui::ChosenLine& line, const std::function<void()>& loadEntryList);
 
 // What is left of a posted charge; nullopt when the account has no such charge.
 std::optional<db::Decimal> VerifiedChargeAmount(const QString& idNum, const PostedCharge& line);

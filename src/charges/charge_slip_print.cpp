@@ -29,10 +29,9 @@ ReportParamArray ChargeSlipParams(const ChargeSlipPatient& p, const ChargeSlipCo
 }
 
 QString AdmissionAccountCompany(const QString& idNum) {
-    inhouse::clsPatientSearch search;
-    if (!search.InitConnection(CurrentUser->sqlConnection(), QString()) || !search.ValidateAdmission(idNum))
-        return QString();
-    const inhouse::clsAdmission& admission = search.Admission;
+    // An object of its own: the patient list's current admission stays as it is.
+    inhouse::clsAdmission admission;
+    if (!admission.Open(CurrentUser->sqlConnection(), idNum)) return QString();
     return admission.Account.AccountNumber.trimmed() == admission.HospitalNumber.trimmed()
                ? QStringLiteral("PERSONAL")
                : admission.Account.Company;

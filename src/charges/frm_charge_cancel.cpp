@@ -94,7 +94,7 @@ void frmCharge::cancelPostedCharge() {
         for (const QString& statement : ChargeCancelQueries::reversal(context, line))
             connection.execute(statement);
     });
-    charges::ListAfterCancel(nothingLeft, [this] { Load_EntryList(); });
+    charges::ListAfterCancel(nothingLeft, *choice_, [this] { Load_EntryList(); });
 }
 
 bool frmCharge::validateCancel() {

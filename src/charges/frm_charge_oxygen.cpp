@@ -10,6 +10,7 @@
 
 #include "platform/db/atomically.h"
 #include "platform/db/error.h"
+#include "platform/db/time_out.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/ui/entry_grid/entry_grid.h"
 #include "platform/ui/error_trap.h"
@@ -132,12 +133,24 @@ bool frmCharge::Check_TankExists(const QString& slip, const QString& idNum) {
 
 bool frmCharge::Check_TankClosed(const QString& slip, const QString& idNum, bool silent) {
     bool closed = false;
-    // Held elsewhere, the check is passed over without a word: the close it
-    // guards meets the lock itself if it still stands.
-    ui::PassingOverLocks(
-        [&] { closed = !hospital_query::HasRow(OxygenQueries::openTankOfChargeQuery(slip, idNum)); });
-    if (closed && !silent)
-        ui::MsgBox(QStringLiteral("Sorry, this tank is already closed."), ui::vbCritical, kWarning);
+    const auto check = [&] {
+        closed = !hospital_query::HasRow(OxygenQueries::openTankOfChargeQuery(slip, idNum));
+    };
+    if (silent) {
+        // Painting the list: held elsewhere, the colour is passed over without a word.
+        ui::PassingOverLocks(check);
+        return closed;
+    }
+    // The close the nurse asked for: a lock stops it here with words, before
+    // she is asked anything. Another failure is told and the close goes on,
+    // for it checks the tank again as it writes.
+    try {
+        check();
+    } catch (const std::exception& error) {
+        if (db::IsLockHeld(error)) throw;
+        ui::TellStandardError(error);
+    }
+    if (closed) ui::MsgBox(QStringLiteral("Sorry, this tank is already closed."), ui::vbCritical, kWarning);
     return closed;
 }
 

@@ -158,7 +158,7 @@ void frmRecievable::cancelPostedCharge() {
             connection.execute(ReceivableQueries::updateChargingCall(context, line));
         }
     });
-    charges::ListAfterCancel(nothingLeft, [this] { Load_EntryList(); });
+    charges::ListAfterCancel(nothingLeft, *choice_, [this] { Load_EntryList(); });
 }
 
 bool frmRecievable::validateCancel() {

@@ -55,28 +55,26 @@ TEST_F(ChargeAfterCommitTest, EveryStatementAfterTheCommitFailingOrLockedIsToldA
                       [this] { return billRows(); },
                       {confirmation(), validatedAs("N0101"), repeat(), blankPaper(), ViewerClosed()},
                       QStringLiteral("The charges were posted")},
-                     SweepOptions().numbers([this] { return slipsNumbered(); }).openRealLock());
+                     SweepOptions().numbers([this] { return slipsNumbered(); }));
     const ui::Script::Entry cancelValidated =
         ui::Script::dialog("frmTransaction_UserValidation", [](QDialog&) {
             ValidatedUserID = QStringLiteral("N0101");
             ValidationRemarks = QStringLiteral("WRONG PATIENT");
             return int(QDialog::Accepted);
         });
-    SweepAfterCommit(
-        connection(),
-        {"cancel of a posted charge",
-         [this] {
-             typeLine("NU", "NU01", "2");
-             window->Command1_Click(0);
-             window->Load_EntryList();
-             window->mshflexList->setRow(window->mshflexList->Rows() - 1);
-             window->mshflexList_Click();
-         },
-         [this] { window->cmdOption_Click(1); },
-         [this] { return billRows(); },
-         {confirmation(), cancelValidated, repeat(), blankPaper(), ViewerClosed(), chargeCancelQuestion()},
-         QStringLiteral("The charge was canceled")},
-        SweepOptions().openSavesAgain());
+    SweepAfterCommit(connection(), {"cancel of a posted charge",
+                                    [this] {
+                                        typeLine("NU", "NU01", "2");
+                                        window->Command1_Click(0);
+                                        window->Load_EntryList();
+                                        window->mshflexList->setRow(window->mshflexList->Rows() - 1);
+                                        window->mshflexList_Click();
+                                    },
+                                    [this] { window->cmdOption_Click(1); },
+                                    [this] { return billRows(); },
+                                    {confirmation(), cancelValidated, repeat(), blankPaper(), ViewerClosed(),
+                                     chargeCancelQuestion()},
+                                    QStringLiteral("The charge was canceled")});
 }
 
 // The slip's template cannot be found: the nurse reads which slip did not

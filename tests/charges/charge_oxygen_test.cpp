@@ -374,10 +374,16 @@ TEST_F(CloseTankTest, RefusalsChangeNothing) {
     EXPECT_EQ(pipeOxygenCharged(), 0);
 }
 
-// The check that the tank is still open is passed over when another station
-// holds it: the nurse is asked without a word of the lock, and the close goes on.
-TEST_F(CloseTankTest, ACheckHeldElsewhereBeforeTheQuestionIsPassedOverInSilence) {
+// The check that the tank is still open, held by another station, stops the
+// close with the lock's words before the nurse is asked anything; she closes
+// it when she tries again.
+TEST_F(CloseTankTest, ACheckHeldElsewhereStopsTheCloseBeforeTheQuestion) {
     connection().failStatement(1, HeldElsewhere());
+    ui::Script boxes{{db::LockHeldElsewhere(db::ActionStage::Writing), ui::vbInformation, "Notification"}};
+    window->cmdCloseTank_Click();
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_EQ(tank("Status"), "1");
+    EXPECT_EQ(pipeOxygenCharged(), 0);
     closeConfirmed();
 }
 
@@ -444,6 +450,5 @@ TEST_F(CloseTankTest, EveryStatementAfterTheCommitFailingOrLockedIsToldAsClosed)
          {confirmClose(),
           validatedAs("N0102"),
           {"Tank successfully closed.", ui::vbInformation, "Notification"}},
-         QStringLiteral("The tank was closed")},
-        SweepOptions().openRealLock());
+         QStringLiteral("The tank was closed")});
 }

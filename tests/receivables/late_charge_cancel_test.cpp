@@ -312,6 +312,5 @@ TEST_F(LateChargeCancelTest, EveryStatementAfterTheCommitFailingOrLockedIsToldAs
                       [this] { window->cmdOption_Click(1); },
                       [this] { return hospital.count("BILLING..tbBillDailyBill", "Amount < 0"); },
                       {cancelQuestion(), cancelValidatedAs("N0200", "WRONG PATIENT")},
-                      QStringLiteral("The charge was canceled")},
-                     SweepOptions().openSavesAgain());
+                      QStringLiteral("The charge was canceled")});
 }

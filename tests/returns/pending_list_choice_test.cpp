@@ -159,9 +159,8 @@ TEST_F(PendingListChoiceTest, EveryStatementAfterTheCommitFailingOrLockedIsToldA
              list->cmdRefresh->click();
              click(rowOf(slip.toLatin1().constData()));
          },
-         [this] { list->cmdRevoke_Click(); },
+         [this] { list->cmdRevoke->click(); },
          [this] { return hospital.count("INVENTORY..TBPHARMACOMMUNICATION", "RecordStatus = 'R'"); },
          {validatedAs("N0101", "WRONG PATIENT")},
-         QStringLiteral("The item was revoked")},
-        SweepOptions().openRealLock());
+         QStringLiteral("The item was revoked")});
 }

@@ -21,6 +21,11 @@ class clsAdmission {
 public:
     // Re-reads the current admission (Billing may have closed it meanwhile).
     void Refresh();
+    // Reads that admission into this object apart from the program's current
+    // one, without the start-up's check of the connection, which passes over
+    // what it meets: in the middle of an action whatever the read meets is
+    // told. False: no such admission.
+    bool Open(db::Connection& connection, const QString& idNum) { return load(connection, idNum); }
     // Discharges the admission on the given date ("mm/dd/yyyy hh:mm:ss AM/PM")
     // with its result and disposition codes, by the user; the room and the
     // attending doctor are those the discharge list shows. Runs on the
