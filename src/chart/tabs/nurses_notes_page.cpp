@@ -308,6 +308,7 @@ QString NursesNotesPage::currentTransNum() const {
 
 void NursesNotesPage::mshflexPrevNotes_Click() {
     ensureBuilt();
+    choiceSpent_ = false;
     cmdSaveNotes[2]->setEnabled(false);
     if (mshflexPrevNotes->Rows() == 2 && mshflexPrevNotes->TextMatrix(1, kDateTime).isEmpty()) return;
     Trapped([this] {
@@ -331,7 +332,7 @@ void NursesNotesPage::mshflexPrevNotes_Click() {
 void NursesNotesPage::cmdDeleteNote_Click() {
     ensureBuilt();
     Trapped([this] {
-        const QString key = currentTransNum();
+        const QString key = choiceSpent_ ? QString() : currentTransNum();
         if (key.isEmpty()) {
             ui::MsgBox(QStringLiteral("Sorry, no data to delete."), ui::vbInformation,
                        QStringLiteral("Notification"));
@@ -355,6 +356,7 @@ void NursesNotesPage::cmdDeleteNote_Click() {
                                                    nurses_notes::deletionRemark(deleted), ValidatedUserID,
                                                    CurrentStationID));
         });
+        choiceSpent_ = true;
         Set_NoteEditing(false);
         txtPrevNotes->clear();
         AfterSave(QStringLiteral("The note was deleted but the notes could not be read again"),
