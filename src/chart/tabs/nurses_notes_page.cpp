@@ -202,6 +202,8 @@ QWidget* NursesNotesPage::buildPastNotesPage() {
     h->addLayout(shown, 2);
 
     QObject::connect(mshflexPrevNotes, &ui::FlexGrid::Click, this, [this] { mshflexPrevNotes_Click(); });
+    // A note reached by the arrows is the nurse's choice again, as a clicked one is.
+    QObject::connect(mshflexPrevNotes, &ui::FlexGrid::RowColChange, this, [this] { choiceSpent_ = false; });
     QObject::connect(cmdDeleteNote, &QPushButton::clicked, this, [this] { cmdDeleteNote_Click(); });
     QObject::connect(cmdPrintAll, &QPushButton::clicked, this, [this] { cmdPrintAll_Click(); });
     QObject::connect(cmdNotesPrint, &QPushButton::clicked, this, [this] { cmdNotesPrint_Click(); });

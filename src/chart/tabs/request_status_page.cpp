@@ -108,8 +108,11 @@ void RequestStatusPage::buildRequestGrids(QGridLayout* page) {
         mshflexProcessed.append(grid(this, QStringLiteral("mshflexProcessed%1").arg(i)));
         connect(mshflexProcessed[i], &ui::FlexGrid::DblClick, this,
                 [this, i] { mshflexProcessed_DblClick(i); });
-        if (i == 1)
-            connect(mshflexProcessed[i], &ui::FlexGrid::Click, this, [this] { choiceSpent_ = false; });
+        if (i == 1) {
+            // A row the nurse clicks or reaches by the arrows is her choice again.
+            for (auto chosen : {&ui::FlexGrid::Click, &ui::FlexGrid::RowColChange})
+                connect(mshflexProcessed[i], chosen, this, [this] { choiceSpent_ = false; });
+        }
         auto* box = framed(titles[i], this);
         (new QVBoxLayout(box))->addWidget(mshflexProcessed[i]);
         page->addWidget(box, rows[i], cols[i], i == 0 ? 2 : 1, 1);
