@@ -317,6 +317,7 @@ void frmDoctors::cmdOption_Click(int index) {
         ui::Unload(this);
         return;
     }
+    if (IdNum.isEmpty()) return;  // saved already: nothing left to save
     bool saved = false;
     Trapped([this, &saved] {
         ui::showModal(*ui::forms().get<frmTransaction_UserValidation>());
@@ -341,6 +342,9 @@ void frmDoctors::save() {
         connection.execute(doctors::updateDoctors(IdNum, rows, updateParameters_));
         connection.execute(doctors::stationLog(IdNum, rows, ValidatedUserID, CurrentStationID));
     });
+    // Saved: the window forgets the admission before anything that can fail,
+    // so that Save pressed again stores nothing twice.
+    IdNum.clear();
 }
 
 // --- the SMS layout, which no caller chooses yet

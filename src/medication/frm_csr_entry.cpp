@@ -135,9 +135,8 @@ ui::EntryGrid& frmCSREntry::engine() {
 
 void frmCSREntry::Form_Load() {
     cmdMedOption[kSave]->setText(PrintPHCSRequest ? QStringLiteral("Save/&Print") : QStringLiteral("&Save"));
-    entryGrid->Load();
+    startList();
     ui::FlexGridModel& grid = engine().grid();
-    grid.setTextMatrix(1, kNumber, QStringLiteral("1"));
     for (const auto& [col, twips] :
          {std::pair{kNumber, 0}, {kCode, 800}, {kDescription, 4900}, {kDosage, 0}, {kQuantity, 1000}})
         grid.setColWidth(col, twips);
@@ -148,6 +147,13 @@ void frmCSREntry::Form_Load() {
     grid.setColWidth(kUnitPrice, 1);
     grid.setColWidth(kStat, parameters.HidePHCSSTATCol() ? 1 : 600);
     grid.setTextMatrix(0, kStat, QStringLiteral("STAT"));
+}
+
+// An empty list: at load, and once the requests typed are sent, so that Save
+// pressed again after a later failure sends nothing twice.
+void frmCSREntry::startList() {
+    entryGrid->Load();
+    engine().grid().setTextMatrix(1, kNumber, QStringLiteral("1"));
 }
 
 // Column 8 takes entry only outside the by-pass, and only while it is shown.

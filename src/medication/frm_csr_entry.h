@@ -65,4 +65,5 @@ private:
     void postRequests(const QVector<medication::supply::SupplyRow>& rows);
     void Print_Request();
     void closeWindow();
+    void startList();
 };

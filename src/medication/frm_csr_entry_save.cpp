@@ -105,6 +105,7 @@ void frmCSREntry::save() {
     ui::showModal(*ui::forms().get<frmRequestingDoctor>());
     if (!askValidatedUser()) return;
     postRequests(list);
+    startList();
     if (PrintPHCSRequest) Print_Request();
     closeWindow();
 }

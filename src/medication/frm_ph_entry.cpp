@@ -133,11 +133,8 @@ void frmPHEntry::Form_Load() {
     RequestingDoctorName.clear();
     cmdMedOption[0]->setText(PrintPHCSRequest ? QStringLiteral("Save/&Print") : QStringLiteral("&Save"));
     cmdZPackage->setVisible(parameters.ShowZPackage());
-    entry->Load();
-    // Quantity follows the frequency where the hospital says so (as last loaded).
-    grid().ExcemptColumns[6] = PHQtyBaseFrequency ? 4 : 0;
+    startList();
     ui::FlexGrid& cells = *mshflexEntry;
-    cells.setTextMatrix(1, 0, QStringLiteral("1"));
     const int widths[] = {0, 800, 4900, 800, 1000};
     for (int col = 0; col < 5; ++col) cells.setColWidth(col, widths[col]);
     Load_HospitalSettings();
@@ -149,6 +146,15 @@ void frmPHEntry::Form_Load() {
     cells.setTextMatrix(0, 9, statShown ? QStringLiteral("STAT") : QString());
     cells.setColWidth(9, statShown ? 600 : 1);
     lblMessage->setText(QStringLiteral("Type Item Code or first 4 letters of Item Name then press <Enter>."));
+}
+
+// An empty list: at load, and once the requests typed are sent, so that Save
+// pressed again after a later failure sends nothing twice.
+void frmPHEntry::startList() {
+    entry->Load();
+    // Quantity follows the frequency where the hospital says so (as last loaded).
+    grid().ExcemptColumns[6] = PHQtyBaseFrequency ? 4 : 0;
+    mshflexEntry->setTextMatrix(1, 0, QStringLiteral("1"));
 }
 
 void frmPHEntry::Form_Show() {

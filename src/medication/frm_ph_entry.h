@@ -83,6 +83,7 @@ private:
     bool refusedBeforeDoctor();
     bool refusedForS2License();
     void postRequests();
+    void startList();
     QVector<medication::RequestLine> completeLines() const;
     medication::RequestLine lineOf(int row) const;
 };

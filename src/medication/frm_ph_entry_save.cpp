@@ -143,6 +143,7 @@ void frmPHEntry::saveRequests() {
             return;
     }
     postRequests();
+    startList();
     if (PrintPHCSRequest)
         AfterSave(QStringLiteral("The request(s) were sent but the request slip could not be printed"),
                   [this] { Print_Request(); });

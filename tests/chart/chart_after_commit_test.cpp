@@ -48,18 +48,16 @@ TEST_F(ChartAfterCommitTest, EveryStatementAfterTheCommitFailingOrLockedIsToldAs
                                     {validation("N0101")},
                                     QStringLiteral("The note was saved")});
     // A delete stores one row fewer: counted down, so each delete is one.
-    SweepAfterCommit(connection(),
-                     {"nurses' note deleted",
-                      [notes] {
-                          notes->Load_NursesNotes();
-                          notes->mshflexPrevNotes->setRow(1);
-                          notes->mshflexPrevNotes_Click();
-                      },
-                      [notes] { notes->cmdDeleteNote_Click(); },
-                      [noteRows] { return -noteRows(); },
-                      {validation("N0101")},
-                      QStringLiteral("The note was deleted")},
-                     SweepOptions().openSavesAgain().openRealLock());
+    SweepAfterCommit(connection(), {"nurses' note deleted",
+                                    [notes] {
+                                        notes->Load_NursesNotes();
+                                        notes->mshflexPrevNotes->setRow(1);
+                                        notes->mshflexPrevNotes_Click();
+                                    },
+                                    [notes] { notes->cmdDeleteNote_Click(); },
+                                    [noteRows] { return -noteRows(); },
+                                    {validation("N0101")},
+                                    QStringLiteral("The note was deleted")});
 }
 
 }  // namespace

@@ -174,17 +174,15 @@ TEST_F(DoctorsTest, ASaveFailingAtAnyStatementLeavesNothingAndARetryPostsOnce) {
 // there, the nurse reads that they were saved, and the change is logged once.
 TEST_F(DoctorsTest, EveryStatementAfterTheCommitFailingOrLockedIsToldAsSaved) {
     frmDoctors* window = nullptr;
-    SweepAfterCommit(connection(),
-                     {"patient's doctors",
-                      [this, &window] {
-                          window = openWindow();
-                          window->txtDoctor[1]->setText("D04");
-                      },
-                      [&window] { window->cmdOption_Click(0); },
-                      [this] { return hospital.count("STATION..tbStationLogs"); },
-                      {validation("N0102")},
-                      QStringLiteral("The patient's doctors were saved")},
-                     SweepOptions().openSavesAgain());
+    SweepAfterCommit(connection(), {"patient's doctors",
+                                    [this, &window] {
+                                        window = openWindow();
+                                        window->txtDoctor[1]->setText("D04");
+                                    },
+                                    [&window] { window->cmdOption_Click(0); },
+                                    [this] { return hospital.count("STATION..tbStationLogs"); },
+                                    {validation("N0102")},
+                                    QStringLiteral("The patient's doctors were saved")});
 }
 
 TEST_F(DoctorsTest, GivingUpTheValidationWritesNothingAndKeepsTheWindow) {

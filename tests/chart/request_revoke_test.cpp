@@ -183,8 +183,7 @@ TEST_F(RevokeTest, EveryStatementAfterTheCommitFailingOrLockedIsToldAsCanceled) 
                       [this] { chart_->mshflexProcessed_DblClick(1); },
                       [this] { return hospital.count("STATION..tbNurseLogBook", "RecordStatus = 'R'"); },
                       {kConfirm, validation("N0102")},
-                      QStringLiteral("The request was canceled")},
-                     SweepOptions().openSavesAgain());
+                      QStringLiteral("The request was canceled")});
 }
 
 TEST_F(RevokeTest, GivenUpOnceThenValidatedRevokesOnce) {

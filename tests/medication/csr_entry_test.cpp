@@ -389,22 +389,21 @@ TEST_F(CsrEntryTest, EveryStatementAfterTheCommitFailingOrLockedIsToldAsSent) {
     report::Report::setReportsFolder(ProgramReportsFolder());
     frmCSREntry* entry = nullptr;
     int typed = 0;
-    SweepAfterCommit(connection(),
-                     {"supply request",
-                      [this, &entry, &typed] {
-                          // An item not yet requested, in a window typed anew: the save
-                          // closes it.
-                          const QString code = QStringLiteral("CS1%1").arg(++typed, 3, 10, QLatin1Char('0'));
-                          item(code, "GAUZE 4X4", 5, 500);
-                          entry = ui::forms().get<frmCSREntry>();
-                          type(*entry, code);
-                          type(*entry, "2");
-                      },
-                      [&entry] { entry->cmdMedOption_Click(frmCSREntry::kSave); },
-                      [this] { return qint64(requests()); },
-                      {doctor(), validation("N0101"), ViewerClosed()},
-                      QStringLiteral("The request(s) were sent")},
-                     SweepOptions().openSavesAgain());
+    SweepAfterCommit(connection(), {"supply request",
+                                    [this, &entry, &typed] {
+                                        // An item not yet requested, in a window typed anew: the save
+                                        // closes it.
+                                        const QString code =
+                                            QStringLiteral("CS1%1").arg(++typed, 3, 10, QLatin1Char('0'));
+                                        item(code, "GAUZE 4X4", 5, 500);
+                                        entry = ui::forms().get<frmCSREntry>();
+                                        type(*entry, code);
+                                        type(*entry, "2");
+                                    },
+                                    [&entry] { entry->cmdMedOption_Click(frmCSREntry::kSave); },
+                                    [this] { return qint64(requests()); },
+                                    {doctor(), validation("N0101"), ViewerClosed()},
+                                    QStringLiteral("The request(s) were sent")});
     if (ui::isLoaded<frmCSREntry>()) ui::Unload(ui::forms().get<frmCSREntry>());
     CurrentReport.reset();
     report::Report::setReportsFolder({});

@@ -24,6 +24,5 @@ TEST_F(PharmacyTest, EveryStatementAfterTheCommitFailingOrLockedIsToldAsSent) {
                       [&entry] { entry->cmdMedOption_Click(0); },
                       [this] { return hospital.count("STATION..tbNurseLogBook"); },
                       {doctor(), validation(), ViewerClosed()},
-                      QStringLiteral("The request(s) were sent")},
-                     SweepOptions().openSavesAgain());
+                      QStringLiteral("The request(s) were sent")});
 }

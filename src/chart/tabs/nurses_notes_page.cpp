@@ -202,6 +202,8 @@ QWidget* NursesNotesPage::buildPastNotesPage() {
     h->addLayout(shown, 2);
 
     QObject::connect(mshflexPrevNotes, &ui::FlexGrid::Click, this, [this] { mshflexPrevNotes_Click(); });
+    // A note reached by the arrows is the nurse's choice again, as a clicked one is.
+    QObject::connect(mshflexPrevNotes, &ui::FlexGrid::RowColChange, this, [this] { choiceSpent_ = false; });
     QObject::connect(cmdDeleteNote, &QPushButton::clicked, this, [this] { cmdDeleteNote_Click(); });
     QObject::connect(cmdPrintAll, &QPushButton::clicked, this, [this] { cmdPrintAll_Click(); });
     QObject::connect(cmdNotesPrint, &QPushButton::clicked, this, [this] { cmdNotesPrint_Click(); });
@@ -308,6 +310,7 @@ QString NursesNotesPage::currentTransNum() const {
 
 void NursesNotesPage::mshflexPrevNotes_Click() {
     ensureBuilt();
+    choiceSpent_ = false;
     cmdSaveNotes[2]->setEnabled(false);
     if (mshflexPrevNotes->Rows() == 2 && mshflexPrevNotes->TextMatrix(1, kDateTime).isEmpty()) return;
     Trapped([this] {
@@ -331,7 +334,7 @@ void NursesNotesPage::mshflexPrevNotes_Click() {
 void NursesNotesPage::cmdDeleteNote_Click() {
     ensureBuilt();
     Trapped([this] {
-        const QString key = currentTransNum();
+        const QString key = choiceSpent_ ? QString() : currentTransNum();
         if (key.isEmpty()) {
             ui::MsgBox(QStringLiteral("Sorry, no data to delete."), ui::vbInformation,
                        QStringLiteral("Notification"));
@@ -355,6 +358,7 @@ void NursesNotesPage::cmdDeleteNote_Click() {
                                                    nurses_notes::deletionRemark(deleted), ValidatedUserID,
                                                    CurrentStationID));
         });
+        choiceSpent_ = true;
         Set_NoteEditing(false);
         txtPrevNotes->clear();
         AfterSave(QStringLiteral("The note was deleted but the notes could not be read again"),

@@ -65,6 +65,9 @@ private:
     QString currentTransNum() const;
 
     HeaderBoxes header_;
+    // Set once a delete is stored: the row left current is no note the nurse
+    // chose, until she chooses one, so Delete pressed again deletes nothing.
+    bool choiceSpent_ = false;
 };
 
 }  // namespace chart

@@ -108,6 +108,11 @@ void RequestStatusPage::buildRequestGrids(QGridLayout* page) {
         mshflexProcessed.append(grid(this, QStringLiteral("mshflexProcessed%1").arg(i)));
         connect(mshflexProcessed[i], &ui::FlexGrid::DblClick, this,
                 [this, i] { mshflexProcessed_DblClick(i); });
+        if (i == 1) {
+            // A row the nurse clicks or reaches by the arrows is her choice again.
+            for (auto chosen : {&ui::FlexGrid::Click, &ui::FlexGrid::RowColChange})
+                connect(mshflexProcessed[i], chosen, this, [this] { choiceSpent_ = false; });
+        }
         auto* box = framed(titles[i], this);
         (new QVBoxLayout(box))->addWidget(mshflexProcessed[i]);
         page->addWidget(box, rows[i], cols[i], i == 0 ? 2 : 1, 1);
@@ -185,6 +190,11 @@ void RequestStatusPage::buildReports(QGridLayout* page) {
 }
 
 void RequestStatusPage::Get_CanPenProc() {
+    choiceSpent_ = false;
+    readListsAgain();
+}
+
+void RequestStatusPage::readListsAgain() {
     outOfDate_ = true;
     if (!built()) return;
     readLists();
@@ -285,7 +295,7 @@ void RequestStatusPage::mshflexProcessed_DblClick(int index) {
         }
         if (index == 1 && revokePending()) {
             AfterSave(QStringLiteral("The request was canceled but the lists could not be read again"),
-                      [this] { Get_CanPenProc(); });
+                      [this] { readListsAgain(); });
             return;
         }
         Get_CanPenProc();
@@ -299,8 +309,8 @@ void RequestStatusPage::mshflexProcessed_DblClick(int index) {
 bool RequestStatusPage::revokePending() {
     ui::FlexGrid* pending = mshflexProcessed[1];
     const QString requestNum = pending->TextMatrix(pending->Row(), pending->Cols() - 1);
-    // A blank row is no request: there is nothing to revoke.
-    if (ui::Trim(requestNum).isEmpty()) return false;
+    // A blank row, or one left current after a revoke, is no request: nothing to revoke.
+    if (choiceSpent_ || ui::Trim(requestNum).isEmpty()) return false;
     if (Check_RevokeRefused(requestNum)) return false;
     if (ui::MsgBox(QStringLiteral("Are you sure you want to Cancel this request?"),
                    ui::vbYesNo + ui::vbQuestion) == ui::vbNo)
@@ -313,6 +323,7 @@ bool RequestStatusPage::revokePending() {
             db::atomically(connection, [&] {
                 connection.execute(request_status::revokeCall(requestNum, ValidatedUserID));
             });
+            choiceSpent_ = true;
             return true;
         }
         if (ui::MsgBox(QStringLiteral("Entered request(s) will not be save! \r\n"

@@ -73,9 +73,14 @@ private:
     void layOutAssessments();
     void layOutReports();
     bool revokePending();
+    void readListsAgain();
 
     QLineEdit* chartIdNum_;
     bool outOfDate_ = true;
+    // Set once a revoke is stored: the pending row left current is no request
+    // the nurse chose, until she chooses one or reads the lists herself, so a
+    // second double-click revokes nothing.
+    bool choiceSpent_ = false;
 };
 
 }  // namespace chart
