@@ -367,17 +367,21 @@ void AssessmentForm::cmdDelete_Click() {
 
 // ---- The list of assessments ---------------------------------------------------------------
 
-void AssessmentForm::Load_EntryList() {
+void AssessmentForm::Load_EntryList(OnFailedRead onFailure) {
     // The window reads the list again whenever it comes back to the front: a
     // line the nurse chose stays the current one, so a cancel never falls on
     // another line. Until she chooses, line 1 is current.
     const QString query = statusQuery();
     bool none = true;
     const bool held = choice_->reread(query, [&] {
+        // Read first where a failed read must leave the lines as they were;
+        // after the nurse's own save or revoke they are out of date, and go.
+        db::Recordset lines;
+        if (onFailure == OnFailedRead::KeepShown) lines = hospital_query::Ask(query);
         mshflexList->grid().Clear();
         mshflexList->setRows(2);
         mshflexList->setCols(listColumns());
-        const db::Recordset lines = hospital_query::Ask(query);
+        if (!lines.isOpen()) lines = hospital_query::Ask(query);
         none = lines.eof();
         if (!none) mshflexList->bindRecordset(lines);
         const QVector<int> widths = listWidths();

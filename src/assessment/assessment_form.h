@@ -84,7 +84,10 @@ public:
     void cmdOption_Click(int index);
     virtual void mshflexList_Click() = 0;
     void mshflexList_DblClick();
-    void Load_EntryList();
+    // What a list that cannot be read shows: nothing after the nurse's own
+    // save or revoke, the lines as they were on a read she did not ask for.
+    enum class OnFailedRead { Empty, KeepShown };
+    void Load_EntryList(OnFailedRead onFailure = OnFailedRead::Empty);
 
     void cmdSave_Click();
     void cmdIgnore_Click();

@@ -72,7 +72,7 @@ bool ChartAssessmentForm::event(QEvent* event) {
 }
 
 void ChartAssessmentForm::Form_Activate() {
-    Load_EntryList();
+    Load_EntryList(OnFailedRead::KeepShown);
 }
 
 void ChartAssessmentForm::openFromChart(const chart::WindowHandOver& handOver) {

@@ -217,14 +217,23 @@ TEST_F(CashAssessmentTest, TheLineChosenStaysCurrentThroughAReread) {
 }
 
 // Coming back to the front while another station holds the assessments asks
-// the nurse for nothing: no word of the lock.
-TEST_F(CashAssessmentTest, AnActivationWhileTheAssessmentsAreHeldElsewhereSaysNothing) {
+// the nurse for nothing: no word of the lock, and the lines and the one she
+// chose as they were.
+TEST_F(CashAssessmentTest, AnActivationWhileTheAssessmentsAreHeldElsewhereKeepsTheListAndSaysNothing) {
     insertLine("NU01", "2026-12-12 08:00:00");
+    insertLine("NU02", "2026-12-12 08:10:00");
     activate();
+    clickListRow(listRowOf("NU02"));
+    const int rows = window->mshflexList->Rows();
     connection().failStatement(1, HeldElsewhere());
     ui::Script none;
     activate();
     EXPECT_TRUE(none.shown().empty());
+    EXPECT_EQ(window->mshflexList->Rows(), rows);
+    EXPECT_NE(listRowOf("NU01"), -1);
+    ASSERT_NE(listRowOf("NU02"), -1);
+    EXPECT_EQ(window->mshflexList->Row(), listRowOf("NU02"));
+    EXPECT_TRUE(window->cmdOption[1]->isEnabled());
 }
 
 // "Use the Arrow Keys to choose and then press the Enter Key": the line
