@@ -74,9 +74,8 @@ void BandBuilder::compile(const Band& band) {
                 throw db::Error(
                     QStringLiteral("The report %1 cannot read its picture %2").arg(t_.name, path));
         }
-        if (std::any_of(c.pattern.segments.begin(), c.pattern.segments.end(), [](const Segment& s) {
-                return s.kind == RefKind::Sum || s.kind == RefKind::Count;
-            }))
+        if (std::any_of(c.pattern.segments.begin(), c.pattern.segments.end(),
+                        [](const Segment& s) { return s.kind == RefKind::Sum || s.kind == RefKind::Count; }))
             aggregating_.insert(&band);
         compiled_.insert(&e, c);
     }
@@ -108,7 +107,8 @@ void BandBuilder::extend(Flow& flow, bool last) {
         int changed = row == 0 ? 0 : levels;
         const auto& keys = data_.queries.front().rows;
         for (int level = 0; level < changed; ++level)
-            if (!sameKey(keys[row][groupColumns_[level]], keys[row - 1][groupColumns_[level]])) changed = level;
+            if (!sameKey(keys[row][groupColumns_[level]], keys[row - 1][groupColumns_[level]]))
+                changed = level;
         closeGroups(flow, changed, row);
         openGroups(flow, changed, row);
         const int first = open_.empty() ? 0 : open_.back().start;
@@ -131,7 +131,8 @@ void BandBuilder::openGroups(Flow& flow, int level, int row) {
     const auto& rows = data_.queries.front().rows;
     for (int l = level; l < int(t_.groups.size()); ++l) {
         const Group& g = t_.groups[size_t(l)];
-        flow.push_back(GroupStart{l, rows[row][groupColumns_[size_t(l)]].toString(), g.keepTogether, g.repeatHeader});
+        flow.push_back(
+            GroupStart{l, rows[row][groupColumns_[size_t(l)]].toString(), g.keepTogether, g.repeatHeader});
         open_.push_back(OpenGroup{row, emitBand(flow, g.header, Scope{row, row, row + 1}, l + 1, true)});
     }
 }
@@ -160,7 +161,8 @@ std::size_t BandBuilder::ready(const Flow& flow) const {
     if (finished_) return ready;
     if (reportHeader_ != kNone && sumsOrCounts(t_.reportHeader)) ready = std::min(ready, reportHeader_);
     for (size_t l = 0; l < open_.size(); ++l)
-        if (open_[l].header != kNone && sumsOrCounts(t_.groups[l].header)) ready = std::min(ready, open_[l].header);
+        if (open_[l].header != kNone && sumsOrCounts(t_.groups[l].header))
+            ready = std::min(ready, open_[l].header);
     if (!waitingDetails_.empty()) ready = std::min(ready, waitingDetails_.front());
     return ready;
 }

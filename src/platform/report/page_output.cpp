@@ -1,18 +1,21 @@
 #include "page_output.h"
 
 #include "band_builder.h"
+#include "pdf_file_thread.h"
 #include "platform/db/error.h"
 #include "renderer.h"
 
 #include <QElapsedTimer>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 
 namespace report {
 namespace {
+
+// How far the window thread lays pages out ahead of the file's thread: enough
+// to keep it painting, few enough that a stop drops little.
+constexpr int kPagesAhead = 16;
 
 QPageLayout pageLayout(const Document& document) {
     const QSizeF points = document.pageSize / 20.0;
@@ -22,30 +25,27 @@ QPageLayout pageLayout(const Document& document) {
     return QPageLayout(size, landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
 }
 
+std::chrono::milliseconds left(const QElapsedTimer& clock, std::chrono::milliseconds budget) {
+    return std::max(std::chrono::milliseconds(0), budget - std::chrono::milliseconds(clock.elapsed()));
+}
+
 }  // namespace
 
 PageOutput::PageOutput(const Document& document, int from, int to)
     : document_(document), from_(from), next_(from), to_(std::max(from, to)) {}
 
 PageOutput::~PageOutput() {
-    // Left unfinished by a failure: a file is dropped as a stopped one is.
+    // A print left unfinished by a failure ends here; a file not finished is
+    // dropped by its thread as a stopped one is.
     if (painter_.isActive()) painter_.end();
-    if (file_) file_->cancelWriting();
 }
 
 std::unique_ptr<PageOutput> PageOutput::toPdf(const Document& document, const QString& path) {
     checkPrintable(document);
     std::unique_ptr<PageOutput> output(new PageOutput(document, 0, document.pageCount()));
-    const QString failure = QStringLiteral("The report could not be written to %1").arg(path);
-    output->file_ = std::make_unique<QSaveFile>(path);
-    if (!output->file_->open(QIODevice::WriteOnly)) throw db::Error(failure);
-    output->writer_ = std::make_unique<QPdfWriter>(output->file_.get());
-    QPdfWriter& writer = *output->writer_;
-    writer.setTitle(document.title);
-    writer.setCreator(QStringLiteral("wardstation"));
-    writer.setResolution(1200);
-    writer.setPageLayout(pageLayout(document));
-    output->begin(writer, failure);
+    output->failure_ = QStringLiteral("The report could not be written to %1").arg(path);
+    output->file_ =
+        std::make_unique<PdfFileThread>(path, document.title, pageLayout(document), output->failure_);
     return output;
 }
 
@@ -55,32 +55,31 @@ std::unique_ptr<PageOutput> PageOutput::toPrinter(const Document& document, QPri
     const int from = fromPage > 0 ? fromPage - 1 : 0;
     const int to = toPage > 0 ? std::min(toPage, document.pageCount()) : document.pageCount();
     std::unique_ptr<PageOutput> output(new PageOutput(document, from, to));
-    output->printing_ = true;
     printer.setDocName(document.title);
     printer.setFullPage(true);
     printer.setPageLayout(pageLayout(document));
-    output->begin(
-        printer, QStringLiteral("The report could not be sent to the printer %1").arg(printer.printerName()));
+    output->printer_ = &printer;
+    output->failure_ =
+        QStringLiteral("The report could not be sent to the printer %1").arg(printer.printerName());
+    if (!output->painter_.begin(&printer)) throw db::Error(output->failure_);
     return output;
-}
-
-void PageOutput::begin(QPagedPaintDevice& device, const QString& failure) {
-    device_ = &device;
-    failure_ = failure;
-    if (!painter_.begin(device_)) throw db::Error(failure_);
 }
 
 bool PageOutput::writeMore(std::chrono::milliseconds budget) {
     if (finished_) return false;
+    return file_ ? fileMore(budget) : printMore(budget);
+}
+
+bool PageOutput::printMore(std::chrono::milliseconds budget) {
     QElapsedTimer clock;
     clock.start();
     // No page is begun that the longest page of the slice would carry past its end.
     qint64 longestPage = 0;
     while (next_ < to_) {
         const qint64 started = clock.nsecsElapsed();
-        if (next_ > from_) device_->newPage();
+        if (next_ > from_) printer_->newPage();
         painter_.save();
-        beginTwips(painter_, device_->logicalDpiX(), device_->logicalDpiY());
+        beginTwips(painter_, printer_->logicalDpiX(), printer_->logicalDpiY());
         paintPage(painter_, document_.pageItems(next_));
         painter_.restore();
         ++next_;
@@ -88,7 +87,39 @@ bool PageOutput::writeMore(std::chrono::milliseconds budget) {
         if (clock.nsecsElapsed() + longestPage >= std::chrono::nanoseconds(budget).count()) break;
     }
     if (next_ < to_) return true;
-    finish();
+    finished_ = true;
+    painter_.end();
+    return false;
+}
+
+bool PageOutput::fileMore(std::chrono::milliseconds budget) {
+    QElapsedTimer clock;
+    clock.start();
+    if (file_->failed()) {
+        finished_ = true;
+        throw db::Error(failure_);
+    }
+    if (!closing_) {
+        // The pages' items are made here, where the layout lives; the file's
+        // thread only paints them.
+        for (bool first = true; next_ < to_; first = false) {
+            if (!first && clock.elapsed() >= budget.count()) break;
+            if (file_->waiting() >= kPagesAhead) {
+                file_->waitForProgress(left(clock, budget));
+                if (file_->waiting() >= kPagesAhead) break;
+            }
+            file_->add(document_.pageItems(next_++));
+        }
+        if (next_ == to_) {
+            closing_ = true;
+            file_->close();
+        }
+        return true;
+    }
+    file_->waitForProgress(budget);
+    if (!file_->isDone()) return true;
+    finished_ = true;
+    if (file_->failed()) throw db::Error(failure_);
     return false;
 }
 
@@ -97,24 +128,26 @@ void PageOutput::writeAll() {
     }
 }
 
-void PageOutput::finish() {
-    finished_ = true;
-    painter_.end();
-    if (file_ && !file_->commit()) throw db::Error(failure_);
-}
-
 void PageOutput::stop() {
     if (finished_) return;
-    finished_ = stopped_ = true;
-    if (printing_) paintStopNotice();
+    finished_ = true;
+    if (file_) {
+        file_->cancel();
+        if (!closing_)
+            stopped_ = true;
+        else if (file_->failed())
+            throw db::Error(failure_);
+        return;
+    }
+    stopped_ = true;
+    paintStopNotice();
     painter_.end();
-    if (file_) file_->cancelWriting();
 }
 
 void PageOutput::paintStopNotice() {
-    if (next_ > from_) device_->newPage();
+    if (next_ > from_) printer_->newPage();
     painter_.save();
-    beginTwips(painter_, device_->logicalDpiX(), device_->logicalDpiY());
+    beginTwips(painter_, printer_->logicalDpiX(), printer_->logicalDpiY());
     FontSpec spec;
     spec.points = 12;
     spec.bold = true;

@@ -12,11 +12,11 @@
 #include <memory>
 
 class QPagedPaintDevice;
-class QPdfWriter;
 class QPrinter;
-class QSaveFile;
 
 namespace report {
+
+class PdfFileThread;
 
 class PageOutput {
 public:
@@ -36,32 +36,34 @@ public:
     int pagesDone() const { return next_ - from_; }
     int pageTotal() const { return to_ - from_; }
 
-    // Paints pages for about `budget` (one page at least); false once the
+    // Sends pages out for about `budget` (one page at least); false once the
     // last page is out and the file or print job finished. Throws db::Error
-    // when the file or printer fails.
+    // when the file or printer fails. A file's pages are painted on a thread
+    // of its own, which also writes the document's tail and puts the file to
+    // disk: here they are only handed over, and waited for a budget at a time.
     bool writeMore(std::chrono::milliseconds budget);
     // Every page still to go, in one step.
     void writeAll();
     // Ends the output where it stands. A file is dropped. A print job cannot
     // be taken back from the printer, so it ends with a page saying where it
-    // was stopped.
+    // was stopped. Once every page of a file is out it is too late: the file
+    // is whole, and stop waits for it to take its name.
     void stop();
     bool wasStopped() const { return stopped_; }
 
 private:
     PageOutput(const Document& document, int from, int to);
-    void begin(QPagedPaintDevice& device, const QString& failure);
-    void finish();
+    bool printMore(std::chrono::milliseconds budget);
+    bool fileMore(std::chrono::milliseconds budget);
     void paintStopNotice();
 
     const Document& document_;
-    std::unique_ptr<QSaveFile> file_;
-    std::unique_ptr<QPdfWriter> writer_;
-    QPagedPaintDevice* device_ = nullptr;
+    std::unique_ptr<PdfFileThread> file_;
+    QPagedPaintDevice* printer_ = nullptr;
     QPainter painter_;
     QString failure_;  // what a device that fails is reported as
     int from_, next_, to_;
-    bool printing_ = false;
+    bool closing_ = false;  // every page handed over: the file is finishing
     bool finished_ = false;
     bool stopped_ = false;
 };

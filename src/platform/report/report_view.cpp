@@ -380,8 +380,9 @@ bool ReportView::writeOutput(PageOutput& output, const QString& progress) {
     for (;;) {
         QCoreApplication::processEvents();
         if (!self || outputStopAsked_ || (shown && !isVisible())) {
+            // Asked too late, the output is whole and stands.
             output.stop();
-            return false;
+            return !output.wasStopped();
         }
         if (!output.writeMore(outputSlice)) return true;
         // Shown as it grows by a hundredth: the repaints of a progress

@@ -316,6 +316,37 @@ TEST_F(LongReport, ALongPrintOrExportShowsItsProgressKeepsPaintingAndStopsShortO
     }
 }
 
+// The last page handed to the file is shown as exported while the file's
+// tail is written and the file put to disk, off the window thread: the window
+// answers meanwhile. Stop pressed then comes too late to drop anything: the
+// whole file stands.
+TEST_F(LongReport, AnExportFinishesOffTheWindowThreadAndStopAtItsEndLeavesTheWholeFile) {
+    const int whole = wholeCount();
+    const auto restoreSlice = qScopeGuard([slice = ReportView::setOutputSlice(std::chrono::milliseconds(0))] {
+        ReportView::setOutputSlice(slice);
+    });
+    showActive();
+    view.setDocument(log().run(*conn));
+    const QString path = pdfPath("ended.pdf");
+    ReportView::setSaveDialogHook([&](QWidget*, const QString&) { return path; });
+    int turnsAfterTheLastPage = 0;
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        const QProgressBar* bar = view.outputProgressBar();
+        if (!bar->isVisible() || bar->value() != whole) return;
+        if (++turnsAfterTheLastPage == 1) QTest::mouseClick(view.stopButton(), Qt::LeftButton);
+    });
+    watch.start();
+    EXPECT_TRUE(view.exportToPdf());
+    watch.stop();
+    EXPECT_EQ(turnsAfterTheLastPage, 1);
+    const QStringList exported = pdfText(path);
+    ASSERT_EQ(exported.size(), whole);
+    EXPECT_TRUE(exported.last().contains(QStringLiteral("ITEM 299")));
+    EXPECT_FALSE(exported.join(u'\n').contains(QStringLiteral("NOT COMPLETE")));
+}
+
 // Rows that fail part way, however they fail, end the list where they
 // failed: the viewer says so, and neither prints nor exports the pages read
 // so far, whether asked after the failure or while the list is still read.
