@@ -393,8 +393,6 @@ void frmReturn::txtEntry_KeyDown(int key) {
                 txtEntry->setFocus();
                 return;
             }
-            // The reason typed goes with the line, as Enter takes it.
-            if (flexMSEntry->Col() == kRemarks) setCell(flexMSEntry->Row(), kRemarks, txtEntry->text());
             GoNextField = true;
             break;
         case Qt::Key_Up:
@@ -412,6 +410,8 @@ void frmReturn::txtEntry_KeyDown(int key) {
         default:
             return;
     }
+    // The reason typed goes with the line whichever way the nurse leaves it, as Enter takes it.
+    if (flexMSEntry->Col() == kRemarks) setCell(flexMSEntry->Row(), kRemarks, txtEntry->text());
     hideEntry();
     flexMSEntry->setFocus();
     flexMSEntry_GotFocus();

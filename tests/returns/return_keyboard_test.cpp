@@ -149,6 +149,31 @@ TEST_F(ShownReturnTest, EndReachesTheReasonAndKeepsWhatIsTypedThere) {
     EXPECT_TRUE(boxOn(1, 4));
 }
 
+// Whichever key leaves the reason, what was typed there stays with the line.
+TEST_F(ShownReturnTest, EveryKeyThatLeavesTheReasonKeepsWhatIsTypedThere) {
+    QTest::keyClicks(window->txtEntry, "3");
+    QTest::keyClick(window->txtEntry, Qt::Key_End);
+    ASSERT_TRUE(boxOn(1, 7));
+    const std::pair<Qt::Key, const char*> keys[] = {{Qt::Key_Home, "Home"},
+                                                    {Qt::Key_Up, "Up"},
+                                                    {Qt::Key_Down, "Down"},
+                                                    {Qt::Key_PageUp, "Page Up"},
+                                                    {Qt::Key_PageDown, "Page Down"}};
+    for (const auto& [key, name] : keys) {
+        SCOPED_TRACE(name);
+        click(1, 7);
+        ASSERT_TRUE(boxOn(1, 7));
+        window->txtEntry->clear();
+        QTest::keyClicks(window->txtEntry, "wrong item");
+        QTest::keyClick(window->txtEntry, key);
+        EXPECT_EQ(cell(1, 7), "WRONG ITEM");
+        click(1, 7);
+        window->txtEntry->clear();
+        QTest::keyClick(window->txtEntry, Qt::Key_End);
+        EXPECT_EQ(cell(1, 7), "");
+    }
+}
+
 // The box hidden on a key hands the focus back to the grid without moving its
 // current cell: Home goes back from the quantity to the code.
 TEST_F(ShownReturnTest, HomeOnTheQuantityGoesBackToTheCode) {
