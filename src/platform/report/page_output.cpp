@@ -25,10 +25,6 @@ QPageLayout pageLayout(const Document& document) {
     return QPageLayout(size, landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
 }
 
-std::chrono::milliseconds left(const QElapsedTimer& clock, std::chrono::milliseconds budget) {
-    return std::max(std::chrono::milliseconds(0), budget - std::chrono::milliseconds(clock.elapsed()));
-}
-
 }  // namespace
 
 PageOutput::PageOutput(const Document& document, int from, int to)
@@ -104,10 +100,7 @@ bool PageOutput::fileMore(std::chrono::milliseconds budget) {
         // thread only paints them.
         for (bool first = true; next_ < to_; first = false) {
             if (!first && clock.elapsed() >= budget.count()) break;
-            if (file_->waiting() >= kPagesAhead) {
-                file_->waitForProgress(left(clock, budget));
-                if (file_->waiting() >= kPagesAhead) break;
-            }
+            if (file_->waiting() >= kPagesAhead) break;
             file_->add(document_.pageItems(next_++));
         }
         if (next_ == to_) {
@@ -116,16 +109,19 @@ bool PageOutput::fileMore(std::chrono::milliseconds budget) {
         }
         return true;
     }
-    file_->waitForProgress(budget);
     if (!file_->isDone()) return true;
     finished_ = true;
     if (file_->failed()) throw db::Error(failure_);
     return false;
 }
 
+bool PageOutput::waitsForFile() {
+    return file_ && !finished_ && file_->wakeOnProgress(kPagesAhead);
+}
+
 void PageOutput::writeAll() {
-    while (writeMore(std::chrono::hours(1))) {
-    }
+    while (writeMore(std::chrono::hours(1)))
+        if (file_) file_->waitForProgress(std::chrono::hours(1));
 }
 
 void PageOutput::stop() {

@@ -40,8 +40,12 @@ public:
     // last page is out and the file or print job finished. Throws db::Error
     // when the file or printer fails. A file's pages are painted on a thread
     // of its own, which also writes the document's tail and puts the file to
-    // disk: here they are only handed over, and waited for a budget at a time.
+    // disk: here they are only handed over, never waited for.
     bool writeMore(std::chrono::milliseconds budget);
+    // True while a file's thread has the work and the window thread only
+    // waits for it: the caller may sleep in its event loop, which the file's
+    // thread wakes as it paints a page or finishes.
+    bool waitsForFile();
     // Every page still to go, in one step.
     void writeAll();
     // Ends the output where it stands. A file is dropped. A print job cannot

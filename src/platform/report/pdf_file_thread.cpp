@@ -3,9 +3,12 @@
 #include "platform/db/error.h"
 #include "renderer.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+
+#include <utility>
 
 namespace report {
 
@@ -37,6 +40,20 @@ void PdfFileThread::waitForProgress(std::chrono::milliseconds wait) {
     std::unique_lock<std::mutex> lock(mutex_);
     const size_t before = pages_.size();
     changed_.wait_for(lock, wait, [&] { return done_ || pages_.size() < before; });
+}
+
+bool PdfFileThread::wakeOnProgress(int ahead) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    const bool blocked = closing_ ? !done_ : int(pages_.size()) >= ahead;
+    if (blocked) wake_ = true;
+    return blocked;
+}
+
+void PdfFileThread::wakeWindowThread() {
+    if (!std::exchange(wake_, false)) return;
+    if (QCoreApplication* application = QCoreApplication::instance())
+        QMetaObject::invokeMethod(
+            application, [] {}, Qt::QueuedConnection);
 }
 
 void PdfFileThread::close() {
@@ -95,6 +112,7 @@ void PdfFileThread::run(const QString& title, const QPageLayout& layout) {
                     // Taken off the queue once painted: waiting() counts it until then.
                     const std::lock_guard<std::mutex> lock(mutex_);
                     pages_.pop_front();
+                    wakeWindowThread();
                 }
                 changed_.notify_all();
             }
@@ -115,6 +133,7 @@ void PdfFileThread::finish(bool failed) {
         const std::lock_guard<std::mutex> lock(mutex_);
         done_ = true;
         failed_ = failed && !cancelled_;
+        wakeWindowThread();
     }
     changed_.notify_all();
 }

@@ -39,6 +39,10 @@ public:
     int waiting() const;
     // Waits up to `wait` for a page painted or the file finished.
     void waitForProgress(std::chrono::milliseconds wait);
+    // True when the window thread has nothing to do until the file's thread
+    // paints a page (`ahead` are waiting) or finishes the file: the file's
+    // thread then posts an event to the window thread's loop as it does.
+    bool wakeOnProgress(int ahead);
     // No more pages: the tail follows, then the file takes its name.
     void close();
     // The file finished under its name, or failed (told by failed()).
@@ -52,6 +56,7 @@ private:
     void run(const QString& title, const QPageLayout& layout);
     bool nextPage(std::vector<Item>& page);
     void finish(bool failed);
+    void wakeWindowThread();  // with the mutex held
 
     std::unique_ptr<QSaveFile> file_;
     mutable std::mutex mutex_;
@@ -61,6 +66,7 @@ private:
     bool cancelled_ = false;
     bool done_ = false;
     bool failed_ = false;
+    bool wake_ = false;
     std::thread thread_;
 };
 

@@ -378,7 +378,10 @@ bool ReportView::writeOutput(PageOutput& output, const QString& progress) {
     // The window paints, and Stop and the window's other keys work, between
     // slices; the progress is shown before the first.
     for (;;) {
-        QCoreApplication::processEvents();
+        // While only a file's thread has work, the window sleeps until an
+        // input or the thread's next page wakes it.
+        QCoreApplication::processEvents(output.waitsForFile() ? QEventLoop::WaitForMoreEvents
+                                                              : QEventLoop::AllEvents);
         if (!self || outputStopAsked_ || (shown && !isVisible())) {
             // Asked too late, the output is whole and stands.
             output.stop();
