@@ -3,7 +3,9 @@
 #include "platform/db/error.h"
 #include "platform/db/sql_text.h"
 
+#include <array>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 namespace localdb {
@@ -47,29 +49,37 @@ QString civilStatusSql() {
         "WHEN 'A' THEN 'ANNULLED' ELSE isnull(M.CivilStatus, '') END");
 }
 
-QString patientName(const db::Value& last, const db::Value& first, const db::Value& middle, NameParts parts) {
+namespace {
+
+// The name's UTF-8 when every part is still kept as its bytes (or is NULL);
+// nothing otherwise. The bytes are those of `joined`.
+std::optional<std::string_view> joinedNameBytes(const db::Value& last, const db::Value& first,
+                                                const db::Value& middle, NameParts parts,
+                                                std::array<char, 3 * 23 + 3>& joined) {
     const auto trimmed = [parts](std::string_view part) {
         if (parts == NameParts::Trimmed)
             while (!part.empty() && part.back() == ' ') part.remove_suffix(1);
         return part;
     };
     const auto l = last.storedUtf8(), f = first.storedUtf8(), m = middle.storedUtf8();
-    if ((l || last.isNull()) && (f || first.isNull()) && (m || middle.isNull())) {
-        char joined[3 * 23 + 3];
-        std::size_t size = 0;
-        const auto put = [&](std::string_view bytes) {
-            // A Null part is an empty view without storage: memcpy may not be handed its null pointer.
-            if (bytes.empty()) return;
-            std::memcpy(joined + size, bytes.data(), bytes.size());
-            size += bytes.size();
-        };
-        put(trimmed(l.value_or(std::string_view())));
-        put(", ");
-        put(trimmed(f.value_or(std::string_view())));
-        put(" ");
-        put(trimmed(m.value_or(std::string_view())));
-        return QString::fromUtf8(joined, qsizetype(size));
-    }
+    if (!((l || last.isNull()) && (f || first.isNull()) && (m || middle.isNull()))) return std::nullopt;
+    std::size_t size = 0;
+    const auto put = [&](std::string_view bytes) {
+        // A Null part is an empty view without storage: memcpy may not be handed its null pointer.
+        if (bytes.empty()) return;
+        std::memcpy(joined.data() + size, bytes.data(), bytes.size());
+        size += bytes.size();
+    };
+    put(trimmed(l.value_or(std::string_view())));
+    put(", ");
+    put(trimmed(f.value_or(std::string_view())));
+    put(" ");
+    put(trimmed(m.value_or(std::string_view())));
+    return std::string_view(joined.data(), size);
+}
+
+QString joinedNameText(const db::Value& last, const db::Value& first, const db::Value& middle,
+                       NameParts parts) {
     const auto part = [parts](const db::Value& value) {
         QString text = value.toString();
         if (parts == NameParts::Trimmed) {
@@ -80,6 +90,23 @@ QString patientName(const db::Value& last, const db::Value& first, const db::Val
         return text;
     };
     return part(last) + QStringLiteral(", ") + part(first) + QLatin1Char(' ') + part(middle);
+}
+
+}  // namespace
+
+QString patientName(const db::Value& last, const db::Value& first, const db::Value& middle, NameParts parts) {
+    std::array<char, 3 * 23 + 3> joined;
+    if (const auto bytes = joinedNameBytes(last, first, middle, parts, joined))
+        return QString::fromUtf8(bytes->data(), qsizetype(bytes->size()));
+    return joinedNameText(last, first, middle, parts);
+}
+
+db::Value patientNameValue(const db::Value& last, const db::Value& first, const db::Value& middle,
+                           NameParts parts) {
+    std::array<char, 3 * 23 + 3> joined;
+    if (const auto bytes = joinedNameBytes(last, first, middle, parts, joined))
+        return db::Value::utf8Text(bytes->data(), int(bytes->size()));
+    return db::Value(joinedNameText(last, first, middle, parts));
 }
 
 QString doctorNameSql(const QString& alias) {

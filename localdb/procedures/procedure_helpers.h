@@ -52,6 +52,9 @@ QString civilStatusSql();
 // are still kept so: a long list makes one string a name.
 enum class NameParts { AsStored, Trimmed };
 QString patientName(const db::Value& last, const db::Value& first, const db::Value& middle, NameParts parts);
+// The same as a field: a short name is kept as its bytes, as a short text read is.
+db::Value patientNameValue(const db::Value& last, const db::Value& first, const db::Value& middle,
+                           NameParts parts);
 // "LAST, FIRST MIDDLE" of the doctor under `alias` (BUILD_FILE..tbCoDoctor), "" for none.
 QString doctorNameSql(const QString& alias);
 

@@ -14,20 +14,18 @@ namespace {
 
 const QString kStation = QStringLiteral("STATION");
 
-// Rows of the numbers, the three name parts and the dates become rows of the
-// numbers, "LAST, FIRST MIDDLE" (a missing part empty) and the dates. Joined
-// here: the server's + in the statement is a function call per part and row.
-// Each row is remade in its own place, so a long list makes no second copy.
+// Rows of the numbers, the last name, the dates, then the first and middle
+// names become rows of the numbers, "LAST, FIRST MIDDLE" (a missing part
+// empty) and the dates. Joined here: the server's + in the statement is a
+// function call per part and row. The name takes the last name's place and
+// the two parts after the dates go, so a long list makes no second copy of
+// its rows and moves no date.
 db::ResultSet withPatientNames(db::ResultSet parts) {
-    constexpr std::size_t kName = 2, kParts = 3;
-    std::vector<db::Column> columns(parts.columns.begin(), parts.columns.begin() + kName);
-    columns.push_back({QStringLiteral("Patient Name"), db::Kind::Text});
-    columns.insert(columns.end(), parts.columns.begin() + kName + kParts, parts.columns.end());
-    for (const db::Row& row : parts.rows) {
-        row[kName] = db::Value(patientName(row[kName], row[kName + 1], row[kName + 2], NameParts::AsStored));
-        for (std::size_t col = kName + 1; col < columns.size(); ++col)
-            row[col] = std::move(row[col - 1 + kParts]);
-    }
+    constexpr std::size_t kName = 2, kFirst = 6, kMiddle = 7;
+    std::vector<db::Column> columns(parts.columns.begin(), parts.columns.begin() + kFirst);
+    columns[kName] = {QStringLiteral("Patient Name"), db::Kind::Text};
+    for (const db::Row& row : parts.rows)
+        row[kName] = patientNameValue(row[kName], row[kFirst], row[kMiddle], NameParts::AsStored);
     parts.rows.narrowTo(columns.size());
     parts.columns = std::move(columns);
     return parts;
@@ -61,11 +59,10 @@ db::ResultSet receivablePatients(db::ProcContext& c) {
                                          "ON M.HospNum = P.HospNum")
                                    : QStringLiteral("PATIENT_DATA..tbBilledStay P");
     return withPatientNames(c.query(
-        QStringLiteral(
-            "SELECT TOP 32767 P.HospNum AS [Hospital #], P.IDNum AS [Admission #], %1LastName, "
-            "%1FirstName, %1MiddleName, P.AdmDate AS [Admission Date], P.DischDate AS "
-            "[Discharged Date], P.BillingDate AS [Billing Date] FROM %2 WHERE %3 ORDER BY %1LastName, "
-            "%1FirstName, P.AdmDate, P.IDNum")
+        QStringLiteral("SELECT TOP 32767 P.HospNum AS [Hospital #], P.IDNum AS [Admission #], %1LastName, "
+                       "P.AdmDate AS [Admission Date], P.DischDate AS [Discharged Date], P.BillingDate AS "
+                       "[Billing Date], %1FirstName, %1MiddleName FROM %2 WHERE %3 ORDER BY %1LastName, "
+                       "%1FirstName, P.AdmDate, P.IDNum")
             .arg(name, from, where.join(QStringLiteral(" AND ")))));
 }
 

@@ -220,7 +220,7 @@ bool frmSearchRecievable::inPatient() const {
 
 namespace {
 constexpr int kListFields = 6;
-constexpr std::size_t kBillingDateCol = 6;  // in the list's rows, after its blank first column
+constexpr std::size_t kBillingDateField = 5;
 
 // Whether a field reads as blank text, found without writing it out: a
 // datetime always reads as its date (the database layer makes no invalid
@@ -237,25 +237,21 @@ bool readsBlank(const db::Value& value) {
     return value.toString().trimmed().isEmpty();
 }
 
-// The list's rows from the search's: a blank first column, then the six
-// fields in the list's order, no more than the list can hold. A result of
-// just those fields in that order (the embedded hospital's) is widened in
-// its own block, so a long list makes no second copy of its rows.
+// The list's rows from the search's: the six fields in the list's order, no
+// more than the list can hold (the grid puts its blank first column before
+// them). A result of just those fields in that order (the embedded
+// hospital's) is kept in its own block, so a long list makes no second copy
+// of its rows.
 db::Rows listRows(db::ResultSet result, const int (&fields)[kListFields], int limit) {
     db::Rows& rows = result.rows;
     if (rows.size() > std::size_t(limit)) rows.resize(std::size_t(limit), rows.width());
     bool inOrder = rows.width() == std::size_t(kListFields);
     for (int i = 0; i < kListFields && inOrder; ++i) inOrder = fields[i] == i;
-    if (inOrder) {
-        rows.insertColumns(0, 1);
-        return std::move(rows);
-    }
+    if (inOrder) return std::move(rows);
     db::Rows listed;
-    listed.reserve(rows.size(), kListFields + 1);
+    listed.reserve(rows.size(), kListFields);
     for (const db::ConstRow& row : std::as_const(rows))
-        listed.appendRow(kListFields + 1, [&](std::size_t col) {
-            return col == 0 ? db::Value() : row[std::size_t(fields[col - 1])];
-        });
+        listed.appendRow(kListFields, [&](std::size_t col) { return row[std::size_t(fields[col])]; });
     return listed;
 }
 }  // namespace
@@ -275,8 +271,10 @@ QString frmSearchRecievable::cutListMessage() {
 
 bool frmSearchRecievable::fillList() {
     mshflexList->setEnabled(true);
-    mshflexList->grid().Clear();
     mshflexList->setRedraw(false);
+    // The last list's rows go before its texts are cleared: each value is let go once.
+    mshflexList->setRows(2);
+    mshflexList->grid().Clear();
     layOutList();
     // The last list's rows go before the next are read, so the new result
     // finds their block free, not memory the system must first clear.
@@ -320,8 +318,8 @@ bool frmSearchRecievable::fillList() {
     // it: a long list then writes no billing date out as text to find it there.
     std::vector<bool> billed;
     billed.reserve(rows.size());
-    for (const db::ConstRow& row : std::as_const(rows)) billed.push_back(!readsBlank(row[kBillingDateCol]));
-    mshflexList->grid().takeDataRows(std::move(rows));
+    for (const db::ConstRow& row : std::as_const(rows)) billed.push_back(!readsBlank(row[kBillingDateField]));
+    mshflexList->grid().takeDataRows(std::move(rows), 1);
     ProgressBar1->setValue(count);
     // Billed accounts are what the list is for; its legend names their colours.
     colourRows([&billed](int row) { return billed[std::size_t(row - 1)]; });
@@ -343,14 +341,26 @@ void frmSearchRecievable::Color_ReceivableList() {
 void frmSearchRecievable::colourRows(const std::function<bool(int)>& billed) {
     mshflexList->setRedraw(false);
     const int lastCol = mshflexList->Cols() - 1;
-    for (int row = 1; row < mshflexList->Rows(); ++row) {
+    const auto colourOf = [&](int row) {
         const bool isBilled = billed(row);
         const bool cashBasis = !isBilled && !mshflexList->TextMatrix(row, 2).trimmed().isEmpty() &&
                                hospital_query::HasRow(ReceivableQueries::cashBasisQuery(
                                    mshflexList->TextMatrix(row, 2), SelectedPatient.PatientType));
-        // The list has no back colours of its own: the row's cells take the one colour in one range.
-        mshflexList->grid().setCellColors(row, 1, lastCol, QColor(),
-                                          ColourOf(ReceivableRowColourOf(isBilled, cashBasis)));
+        return ReceivableRowColourOf(isBilled, cashBasis);
+    };
+    // The list has no back colours of its own: each run of rows of one colour
+    // (a long list of billed stays is one run) takes it as one range.
+    const int rows = mshflexList->Rows();
+    if (rows > 1) {
+        int first = 1;
+        RowColour colour = colourOf(first);
+        for (int row = first + 1; row <= rows; ++row) {
+            const RowColour next = row < rows ? colourOf(row) : colour;
+            if (row < rows && next == colour) continue;
+            mshflexList->grid().setCellColors(first, row - 1, 1, lastCol, QColor(), ColourOf(colour));
+            first = row;
+            colour = next;
+        }
     }
     mshflexList->setRedraw(true);
 }

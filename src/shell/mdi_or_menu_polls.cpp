@@ -75,6 +75,14 @@ void mdiOrMenu::buildNoticeButtons(QLayout* row) {
         row->addWidget(button);
         this->*notice.button = button;
     }
+    // The row's last button keeps its place while hidden: that place is bare
+    // toolbar either way (the spacer after the row takes the rest), and its
+    // showing then lays out neither the row nor the toolbar again, which was
+    // a third of the verified-results poll's first tick.
+    NoticeButton* last = this->*Notices().back().button;
+    QSizePolicy keepsItsPlace = last->sizePolicy();
+    keepsItsPlace.setRetainSizeWhenHidden(true);
+    last->setSizePolicy(keepsItsPlace);
     QFont arial(QStringLiteral("Arial"));
     arial.setPointSizeF(9.75);
     cmdDCRInstructionsMedicationSheet->setFont(arial);

@@ -155,16 +155,37 @@ public:
         size_ = count_ * width;
         width_ = width;
     }
+    // `rows` rows of NULL fields before the first row and `columns` NULL
+    // fields before each row's first, in one pass over the block: the rows
+    // move down by their bytes from the last.
+    void insertBefore(std::size_t rows, std::size_t columns) {
+        if (rows == 0 && columns == 0) return;
+        const std::size_t width = width_ + columns;
+        if (width == 0) throw std::invalid_argument("rows without fields");
+        reserveValues((count_ + rows) * width);
+        for (std::size_t r = count_; r-- > 0;) {
+            Value* to = values_ + (r + rows) * width;
+            std::memmove(static_cast<void*>(to + columns), static_cast<const void*>(values_ + r * width_),
+                         width_ * sizeof(Value));
+            std::uninitialized_value_construct(to, to + columns);
+        }
+        std::uninitialized_value_construct(values_, values_ + rows * width);
+        count_ += rows;
+        size_ = count_ * width;
+        width_ = width;
+    }
     // Each row cut to its first `width` fields, in the same block: the rows
     // move up by their bytes.
     void narrowTo(std::size_t width) {
         if (count_ > 0 && width > width_) throw std::invalid_argument("wider than the rows");
         if (count_ == 0 || width == width_) return;
-        for (std::size_t r = 0; r < count_; ++r)
+        // One pass: a row's cut fields lie past where the rows before it went.
+        for (std::size_t r = 0; r < count_; ++r) {
             std::destroy(values_ + r * width_ + width, values_ + (r + 1) * width_);
-        for (std::size_t r = 1; r < count_; ++r)
-            std::memmove(static_cast<void*>(values_ + r * width),
-                         static_cast<const void*>(values_ + r * width_), width * sizeof(Value));
+            if (r > 0)
+                std::memmove(static_cast<void*>(values_ + r * width),
+                             static_cast<const void*>(values_ + r * width_), width * sizeof(Value));
+        }
         size_ = count_ * width;
         width_ = width;
     }

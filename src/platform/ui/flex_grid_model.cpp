@@ -223,22 +223,44 @@ void FlexGridModel::setCellForeColor(int row, int col, const QColor& color) {
 }
 
 void FlexGridModel::setCellColors(int row, int fromCol, int toCol, const QColor& back, const QColor& fore) {
-    checkCell(row, fromCol);
-    checkCell(row, toCol);
+    setCellColors(row, row, fromCol, toCol, back, fore);
+}
+
+void FlexGridModel::setCellColors(int fromRow, int toRow, int fromCol, int toCol, const QColor& back,
+                                  const QColor& fore) {
+    checkCell(fromRow, fromCol);
+    checkCell(toRow, toCol);
+    if (fromRow > toRow || fromCol > toCol) return;
+    if (styles_.empty()) styles_.resize(at(rows_, 0));
     const QRgb backRgb = back.rgba(), foreRgb = fore.rgba();
-    for (int col = fromCol; col <= toCol; ++col) {
-        restyle(row, col, [&](CellStyle& style) {
-            style.hasBack = back.isValid();
-            style.back = backRgb;
-            style.hasFore = fore.isValid();
-            style.fore = foreRgb;
-        });
+    // A range's cells mostly share their style before and so after: each
+    // style met is changed once.
+    StyleIndex before = 0, after = 0;
+    bool known = false;
+    for (int row = fromRow; row <= toRow; ++row) {
+        for (int col = fromCol; col <= toCol; ++col) {
+            StyleIndex& cellStyle = styles_[at(row, col)];
+            if (!known || cellStyle != before) {
+                before = cellStyle;
+                CellStyle style = palette_[cellStyle];
+                style.hasBack = back.isValid();
+                style.back = backRgb;
+                style.hasFore = fore.isValid();
+                style.fore = foreRgb;
+                after = styleIndexOf(style);
+                known = true;
+            }
+            cellStyle = after;
+        }
     }
-    if (batchDepth_ > 0 || fromCol > toCol) return;
-    if (row < fixedRows_)
+    if (batchDepth_ > 0) return;
+    if (toRow < fixedRows_) {
         Q_EMIT headerDataChanged(Qt::Horizontal, fromCol, toCol);
-    else
-        Q_EMIT dataChanged(index(row - fixedRows_, fromCol), index(row - fixedRows_, toCol));
+        return;
+    }
+    if (fromRow < fixedRows_) Q_EMIT headerDataChanged(Qt::Horizontal, fromCol, toCol);
+    Q_EMIT dataChanged(index(std::max(fromRow, fixedRows_) - fixedRows_, fromCol),
+                       index(toRow - fixedRows_, toCol));
 }
 
 bool FlexGridModel::CellFontBold(int row, int col) const {
@@ -428,12 +450,17 @@ void FlexGridModel::releaseRoom() {
     styles_.shrink_to_fit();
 }
 
-void FlexGridModel::takeDataRows(db::Rows&& rows) {
-    if (!rows.empty() && rows.width() != std::size_t(cols_))
+void FlexGridModel::takeDataRows(db::Rows&& rows, int blankColumnsBefore) {
+    if (blankColumnsBefore < 0 ||
+        (!rows.empty() && rows.width() + std::size_t(blankColumnsBefore) != std::size_t(cols_)))
         throw std::invalid_argument("rows not as wide as the grid");
     beginChange();
-    // The fixed rows move to the front of the rows taken.
-    rows.insertRows(0, std::size_t(fixedRows_), std::size_t(cols_));
+    // The fixed rows move to the front of the rows taken, in the pass that
+    // gives each row its blank columns.
+    if (rows.empty())
+        rows.insertRows(0, std::size_t(fixedRows_), std::size_t(cols_));
+    else
+        rows.insertBefore(std::size_t(fixedRows_), std::size_t(blankColumnsBefore));
     for (int row = 0; row < fixedRows_; ++row)
         for (int col = 0; col < cols_; ++col)
             rows[std::size_t(row)][std::size_t(col)] = std::move(cell(row, col));

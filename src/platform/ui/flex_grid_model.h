@@ -82,6 +82,9 @@ public:
     // Both colours of a row's cells fromCol..toCol, as one range filled at
     // once (VB's FillStyle repeat): a long list colours each row this way.
     void setCellColors(int row, int fromCol, int toCol, const QColor& back, const QColor& fore);
+    // The same for the rows fromRow..toRow: a long list's rows of one colour at once.
+    void setCellColors(int fromRow, int toRow, int fromCol, int toCol, const QColor& back,
+                       const QColor& fore);
     // A picture drawn at the cell's left, before its text; a null pixmap removes it.
     QPixmap CellPicture(int row, int col) const;
     void setCellPicture(int row, int col, const QPixmap& picture);
@@ -121,9 +124,10 @@ public:
     // The memory of rows the grid no longer has goes back to the heap; a grid
     // cut from a long list otherwise keeps it for the next one.
     void releaseRoom();
-    // The data rows become `rows` (each as wide as the grid), their block
-    // taken as it is; the fixed rows stay.
-    void takeDataRows(db::Rows&& rows);
+    // The data rows become `rows`, their block taken as it is, each row
+    // given `blankColumnsBefore` blank cells before its fields to be as wide
+    // as the grid; the fixed rows stay.
+    void takeDataRows(db::Rows&& rows, int blankColumnsBefore = 0);
 
     // Header row from the field names, one row per record from column FixedCols
     // on, values as VB shows them (dates as the caller formats them later).

@@ -104,6 +104,30 @@ TEST_F(FlexGridModelTest, ColumnsAndRowsChangedKeepEachCellsTextAndColours) {
     EXPECT_THROW(grid.setCellColors(3, 1, 4, Qt::yellow, Qt::red), ui::VbError);
 }
 
+// A range of rows coloured at once: each of its cells takes both colours and
+// keeps what else it had (bold, another colour before), the cells around it
+// stay as they were, and a range past the grid is refused.
+TEST_F(FlexGridModelTest, ARangeOfRowsTakesItsColoursAndKeepsTheRest) {
+    grid.setRows(8);
+    grid.setCellFontBold(2, 1, true);
+    grid.setCellBackColor(4, 2, Qt::green);
+    grid.setCellForeColor(6, 1, Qt::blue);
+    grid.setCellColors(2, 5, 1, 2, QColor(), Qt::red);
+    for (int row = 0; row < 8; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            SCOPED_TRACE(testing::Message() << row << ' ' << col);
+            const bool inRange = row >= 2 && row <= 5 && col >= 1;
+            EXPECT_EQ(grid.CellForeColor(row, col), inRange                ? QColor(Qt::red)
+                                                    : row == 6 && col == 1 ? QColor(Qt::blue)
+                                                                           : QColor());
+            EXPECT_FALSE(grid.CellBackColor(row, col).isValid());
+            EXPECT_EQ(grid.CellFontBold(row, col), row == 2 && col == 1);
+        }
+    }
+    EXPECT_THROW(grid.setCellColors(5, 8, 1, 2, QColor(), Qt::red), ui::VbError);
+    EXPECT_EQ(grid.CellForeColor(7, 1), QColor());
+}
+
 // Cells that share a style each keep their own: changing one cell's colour,
 // boldness or picture leaves the others as they were, alike or not, over
 // many rows of alternating colours, and after the styles are cleared.
@@ -300,6 +324,28 @@ TEST(FlexGridModelBind, RowsTakenBecomeTheDataUnderTheHeader) {
     narrow.push_back({db::Value(), db::Value()});
     EXPECT_THROW(grid.takeDataRows(std::move(narrow)), std::invalid_argument);
     EXPECT_EQ(grid.Rows(), 3);
+    EXPECT_EQ(grid.TextMatrix(2, 1), "H2");
+}
+
+// Rows narrower than the grid by its blank first columns get them in place.
+TEST(FlexGridModelBind, RowsTakenGetTheBlankColumnsBeforeThem) {
+    ui::FlexGridModel grid;
+    grid.setFixedCols(0);
+    grid.setCols(3);
+    grid.setTextMatrix(0, 1, QStringLiteral("Hospital #"));
+    db::Rows rows;
+    rows.push_back({db::Value::utf8Text("H1", 2), db::Value(qint64(7))});
+    rows.push_back({db::Value::utf8Text("H2", 2), db::Value()});
+    grid.takeDataRows(std::move(rows), 1);
+    ASSERT_EQ(grid.Rows(), 3);
+    EXPECT_EQ(grid.TextMatrix(0, 1), "Hospital #");
+    EXPECT_EQ(grid.TextMatrix(1, 0), "");
+    EXPECT_EQ(grid.TextMatrix(1, 1), "H1");
+    EXPECT_EQ(grid.TextMatrix(1, 2), "7");
+    EXPECT_EQ(grid.TextMatrix(2, 1), "H2");
+    db::Rows wide;
+    wide.push_back({db::Value(), db::Value(), db::Value()});
+    EXPECT_THROW(grid.takeDataRows(std::move(wide), 1), std::invalid_argument);
     EXPECT_EQ(grid.TextMatrix(2, 1), "H2");
 }
 

@@ -280,15 +280,20 @@ SqliteBackend::DataVersions SqliteBackend::dataVersionsRead() const {
     return versions;
 }
 
-bool SqliteBackend::readLocked(const DataVersions& databases) {
+std::string SqliteBackend::readLockStatement(const DataVersions& databases) {
     std::string lock;
+    for (const auto& [name, version] : databases)
+        lock += std::string(lock.empty() ? "SELECT " : ", ") + "(SELECT 1 FROM \"" + name +
+                "\".sqlite_master LIMIT 0)";
+    return lock;
+}
+
+bool SqliteBackend::readLocked(const DataVersions& databases, const std::string& lock) {
     for (const auto& [name, version] : databases) {
         bool attached = false;
         for (int i = 0; const char* present = sqlite3_db_name(db_, i); ++i)
             attached = attached || name == present;
         if (!attached) return false;
-        lock += std::string(lock.empty() ? "SELECT " : ", ") + "(SELECT 1 FROM \"" + name +
-                "\".sqlite_master LIMIT 0)";
     }
     // The statement's start takes a read lock on each; a database another
     // connection has changed since is read afresh then, and its version moves.
@@ -304,7 +309,7 @@ ResultSet SqliteBackend::keptAnswer(const QString& key, const std::function<Resu
     const int generation = ProcedureRegistry::instance().generation();
     const auto kept = keptAnswers_.constFind(key);
     if (kept != keptAnswers_.constEnd() && kept->registryGeneration == generation &&
-        readLocked(kept->versions)) {
+        readLocked(kept->versions, kept->lock)) {
         bool unchanged = true;
         for (const auto& [name, version] : kept->versions) {
             unsigned now = 0;
@@ -323,8 +328,19 @@ ResultSet SqliteBackend::keptAnswer(const QString& key, const std::function<Resu
     // version now is the one the answer was read at.
     constexpr int kKeptAnswers = 32;
     if (keptAnswers_.size() >= kKeptAnswers) keptAnswers_.clear();
-    keptAnswers_.insert(
-        key, {dataVersionsRead(), generation, int(procedureStatements_ - statementsBefore), answer});
+    DataVersions versions = dataVersionsRead();
+    std::string lock = readLockStatement(versions);
+    // Compiled now, so the first call the kept answer stands for (a poll's
+    // first tick after sign-in) costs what the later ones do. One that does
+    // not compile is left to that call to meet.
+    if (!lock.empty()) {
+        try {
+            keptNativeStatement(lock.c_str());
+        } catch (const Error&) {
+        }
+    }
+    keptAnswers_.insert(key, {std::move(versions), std::move(lock), generation,
+                              int(procedureStatements_ - statementsBefore), answer});
     return answer;
 }
 

@@ -525,28 +525,16 @@ bool SqliteBackend::inTransaction() const {
 }
 
 void SqliteBackend::executeNativeStatement(const char* sql) {
-    auto found = nativeStatements_.find(sql);
-    if (found == nativeStatements_.end()) {
-        sqlite3_stmt* stmt = nullptr;
-        const char* rest = nullptr;
-        int rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, &rest);
-        if (rc == SQLITE_OK && rest && *rest) {
-            // A batch of several (the procedures' catalogue, made afresh) runs as it is.
-            sqlite3_finalize(stmt);
-            char* error = nullptr;
-            rc = sqlite3_exec(db_, sql, nullptr, nullptr, &error);
-            if (rc == SQLITE_OK) return;
-            const QString message = QString::fromUtf8(error ? error : sqlite3_errstr(rc));
-            sqlite3_free(error);
-            throw serverStyleError(rc, message);
-        }
-        if (rc != SQLITE_OK) {
-            sqlite3_finalize(stmt);
-            fail(rc);
-        }
-        found = nativeStatements_.emplace(sql, stmt).first;
+    sqlite3_stmt* stmt = keptNativeStatement(sql);
+    if (!stmt) {
+        // A batch of several (the procedures' catalogue, made afresh) runs as it is.
+        char* error = nullptr;
+        const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &error);
+        if (rc == SQLITE_OK) return;
+        const QString message = QString::fromUtf8(error ? error : sqlite3_errstr(rc));
+        sqlite3_free(error);
+        throw serverStyleError(rc, message);
     }
-    sqlite3_stmt* stmt = found->second;
     const int rc = sqlite3_step(stmt);
     if (rc == SQLITE_DONE || rc == SQLITE_ROW) {
         sqlite3_reset(stmt);
@@ -555,6 +543,23 @@ void SqliteBackend::executeNativeStatement(const char* sql) {
     const QString message = QString::fromUtf8(sqlite3_errmsg(db_));
     sqlite3_reset(stmt);
     throw serverStyleError(rc, message);
+}
+
+sqlite3_stmt* SqliteBackend::keptNativeStatement(const char* sql) {
+    auto found = nativeStatements_.find(sql);
+    if (found != nativeStatements_.end()) return found->second;
+    sqlite3_stmt* stmt = nullptr;
+    const char* rest = nullptr;
+    const int rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, &rest);
+    if (rc == SQLITE_OK && rest && *rest) {
+        sqlite3_finalize(stmt);
+        return nullptr;
+    }
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        fail(rc);
+    }
+    return nativeStatements_.emplace(sql, stmt).first->second;
 }
 
 }  // namespace db

@@ -115,6 +115,9 @@ private:
     static int waitForLock(void* self, int attempt);
     void refuseInLostTransaction() const;
     void executeNativeStatement(const char* sql);
+    // The statement compiled once and kept for executeNativeStatement; none
+    // for a batch of several, which is run as it is instead.
+    sqlite3_stmt* keptNativeStatement(const char* sql);
     void finalizeKeptStatements();
     ResultSet runProcedureBody(const Procedure& procedure, std::vector<Value> values);
     ResultSet runWatched(const Procedure& procedure, std::vector<Value> values);
@@ -125,9 +128,11 @@ private:
     using DataVersions = std::vector<std::pair<std::string, unsigned>>;
     // Those the transaction has read so far.
     DataVersions dataVersionsRead() const;
-    // A read lock taken on each, so that another connection's commit since
-    // shows in its version; false when one is no longer attached.
-    bool readLocked(const DataVersions& databases);
+    // The one statement whose start takes a read lock on each.
+    static std::string readLockStatement(const DataVersions& databases);
+    // That statement run, so that another connection's commit since shows in
+    // each database's version; false when one is no longer attached.
+    bool readLocked(const DataVersions& databases, const std::string& lock);
 
     sqlite3* db_ = nullptr;
     QString folder_;
@@ -148,6 +153,7 @@ private:
     qint64 procedureStatements_ = 0;  // run by procedure bodies, counted for the fault seam
     struct KeptAnswer {
         DataVersions versions;  // of the databases the answer was read from
+        std::string lock;       // readLockStatement(versions), compiled when the answer was kept
         int registryGeneration = 0;
         int statements = 0;  // the body's, told to the fault seam again when it is not run
         ResultSet answer;

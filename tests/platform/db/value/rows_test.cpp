@@ -143,6 +143,34 @@ TEST(Rows, InsertedColumnsAreNullAndTheFieldsKeepTheirOrder) {
     EXPECT_EQ(rows, manyRows(2));
 }
 
+// Rows and columns put before in one pass: the new rows and each row's new
+// first fields are NULL, every row's own fields (long texts among them)
+// follow in their order, in a block with room to spare and in one that must grow.
+TEST(Rows, RowsAndColumnsInsertedBeforeAreNullAndTheRowsFollow) {
+    const db::Rows before = manyRows(40);
+    for (const auto& [rowsBefore, columnsBefore] :
+         {std::pair<std::size_t, std::size_t>{1, 1}, {2, 0}, {0, 2}, {3, 2}}) {
+        SCOPED_TRACE(testing::Message() << rowsBefore << " rows, " << columnsBefore << " columns");
+        db::Rows roomy = manyRows(40);
+        roomy.narrowTo(3);
+        db::Rows tight = manyRows(40);
+        tight.shrinkToFit();
+        roomy.insertBefore(rowsBefore, columnsBefore);
+        tight.insertBefore(rowsBefore, columnsBefore);
+        for (const auto& [rows, ownFields] :
+             {std::pair<const db::Rows*, std::size_t>{&roomy, 3}, {&tight, 4}}) {
+            ASSERT_EQ(rows->size(), 40 + rowsBefore);
+            ASSERT_EQ(rows->width(), ownFields + columnsBefore);
+            for (std::size_t r = 0; r < rows->size(); ++r)
+                for (std::size_t f = 0; f < rows->width(); ++f)
+                    if (r < rowsBefore || f < columnsBefore)
+                        EXPECT_TRUE((*rows)[r][f].isNull()) << r << ' ' << f;
+                    else
+                        EXPECT_EQ((*rows)[r][f], before[r - rowsBefore][f - columnsBefore]) << r << ' ' << f;
+        }
+    }
+}
+
 // Rows put in and taken out in the middle, at the ends and all at once: the
 // rows around them keep their values (long texts among them), the new rows
 // are NULL, and a place past the last row is refused untouched.
