@@ -19,6 +19,7 @@
 
 class QAbstractNativeEventFilter;
 class QWidget;
+struct xcb_connection_t;
 
 namespace ui {
 
@@ -53,8 +54,11 @@ private:
     bool ready();
 
     QWidget* widget_;
+    // The display's connection, found once: finding it asks the platform by
+    // name, which cost more than the copy itself at every blink.
+    xcb_connection_t* connection_;
     std::unique_ptr<QAbstractNativeEventFilter> exposures_;
-    quint32 copiedTo_ = 0;     // the window last copied into, whole
+    quint32 copiedTo_ = 0;      // the window last copied into, whole
     quint32 copySequence_ = 0;  // that copy's request
     QHash<Key, quint32> pixmaps_;
     quint32 gc_ = 0;
