@@ -38,7 +38,10 @@ CharacterWindow::CharacterWindow(const CharacterLook& look) : QWidget(nullptr, k
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(look_.size, look_.size);
     setToolTip(look_.name);
-    if (ui::DisplayPictures::available(true)) onDisplay_ = std::make_unique<ui::DisplayPictures>(this);
+    if (ui::DisplayPictures::available(true)) {
+        onDisplay_ = std::make_unique<ui::DisplayPictures>(this);
+        onDisplay_->leaveExposuresToTheDisplay();
+    }
     create();  // the native window, which carries the figure's shape
     showPose(poseFor(animation_, frame_), true);
     frames_.setSingleShot(true);
@@ -143,10 +146,12 @@ void CharacterWindow::showPose(const Pose& pose, bool always) {
     // shares out to drawing threads it may first have to start.
     QWindow* native = windowHandle();
     if (native->mask() != found->second.outline) native->setMask(found->second.outline);
-    // A pose kept by the display is copied at once: no painting round.
+    // A pose kept by the display is copied at once: no painting round. It is
+    // copied while the figure is hidden too: the display paints the window
+    // with it as it comes back.
     if (!onDisplay_)
         update();
-    else if (isVisible())
+    else
         showOnDisplay(found->first, found->second);
 }
 

@@ -146,11 +146,30 @@ void DisplayPictures::show(const Key& key, const std::function<QImage()>& draw) 
         }
         found = pixmaps_.insert(key, pixmap);
     }
+    if (exposuresLeft_) keepAsBackground(window, *found);
     copySequence_ = xcb_copy_area(connection, *found, window, gc_, 0, 0, 0, 0, quint16(widget_->width()),
                                   quint16(widget_->height()))
                         .sequence;
     copiedTo_ = window;
     FlushBeforeTheLoopWaits(connection);
+}
+
+// Qt sees the window exposed once, as it is first shown (its first paint
+// readies what waits for it); from then on the display does without.
+void DisplayPictures::keepAsBackground(quint32 window, quint32 pixmap) {
+    if (background_ != pixmap) {
+        xcb_change_window_attributes(connection_, window, XCB_CW_BACK_PIXMAP, &pixmap);
+        background_ = pixmap;
+    }
+    const QWindow* native = widget_->windowHandle();
+    if (exposuresOff_ || native == nullptr || !native->isExposed()) return;
+    std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&free)> attributes(
+        xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, window), nullptr),
+        &free);
+    if (attributes == nullptr) return;
+    const uint32_t events = attributes->your_event_mask & ~uint32_t(XCB_EVENT_MASK_EXPOSURE);
+    xcb_change_window_attributes(connection_, window, XCB_CW_EVENT_MASK, &events);
+    exposuresOff_ = true;
 }
 
 bool DisplayPictures::paintedAfter(quint32 window, quint32 exposureSequence) const {
@@ -166,6 +185,7 @@ void DisplayPictures::clear() {
     if (connection_ != nullptr)
         for (const quint32 pixmap : std::as_const(pixmaps_)) xcb_free_pixmap(connection_, pixmap);
     pixmaps_.clear();
+    background_ = 0;
 }
 #else
 bool DisplayPictures::available(bool) {

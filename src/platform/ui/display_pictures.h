@@ -50,8 +50,16 @@ public:
     // numbered so: the copy it processed later covered what it exposed.
     bool paintedAfter(quint32 window, quint32 exposureSequence) const;
 
+    // The display paints the window itself, with the picture shown last,
+    // wherever the window is uncovered or its shape grows, and no longer
+    // tells the program: for a window whose shape changes at every frame (the
+    // genie's), each change came back as a score of exposures that woke the
+    // program's threads for nothing.
+    void leaveExposuresToTheDisplay() { exposuresLeft_ = true; }
+
 private:
     bool ready();
+    void keepAsBackground(quint32 window, quint32 pixmap);
 
     QWidget* widget_;
     // The display's connection, found once: finding it asks the platform by
@@ -62,6 +70,9 @@ private:
     quint32 copySequence_ = 0;  // that copy's request
     QHash<Key, quint32> pixmaps_;
     quint32 gc_ = 0;
+    bool exposuresLeft_ = false;
+    bool exposuresOff_ = false;
+    quint32 background_ = 0;
     quint8 depth_ = 0;
     bool usable_ = true;
 };
