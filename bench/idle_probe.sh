@@ -21,11 +21,16 @@ sleep 34
 : >"$log"
 
 ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
+# The window thread's wake-ups are its waits that ended (voluntary context
+# switches); every thread's switches count Qt's display thread too.
+wakes() { awk '/^voluntary_ctxt_switches/ { print $2 }' "/proc/$pid/task/$pid/status"; }
+switches() { cat /proc/"$pid"/task/*/status | awk '/ctxt_switches/ { n += $2 } END { print n }'; }
 hz=$(getconf CLK_TCK)
-before=$(ticks)
+before=$(ticks) woken=$(wakes) switched=$(switches)
 sleep "$seconds"
 after=$(ticks)
 echo "idle CPU: $(( (after - before) * 1000 / hz / seconds )) ms a second over $seconds s"
+echo "wake-ups of the window thread: $(( ($(wakes) - woken) / seconds )) a second; context switches, every thread: $(( ($(switches) - switched) / seconds )) a second"
 # The program's own view: events that held its loop up for over 10 ms.
 awk -F '\t' '$1 == "stall" { n++; if ($2 + 0 > worst) worst = $2 + 0 }
     END { printf "events over 10 ms in the loop (its own log): %d; longest %.1f ms\n", n, worst }' "$log"

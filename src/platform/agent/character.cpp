@@ -180,6 +180,10 @@ int Character::perform(const Request& request, bool animated) {
                 window_->move(request.where);
                 return 0;
             }
+            // Each announcement asks again for the place the figure stands at:
+            // nothing to move, and a movement would wake the window thread at
+            // sixty frames a second for nothing. The queue waits as it would.
+            if (window_->pos() == request.where) return kMoveMs;
             move_.setStartValue(window_->pos());
             move_.setEndValue(request.where);
             move_.start();

@@ -54,6 +54,8 @@ public:
 
     bool Visible() const;
     QPoint position() const;
+    // Whether the figure is on its way to the place last asked for.
+    bool moving() const { return move_.state() == QAbstractAnimation::Running; }
     QString animation() const;
     bool isBalloonShown() const;
     QString balloonText() const;

@@ -22,6 +22,9 @@ constexpr int kAnnounceRise = 6;
 constexpr int kAnnounceCycle = 18;
 constexpr int kIdleCycle = 36;
 constexpr int kWaveCycle = 9;
+// Every movement and the idle blink (every 40 frames) come round together
+// within this many frames: no pose stays longer unless the figure stands still.
+constexpr int kStillestFrames = 360;
 constexpr double kArmReach = 46;  // how far a raised hand goes up, in the figure's 128 units
 constexpr Qt::WindowFlags kFloating = Qt::FramelessWindowHint | Qt::Tool;
 constexpr int kBalloonWidth = 220;
@@ -35,14 +38,15 @@ CharacterWindow::CharacterWindow(const CharacterLook& look) : QWidget(nullptr, k
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(look_.size, look_.size);
     setToolTip(look_.name);
-    if (ui::DisplayPictures::available(true)) onDisplay_ = std::make_unique<ui::DisplayPictures>(this);
+    if (ui::DisplayPictures::available(true)) {
+        onDisplay_ = std::make_unique<ui::DisplayPictures>(this);
+        onDisplay_->leaveExposuresToTheDisplay();
+    }
     create();  // the native window, which carries the figure's shape
     showPose(poseFor(animation_, frame_), true);
-    frames_.setInterval(kFrameMs);
-    connect(&frames_, &QTimer::timeout, this, [this] {
-        ++frame_;
-        showPose(poseFor(animation_, frame_), false);
-    });
+    frames_.setSingleShot(true);
+    frames_.setTimerType(Qt::PreciseTimer);
+    connect(&frames_, &QTimer::timeout, this, &CharacterWindow::showNextFrame);
 }
 
 CharacterWindow::~CharacterWindow() = default;
@@ -85,11 +89,34 @@ CharacterWindow::Pose CharacterWindow::poseFor(const QString& animation, int fra
 void CharacterWindow::setAnimation(const QString& animation) {
     animation_ = animation;
     frame_ = 0;
+    frameClock_.start();
+    frameZeroMs_ = 0;
+    showPose(poseFor(animation_, frame_), false);
     if (animation_.isEmpty())
         frames_.stop();
     else
-        frames_.start();
+        scheduleNextFrame();
+}
+
+// A frame that would show the pose on screen already is not woken for: half
+// the idle bob's frames move the figure by less than a pixel, and each wake-up
+// of the window thread costs more than the copy of a pose. The next frame
+// that changes something is due when the frames before it would have passed.
+void CharacterWindow::scheduleNextFrame() {
+    nextFrame_ = frame_ + 1;
+    while (nextFrame_ - frame_ < kStillestFrames && poseFor(animation_, nextFrame_) == shown_) ++nextFrame_;
+    const qint64 dueMs = frameZeroMs_ + qint64(nextFrame_) * kFrameMs;
+    frames_.start(int(qMax<qint64>(0, dueMs - frameClock_.elapsed())));
+}
+
+void CharacterWindow::showNextFrame() {
+    // A window thread held up does not make the figure hurry to catch up: its
+    // frames go on from the one it shows now, as a repeating timer's would.
+    const qint64 lateMs = frameClock_.elapsed() - (frameZeroMs_ + qint64(nextFrame_) * kFrameMs);
+    if (lateMs > kFrameMs) frameZeroMs_ += lateMs;
+    frame_ = nextFrame_;
     showPose(poseFor(animation_, frame_), false);
+    scheduleNextFrame();
 }
 
 void CharacterWindow::showPose(const Pose& pose, bool always) {
@@ -119,10 +146,12 @@ void CharacterWindow::showPose(const Pose& pose, bool always) {
     // shares out to drawing threads it may first have to start.
     QWindow* native = windowHandle();
     if (native->mask() != found->second.outline) native->setMask(found->second.outline);
-    // A pose kept by the display is copied at once: no painting round.
+    // A pose kept by the display is copied at once: no painting round. It is
+    // copied while the figure is hidden too: the display paints the window
+    // with it as it comes back.
     if (!onDisplay_)
         update();
-    else if (isVisible())
+    else
         showOnDisplay(found->first, found->second);
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/agent/character_file.h"
 
+#include <QElapsedTimer>
 #include <QPixmap>
 #include <QRegion>
 #include <QString>
@@ -26,10 +27,14 @@ public:
     explicit CharacterWindow(const CharacterLook& look);
     ~CharacterWindow() override;
 
-    // The animation painted now; "" stands still. Frames advance by themselves.
+    // The animation painted now; "" stands still. Frames advance by themselves,
+    // one every 80 ms; the figure wakes only for a frame that changes its pose.
     void setAnimation(const QString& animation);
     const QString& animation() const { return animation_; }
     int frame() const { return frame_; }
+    // The frame the figure shows next, and showing it (what its timer does).
+    int nextFrame() const { return nextFrame_; }
+    void showNextFrame();
     // The frame whose outline the given one repeats (the same pose a whole turn on).
     static int cycledFrame(const QString& animation, int frame);
     // On an X11 display the poses are kept by the display and copied into
@@ -64,6 +69,7 @@ private:
     };
 
     Pose poseFor(const QString& animation, int frame) const;
+    void scheduleNextFrame();
     void showPose(const Pose& pose, bool always);
     void showOnDisplay(const Pose& pose, const DrawnPose& drawn);
     void paintPose(QPainter& painter, const Pose& pose);
@@ -72,6 +78,10 @@ private:
     CharacterLook look_;
     QString animation_;
     int frame_ = 0;
+    int nextFrame_ = 1;
+    // Frame n is due n frames after frame 0, on this clock.
+    QElapsedTimer frameClock_;
+    qint64 frameZeroMs_ = 0;
     Pose shown_;
     std::map<Pose, DrawnPose> poses_;
     QTimer frames_;

@@ -80,13 +80,13 @@ bool DisplayPictures::available(bool withAlpha) {
            WholeWordPixels(connection, withAlpha ? 32 : 24);
 }
 
-DisplayPictures::DisplayPictures(QWidget* widget) : widget_(widget) {
+DisplayPictures::DisplayPictures(QWidget* widget) : widget_(widget), connection_(Connection()) {
     widget->setAttribute(Qt::WA_PaintOnScreen);
     widget->setAttribute(Qt::WA_NativeWindow);
     widget->setAttribute(Qt::WA_DontCreateNativeAncestors);
     widget->setAttribute(Qt::WA_OpaquePaintEvent);
     widget->setAttribute(Qt::WA_NoSystemBackground);
-    if (Connection() == nullptr) return;
+    if (connection_ == nullptr) return;
     exposures_ = std::make_unique<ExposuresAlreadyPainted>(*this);
     QCoreApplication::instance()->installNativeEventFilter(exposures_.get());
 }
@@ -97,13 +97,12 @@ DisplayPictures::~DisplayPictures() {
     // At the program's end the display lets go of them with the connection.
     if (QCoreApplication::closingDown()) return;
     clear();
-    if (xcb_connection_t* connection = Connection(); connection != nullptr && gc_ != 0)
-        xcb_free_gc(connection, gc_);
+    if (connection_ != nullptr && gc_ != 0) xcb_free_gc(connection_, gc_);
 }
 
 bool DisplayPictures::ready() {
     if (depth_ != 0 || !usable_) return usable_;
-    xcb_connection_t* connection = Connection();
+    xcb_connection_t* connection = connection_;
     const xcb_window_t window = xcb_window_t(widget_->winId());
     // The window's depth, asked once: its pictures must have the same.
     std::unique_ptr<xcb_get_geometry_reply_t, decltype(&free)> geometry(
@@ -120,7 +119,7 @@ bool DisplayPictures::ready() {
 
 void DisplayPictures::show(const Key& key, const std::function<QImage()>& draw) {
     if (!ready()) return;
-    xcb_connection_t* connection = Connection();
+    xcb_connection_t* connection = connection_;
     const xcb_window_t window = xcb_window_t(widget_->winId());
     auto found = pixmaps_.constFind(key);
     if (found == pixmaps_.constEnd()) {
@@ -147,11 +146,30 @@ void DisplayPictures::show(const Key& key, const std::function<QImage()>& draw) 
         }
         found = pixmaps_.insert(key, pixmap);
     }
+    if (exposuresLeft_) keepAsBackground(window, *found);
     copySequence_ = xcb_copy_area(connection, *found, window, gc_, 0, 0, 0, 0, quint16(widget_->width()),
                                   quint16(widget_->height()))
                         .sequence;
     copiedTo_ = window;
     FlushBeforeTheLoopWaits(connection);
+}
+
+// Qt sees the window exposed once, as it is first shown (its first paint
+// readies what waits for it); from then on the display does without.
+void DisplayPictures::keepAsBackground(quint32 window, quint32 pixmap) {
+    if (background_ != pixmap) {
+        xcb_change_window_attributes(connection_, window, XCB_CW_BACK_PIXMAP, &pixmap);
+        background_ = pixmap;
+    }
+    const QWindow* native = widget_->windowHandle();
+    if (exposuresOff_ || native == nullptr || !native->isExposed()) return;
+    std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&free)> attributes(
+        xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, window), nullptr),
+        &free);
+    if (attributes == nullptr) return;
+    const uint32_t events = attributes->your_event_mask & ~uint32_t(XCB_EVENT_MASK_EXPOSURE);
+    xcb_change_window_attributes(connection_, window, XCB_CW_EVENT_MASK, &events);
+    exposuresOff_ = true;
 }
 
 bool DisplayPictures::paintedAfter(quint32 window, quint32 exposureSequence) const {
@@ -164,15 +182,16 @@ bool DisplayPictures::paintedAfter(quint32 window, quint32 exposureSequence) con
 }
 
 void DisplayPictures::clear() {
-    if (xcb_connection_t* connection = Connection())
-        for (const quint32 pixmap : std::as_const(pixmaps_)) xcb_free_pixmap(connection, pixmap);
+    if (connection_ != nullptr)
+        for (const quint32 pixmap : std::as_const(pixmaps_)) xcb_free_pixmap(connection_, pixmap);
     pixmaps_.clear();
+    background_ = 0;
 }
 #else
 bool DisplayPictures::available(bool) {
     return false;
 }
-DisplayPictures::DisplayPictures(QWidget* widget) : widget_(widget) {}
+DisplayPictures::DisplayPictures(QWidget* widget) : widget_(widget), connection_(nullptr) {}
 DisplayPictures::~DisplayPictures() = default;
 bool DisplayPictures::paintedAfter(quint32, quint32) const {
     return false;

@@ -19,6 +19,7 @@
 
 class QAbstractNativeEventFilter;
 class QWidget;
+struct xcb_connection_t;
 
 namespace ui {
 
@@ -49,15 +50,29 @@ public:
     // numbered so: the copy it processed later covered what it exposed.
     bool paintedAfter(quint32 window, quint32 exposureSequence) const;
 
+    // The display paints the window itself, with the picture shown last,
+    // wherever the window is uncovered or its shape grows, and no longer
+    // tells the program: for a window whose shape changes at every frame (the
+    // genie's), each change came back as a score of exposures that woke the
+    // program's threads for nothing.
+    void leaveExposuresToTheDisplay() { exposuresLeft_ = true; }
+
 private:
     bool ready();
+    void keepAsBackground(quint32 window, quint32 pixmap);
 
     QWidget* widget_;
+    // The display's connection, found once: finding it asks the platform by
+    // name, which cost more than the copy itself at every blink.
+    xcb_connection_t* connection_;
     std::unique_ptr<QAbstractNativeEventFilter> exposures_;
-    quint32 copiedTo_ = 0;     // the window last copied into, whole
+    quint32 copiedTo_ = 0;      // the window last copied into, whole
     quint32 copySequence_ = 0;  // that copy's request
     QHash<Key, quint32> pixmaps_;
     quint32 gc_ = 0;
+    bool exposuresLeft_ = false;
+    bool exposuresOff_ = false;
+    quint32 background_ = 0;
     quint8 depth_ = 0;
     bool usable_ = true;
 };

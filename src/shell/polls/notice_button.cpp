@@ -69,9 +69,22 @@ void NoticeButton::paintEvent(QPaintEvent* event) {
     painter.drawPixmap(0, 0, *face);
 }
 
+bool NoticeButton::event(QEvent* event) {
+    lookStale_ = true;
+    return QToolButton::event(event);
+}
+
+const QStyleOptionToolButton& NoticeButton::lookNow() {
+    if (lookStale_) {
+        look_ = QStyleOptionToolButton();
+        initStyleOption(&look_);
+        lookStale_ = false;
+    }
+    return look_;
+}
+
 void NoticeButton::showFace() {
-    QStyleOptionToolButton option;
-    initStyleOption(&option);
+    const QStyleOptionToolButton& option = lookNow();
     const FaceKey key = faceKey(option);
     if (!onDisplay_->contains(key) && onDisplay_->size() >= kKeptFaces) onDisplay_->clear();
     onDisplay_->show(key, [&] { return drawFace(option).toImage(); });

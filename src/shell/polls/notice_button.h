@@ -35,6 +35,7 @@ public:
     QPaintEngine* paintEngine() const override;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -44,6 +45,7 @@ private:
     FaceKey faceKey(const QStyleOptionToolButton& option) const;
     QPixmap drawFace(QStyleOptionToolButton option);
     void showFace();  // on the display's copy
+    const QStyleOptionToolButton& lookNow();
 
     QColor colour_;
     // One palette a colour, made once and handed to the style as it is. A
@@ -54,6 +56,12 @@ private:
     // The button's face as the style drew it, for each colour, state and size.
     QHash<FaceKey, QPixmap> faces_;
     std::unique_ptr<ui::DisplayPictures> onDisplay_;
+    // The button's style options as they stand: whatever changes them (the
+    // mouse, the focus, the window's activation, a resize, the style) comes
+    // to the button as an event first. A blink changes none of them, and
+    // making them afresh cost more than copying the face.
+    QStyleOptionToolButton look_;
+    bool lookStale_ = true;
 };
 
 }  // namespace shell::polls

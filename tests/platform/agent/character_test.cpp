@@ -159,6 +159,22 @@ TEST_F(CharacterTest, TheFigureStaysWhereTheNurseDragsIt) {
     EXPECT_TRUE(genie().requested().contains("MoveTo 650,450"));
 }
 
+// Every announcement asks for the figure's place again; where it stands
+// already, no movement plays, and the next request waits as long as before.
+TEST_F(CharacterTest, AMoveToWhereTheFigureStandsPlaysNoMovement) {
+    Announce(genie());
+    genie().playQueueNow();
+    for (const auto& [where, moves] :
+         {std::pair{QPoint(650, 450), false}, std::pair{QPoint(700, 450), true}}) {
+        genie().MoveTo(where.x(), where.y());
+        genie().Play(QStringLiteral("wave"));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(genie().moving(), moves) << where.x();
+        EXPECT_EQ(genie().pending(), QStringList{"Play wave"}) << where.x();
+        genie().Stop();
+    }
+}
+
 TEST_F(CharacterTest, DoubleClickReportsTheIdentifierAsLoaded) {
     QSignalSpy clicks(&control, &agent::Agent::DblClick);
     genie().Show();
@@ -232,6 +248,22 @@ TEST(CharacterWindow, EachMovementComesRoundToTheSameFrameAfterAWholeTurn) {
                           Case{"idle2_3", 80, 8}, Case{"wave", 9, 0}, Case{"wave", 13, 4}, Case{"", 7, 0}})
         EXPECT_EQ(agent::CharacterWindow::cycledFrame(QString::fromLatin1(c.animation), c.frame), c.same)
             << c.animation << " frame " << c.frame;
+}
+
+// The idle bob moves the figure a pixel every few frames and its eyes close
+// at frames 37 to 39 of every 40: the figure's timer wakes for those frames
+// alone, each when the 80 ms frames before it would have passed.
+TEST(CharacterWindow, IdlingWakesOnlyForTheFramesThatMoveTheFigure) {
+    agent::CharacterWindow figure{agent::CharacterLook{}};
+    figure.setAnimation(QStringLiteral("idle1_1"));
+    std::vector<int> shown{figure.nextFrame()};
+    while (shown.back() < 41) {
+        figure.showNextFrame();
+        EXPECT_EQ(figure.frame(), shown.back());
+        shown.push_back(figure.nextFrame());
+    }
+    EXPECT_EQ(shown,
+              (std::vector<int>{1, 3, 4, 7, 12, 15, 16, 18, 19, 21, 22, 25, 30, 33, 34, 36, 37, 39, 40, 43}));
 }
 
 }  // namespace

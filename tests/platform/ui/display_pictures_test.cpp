@@ -4,12 +4,14 @@
 #include "platform/ui/display_pictures.h"
 
 #include <gtest/gtest.h>
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -114,6 +116,47 @@ TEST(DisplayPictures, AnExposureTheLastCopyCoveredIsNotPaintedAgain) {
     cover.hide();
     EXPECT_EQ(OnScreen(widget, {30, 15}), QColor(30, 200, 30));
     EXPECT_GT(widget.painted, paintedBefore);
+}
+
+// Counts the display's exposures of one window (the X11 protocol's Expose
+// event: its type is 12, the window's id in its second four bytes).
+class ExposuresCounted : public QAbstractNativeEventFilter {
+public:
+    explicit ExposuresCounted(WId window) : window_(quint32(window)) {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~ExposuresCounted() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t") return false;
+        const auto* bytes = static_cast<const unsigned char*>(message);
+        quint32 window = 0;
+        std::memcpy(&window, bytes + 4, sizeof window);
+        if ((bytes[0] & 0x7f) == 12 && window == window_) ++count;
+        return false;
+    }
+    int count = 0;
+
+private:
+    quint32 window_;
+};
+
+// A window whose shape changes at every frame (the genie's) leaves its
+// exposures to the display, which paints it with the picture shown last:
+// the shape grows and the program is not told.
+TEST(DisplayPictures, AWindowLeavingItsExposuresToTheDisplayIsNotToldOfThem) {
+    if (!ui::DisplayPictures::available(true)) GTEST_SKIP() << "not on an X11 display";
+    ShownOnDisplay widget(true);
+    widget.pictures->leaveExposuresToTheDisplay();
+    widget.move(100, 100);
+    widget.show();
+    widget.windowHandle()->setMask(QRegion(0, 0, 20, 30));
+    widget.showColour(QColor(200, 30, 30));
+    EXPECT_EQ(OnScreen(widget, {10, 15}), QColor(200, 30, 30));
+
+    const ExposuresCounted exposures(widget.winId());
+    widget.windowHandle()->setMask(QRegion(0, 0, 40, 30));
+    EXPECT_EQ(OnScreen(widget, {30, 15}), QColor(200, 30, 30));
+    EXPECT_EQ(exposures.count, 0);
 }
 
 TEST(DisplayPictures, OffScreenThereIsNoDisplayToKeepThem) {
