@@ -118,7 +118,8 @@ void Character::setBalloonVisible(bool visible) {
 }
 
 void Character::Stop() {
-    requested_ << QStringLiteral("Stop");
+    record(QStringLiteral("Stop"));
+    idling_ = false;
     queue_.clear();
     pause_.stop();
     move_.stop();
@@ -128,9 +129,22 @@ void Character::Stop() {
     playing_ = false;
 }
 
+void Character::record(const QString& request) {
+    constexpr int kRemembered = 1000;
+    if (requested_.size() >= kRemembered) requested_.removeFirst();
+    requested_ << request;
+}
+
 void Character::enqueue(Request request) {
-    requested_ << request.describe();
+    record(request.describe());
     queue_.push_back(std::move(request));
+    // An idle animation is what the figure does while nothing waits: the
+    // discharge poll announces every ten seconds, and an announcement that
+    // waited out the idling before it would fall further behind at each.
+    if (playing_ && idling_) {
+        idling_ = false;
+        pause_.start(0);
+    }
     // Never inside the caller: the first request starts on the next turn of the event loop.
     if (!playing_) {
         playing_ = true;
@@ -145,6 +159,7 @@ void Character::playNext() {
     }
     const Request request = queue_.front();
     queue_.pop_front();
+    idling_ = request.kind == Request::Play && request.text.startsWith(QLatin1String("idle"));
     pause_.start(perform(request, true));
 }
 
@@ -159,7 +174,7 @@ void Character::playQueueNow() {
         queue_.pop_front();
         perform(request, false);
     }
-    playing_ = false;
+    playing_ = idling_ = false;
 }
 
 int Character::perform(const Request& request, bool animated) {

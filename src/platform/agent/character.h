@@ -61,7 +61,8 @@ public:
     QString balloonText() const;
     // The requests still waiting, e.g. "Speak Hello", "MoveTo 650,450".
     QStringList pending() const;
-    // Every request asked since the character was loaded, in order.
+    // The requests asked since the character was loaded, in order: the last
+    // thousand, so a shift of announcements every ten seconds keeps no more.
     const QStringList& requested() const { return requested_; }
 
     CharacterWindow* window() const { return window_.get(); }
@@ -78,6 +79,7 @@ private:
         QString describe() const;
     };
     void enqueue(Request request);
+    void record(const QString& request);
     void playNext();
     // Does the request; answers how long it holds the queue (ms).
     int perform(const Request& request, bool animated);
@@ -96,6 +98,9 @@ private:
     QTimer pause_;
     QPropertyAnimation move_;
     bool playing_ = false;
+    // What plays now is an idle animation: it holds the queue only until
+    // another request comes.
+    bool idling_ = false;
     // Once the nurse has put the figure somewhere, it stays there.
     bool placedByNurse_ = false;
     QPointer<QWidget> owner_;

@@ -175,6 +175,31 @@ TEST_F(CharacterTest, AMoveToWhereTheFigureStandsPlaysNoMovement) {
     }
 }
 
+// An announcement comes every ten seconds and holds the figure longer than
+// that: the idling that ends it gives way to the next request at once, so the
+// announcements never fall further behind, while any other animation holds
+// the queue for its whole length.
+TEST_F(CharacterTest, AnIdleAnimationHoldsTheQueueOnlyUntilTheNextRequest) {
+    for (const auto& [playing, givesWay] : {std::pair{"idle1_1", true}, std::pair{"announce", false}}) {
+        genie().Play(QString::fromLatin1(playing));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(genie().animation(), playing);
+        genie().Play(QStringLiteral("wave"));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(genie().animation(), givesWay ? "wave" : playing);
+        EXPECT_EQ(genie().pending().isEmpty(), givesWay) << playing;
+        genie().Stop();
+    }
+}
+
+// A shift of announcements keeps the last thousand requests, no more.
+TEST_F(CharacterTest, TheRequestsRememberedStayBounded) {
+    for (int i = 0; i < 1200; ++i) genie().Play(QStringLiteral("wave"));
+    genie().Stop();
+    EXPECT_EQ(genie().requested().size(), 1000);
+    EXPECT_EQ(genie().requested().last(), "Stop");
+}
+
 TEST_F(CharacterTest, DoubleClickReportsTheIdentifierAsLoaded) {
     QSignalSpy clicks(&control, &agent::Agent::DblClick);
     genie().Show();
