@@ -224,16 +224,9 @@ TEST_F(CashAssessmentTest, AnActivationWhileTheAssessmentsAreHeldElsewhereKeepsT
     insertLine("NU02", "2026-12-12 08:10:00");
     activate();
     clickListRow(listRowOf("NU02"));
-    const int rows = window->mshflexList->Rows();
-    connection().failStatement(1, HeldElsewhere());
-    ui::Script none;
-    activate();
-    EXPECT_TRUE(none.shown().empty());
-    EXPECT_EQ(window->mshflexList->Rows(), rows);
+    ExpectAnActivationHeldElsewhereKeepsTheList(
+        connection(), *window, [&] { activate(); }, [&] { return listRowOf("NU02"); });
     EXPECT_NE(listRowOf("NU01"), -1);
-    ASSERT_NE(listRowOf("NU02"), -1);
-    EXPECT_EQ(window->mshflexList->Row(), listRowOf("NU02"));
-    EXPECT_TRUE(window->cmdOption[1]->isEnabled());
 }
 
 // "Use the Arrow Keys to choose and then press the Enter Key": the line

@@ -154,13 +154,6 @@ TEST_F(PostedListChoiceTest, TheArrowKeysChooseALineAndEnterCancelsIt) {
 // nurse for nothing: no word, and the list and the line she chose as they were.
 TEST_F(PostedListChoiceTest, AnActivationWhileTheChargesAreHeldElsewhereKeepsTheListAndSaysNothing) {
     clickLine(listRowOf("NU02"), Arrival::ActivationAfterClick);
-    const int rows = window->mshflexList->Rows();
-    connection().failStatement(1, HeldElsewhere());
-    ui::Script none;
-    activate();
-    EXPECT_TRUE(none.shown().empty());
-    EXPECT_EQ(window->mshflexList->Rows(), rows);
-    EXPECT_EQ(window->mshflexList->Row(), listRowOf("NU02"));
-    EXPECT_NE(listRowOf("NU02"), -1);
-    EXPECT_TRUE(window->cmdOption[1]->isEnabled());
+    ExpectAnActivationHeldElsewhereKeepsTheList(
+        connection(), *window, [&] { activate(); }, [&] { return listRowOf("NU02"); });
 }
