@@ -307,16 +307,15 @@ void AssessmentForm::cmdSave_Click() {
     // grid emptied, and tells the nurse so rather than that the save failed.
     const ui::AfterCommit committed(QStringLiteral("The assessment was posted"),
                                     ui::AfterCommit::OneBoxAtEnd{});
-    const QString posted = QStringLiteral("The assessment was posted but the list could not be read again");
-    AfterSave(posted, [this] { Form_Load(); });
+    const QString listUnread = QStringLiteral("the list could not be read again");
+    committed.then(listUnread, [this] { Form_Load(); });
     txtEntry->setFocus();
-    const PostedSlip slip{QStringLiteral("The assessment was posted"),
-                          QStringLiteral("assessment slip ") + number,
+    const PostedSlip slip{committed.whatStands(), QStringLiteral("assessment slip ") + number,
                           QStringLiteral("click the assessment in the List of Assessment Entered and press "
                                          "Re-print Assessment Slip.")};
     if (print) PrintPostedSlip(slip, [&] { printSlip(number, saved, remarks); });
     TellSlipNotPrinted(printing, slip);
-    if (listsAfterSave()) AfterSave(posted, [this] { Load_EntryList(); });
+    if (listsAfterSave()) committed.then(listUnread, [this] { Load_EntryList(); });
 }
 
 QString AssessmentForm::writeLines(const QVector<int>& rows, const AssessmentHeader& saved,

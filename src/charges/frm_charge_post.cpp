@@ -109,15 +109,15 @@ void frmCharge::cmdSave_Click() {
     // The charges are posted: what fails from here on leaves them posted and listed once.
     const ui::AfterCommit committed(QStringLiteral("The charges were posted"),
                                     ui::AfterCommit::OneBoxAtEnd{});
-    const QString posted = QStringLiteral("The charges were posted but the lists could not be read again");
-    AfterSave(posted, [this] { Form_Load(); });
+    const QString listsUnread = QStringLiteral("the lists could not be read again");
+    committed.then(listsUnread, [this] { Form_Load(); });
     txtEntry->setFocus();
     if (IsPrintChargeSlip)
         PrintPostedSlip(
-            {QStringLiteral("The charges were posted"), QStringLiteral("charge slip ") + slipNumber,
+            {committed.whatStands(), QStringLiteral("charge slip ") + slipNumber,
              QStringLiteral("click the charge in the list of charges entered and press Reprint.")},
             [&] { Print_ChargeSlip(slipNumber); });
-    AfterSave(posted, [this] {
+    committed.then(listsUnread, [this] {
         Load_EntryList();
         Get_NextChargeSlip();
     });

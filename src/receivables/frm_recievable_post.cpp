@@ -127,20 +127,18 @@ void frmRecievable::cmdSave_Click() {
     }
     const ui::AfterCommit committed(QStringLiteral("The charges were posted"),
                                     ui::AfterCommit::OneBoxAtEnd{});
-    AfterSave(QStringLiteral("The charges were posted but the entry could not be made ready again"), [this] {
+    committed.then(QStringLiteral("the entry could not be made ready again"), [this] {
         initialiseEntry();
         txtEntry->setFocus();
     });
     const SlipPrinting printing = Load_SlipPrintingAfterPosting();
     // The charges are posted: a slip that fails to print leaves them listed.
-    const PostedSlip slip{QStringLiteral("The charges were posted"),
-                          QStringLiteral("charge slip ") + slipNumber,
+    const PostedSlip slip{committed.whatStands(), QStringLiteral("charge slip ") + slipNumber,
                           QStringLiteral("click the charge in the List of Charges Entered and press "
                                          "Re-print ChargeSlip.")};
     if (printing.print) PrintPostedSlip(slip, [&] { printSlip(slipNumber); });
     TellSlipNotPrinted(printing, slip);
-    AfterSave(QStringLiteral("The charges were posted but the list could not be read again"),
-              [this] { Load_EntryList(); });
+    committed.then(QStringLiteral("the list could not be read again"), [this] { Load_EntryList(); });
 }
 
 QString frmRecievable::postLines(const QVector<int>& rows) {

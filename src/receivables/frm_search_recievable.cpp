@@ -322,7 +322,7 @@ bool frmSearchRecievable::fillList() {
     mshflexList->grid().takeDataRows(std::move(rows), 1);
     ProgressBar1->setValue(count);
     // Billed accounts are what the list is for; its legend names their colours.
-    colourRows([&billed](int row) { return billed[std::size_t(row - 1)]; });
+    Color_ReceivableList([&billed](int row) { return billed[std::size_t(row - 1)]; });
     mshflexList->setFocus();
     return cut;
 }
@@ -333,12 +333,7 @@ void frmSearchRecievable::Clear_ReceivableList() {
     mshflexList->setEnabled(false);
 }
 
-// One check for a row, not one for each of its cells: the colour is the row's.
-void frmSearchRecievable::Color_ReceivableList() {
-    colourRows([this](int row) { return !mshflexList->TextMatrix(row, 6).trimmed().isEmpty(); });
-}
-
-void frmSearchRecievable::colourRows(const std::function<bool(int)>& billed) {
+void frmSearchRecievable::Color_ReceivableList(const std::function<bool(int)>& billed) {
     mshflexList->setRedraw(false);
     const int lastCol = mshflexList->Cols() - 1;
     const auto colourOf = [&](int row) {

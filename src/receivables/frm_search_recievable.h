@@ -47,7 +47,6 @@ public:
     // What the nurse is told when the list holds only the first ListLimit found.
     static QString cutListMessage();
     void Clear_ReceivableList();
-    void Color_ReceivableList();
     // The choice of the list's current row; true when the window was hidden with it.
     bool chooseCurrentRow();
 
@@ -68,8 +67,9 @@ private:
     void layOutList();
     // Load_ReceivableList's fill; true when the result was cut at ListLimit.
     bool fillList();
-    // Colours each row by whether `billed(row)` and, for a row not billed, its cash basis.
-    void colourRows(const std::function<bool(int)>& billed);
+    // Colours each row by whether `billed(row)` (read from its billing date as
+    // the list is filled) and, for a row not billed, its cash basis.
+    void Color_ReceivableList(const std::function<bool(int)>& billed);
     bool inPatient() const;
     void writeInPatient();
     bool writeOutPatient();

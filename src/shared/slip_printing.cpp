@@ -31,13 +31,12 @@ QString toPrintIt(const PostedSlip& slip) {
 }  // namespace
 
 void PrintPostedSlip(const PostedSlip& slip, const std::function<void()>& print) {
-    ui::AfterSave(slip.posted + QStringLiteral(" but ") + slip.slip + QStringLiteral(" could not be printed"),
-                  print, toPrintIt(slip));
+    ui::AfterSave(ui::But(slip.posted, slip.slip + QStringLiteral(" could not be printed")), print,
+                  toPrintIt(slip));
 }
 
 void TellSlipNotPrinted(const SlipPrinting& printing, const PostedSlip& slip) {
     if (printing.unread.isEmpty()) return;
-    ui::ShowAfterSaveError(
-        slip.posted + QStringLiteral(" but ") + slip.slip + QStringLiteral(" was not printed"),
-        printing.unread, toPrintIt(slip));
+    ui::ShowAfterSaveError(ui::But(slip.posted, slip.slip + QStringLiteral(" was not printed")),
+                           printing.unread, toPrintIt(slip));
 }

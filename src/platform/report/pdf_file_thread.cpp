@@ -4,6 +4,7 @@
 #include "renderer.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
@@ -12,10 +13,25 @@
 
 namespace report {
 
+namespace {
+// The pages go to a new file beside the one named, which takes the name at
+// the end: a folder where the nurse may overwrite a file but not make one
+// refuses the export even where the file itself could be written.
+QString openFailure(const QString& path, const QString& failure) {
+    const QFileInfo file(path);
+    if (file.exists() && file.isWritable() && !QFileInfo(file.absolutePath()).isWritable())
+        return failure + QStringLiteral(
+                             ": an export is first written to a new file in the same folder, and this "
+                             "folder lets its files be overwritten but no new file be made. Please "
+                             "export to another folder.");
+    return failure;
+}
+}  // namespace
+
 PdfFileThread::PdfFileThread(const QString& path, const QString& title, const QPageLayout& layout,
                              const QString& failure)
     : file_(std::make_unique<QSaveFile>(path)) {
-    if (!file_->open(QIODevice::WriteOnly)) throw db::Error(failure);
+    if (!file_->open(QIODevice::WriteOnly)) throw db::Error(openFailure(path, failure));
     thread_ = std::thread([this, title, layout] { run(title, layout); });
 }
 
@@ -44,7 +60,9 @@ void PdfFileThread::waitForProgress(std::chrono::milliseconds wait) {
 
 bool PdfFileThread::wakeOnProgress(int ahead) {
     const std::lock_guard<std::mutex> lock(mutex_);
-    const bool blocked = closing_ ? !done_ : int(pages_.size()) >= ahead;
+    // A thread that ended early (its painter failed) paints nothing more:
+    // the window thread must see that now, not wait for a wake that never comes.
+    const bool blocked = !done_ && (closing_ || int(pages_.size()) >= ahead);
     if (blocked) wake_ = true;
     return blocked;
 }

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -352,9 +353,17 @@ bool ReportView::exportToPdf() {
     checkPrintable(*document_);
     const QString path = saveHook()(this, document_->title.section(u'.', 0, 0) + QStringLiteral(".pdf"));
     if (path.isEmpty()) return false;
+    const bool olderFile = QFileInfo::exists(path);
     const std::shared_ptr<const Document> pages = document_;
     const std::unique_ptr<PageOutput> output = PageOutput::toPdf(*pages, path);
-    return writeOutput(*output, tr("%1 of %2 pages exported"));
+    const QPointer<ReportView> self(this);
+    if (writeOutput(*output, tr("%1 of %2 pages exported"))) return true;
+    // A stopped export leaves no file under the name: the nurse must not look for one.
+    if (self)
+        Q_EMIT exportStopped(
+            olderFile ? tr("The export was stopped: no file was written. %1 is as it was before.").arg(path)
+                      : tr("The export was stopped: no file was written."));
+    return false;
 }
 
 bool ReportView::writeOutput(PageOutput& output, const QString& progress) {

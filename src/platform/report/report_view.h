@@ -102,8 +102,9 @@ Q_SIGNALS:
     void printClicked();  // before the dialog: the window may stamp the print
     void pageChanged(int page);
     void zoomChanged(int percent);
-    void failed(const QString& message);  // a print or export from a button or key failed
-    void layoutFinished();                // the last page is laid out, or the layout stopped
+    void failed(const QString& message);         // a print or export from a button or key failed
+    void exportStopped(const QString& message);  // what the nurse is told of an export she stopped
+    void layoutFinished();                       // the last page is laid out, or the layout stopped
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -53,8 +53,7 @@ AfterCommit::~AfterCommit() {
     if (!oneBoxAtEnd_ || collected_.empty()) return;
     if (collector_) {
         for (const Failure& failure : collected_)
-            collector_->collect(whatStands_ + QStringLiteral(" but ") + failure.whatFailed,
-                                failure.description, failure.whatNext);
+            collector_->collect(But(whatStands_, failure.whatFailed), failure.description, failure.whatNext);
         return;
     }
     showCollected();
@@ -75,9 +74,13 @@ void AfterCommit::tell(const QString& description) {
            (whatNext_.isEmpty() ? description : description + QStringLiteral("\n\n") + whatNext_));
 }
 
-// A piece's words begin with what stands, as this one's do: the rest is what failed.
+QString But(const QString& whatStands, const QString& whatFailed) {
+    return whatStands + QStringLiteral(" but ") + whatFailed;
+}
+
+// A piece's words begin with what stands, as this one's do (But): the rest is what failed.
 void AfterCommit::collect(const QString& whatStands, const QString& description, const QString& whatNext) {
-    const QString but = whatStands_ + QStringLiteral(" but ");
+    const QString but = But(whatStands_, QString());
     QString whatFailed;
     if (whatStands.startsWith(but))
         whatFailed = whatStands.mid(but.size());
@@ -94,7 +97,7 @@ void AfterCommit::showCollected() {
         appendOnce(next, failure.whatNext);
     }
     QString text = whatStands_;
-    if (!failed.isEmpty()) text += QStringLiteral(" but ") + listed(failed);
+    if (!failed.isEmpty()) text = But(text, listed(failed));
     text += QStringLiteral(": ") + descriptions.join(QLatin1Char('\n'));
     if (!next.isEmpty()) text += QStringLiteral("\n\n") + next.join(QLatin1Char('\n'));
     MsgBox(text);

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <exception>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -47,9 +48,9 @@ void ShowAfterSaveError(const QString& whatStands, const QString& description, c
 //
 // An action whose commit is followed by several pieces of work (the lists,
 // the slip, the lists again) lives in one made OneBoxAtEnd with what stands
-// alone ("The charges were posted"): the pieces inside it, each "<what
-// stands> but <what failed>", are told together in one box as it ends,
-// "<what stands> but <this> and <that>: <error>".
+// alone ("The charges were posted"): the pieces run inside it by then(), each
+// told "<what stands> but <what failed>", are told together in one box as it
+// ends, "<what stands> but <this> and <that>: <error>".
 class AfterCommit : public db::CommitFollower {
 public:
     struct OneBoxAtEnd {};
@@ -62,6 +63,11 @@ public:
     AfterCommit& operator=(const AfterCommit&) = delete;
 
     void tell(const QString& description) override;
+    const QString& whatStands() const { return whatStands_; }
+    // Runs one piece of what follows the commit; false when it failed, told
+    // as "<what stands> but <whatFailed>: <error>" (and whatNext).
+    template <class Body>
+    bool then(const QString& whatFailed, Body&& body, const QString& whatNext = {}) const;
     // Whether anything failed in its time.
     bool told() const { return told_ || !collected_.empty(); }
     // The innermost one alive, or none.
@@ -85,6 +91,10 @@ private:
     std::vector<Failure> collected_;
     db::AtStage stage_;
 };
+
+// "<what stands> but <what failed>": what stands after a commit, and the
+// piece of what followed it that failed.
+QString But(const QString& whatStands, const QString& whatFailed);
 
 // While it lives, what runs is an action of its own, no part of the one
 // around it (a poll's tick in the event loop of a box shown after a commit).
@@ -112,6 +122,11 @@ bool AfterSave(const QString& whatStands, Body&& body, const QString& whatNext =
         afterCommit.tell(ErrorDescription(error));
     }
     return !afterCommit.told();
+}
+
+template <class Body>
+bool AfterCommit::then(const QString& whatFailed, Body&& body, const QString& whatNext) const {
+    return AfterSave(But(whatStands_, whatFailed), std::forward<Body>(body), whatNext);
 }
 
 }  // namespace ui

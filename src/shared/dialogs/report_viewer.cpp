@@ -5,6 +5,7 @@
 #include "platform/report/renderer.h"
 #include "platform/report/report_view.h"
 #include "platform/ui/modal.h"
+#include "platform/ui/msgbox.h"
 #include "shared/globals.h"
 #include "shared/report_printing.h"
 
@@ -26,6 +27,9 @@ ReportViewerForm::ReportViewerForm(const QString& name, int openingZoom, QWidget
     addCloseButton();
     connect(CRViewer1, &report::ReportView::failed, this,
             [](const QString& message) { Show_Error(message); });
+    connect(CRViewer1, &report::ReportView::exportStopped, this, [](const QString& message) {
+        ui::MsgBox(message, ui::vbInformation, QStringLiteral("Notification"));
+    });
 }
 
 void ReportViewerForm::addCloseButton() {

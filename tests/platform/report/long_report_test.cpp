@@ -260,6 +260,11 @@ TEST_F(LongReport, ALongPrintOrExportShowsItsProgressKeepsPaintingAndStopsShortO
         });
         ReportView::setSaveDialogHook([&](QWidget*, const QString&) { return path; });
 
+        QStringList toldAfterStop;
+        const QMetaObject::Connection told = QObject::connect(
+            &view, &ReportView::exportStopped, [&](const QString& message) { toldAfterStop << message; });
+        const auto disconnect = qScopeGuard([&] { QObject::disconnect(told); });
+
         // What the nurse sees between slices, and Stop once a few pages are out.
         QStringList shown;
         int paintsMeanwhile = 0, lastPaints = view.pageArea()->paints();
@@ -312,6 +317,13 @@ TEST_F(LongReport, ALongPrintOrExportShowsItsProgressKeepsPaintingAndStopsShortO
                       QStringList{QStringLiteral("stopped-export.pdf")})
                 << "nothing of the stopped export is left beside it";
         }
+        // A print says it on its last page; an export, which leaves nothing to look at, in words.
+        EXPECT_EQ(
+            toldAfterStop,
+            printing ? QStringList()
+                     : QStringList{QStringLiteral(
+                                       "The export was stopped: no file was written. %1 is as it was before.")
+                                       .arg(path)});
         QFile::remove(path);
     }
 }
