@@ -3,10 +3,12 @@
 #include "app/embedded_hospital_start.h"
 #include "app/tuned_allocator.h"
 #include "app/window_openers.h"
+#include "platform/ui/after_first_paint.h"
 #include "platform/ui/application.h"
 #include "platform/ui/program_look.h"
 #include "shell/mdi_or_menu.h"
 
+#include <QMdiArea>
 #include <QScreen>
 #include <QTextStream>
 
@@ -33,9 +35,10 @@ int main(int argc, char** argv) {
         case mdiOrMenu::Startup::Running:
             break;
     }
-    // Signed in: the first long list finds its memory ready, and the login
-    // window never waited for it.
-    app::GrowHeapAhead();
+    // Signed in: the first long list finds its memory ready. Grown once the
+    // main window is on the screen, so that neither the login window nor the
+    // main window's first paint shares the core with it.
+    ui::AfterFirstPaint(*window.mdiArea->viewport(), [] { app::GrowHeapAhead(); });
     // Without a window manager a maximised window keeps its own size; start
     // on the whole work area so it fills the screen either way.
     if (const QScreen* screen = QGuiApplication::primaryScreen())

@@ -1,5 +1,7 @@
 #include "app/tuned_allocator.h"
 
+#include "platform/ui/idle_priority.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -97,6 +99,7 @@ std::future<void> GrowHeapAhead() {
     std::future<void> ready = done.get_future();
     try {
         std::thread([pieces, done = std::move(done)]() mutable {
+            ui::LowerThisThreadToIdle();
             touchAndFree(pieces);
             done.set_value();
         }).detach();

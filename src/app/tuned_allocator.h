@@ -19,8 +19,9 @@ void TuneAllocator();
 // Grows the heap by what "All Patients" fills at five times a 300-bed
 // hospital's size, asking the kernel for 2 MB pages for it, and has a thread
 // of its own take the memory page by page and give it back to the heap,
-// which keeps it. Returns at once; the future is ready once the memory is in
-// the heap. Does nothing where the allocator was not tuned.
+// which keeps it, at idle priority: it takes the core only when the window
+// thread leaves it free. Returns at once; the future is ready once the memory
+// is in the heap. Does nothing where the allocator was not tuned.
 std::future<void> GrowHeapAhead();
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include "discharge/discharge_windows.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/inhouse/patient_search.h"
+#include "platform/ui/after_first_paint.h"
 #include "platform/ui/form.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
@@ -24,7 +25,7 @@
 
 #include <QFont>
 #include <QLayout>
-#include <QScopedValueRollback>
+#include <QMdiArea>
 #include <QStyle>
 #include <QTimer>
 
@@ -131,10 +132,11 @@ void mdiOrMenu::primePolls() {
     // The same for the buttons' first painting (the style's drawing of a
     // button and the scaling of its picture, done once a process): each is
     // drawn once off screen, so the tick that first shows one does not pay it.
-    // Laying out the hidden window for those drawings must not draw its
-    // background picture for a size the nurse never sees.
-    const QScopedValueRollback offScreen(drawingOffScreen_, true);
-    for (const Notice& notice : Notices()) (this->*notice.button)->grab();
+    // Done once the window is on the screen, in a turn of its own: the nurse
+    // does not wait for it at her Enter.
+    ui::AfterFirstPaint(*mdiArea->viewport(), [this] {
+        for (const Notice& notice : Notices()) (this->*notice.button)->grab();
+    });
 }
 
 // ---- the polls -------------------------------------------------------------
