@@ -8,7 +8,6 @@
 #include "discharge/discharge_windows.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/inhouse/patient_search.h"
-#include "platform/ui/after_first_paint.h"
 #include "platform/ui/form.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
@@ -25,7 +24,6 @@
 
 #include <QFont>
 #include <QLayout>
-#include <QMdiArea>
 #include <QStyle>
 #include <QTimer>
 
@@ -132,11 +130,10 @@ void mdiOrMenu::primePolls() {
     // The same for the buttons' first painting (the style's drawing of a
     // button and the scaling of its picture, done once a process): each is
     // drawn once off screen, so the tick that first shows one does not pay it.
-    // Done once the window is on the screen, in a turn of its own: the nurse
-    // does not wait for it at her Enter.
-    ui::AfterFirstPaint(*mdiArea->viewport(), [this] {
-        for (const Notice& notice : Notices()) (this->*notice.button)->grab();
-    });
+    // Drawn before the window is shown: drawn after its first paint, they
+    // laid its toolbar out again, a second change on the screen the nurse
+    // would wait for. The hidden window's workspace is not painted for them.
+    for (const Notice& notice : Notices()) (this->*notice.button)->grab();
 }
 
 // ---- the polls -------------------------------------------------------------
