@@ -27,6 +27,10 @@ int main(int argc, char** argv) {
     app::RegisterWindowOpeners();
 
     mdiOrMenu window;
+    // While the nurse types in the login window, so that what her Enter
+    // builds (the connection's caches, the main window) finds its memory
+    // ready rather than asking the kernel for it a page at a time.
+    app::GrowHeapAhead();
     switch (window.MDIForm_Load()) {
         case mdiOrMenu::Startup::Closed:
             return 0;
@@ -36,8 +40,8 @@ int main(int argc, char** argv) {
             break;
     }
     // Signed in: the first long list finds its memory ready. Grown once the
-    // main window is on the screen, so that neither the login window nor the
-    // main window's first paint shares the core with it.
+    // main window is on the screen, so that its first paint does not share
+    // the core with it.
     ui::AfterFirstPaint(*window.mdiArea->viewport(), [] { app::GrowHeapAhead(); });
     // Without a window manager a maximised window keeps its own size; start
     // on the whole work area so it fills the screen either way.

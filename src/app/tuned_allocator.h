@@ -2,9 +2,10 @@
 // Patients", the receivable list with every box empty) from inside the
 // program: blocks up to 32 MB come from the heap, where a list that is freed
 // serves the next, 64 MB of free heap is kept before any goes back to the
-// system, and there are no fast bins (see tuned_allocator.cpp). Once the
-// nurse has signed in, the heap is grown ahead by what the longest list
-// fills, in 2 MB pages.
+// system, and there are no fast bins (see tuned_allocator.cpp). The heap is
+// grown ahead in 2 MB pages by what the longest list fills: while the login
+// window waits, for what the nurse's Enter builds, and again once the main
+// window is on the screen, for the first long list.
 #pragma once
 
 #include <future>
