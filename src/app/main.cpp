@@ -3,12 +3,10 @@
 #include "app/embedded_hospital_start.h"
 #include "app/tuned_allocator.h"
 #include "app/window_openers.h"
-#include "platform/ui/after_first_paint.h"
 #include "platform/ui/application.h"
 #include "platform/ui/program_look.h"
 #include "shell/mdi_or_menu.h"
 
-#include <QMdiArea>
 #include <QScreen>
 #include <QTextStream>
 
@@ -27,9 +25,11 @@ int main(int argc, char** argv) {
     app::RegisterWindowOpeners();
 
     mdiOrMenu window;
-    // While the nurse types in the login window, so that what her Enter
-    // builds (the connection's caches, the main window) finds its memory
-    // ready rather than asking the kernel for it a page at a time.
+    // While the nurse types in the login window, and at idle priority, so
+    // that neither that window nor her Enter waits for it: what the Enter
+    // builds (the connection's caches, the main window) and then the first
+    // long list find their memory ready rather than asking the kernel for
+    // it a page at a time.
     app::GrowHeapAhead();
     switch (window.MDIForm_Load()) {
         case mdiOrMenu::Startup::Closed:
@@ -39,10 +39,6 @@ int main(int argc, char** argv) {
         case mdiOrMenu::Startup::Running:
             break;
     }
-    // Signed in: the first long list finds its memory ready. Grown once the
-    // main window is on the screen, so that its first paint does not share
-    // the core with it.
-    ui::AfterFirstPaint(*window.mdiArea->viewport(), [] { app::GrowHeapAhead(); });
     // Without a window manager a maximised window keeps its own size; start
     // on the whole work area so it fills the screen either way.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
