@@ -5,22 +5,37 @@
 
 #include <QPainter>
 #include <QRegion>
+#include <system_error>
 
 namespace shell {
 
+namespace {
+// Decoded once into the screen's own 32-bit format, so that a paint copies it
+// as it stands.
+QImage decoded(const QString& file) {
+    QImage image(file);
+    if (!image.isNull()) image.convertTo(QImage::Format_RGB32);
+    return image;
+}
+}  // namespace
+
 void WorkspacePicture::readAhead(const QString& file) {
-    reading_ = std::async(std::launch::async, [file] {
-        ui::LowerThisThreadToIdle();
-        // Decoded once into the screen's own 32-bit format, so that a paint
-        // copies it as it stands.
-        QImage image(file);
-        if (!image.isNull()) image.convertTo(QImage::Format_RGB32);
-        return image;
-    });
+    try {
+        reading_ = std::async(std::launch::async, [file] {
+            ui::LowerThisThreadToIdle();
+            return decoded(file);
+        });
+    } catch (const std::system_error&) {
+        unread_ = file;  // no thread to spare: read when taken
+    }
 }
 
 void WorkspacePicture::take() {
-    if (reading_.valid()) picture_ = reading_.get();
+    if (reading_.valid())
+        picture_ = reading_.get();
+    else if (!unread_.isEmpty())
+        picture_ = decoded(unread_);
+    unread_.clear();
     scaled_ = QImage();
     scaledFor_ = QSize();
 }

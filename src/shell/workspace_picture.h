@@ -27,6 +27,7 @@ public:
 
 private:
     std::future<QImage> reading_;
+    QString unread_;  // the file, when no thread could read it ahead
     QImage picture_;
     QImage scaled_;    // for the last size smaller than the picture that was painted
     QSize scaledFor_;  // that size
