@@ -1,6 +1,7 @@
 #include "app/embedded_hospital_start.h"
 
 #include "localdb/hospital.h"
+#include "platform/db/connection.h"
 #include "platform/inhouse/embedded_hospital.h"
 
 namespace app {
@@ -10,14 +11,16 @@ void PrepareEmbeddedHospital() {
     // A first start seeds the demo hospital, so the login has someone to know.
     // A folder that cannot be opened is told in the login window, where
     // another folder can be chosen or the sign-in tried again once it is mended.
-    QString problem;
+    // What it opened is kept for the login, which most often signs in there.
+    inhouse::EmbeddedHospital hospital{localdb::defaultDataFolder, localdb::namedDataFolder,
+                                       localdb::openHospital, QString()};
+    hospital.startFolder = localdb::defaultDataFolder();
     try {
-        localdb::openHospital(localdb::defaultDataFolder());
+        hospital.startConnection = localdb::openHospital(hospital.startFolder);
     } catch (const std::exception& error) {
-        problem = QString::fromUtf8(error.what());
+        hospital.startProblem = QString::fromUtf8(error.what());
     }
-    inhouse::setEmbeddedHospital(
-        {localdb::defaultDataFolder, localdb::namedDataFolder, localdb::openHospital, problem});
+    inhouse::setEmbeddedHospital(std::move(hospital));
 }
 
 }  // namespace app

@@ -25,6 +25,12 @@ int main(int argc, char** argv) {
     app::RegisterWindowOpeners();
 
     mdiOrMenu window;
+    // While the nurse types in the login window, and at idle priority, so
+    // that neither that window nor her Enter waits for it: what the Enter
+    // builds (the connection's caches, the main window) and then the first
+    // long list find their memory ready rather than asking the kernel for
+    // it a page at a time.
+    app::GrowHeapAhead();
     switch (window.MDIForm_Load()) {
         case mdiOrMenu::Startup::Closed:
             return 0;
@@ -33,9 +39,6 @@ int main(int argc, char** argv) {
         case mdiOrMenu::Startup::Running:
             break;
     }
-    // Signed in: the first long list finds its memory ready, and the login
-    // window never waited for it.
-    app::GrowHeapAhead();
     // Without a window manager a maximised window keeps its own size; start
     // on the whole work area so it fills the screen either way.
     if (const QScreen* screen = QGuiApplication::primaryScreen())

@@ -1,5 +1,7 @@
 #include "app/tuned_allocator.h"
 
+#include "platform/ui/idle_priority.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -31,12 +33,14 @@ namespace {
 bool tuned = false;
 
 // "All Patients" at five times a 300-bed hospital's size, 20,000 rows, fills
-// some 20 MB: the rows (9 MB) and the database's pages (11 MB). Taken in
-// pieces well under the 32 MB served from the heap, so that the pieces come
-// from the heap and go back to it, and kept there as less than the 64 MB of
-// free heap the allocator keeps.
+// some 20 MB: the rows (9 MB) and the database's pages (11 MB); the sign-in
+// before it builds some 10 MB (the connection's caches, the main window) from
+// the same memory, as the heap is grown while the login window waits. Taken
+// in pieces well under the 32 MB served from the heap, so that the pieces
+// come from the heap and go back to it, and kept there as less than the 64 MB
+// of free heap the allocator keeps.
 constexpr std::size_t kPiece = std::size_t(8) << 20;
-constexpr std::size_t kPieces = 4;
+constexpr std::size_t kPieces = 6;
 constexpr std::uintptr_t kLargePage = std::uintptr_t(2) << 20;
 
 // The kernel gives this program 2 MB pages only where it is asked to: one
@@ -97,6 +101,7 @@ std::future<void> GrowHeapAhead() {
     std::future<void> ready = done.get_future();
     try {
         std::thread([pieces, done = std::move(done)]() mutable {
+            ui::LowerThisThreadToIdle();
             touchAndFree(pieces);
             done.set_value();
         }).detach();

@@ -2,9 +2,9 @@
 // Patients", the receivable list with every box empty) from inside the
 // program: blocks up to 32 MB come from the heap, where a list that is freed
 // serves the next, 64 MB of free heap is kept before any goes back to the
-// system, and there are no fast bins (see tuned_allocator.cpp). Once the
-// nurse has signed in, the heap is grown ahead by what the longest list
-// fills, in 2 MB pages.
+// system, and there are no fast bins (see tuned_allocator.cpp). While the
+// login window waits, the heap is grown ahead in 2 MB pages by what the
+// sign-in builds and the longest list then fills.
 #pragma once
 
 #include <future>
@@ -16,11 +16,12 @@ namespace app {
 // naming glibc.malloc) keeps them instead.
 void TuneAllocator();
 
-// Grows the heap by what "All Patients" fills at five times a 300-bed
-// hospital's size, asking the kernel for 2 MB pages for it, and has a thread
+// Grows the heap by what the sign-in and then "All Patients" fill at five
+// times a 300-bed hospital's size, asking the kernel for 2 MB pages for it, and has a thread
 // of its own take the memory page by page and give it back to the heap,
-// which keeps it. Returns at once; the future is ready once the memory is in
-// the heap. Does nothing where the allocator was not tuned.
+// which keeps it, at idle priority: it takes the core only when the window
+// thread leaves it free. Returns at once; the future is ready once the memory
+// is in the heap. Does nothing where the allocator was not tuned.
 std::future<void> GrowHeapAhead();
 
 }  // namespace app

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QStyle>
@@ -113,39 +114,15 @@ void mdiOrMenu::watchDisplays() {
     connect(qApp, &QGuiApplication::screenAdded, this, watch);
 }
 
-void mdiOrMenu::loadPicture(const QString& fileName) {
-    // A missing picture leaves the plain background; nothing else depends on it.
-    picture_ = QPixmap(fileName);
-    backgroundArea_ = QSize();
-    showBackground();
-}
-
-// The picture is scaled and drawn once for the size the nurse sees: not for
-// the sizes the hidden window passes through at sign-in (each a smooth
-// scaling of the whole picture), nor again for a size already drawn.
-void mdiOrMenu::showBackground() {
-    const QSize area = mdiArea->viewport()->size();
-    if (drawingOffScreen_ || !mdiArea->viewport()->isVisible() || area == backgroundArea_) return;
-    backgroundArea_ = area;
-    if (picture_.isNull() || area.isEmpty()) {
-        mdiArea->setBackground(shell::artwork::kMainBackground);
-        return;
-    }
-    QPixmap canvas(area);
-    canvas.fill(shell::artwork::kMainBackground);
-    QPainter painter(&canvas);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QPixmap shown = picture_.width() > area.width() || picture_.height() > area.height()
-                              ? picture_.scaled(area, Qt::KeepAspectRatio, Qt::SmoothTransformation)
-                              : picture_;
-    painter.drawPixmap((area.width() - shown.width()) / 2, (area.height() - shown.height()) / 2, shown);
-    painter.end();
-    mdiArea->setBackground(canvas);
-}
-
+// The workspace is painted here rather than from a canvas of the window's
+// size made for each size: the picture is copied straight to the screen's
+// image, and no size the hidden window passes through is ever drawn.
 bool mdiOrMenu::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == mdiArea->viewport() && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
-        showBackground();
+    if (watched == mdiArea->viewport() && event->type() == QEvent::Paint) {
+        QPainter painter(mdiArea->viewport());
+        picture_.paint(painter, mdiArea->viewport()->rect(), static_cast<QPaintEvent*>(event)->region());
+        return true;
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

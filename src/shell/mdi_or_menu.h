@@ -6,6 +6,7 @@
 #include "platform/agent/agent_control.h"
 #include "shell/polls/blink_cycle.h"
 #include "shell/polls/notice_button.h"
+#include "shell/workspace_picture.h"
 
 #include <QIcon>
 #include <QMainWindow>
@@ -162,7 +163,7 @@ public:
     bool IsAgentLoaded = false;
 
     // The background picture as loaded from the program's folder (null when the file is missing).
-    const QPixmap& picture() const { return picture_; }
+    const QImage& picture() const { return picture_.picture(); }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -174,8 +175,6 @@ private:
     Startup startUp();
     void readStation();
     void readSettings();
-    void loadPicture(const QString& fileName);
-    void showBackground();
     void fillStatusBar();
     void buildToolbar();
     void buildMenus();
@@ -202,9 +201,7 @@ private:
 
     std::vector<std::pair<QAction*, shell::polls::NoticeButton * mdiOrMenu::*>> noticeItems_;
     std::unique_ptr<shell::SingleInstance> singleInstance_;
-    QPixmap picture_;
-    QSize backgroundArea_;  // the size the background was last drawn for
-    bool drawingOffScreen_ = false;
+    shell::WorkspacePicture picture_;
     bool unloaded_ = false;
     shell::polls::BlinkCycle roomTransferBlink_{shell::polls::kRoomTransferBlink};
     shell::polls::BlinkCycle dischargeBlink_{shell::polls::kDischargeBlink};

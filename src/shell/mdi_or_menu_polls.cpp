@@ -24,7 +24,6 @@
 
 #include <QFont>
 #include <QLayout>
-#include <QScopedValueRollback>
 #include <QStyle>
 #include <QTimer>
 
@@ -131,9 +130,9 @@ void mdiOrMenu::primePolls() {
     // The same for the buttons' first painting (the style's drawing of a
     // button and the scaling of its picture, done once a process): each is
     // drawn once off screen, so the tick that first shows one does not pay it.
-    // Laying out the hidden window for those drawings must not draw its
-    // background picture for a size the nurse never sees.
-    const QScopedValueRollback offScreen(drawingOffScreen_, true);
+    // Drawn before the window is shown: drawn after its first paint, they
+    // laid its toolbar out again, a second change on the screen the nurse
+    // would wait for. The hidden window's workspace is not painted for them.
     for (const Notice& notice : Notices()) (this->*notice.button)->grab();
 }
 

@@ -50,6 +50,8 @@ mdiOrMenu::Startup mdiOrMenu::MDIForm_Load() {
     }
     EntryEditMode = true;
     IsLoggedIn = false;
+    // Read while the nurse types, so that her Enter does not wait for it.
+    picture_.readAhead(ProgramFolder() + QStringLiteral("/Main Menu1.jpg"));
     // Start-up has no error trap of its own; a failure anywhere must still
     // be told to the nurse before the program closes.
     try {
@@ -88,7 +90,7 @@ mdiOrMenu::Startup mdiOrMenu::startUp() {
     readStation();
     setWindowTitle(QStringLiteral("Zerith Pelmar - TOLM") + StationTitle);
     StationTitle = QStringLiteral("Zerith Pelmar -  VORNHALL");
-    loadPicture(ProgramFolder() + QStringLiteral("/Main Menu1.jpg"));
+    picture_.take();
 
     Get_ServerDate();
     readSettings();

@@ -112,7 +112,8 @@ void clsCurrentuser::openConfiguredDatabase() {
     connection_.reset();
     const EmbeddedHospital& hospital = embeddedHospital();
     if (!hospital.open) throw db::Error(QStringLiteral("This program has no embedded hospital."));
-    connection_ = hospital.open(folder);
+    connection_ = takeStartConnection(folder);
+    if (connection_ == nullptr) connection_ = hospital.open(folder);
     openedFolder_ = folder;
     servername = kEmbeddedServerName;
     Database = kDatabaseName;

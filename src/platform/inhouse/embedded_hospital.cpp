@@ -19,4 +19,11 @@ const EmbeddedHospital& embeddedHospital() {
     return handedOver();
 }
 
+std::unique_ptr<db::Connection> takeStartConnection(const QString& folder) {
+    EmbeddedHospital& hospital = handedOver();
+    std::unique_ptr<db::Connection> kept = std::move(hospital.startConnection);
+    if (hospital.startFolder != folder) kept.reset();
+    return kept;
+}
+
 }  // namespace inhouse

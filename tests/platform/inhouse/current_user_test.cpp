@@ -346,6 +346,57 @@ TEST_F(UserObjectTest, ASuccessfulLoginRemembersTheUserAndTheFolder) {
     EXPECT_EQ(window.txtUserID->text(), "N0103");
 }
 
+// The start opened the hospital in its folder already: the login signs in on
+// that connection rather than opening the ten files and reading their schemas
+// again. It is handed over once, and only for its own folder.
+TEST_F(UserObjectTest, TheLoginSignsInOnTheConnectionTheStartOpened) {
+    QTemporaryDir data, other;
+    int opened = 0;
+    const auto startOn = [&](const QString& folder) {
+        inhouse::EmbeddedHospital hospital{localdb::defaultDataFolder, localdb::namedDataFolder,
+                                           [&opened](const QString& at) {
+                                               ++opened;
+                                               return localdb::openHospital(at);
+                                           },
+                                           QString()};
+        hospital.startFolder = folder;
+        hospital.startConnection = localdb::openHospital(folder);
+        db::Connection* atStart = hospital.startConnection.get();
+        inhouse::setEmbeddedHospital(std::move(hospital));
+        return atStart;
+    };
+    const auto signInAt = [&](const QString& folder) {
+        auto user = std::make_unique<inhouse::clsCurrentuser>();
+        user->PasswordDeptCode = "TOLM";
+        user->settings().dataFolder = folder;
+        EXPECT_TRUE(user->logIn("N0101", "SUPERVISOR").accepted()) << qPrintable(folder);
+        return user;
+    };
+
+    db::Connection* atStart = startOn(data.path());
+    {
+        const auto user = signInAt(data.path());
+        EXPECT_EQ(&user->sqlConnection(), atStart);
+        EXPECT_EQ(opened, 0) << "the login opened the files again";
+    }
+    // The next login finds nothing kept and opens its own.
+    {
+        const auto user = signInAt(data.path());
+        EXPECT_EQ(opened, 1);
+    }
+    // A login in another folder opens that one; the start's connection is let go.
+    startOn(data.path());
+    opened = 0;
+    {
+        const auto user = signInAt(other.path());
+        EXPECT_EQ(opened, 1);
+    }
+    {
+        const auto user = signInAt(data.path());
+        EXPECT_EQ(opened, 2);
+    }
+}
+
 // The demo hospital's logins, as the README names them, on a freshly seeded folder.
 TEST_F(UserObjectTest, TheDemoLoginsOpenTheDemoHospital) {
     QTemporaryDir data;
