@@ -16,6 +16,7 @@
 #include "platform/vb/vb.h"
 #include "shared/dialogs/transaction_validation.h"
 #include "shared/globals.h"
+#include "shared/slip_printing.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -260,13 +261,14 @@ void frmDCRInstructionMedicationSheet::Form_Initialize() {
 
 void frmDCRInstructionMedicationSheet::Load_DischargeInstructionList() {
     ui::FlexGrid& grid = *mshFlexDcrList;
+    // Read first: a list that cannot be read keeps the lines it showed, painted.
+    db::Recordset patients = Database().execute(DcrInstructionsQueries::patientList());
     // The lines listed afresh: none is chosen until the nurse picks one.
     choice_->forget();
     grid.Clear();
     grid.setRows(2);
     grid.setCols(kColumns);
     grid.setRedraw(false);
-    db::Recordset patients = Database().execute(DcrInstructionsQueries::patientList());
     const bool empty = patients.bof() && patients.eof();
     if (!empty) grid.bindRecordset(patients);
     patients.close();
@@ -311,8 +313,12 @@ void frmDCRInstructionMedicationSheet::cmdRefreshList_Click() {
 
 void frmDCRInstructionMedicationSheet::mshFlexDcrList_DblClick() {
     Trapped([this] {
-        if (!mshFlexDcrList->isEnabled() || mshFlexDcrList->Row() < 1) return;
-        openRow(mshFlexDcrList->Row());
+        const int row = mshFlexDcrList->Row();
+        // A line without a patient (a list never read) opens no empty sheet.
+        if (!mshFlexDcrList->isEnabled() || row < 1 ||
+            mshFlexDcrList->TextMatrix(row, kIdNum).trimmed().isEmpty())
+            return;
+        openRow(row);
     });
 }
 
@@ -389,18 +395,27 @@ void frmDCRInstructionMedicationSheet::saveAndPrint() {
     }
     db::executeAtomically(Database(), DcrInstructionsQueries::save(txtIDnum->text(), typed, ValidatedUserID,
                                                                    changed, transNum_));
-    ui::MsgBox(QStringLiteral("Data successfully saved."), ui::vbInformation, kMessage);
-    // Saved: what fails from here on is told as such, never as a failed save.
-    const QString saved = QStringLiteral("The discharge instructions were saved");
-    const ui::AfterCommit committed(saved, ui::AfterCommit::OneBoxAtEnd{});
-    AfterSave(saved + QStringLiteral(" but could not be printed"), [this] {
-        ReportParams = {db::Value(txtIDnum->text().trimmed()), db::Value(Company), db::Value(Address1),
-                        db::Value(patientName_)};
-        Load_Report(ProgramReportPath(QStringLiteral("DischargeInstructions_MedicationSheet.rpt")),
-                    ReportParams);
-        Show_Report(false, QString(), false, true);
-    });
-    AfterSave(saved + QStringLiteral(" but the list could not be read again"), [this] { loadWindow(); });
+    // Saved: what fails from here on is told as such, never as a failed save,
+    // and in the one box that says it was saved.
+    bool whole = true;
+    {
+        const QString saved = QStringLiteral("The discharge instructions were saved");
+        const ui::AfterCommit committed(saved, ui::AfterCommit::OneBoxAtEnd{});
+        // The one way to print the sheet is its save: an unchanged sheet saves as it stands.
+        PrintPostedSlip(
+            {saved, QStringLiteral("the sheet"),
+             QStringLiteral("double-click the patient in the list and press Save & Print.")},
+            [this] {
+                ReportParams = {db::Value(txtIDnum->text().trimmed()), db::Value(Company),
+                                db::Value(Address1), db::Value(patientName_)};
+                Load_Report(ProgramReportPath(QStringLiteral("DischargeInstructions_MedicationSheet.rpt")),
+                            ReportParams);
+                Show_Report(false, QString(), false, true);
+            });
+        AfterSave(saved + QStringLiteral(" but the list could not be read again"), [this] { loadWindow(); });
+        whole = !committed.told();
+    }
+    if (whole) ui::MsgBox(QStringLiteral("Data successfully saved."), ui::vbInformation, kMessage);
 }
 
 void frmDCRInstructionMedicationSheet::lblExit_MouseMove(int index) {

@@ -325,6 +325,8 @@ bool frmDischargeComm::saveOnlyMode() const {
 
 void frmDischargeComm::Load_DischargeList() {
     ui::FlexGrid& grid = *mshFlexDcrList;
+    // Read first: a list that cannot be read keeps the lines it showed.
+    db::Recordset patients = Database().execute(DischargeListQueries::patientsForDischarge(CurrentStationID));
     // The lines listed afresh: none is chosen until the nurse picks one.
     choice_->forget();
     grid.Clear();
@@ -332,7 +334,6 @@ void frmDischargeComm::Load_DischargeList() {
     grid.setCols(kColumns);
     grid.setRedraw(false);
     for (int col = 0; col < kColumns; ++col) grid.setColWidth(col, kColumnWidths[col]);
-    db::Recordset patients = Database().execute(DischargeListQueries::patientsForDischarge(CurrentStationID));
     const bool empty = patients.bof() && patients.eof();
     if (!empty) grid.bindRecordset(patients);
     patients.close();
@@ -408,6 +409,24 @@ void frmDischargeComm::forgetEntry() {
     clearEntry();
     tabDcr->setCurrentIndex(0);
     tabDcr->setTabEnabled(1, false);
+}
+
+// Her line goes with her: until the list is read again it would offer her
+// once more, discharged or saved as she is.
+void frmDischargeComm::forgetSavedPatient() {
+    ui::FlexGrid& grid = *mshFlexDcrList;
+    choice_->forget();
+    for (int row = grid.Rows() - 1; row >= 1; --row) {
+        if (grid.TextMatrix(row, kIdNum).trimmed() != DcrIdNum) continue;
+        if (grid.Rows() > 2) {
+            grid.RemoveItem(row);
+            continue;
+        }
+        // The last line: the list is left as an empty one is.
+        for (int col = 0; col < grid.Cols(); ++col) grid.setTextMatrix(row, col, QString());
+        grid.setEnabled(false);
+    }
+    forgetEntry();
 }
 
 void frmDischargeComm::setSaveAvailable(bool available) {

@@ -132,6 +132,7 @@ private:
     void clearEntry();
     void dropPartialLoad();
     void forgetEntry();
+    void forgetSavedPatient();
     void setSaveAvailable(bool available);
     void chooseDisposition(int index);
     void selectResult(int index);
@@ -146,6 +147,7 @@ private:
     void writeReasons();
     void saveWithoutDischarge();
     void dischargePatient();
+    void afterSave(const QString& whatStands, const QString& told, bool diagnosisStored);
     bool writeFinalDiagnosis(const QString& diagnosis);
     void tellDiagnosisNotStored();
     bool saveOnlyMode() const;

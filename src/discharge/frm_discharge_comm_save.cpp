@@ -206,13 +206,8 @@ void frmDischargeComm::saveWithoutDischarge() {
             ValidatedUserID, CurrentStationID));
         transaction.commit();
     }
-    // Saved: the window forgets it before anything that can fail, so that
-    // Save pressed again stores nothing twice.
-    forgetEntry();
-    ui::MsgBox(QStringLiteral("Information successfully saved."), ui::vbInformation, kNotification);
-    if (!diagnosisStored) tellDiagnosisNotStored();
-    ui::AfterSave(QStringLiteral("The information was saved but the list could not be read again"),
-                  [this] { resetWindow(); });
+    afterSave(QStringLiteral("The information was saved"), QStringLiteral("Information successfully saved."),
+              diagnosisStored);
 }
 
 void frmDischargeComm::dischargePatient() {
@@ -250,11 +245,20 @@ void frmDischargeComm::dischargePatient() {
         Form_Load();
         return;
     }
-    forgetEntry();  // as after the save above
-    ui::MsgBox(QStringLiteral("Patient successfully discharged."), ui::vbInformation, kNotification);
+    afterSave(QStringLiteral("The patient was discharged"),
+              QStringLiteral("Patient successfully discharged."), diagnosisStored);
+}
+
+// Stored: the window forgets the patient before anything that can fail (her
+// line on the list too, which a list not read again would offer still), so
+// that Save pressed again stores nothing twice. The nurse reads one box: that
+// it was stored, or that it was and what failed after.
+void frmDischargeComm::afterSave(const QString& whatStands, const QString& told, bool diagnosisStored) {
+    forgetSavedPatient();
+    if (ui::AfterSave(whatStands + QStringLiteral(" but the list could not be read again"),
+                      [this] { resetWindow(); }))
+        ui::MsgBox(told, ui::vbInformation, kNotification);
     if (!diagnosisStored) tellDiagnosisNotStored();
-    ui::AfterSave(QStringLiteral("The patient was discharged but the list could not be read again"),
-                  [this] { resetWindow(); });
 }
 
 // The diagnosis goes to the admission's history row; an admission without one

@@ -128,7 +128,10 @@ void frmReturn::cmdPrintSave_Click() {
     // The number told is the one to re-print from the list of posted items.
     const QString posted = QStringLiteral("The credit memo ") + number + QStringLiteral(" was posted");
     const ui::AfterCommit committed(posted, ui::AfterCommit::OneBoxAtEnd{});
-    AfterSave(posted + QStringLiteral(" but could not be printed"), [&] { printCreditMemo(number); });
+    AfterSave(
+        posted + QStringLiteral(" but could not be printed"), [&] { printCreditMemo(number); },
+        QStringLiteral("To print it, click its returned line in the List of Posted ") + kindWord() +
+            QStringLiteral(" and press Reprint CM."));
     AfterSave(posted + QStringLiteral(" but the window could not be loaded again"), [this] { Form_Load(); });
 }
 

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
+#include <optional>
 
 namespace {
 
@@ -171,8 +172,8 @@ TEST_F(DcrInstructionsTest, SavesUnderTheValidatedUserAndPrintsTheSheet) {
     window.txtCheckInOn->setText(QStringLiteral("DEC 19"));
     RenderedViewer viewer;
     ui::Script boxes{validation(),
-                     {"Data successfully saved.", ui::vbInformation, "Message"},
-                     viewer.entry(QStringLiteral("frmReportMedicationsheet"))};
+                     viewer.entry(QStringLiteral("frmReportMedicationsheet")),
+                     {"Data successfully saved.", ui::vbInformation, "Message"}};
     window.lblExit_Click(1);
     EXPECT_TRUE(boxes.allShown());
     EXPECT_EQ(saves(),
@@ -212,8 +213,8 @@ TEST_F(DcrInstructionsTest, AnUnchangedSheetIsSavedAgainAsUnchangedAndAChangeAny
         connection().clearStatementLog();
         ui::Script boxes{
             validation(),
-            {"Data successfully saved.", ui::vbInformation, "Message"},
-            ui::Script::dialog("frmReportMedicationsheet", [](QDialog&) { return int(QDialog::Rejected); })};
+            ui::Script::dialog("frmReportMedicationsheet", [](QDialog&) { return int(QDialog::Rejected); }),
+            {"Data successfully saved.", ui::vbInformation, "Message"}};
         window.lblExit_Click(1);
         EXPECT_TRUE(boxes.allShown());
         ASSERT_EQ(saves().size(), 1);
@@ -313,7 +314,7 @@ TEST_F(DcrInstructionsTest, APrintOrListFailingAfterTheSaveSaysTheSheetWasSaved)
     int report = 0;
     {
         frmDCRInstructionMedicationSheet* window = typeSheet(QStringLiteral("Walk daily."));
-        ui::Script boxes{validation(), saved, ViewerCountingReport(report, viewerName)};
+        ui::Script boxes{validation(), ViewerCountingReport(report, viewerName), saved};
         window->lblExit_Click(1);
         ASSERT_TRUE(boxes.allShown());
     }
@@ -321,7 +322,7 @@ TEST_F(DcrInstructionsTest, APrintOrListFailingAfterTheSaveSaysTheSheetWasSaved)
     int whole = 0;
     {
         frmDCRInstructionMedicationSheet* window = typeSheet(QStringLiteral("Walk daily."));
-        ui::Script boxes{validation(), saved, ViewerClosed(viewerName)};
+        ui::Script boxes{validation(), ViewerClosed(viewerName), saved};
         whole = StatementsOf(connection(), [&] { window->lblExit_Click(1); });
         ASSERT_TRUE(boxes.allShown());
     }
@@ -332,11 +333,15 @@ TEST_F(DcrInstructionsTest, APrintOrListFailingAfterTheSaveSaysTheSheetWasSaved)
         const bool listing = k > whole - reload;
         const QString instructions = QStringLiteral("Walk daily, %1 times.").arg(k);
         frmDCRInstructionMedicationSheet* window = typeSheet(instructions);
-        ui::Script boxes{validation(), saved};
+        // One box, saying the sheet was saved (and how to print it when it did not print).
+        ui::Script boxes{validation()};
         if (listing) boxes.expect(ViewerClosed(viewerName));
-        boxes.expect({QStringLiteral("The discharge instructions were saved but ") +
-                          (listing ? "the list could not be read again" : "could not be printed") +
-                          ": Connection lost",
+        boxes.expect({listing
+                          ? QStringLiteral("The discharge instructions were saved but the list could not be "
+                                           "read again: Connection lost")
+                          : QStringLiteral("The discharge instructions were saved but the sheet could not be "
+                                           "printed: Connection lost\n\nTo print it, double-click the "
+                                           "patient in the list and press Save & Print."),
                       ui::vbOKOnly});
         connection().failStatement(k, db::Error(QStringLiteral("Connection lost")));
         window->lblExit_Click(1);
@@ -346,6 +351,104 @@ TEST_F(DcrInstructionsTest, APrintOrListFailingAfterTheSaveSaysTheSheetWasSaved)
                       .toString(),
                   instructions);
     }
+}
+
+// The list read again after the save, failing or held by another station:
+// the nurse reads one box, and the window stays whole: the list as it was,
+// painted, its patients opening their own sheets, read again by Refresh List
+// once the lock is gone.
+TEST_F(DcrInstructionsTest, AListThatCannotBeReadAgainAfterTheSaveLeavesTheWindowWhole) {
+    const QString viewerName = QStringLiteral("frmReportMedicationsheet");
+    const auto typeSheet = [this] {
+        openWindow().Form_Load();
+        frmDCRInstructionMedicationSheet& window = openSheet("A0001");
+        window.txtDCRInstructions->setPlainText(QStringLiteral("Walk daily."));
+        window.txtDCRMedications->setPlainText(QStringLiteral("NONE"));
+        return &window;
+    };
+    const auto listed = [](const frmDCRInstructionMedicationSheet& window) {
+        QStringList ids;
+        for (int row = 1; row < window.mshFlexDcrList->Rows(); ++row)
+            if (!window.mshFlexDcrList->TextMatrix(row, 1).trimmed().isEmpty())
+                ids << window.mshFlexDcrList->TextMatrix(row, 1).trimmed();
+        return ids;
+    };
+    int whole = 0;
+    {
+        frmDCRInstructionMedicationSheet* window = typeSheet();
+        ui::Script boxes(ui::Script::AnyOrder{}, {validation(), ViewerClosed(viewerName)});
+        whole = StatementsOf(connection(), [&] { window->lblExit_Click(1); });
+    }
+    // Another station's real lock, held from the list's read until the save has ended.
+    MoveHospitalToFiles(connection());
+    std::optional<OtherStationLock> lock;
+    const struct Failure {
+        std::function<void()> arm;
+        QString told;
+    } failures[] = {{[&] { connection().failStatement(whole, db::Error(QStringLiteral("Connection lost"))); },
+                     QStringLiteral("Connection lost")},
+                    {[&] {
+                         connection().beforeStatement(
+                             whole, [&] { lock.emplace(connection(), OtherStationLock::Hold::Throughout); });
+                     },
+                     db::LockHeldElsewhere(db::ActionStage::AfterCommit)}};
+    const QStringList everyone = listed(openWindow());
+    ASSERT_EQ(everyone.size(), 2);
+    for (const Failure& failure : failures) {
+        SCOPED_TRACE(failure.told.toStdString());
+        frmDCRInstructionMedicationSheet* window = typeSheet();
+        ASSERT_EQ(listed(*window), everyone);
+        // The list is the last statement the save sends.
+        failure.arm();
+        {
+            ui::Script boxes{
+                validation(),
+                ViewerClosed(viewerName),
+                {QStringLiteral(
+                     "The discharge instructions were saved but the list could not be read again: ") +
+                     failure.told,
+                 ui::vbOKOnly}};
+            window->lblExit_Click(1);
+            EXPECT_TRUE(boxes.allShown());
+        }
+        lock.reset();
+        EXPECT_EQ(window->tabDcr->currentIndex(), 0);
+        EXPECT_FALSE(window->tabDcr->isTabEnabled(1));
+        EXPECT_EQ(listed(*window), everyone);
+        EXPECT_TRUE(window->mshFlexDcrList->isEnabled());
+        EXPECT_TRUE(window->mshFlexDcrList->updatesEnabled());
+        // Its patients open their own sheets.
+        window->mshFlexDcrList->setRow(rowOf(*window, "A0002"));
+        window->mshFlexDcrList_DblClick();
+        EXPECT_EQ(window->txtIDnum->text(), "A0002");
+        EXPECT_EQ(window->txtDCRInstructions->toPlainText(), "Rest at home.");
+        EXPECT_EQ(window->tabDcr->currentIndex(), 1);
+        // Refresh List reads the list again, saying nothing.
+        ui::Script none;
+        window->cmdRefreshList_Click();
+        EXPECT_TRUE(none.shown().empty());
+        EXPECT_EQ(listed(*window), everyone);
+        EXPECT_TRUE(window->mshFlexDcrList->updatesEnabled());
+        EXPECT_EQ(window->tabDcr->currentIndex(), 0);
+    }
+}
+
+// A list that was never read offers no line to open: no empty sheet.
+TEST_F(DcrInstructionsTest, AListNeverReadOpensNoEmptySheet) {
+    connection().failStatement(1, db::Error(QStringLiteral("Connection lost")));
+    {
+        ui::Script boxes{
+            {"Connection lost\n\nPlease notify your IT department.", ui::vbInformation, kNotification}};
+        openWindow();
+        EXPECT_TRUE(boxes.allShown());
+    }
+    frmDCRInstructionMedicationSheet& window = openWindow();
+    window.mshFlexDcrList->setRow(1);
+    window.mshFlexDcrList_DblClick();
+    EXPECT_FALSE(window.tabDcr->isTabEnabled(1));
+    EXPECT_EQ(window.txtIDnum->text(), "");
+    window.cmdRefreshList_Click();
+    EXPECT_GT(rowOf(window, "A0002"), 0);
 }
 
 // The same print and list failing at each statement, or meeting another

@@ -717,9 +717,9 @@ TEST_F(DischargeSaveTest, AListFailingAfterTheDischargeSaysThePatientWasDischarg
         SCOPED_TRACE(k);
         inHouseAgain();
         frmDischargeComm& window = readyToDischarge();
+        // One box: it says he was discharged.
         ui::Script boxes{yes(kWarning, ui::vbYesNo + ui::vbCritical, "WARNING"),
                          validation(),
-                         {kDischarged, ui::vbInformation, kNotification},
                          {"The patient was discharged but the list could not be read again: Connection lost",
                           ui::vbOKOnly}};
         connection().failStatement(k, db::Error(QStringLiteral("Connection lost")));

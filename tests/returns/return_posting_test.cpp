@@ -311,7 +311,9 @@ TEST_F(ReturnPostingTest, APostFailingAtAnyStatementLeavesNothingAndARetryPostsO
         if (returnedRows() > 0) {
             // The fault fell on the first statement after the commit: the print's.
             EXPECT_EQ(told,
-                      QStringList{"The credit memo 500 was posted but could not be printed: Disk is full."});
+                      QStringList{"The credit memo 500 was posted but could not be printed: Disk is full.\n\n"
+                                  "To print it, click its returned line in the List of Posted Medicines "
+                                  "and press Reprint CM."});
             break;
         }
         EXPECT_EQ(told, QStringList{"Disk is full.\n\nPlease notify your IT department."});
