@@ -399,11 +399,11 @@ void frmDCRInstructionMedicationSheet::saveAndPrint() {
     // and in the one box that says it was saved.
     bool whole = true;
     {
-        const QString saved = QStringLiteral("The discharge instructions were saved");
-        const ui::AfterCommit committed(saved, ui::AfterCommit::OneBoxAtEnd{});
+        const ui::AfterCommit committed(QStringLiteral("The discharge instructions were saved"),
+                                        ui::AfterCommit::OneBoxAtEnd{});
         // The one way to print the sheet is its save: an unchanged sheet saves as it stands.
         PrintPostedSlip(
-            {saved, QStringLiteral("the sheet"),
+            {committed.whatStands(), QStringLiteral("the sheet"),
              QStringLiteral("double-click the patient in the list and press Save & Print.")},
             [this] {
                 ReportParams = {db::Value(txtIDnum->text().trimmed()), db::Value(Company),
@@ -412,7 +412,7 @@ void frmDCRInstructionMedicationSheet::saveAndPrint() {
                             ReportParams);
                 Show_Report(false, QString(), false, true);
             });
-        AfterSave(saved + QStringLiteral(" but the list could not be read again"), [this] { loadWindow(); });
+        committed.then(QStringLiteral("the list could not be read again"), [this] { loadWindow(); });
         whole = !committed.told();
     }
     if (whole) ui::MsgBox(QStringLiteral("Data successfully saved."), ui::vbInformation, kMessage);

@@ -255,7 +255,7 @@ void frmDischargeComm::dischargePatient() {
 // it was stored, or that it was and what failed after.
 void frmDischargeComm::afterSave(const QString& whatStands, const QString& told, bool diagnosisStored) {
     forgetSavedPatient();
-    if (ui::AfterSave(whatStands + QStringLiteral(" but the list could not be read again"),
+    if (ui::AfterSave(ui::But(whatStands, QStringLiteral("the list could not be read again")),
                       [this] { resetWindow(); }))
         ui::MsgBox(told, ui::vbInformation, kNotification);
     if (!diagnosisStored) tellDiagnosisNotStored();

@@ -126,13 +126,14 @@ void frmReturn::cmdPrintSave_Click() {
     lblPatInfo[6]->setText(QString());
     const QString number = label(5);
     // The number told is the one to re-print from the list of posted items.
-    const QString posted = QStringLiteral("The credit memo ") + number + QStringLiteral(" was posted");
-    const ui::AfterCommit committed(posted, ui::AfterCommit::OneBoxAtEnd{});
-    AfterSave(
-        posted + QStringLiteral(" but could not be printed"), [&] { printCreditMemo(number); },
+    const ui::AfterCommit committed(
+        QStringLiteral("The credit memo ") + number + QStringLiteral(" was posted"),
+        ui::AfterCommit::OneBoxAtEnd{});
+    committed.then(
+        QStringLiteral("could not be printed"), [&] { printCreditMemo(number); },
         QStringLiteral("To print it, click its returned line in the List of Posted ") + kindWord() +
             QStringLiteral(" and press Reprint CM."));
-    AfterSave(posted + QStringLiteral(" but the window could not be loaded again"), [this] { Form_Load(); });
+    committed.then(QStringLiteral("the window could not be loaded again"), [this] { Form_Load(); });
 }
 
 void frmReturn::Save_ReturnedItems() {
