@@ -99,6 +99,10 @@ void ChartAssessmentForm::openFromChart(const chart::WindowHandOver& handOver) {
     if (txtEntry->isVisible()) txtEntry->setFocus();
 }
 
+bool ChartAssessmentForm::readyToSave() {
+    return !RefuseUnreadChartHeader(txtId->text());
+}
+
 bool ChartAssessmentForm::Check_DeptCode(const QString& code) const {
     const QString wanted = code.trimmed();
     if (wanted.isEmpty()) return false;

@@ -56,6 +56,8 @@ protected:
     virtual bool showsCdf() const { return true; }
     AssessmentHeader header() const override;
     QString revokeAdmission() const override;
+    // The patient, the room and the membership saved are the chart's header's.
+    bool readyToSave() override;
     charges::ChargeSlipPatient slipPatient() const;
     // The slip after a save, when the hospital prints slips.
     SlipPrinting printsSlip() override;

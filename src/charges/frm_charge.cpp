@@ -214,6 +214,9 @@ void frmCharge::Form_Activate() {
 }
 
 void frmCharge::openFromChart(const chart::WindowHandOver& handOver) {
+    // Lines typed and priced for another admission are never saved under this one.
+    for (const auto& [name, text] : handOver.headerBoxes)
+        if (name == QLatin1String("txtId") && !txtId->text().isEmpty() && text != txtId->text()) Form_Load();
     // A second opening while the window is open lists the codes once, not twice.
     lvwDepartments->clear();
     for (const auto& [code, name] : handOver.departments) new QTreeWidgetItem(lvwDepartments, {code, name});

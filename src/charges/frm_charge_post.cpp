@@ -67,6 +67,8 @@ bool frmCharge::confirmSave() {
 }
 
 void frmCharge::cmdSave_Click() {
+    // The room, the membership and the slip's patient are the chart's header's.
+    if (RefuseUnreadChartHeader(txtId->text())) return;
     if (!entry().commitPendingEntry()) return;
     QVector<int> complete;
     for (int row = 1; row < mshflexEntry->Rows(); ++row)

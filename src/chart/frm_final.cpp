@@ -101,6 +101,7 @@ bool frmFinal::OpenAdmission(const QString& hospNum, const QString& idNum, int t
     }
     txtPno->setText(hospNum);
     txtId->setText(idNum);
+    forgetHeaderUnlessOf(idNum);
     if (anotherAdmission) {
         // The orders and the caption of the patient before must not carry over to this one.
         Trapped([&] {
@@ -113,6 +114,7 @@ bool frmFinal::OpenAdmission(const QString& hospNum, const QString& idNum, int t
     } else {
         tabSSTab1->setCurrentIndex(tab);
     }
+    askedTick_ = true;
     Timer1->start();
 
     ui::showInWorkspace(this, ui::mainWorkspace(),

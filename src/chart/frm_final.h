@@ -311,6 +311,11 @@ private:
     void setCaptionFromPackage(const QString& idNum);
     void setChartCaption(const QString& caption);
     void updateSelectedPatient(const QString& idNum);
+    // Empties the header, the values its load gave the other windows and the
+    // patient object, unless they are of idNum already.
+    void forgetHeaderUnlessOf(const QString& idNum);
+    // The refusal of a window that copies the header while it is not read for this admission.
+    bool refuseUnreadHeader() const;
 
     // frm_final_actions.cpp
     void requestPharmacy();
@@ -345,4 +350,7 @@ private:
 
     QString baseCaption_;
     int previousTab_ = 0;
+    // The next tick of Timer1 is the nurse's own read (the opening, F5), not
+    // one nobody asked for (a room transfer's).
+    bool askedTick_ = false;
 };

@@ -53,6 +53,7 @@ void frmFinal::cmdNextPatient_Click(int index) {
     Trapped([&] {
         switch (index) {
             case 0:
+                if (refuseUnreadHeader()) break;
                 ui::showModal(*ui::forms().get<frmHtWt>());
                 (void)refreshedAccountClosed();
                 break;
@@ -124,7 +125,7 @@ bool frmFinal::refuseSupplyRequests() {
 }
 
 void frmFinal::requestPharmacy() {
-    if (refuseMedicineRequests()) return;
+    if (refuseMedicineRequests() || refuseUnreadHeader()) return;
     if (Check_DepartmentCleared(txtId->text(), QStringLiteral("PH"))) {
         tell(rules::DepartmentClearedMessage(QStringLiteral("Pharmacy"), QStringLiteral("requests")),
              ui::vbInformation);
@@ -142,7 +143,7 @@ void frmFinal::requestPharmacy() {
 }
 
 void frmFinal::requestCentralSupply() {
-    if (refuseSupplyRequests()) return;
+    if (refuseSupplyRequests() || refuseUnreadHeader()) return;
     if (Check_DepartmentCleared(txtId->text(), QStringLiteral("CS"))) {
         tell(rules::DepartmentClearedMessage(QStringLiteral("Central Supply"), QStringLiteral("requests")),
              ui::vbInformation);
@@ -180,12 +181,12 @@ bool frmFinal::refuseClearance() {
 }
 
 void frmFinal::dischargeOrTransfer() {
-    if (refuseDischargeOrTransfer()) return;
+    if (refuseDischargeOrTransfer() || refuseUnreadHeader()) return;
     openWindow(ChartWindow::DischargeMenu);
 }
 
 void frmFinal::sendClearance() {
-    if (refuseClearance()) return;
+    if (refuseClearance() || refuseUnreadHeader()) return;
     // Unread, the cut-off would let a late clearance through.
     Load_GatingSettings();
     if (IsCutoffClearance && rules::ClearanceCutOffReached(ServerDate, CutoffClearanceTime)) {
@@ -215,6 +216,7 @@ void frmFinal::openMissingInformation() {
 }
 
 void frmFinal::openClinicalAssessment() {
+    if (refuseUnreadHeader()) return;
     Load_HospitalSettings();
     openWindow(ChartWindow::AssessmentClinical,
                departmentsHandOver(chart_actions::clinicalDepartmentsQuery(
@@ -223,6 +225,7 @@ void frmFinal::openClinicalAssessment() {
 }
 
 void frmFinal::Open_PostCharges() {
+    if (refuseUnreadHeader()) return;
     const bool closed = refreshedAccountClosed();
     if (Check_DepartmentCleared(txtId->text(), QStringLiteral("SU"))) {
         tell(rules::DepartmentClearedMessage(QStringLiteral("TOLM"), QStringLiteral("charges")),
@@ -247,6 +250,7 @@ void frmFinal::Open_PostCharges() {
 }
 
 void frmFinal::Open_PharmacyEntry() {
+    if (refuseUnreadHeader()) return;
     if (refreshedAccountClosed()) {
         // This one box carries the program's title, not "Message".
         tell(rules::AccountClosedMessage(QStringLiteral("charges")), ui::vbExclamation, QString());
@@ -262,6 +266,7 @@ void frmFinal::Open_PharmacyEntry() {
 }
 
 void frmFinal::Open_CashAssessment() {
+    if (refuseUnreadHeader()) return;
     const QString idNum = txtId->text();
     if (!rules::IsRegistrationForCash(idNum) && !Check_StationCashBasis(idNum)) {
         tell(rules::kNotCashBasisMessage, ui::vbExclamation);

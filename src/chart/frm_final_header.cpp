@@ -10,7 +10,9 @@
 #include "platform/inhouse/patient_search.h"
 #include "platform/ui/unasked.h"
 #include "platform/vb/vb.h"
+#include "shared/chart_header_read.h"
 #include "shared/dialogs/frm_requesting_doctor.h"
+#include "shared/errors.h"
 #include "shared/globals.h"
 #include "shared/hospital_query.h"
 #include "shared/patient_status.h"
@@ -23,6 +25,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTimer>
+#include <utility>
 
 namespace {
 
@@ -36,11 +39,49 @@ QString dateTimeText(const QDateTime& when) {
 
 void frmFinal::Timer1_Timer() {
     Timer1->stop();
-    // The tick loads what no nurse asked for at that moment (after the opening
-    // or a room transfer, perhaps inside that save's box): held elsewhere, the
-    // header keeps what it shows until F5.
-    ui::Unasked(CurrentUser->sqlConnection(), [this] { Load_PatientHeader(); });
+    if (std::exchange(askedTick_, false)) {
+        // The opening of an admission and F5 are the nurse's own reads: they
+        // wait for another station's lock as hers do, and tell her when it
+        // outlasts the wait, for until then the chart has no patient to work on.
+        const ui::OwnAction ownAction;
+        const db::AtStage reading(db::ActionStage::Reading);
+        Trapped([this] { Load_PatientHeader(); });
+    } else {
+        // A room transfer's tick (perhaps inside that save's box) asks for
+        // nothing: held elsewhere, the header keeps what it read until F5.
+        ui::Unasked(CurrentUser->sqlConnection(), [this] { Load_PatientHeader(); });
+    }
     resultsPage->selectXray();
+}
+
+bool frmFinal::refuseUnreadHeader() const {
+    return RefuseUnreadChartHeader(txtId->text());
+}
+
+void frmFinal::forgetHeaderUnlessOf(const QString& idNum) {
+    if (ChartHeaderReadFor(idNum)) return;
+    ChartAdmission.HeaderReadFor.clear();
+    for (QLineEdit* box : {txtPatient, txtDoctor1, txtDoctor2, txtDoctor3, txtDateAdmitted, txtDateDischarged,
+                           txtDob, txtRoom, txtAge, txtSex, txtBloodType, txtStatus, txtAdiet, txtHt, txtWt})
+        box->clear();
+    txtDiagnosis->clear();
+    lblPhilhealth[1]->setText(QStringLiteral(" "));
+    profilePage->showAdmitting({});
+    DaysAdmitted = 0;
+    HeaderAddress.clear();
+    AttendingDoctor1Code.clear();
+    AttendingDoctor2Code.clear();
+    AdmittingDoctorCode.clear();
+    Membership.clear();
+    ADMType.clear();
+    TransplantDescription.clear();
+    DialysisDescription.clear();
+    TransplantID = DialysisID = QStringLiteral("0");
+    // The list may have pointed the object at this admission already.
+    if (PatientSearch == nullptr) return;
+    if (ui::Trim(PatientSearch->Admission.IDNumber).compare(ui::Trim(idNum), Qt::CaseInsensitive) != 0)
+        PatientSearch->Admission.Forget();
+    PatientSearch->PatientMaster.Forget();
 }
 
 bool frmFinal::PointPatientSearchAtChart() {
@@ -56,6 +97,8 @@ void frmFinal::Load_PatientHeader() {
     // Cleared only once the admission could be read: a read stopped by a lock
     // leaves the header and the values it gave the other screens as they were.
     const bool valid = PointPatientSearchAtChart();
+    // From here the values change: the windows that copy them wait for the whole load.
+    ChartAdmission.HeaderReadFor.clear();
     DaysAdmitted = 0;
     Membership.clear();
     ADMType.clear();
@@ -135,6 +178,7 @@ void frmFinal::Load_PatientHeader() {
     Show_PatientStatus(txtId->text(), title);
     setWindowTitle(title);
     setDepartmentAccess(false);  // the patient object already answers for this admission
+    ChartAdmission.HeaderReadFor = ui::Trim(txtId->text());
 }
 
 // The list wrote SelectedPatient for the row it chose; the header rewrites

@@ -86,6 +86,7 @@ void frmFinal::Form_KeyDown(int& keyCode, int shift) {
     Trapped([&] {
         switch (keyCode) {
             case kF5:
+                askedTick_ = true;
                 Timer1->start();
                 break;
             case kF5 + 1:
@@ -95,10 +96,10 @@ void frmFinal::Form_KeyDown(int& keyCode, int shift) {
                 if (!refuseSupplyRequests()) CSR();
                 break;
             case kF5 + 3:
-                if (!refuseDischargeOrTransfer()) presetDischargeMenu();
+                if (!refuseDischargeOrTransfer() && !refuseUnreadHeader()) presetDischargeMenu();
                 break;
             case kF5 + 4:
-                if (!refuseClearance()) chart::openWindow(chart::ChartWindow::HBPS);
+                if (!refuseClearance() && !refuseUnreadHeader()) chart::openWindow(chart::ChartWindow::HBPS);
                 break;
             case kF5 + 5:
                 DiagnosisSearch->ValidateICDCode();
@@ -132,6 +133,7 @@ void frmFinal::showStatementOfAccount() {
                    ui::vbInformation, QStringLiteral("Message"));
         return;
     }
+    if (refuseUnreadHeader()) return;
     const ReportPrintRight printRight(Check_UserRight(rights::PrintStatementOfAccount));
     // The statement is of the chart's patient, whatever the list selected since.
     if (!PointPatientSearchAtChart()) PatientSearch->Admission.Refresh();

@@ -87,6 +87,7 @@ void frmFinal::cmdSave_Click() {
             ui::MsgBox(QStringLiteral("No data to save."), ui::vbInformation, QStringLiteral("Notification"));
             return;
         }
+        if (refuseUnreadHeader()) return;
         Check_RoomTransferred();
         if (IsRoomTransferred) {
             endOfBatch();

@@ -15,6 +15,7 @@
 
 void frmFinal::CSR() {
     Trapped([this] {
+        if (refuseUnreadHeader()) return;
         // The list may have pointed the shared object at another patient meanwhile:
         // the account asked about is the chart's own.
         if (!PointPatientSearchAtChart()) PatientSearch->Admission.Refresh();

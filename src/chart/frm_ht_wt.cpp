@@ -90,6 +90,8 @@ void frmHtWt::cmdOption_Click(int index) {
         return;
     }
     frmFinal* chart = ui::forms().get<frmFinal>();
+    // The height kept beside the weight is the header's.
+    if (RefuseUnreadChartHeader(chart->txtId->text())) return;
     const QString height = txtHeight[kHeight]->text();
     const QString weight = txtHeight[kWeight]->text();
     try {

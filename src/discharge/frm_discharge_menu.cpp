@@ -195,6 +195,7 @@ void frmDischargeMenu::cmdOptions_Click(int index) {
 }
 
 void frmDischargeMenu::saveDischarge() {
+    if (RefuseUnreadChartHeader(idNum())) return;
     db::Connection& connection = CurrentUser->sqlConnection();
     try {
         const db::Recordset notice = connection.execute(DischargeNoticeSql(idNum()));

@@ -188,6 +188,7 @@ void frmDischargeMenu::cmdTransfer_Click(int index) {
 }
 
 void frmDischargeMenu::saveNewRoom() {
+    if (RefuseUnreadChartHeader(idNum())) return;
     db::Connection& connection = CurrentUser->sqlConnection();
     bool moved = false;
     QString room;

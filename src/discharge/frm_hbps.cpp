@@ -397,6 +397,7 @@ void frmHBPS::Command1_Click(int index) {
 }
 
 void frmHBPS::send(const QString& status) {
+    if (RefuseUnreadChartHeader(ChartText(&frmFinal::txtId))) return;
     // Unread, the claim form and the open tank would not be checked.
     if (!Trapped([] { Require_GatingSettings(); })) return;
     const bool final = status == QLatin1String("F");

@@ -82,6 +82,7 @@ void frmCSREntry::save() {
     // Unread, a request after the final notice would go through.
     if (!Trapped([] { Require_GatingSettings(); })) return;
     const ChartPatient patient = chartPatient();
+    if (RefuseUnreadChartHeader(patient.idNum)) return;
     if (Check_AccountClosed()) return;
     if (Check_DepartmentCleared(patient.idNum, QStringLiteral("CS"))) {
         ui::MsgBox(QStringLiteral("Patient is already cleared by (Central Supply Department). If you have "

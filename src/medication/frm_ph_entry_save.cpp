@@ -65,6 +65,8 @@ double frmPHEntry::Get_RequestTotal() const {
 }
 
 bool frmPHEntry::refusedBeforeDoctor() {
+    // The slip and the request carry the chart's header.
+    if (RefuseUnreadChartHeader(IdNum)) return true;
     if (Check_AccountClosed()) return true;
     if (Check_DepartmentCleared(IdNum, QStringLiteral("PH"))) {
         notify(QStringLiteral(

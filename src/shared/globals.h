@@ -62,9 +62,10 @@ extern const QString StationCode;       // "TOLM"
 #include "shared/shared_state.h"
 
 // --- the shared procedures, by area
-#include "shared/errors.h"          // Show_Error, Save_ErrorLog, Save_StationLog, Get_ServerDate
-#include "shared/parameters.h"      // clsParameters
-#include "shared/patient_checks.h"  // Check_AccountClosed and the other one-query checks
-#include "shared/settings.h"        // HospitalSettings, Load_HospitalSettings
+#include "shared/chart_header_read.h"  // RefuseUnreadChartHeader
+#include "shared/errors.h"             // Show_Error, Save_ErrorLog, Save_StationLog, Get_ServerDate
+#include "shared/parameters.h"         // clsParameters
+#include "shared/patient_checks.h"     // Check_AccountClosed and the other one-query checks
+#include "shared/settings.h"           // HospitalSettings, Load_HospitalSettings
 
 #include "shared/report_printing.h"  // Load_Report, Show_Report, CurrentReport, AllowReportPrint

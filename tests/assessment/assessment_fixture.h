@@ -122,6 +122,7 @@ protected:
                                 {"OX", "OXYGEN"},
                                 {"LB", "LABORATORY"}};
         handOver.lblDeptCode = QStringLiteral("TLM");
+        ChartAdmission.HeaderReadFor = idNum;  // the chart hands its header over once read
         handOver.headerBoxes = {{"txtPatient", name},
                                 {"txtId", idNum},
                                 {"txtPno", "H0001"},

@@ -55,6 +55,7 @@ protected:
         handOver.lblDeptCode = QStringLiteral("TLM");
         handOver.caption = QStringLiteral("POST CHARGES");
         handOver.headerBoxes = {{"txtId", "A0001"}, {"txtPno", "H0001"}, {"txtRoom", "301"}};
+        ChartAdmission.HeaderReadFor = QStringLiteral("A0001");  // the chart hands its header over once read
         window->openFromChart(handOver);
         connection().clearStatementLog();
     }

@@ -15,6 +15,7 @@
 #include "shared/selected_patient.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QTimer>
 #include <memory>
@@ -133,9 +134,10 @@ protected:
         return chart;
     }
 
-    // The next pass of the event loop, where the chart's timer fires.
+    // The passes of the event loop until the chart's timer has fired (its
+    // millisecond may not have passed yet when the test asks).
     static void tick(frmFinal* chart) {
-        for (int i = 0; i < 50 && chart->Timer1->isActive(); ++i)
+        for (QDeadlineTimer limit(30000); chart->Timer1->isActive() && !limit.hasExpired();)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
 

@@ -2,9 +2,11 @@
 
 #include "hospital_in_files.h"
 #include "locked_for_one_read.h"
+#include "unread_header.h"
 #include "unreadable_read.h"
 
 #include "chart/chart_header_values.h"
+#include "chart/frm_ht_wt.h"
 #include "platform/ui/error_trap.h"
 #include "shared/dialogs/frm_requesting_doctor.h"
 
@@ -111,15 +113,20 @@ TEST_F(ChartHeaderTest, InPatientWithoutMembershipIsNonPhic) {
     EXPECT_EQ(chart->lblPhilhealth[1]->text(), " NON-PHIC");
 }
 
-TEST_F(ChartHeaderTest, UnknownAdmissionKeepsTheHeaderSilently) {
+// Nothing of the patient before stays beside a number the hospital does not know.
+TEST_F(ChartHeaderTest, UnknownAdmissionLeavesTheHeaderEmptySilently) {
     frmFinal* chart = open("A0001", "H0001");
     ui::Script none;
     chart->OpenAdmission("H0009", "A0009", frmFinal::kSendRequests);
     tick(chart);
-    EXPECT_EQ(chart->txtPatient->text(), "DELA CRUZ ,JUAN PEREZ");
+    EXPECT_EQ(chart->txtPatient->text(), "");
+    EXPECT_EQ(chart->txtRoom->text(), "");
     EXPECT_EQ(DaysAdmitted, 0);
     EXPECT_EQ(Membership, "");
+    EXPECT_EQ(AttendingDoctor1Code, "");
     EXPECT_EQ(chart->lblPhilhealth[1]->text(), " ");
+    EXPECT_FALSE(ChartHeaderReadFor("A0009"));
+    EXPECT_FALSE(ChartHeaderReadFor("A0001"));
     EXPECT_TRUE(none.allShown());
 }
 
@@ -169,4 +176,59 @@ TEST_F(LockedChartHeaderTest, ATickWhileTheAdmissionIsHeldElsewhereKeepsTheHeade
     EXPECT_EQ(Membership, "PENSIONER");
     EXPECT_EQ(ADMType, "ER");
     EXPECT_EQ(DaysAdmitted, 1);
+}
+
+// The opening of the chart and F5 are the nurse's own reads: another
+// station's lock that outlasts her wait is told, never passed over.
+TEST_F(UnreadHeaderTest, TheOpeningAndF5TellALockAndTheHeaderIsReadOnlyWhole) {
+    frmFinal* chart = open("A0001", "H0001");
+    EXPECT_TRUE(ChartHeaderReadFor("a0001 "));
+
+    const auto pressF5 = [chart] {
+        int f5 = 116;
+        chart->Form_KeyDown(f5, 0);
+    };
+    // F5 on the same admission: what it read stands, and stays its own.
+    pressF5();
+    ui::Script told{HeldForReading()};
+    {
+        const LockedForOneRead lock(connection(), folder.path(), QStringLiteral("PATIENT_DATA"));
+        tick(chart);
+        EXPECT_TRUE(lock.waited());
+    }
+    EXPECT_TRUE(told.allShown());
+    EXPECT_EQ(chart->txtPatient->text(), "DELA CRUZ ,JUAN PEREZ");
+    EXPECT_TRUE(ChartHeaderReadFor("A0001"));
+
+    // Another admission: cleared at once, unread until F5 reads it.
+    openAdmissionUnderALock(*chart, "H0002", "A0002");
+    for (const QLineEdit* box : {chart->txtPatient, chart->txtRoom, chart->txtDoctor2, chart->txtDateAdmitted,
+                                 chart->txtBloodType, chart->txtAdiet, chart->txtHt, chart->txtWt})
+        EXPECT_EQ(box->text(), "") << box->objectName().toStdString();
+    EXPECT_EQ(chart->txtDiagnosis->toPlainText(), "");
+    EXPECT_EQ(chart->lblPhilhealth[1]->text(), " ");
+    EXPECT_EQ(Membership, "");
+    EXPECT_EQ(ADMType, "");
+    EXPECT_EQ(AttendingDoctor1Code, "") << "the requesting doctor offers nobody's";
+    EXPECT_EQ(HeaderAddress, "");
+    EXPECT_EQ(PatientSearch->Admission.IDNumber, "") << "the patient object holds nobody, not DELA CRUZ";
+    EXPECT_FALSE(ChartHeaderReadFor("A0002"));
+
+    // Height and weight, open on the chart, save nothing against the number.
+    auto* heightWeight = ui::forms().get<frmHtWt>();
+    heightWeight->txtHeight[0]->setText("170");
+    heightWeight->txtHeight[1]->setText("70");
+    ui::Script refused{UnreadChartHeader()};
+    heightWeight->cmdOption_Click(0);
+    EXPECT_TRUE(refused.allShown());
+    EXPECT_EQ(hospital.value("PATIENT_DATA..tbPatientHistory", "Height", "IDNum = 'A0002'").toString(),
+              "165");
+
+    ui::Script none;
+    pressF5();
+    tick(chart);
+    EXPECT_EQ(chart->txtPatient->text(), "SANTOS ,JUAN PEREZ");
+    EXPECT_TRUE(ChartHeaderReadFor("A0002"));
+    EXPECT_TRUE(none.allShown());
+    ui::Unload(heightWeight);
 }

@@ -74,6 +74,7 @@ protected:
 
     // The medicine window on the first admission, loaded as its opener does.
     frmPHEntry& entryWindow() {
+        ChartAdmission.HeaderReadFor = QStringLiteral("A0001");  // the chart opens it once read
         frmPHEntry& entry = *ui::forms().get<frmPHEntry>();
         entry.IdNum = QStringLiteral("A0001");
         entry.HospNum = QStringLiteral("H0001");

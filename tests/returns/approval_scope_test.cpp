@@ -153,6 +153,7 @@ public:
         handOver.lblDeptCode = QStringLiteral("TLM");
         handOver.caption = QStringLiteral("POST CHARGES");
         handOver.headerBoxes = {{"txtId", "A0001"}, {"txtPno", "H0001"}, {"txtRoom", "301"}};
+        ChartAdmission.HeaderReadFor = QStringLiteral("A0001");  // the chart hands its header over once read
         charges.openFromChart(handOver);
         for (const char* text : {"NU", "NU01", "2"}) enter(charges.entry(), QLatin1String(text));
         if (charges.mshflexEntry->Col() == frmCharge::kUnitPrice)

@@ -160,6 +160,12 @@ void clsAdmission::Refresh() {
     load(*connection_, IDNumber);
 }
 
+void clsAdmission::Forget() {
+    db::Connection* const connection = connection_;
+    *this = clsAdmission();
+    connection_ = connection;
+}
+
 bool clsAdmission::load(db::Connection& connection, const QString& idNum) {
     const db::Recordset rs = connection.execute(
         QStringLiteral(

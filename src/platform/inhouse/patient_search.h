@@ -21,6 +21,9 @@ class clsAdmission {
 public:
     // Re-reads the current admission (Billing may have closed it meanwhile).
     void Refresh();
+    // Holds no admission any more, until the next is validated: what reads
+    // the object meanwhile finds nothing of the patient before.
+    void Forget();
     // Reads that admission into this object apart from the program's current
     // one, without the start-up's check of the connection, which passes over
     // what it meets: in the middle of an action whatever the read meets is
@@ -95,6 +98,8 @@ class clsPatientMaster : public PatientMasterRecord {
 public:
     // True: this is the patient of that hospital number; False keeps the previous one.
     bool LoadPatient(const QString& hospNum);
+    // Holds no patient any more, until the next is loaded.
+    void Forget() { static_cast<PatientMasterRecord&>(*this) = PatientMasterRecord(); }
 
 private:
     friend class clsPatientSearch;
