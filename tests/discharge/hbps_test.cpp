@@ -2,6 +2,7 @@
 // Billing moves it through, the refusals, the revoke that lets a new order be
 // sent, and the road to the discharge poll.
 #include "after_commit_sweep.h"
+#include "another_program.h"
 #include "discharge_fixture.h"
 #include "lock_sweep.h"
 #include "unreadable_settings.h"
@@ -141,7 +142,10 @@ TEST_F(HbpsTest, TheFinalSendQuotesEveryValueAndReachesTheDischargePollOnceBilli
     EXPECT_TRUE(
         hospital.value("STATION..tbNurseDischargeNotice", "OperationDate", "IDNum = 'A0001'").isNull());
     EXPECT_TRUE(connection().execute("Station..sp_Nurse_Get_Patient_ForDischarge 'TLM'").eof());
-    sql("BILLING..sp_Billing_PrintProcessingSheet 'A0001'");
+    {
+        const AnotherProgramsCall billing;
+        sql("BILLING..sp_Billing_PrintProcessingSheet 'A0001'");
+    }
     db::Recordset poll = connection().execute("Station..sp_Nurse_Get_Patient_ForDischarge 'TLM'");
     ASSERT_FALSE(poll.eof());
     EXPECT_EQ(poll["IDNum"].toString(), "A0001");

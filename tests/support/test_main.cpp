@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 using TestApplication = QCoreApplication;
 #else
+#include "another_program.h"
 #include "platform/db/sqlite/sqlite_backend.h"
 #include "platform/ui/application.h"
 #include "platform/ui/forms_at_exit.h"
@@ -19,11 +20,18 @@ using TestApplication = ui::Application;
 namespace {
 // Whatever a window does, a procedure that writes is called inside a client
 // transaction: on the hospital's server nothing else makes its statements one.
+// And a procedure that changed rows is on the list of those that write
+// (localdb/writing_procedures.cpp), which docs/SERVER.md gives the hospital's
+// IT staff to read against its rules: one missing there is never read.
 void watchProcedureCalls() {
     db::SqliteBackend::watchCalls([](const db::SqliteBackend::CallSeen& call) {
+        if (AnotherProgramsCall::underWay()) return;
         if (call.writes && !call.inTransaction)
             ADD_FAILURE() << call.procedure.toStdString()
                           << " writes, and was called outside a client transaction";
+        if (call.changedRows && !call.writes)
+            ADD_FAILURE() << call.procedure.toStdString()
+                          << " changed rows, and is not on the list of the procedures that write";
     });
 }
 }  // namespace
