@@ -3,9 +3,11 @@
 #include "discharge_fixture.h"
 
 #include "discharge/post_diet_queries.h"
+#include "platform/db/sqlite/sqlite_backend.h"
 #include "platform/inhouse/code_search_window.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/msgbox.h"
+#include "replaced_procedure.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -143,6 +145,32 @@ TEST_F(PostDietTest, ASaveFailingAtAnyStatementLeavesNothingAndARetryPostsOnce) 
     }
     save(saved(), 0);
     EXPECT_EQ(hospital.count("STATION..tbNurseDietOrder"), 1);
+}
+
+// The hospital's procedure commits the transaction the diet was posted in:
+// the server refuses it as it returns, with the order already stored, and
+// the rollback then finds no transaction. The nurse is told which procedure
+// ended it and to look before saving again, never the rollback's refusal.
+TEST_F(PostDietTest, AProcedureThatEndedTheSavesTransactionIsWhatTheNurseIsTold) {
+    db::Procedure committing = *db::ProcedureRegistry::instance().find(QStringLiteral("STATION"),
+                                                                       QStringLiteral("Nurse_AppendDiet"));
+    committing.body = [save = committing.body, this](db::ProcContext& context) {
+        db::ResultSet result = save(context);
+        dynamic_cast<db::SqliteBackend&>(connection().backend()).executeNative(QStringLiteral("COMMIT"));
+        return result;
+    };
+    const ReplacedProcedure installed(std::move(committing));
+    ui::Script boxes{
+        validation(),
+        {"Error While Saving New Diet  The hospital's procedure STATION..Nurse_AppendDiet ended "
+         "this action's transaction itself, so what of it was stored cannot be told here. Please "
+         "look at what was stored before you save again.",
+         ui::vbOKOnly, ""}};
+    diet().Command1_Click(0);
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_TRUE(ui::isLoaded<frmPostDiet>());
+    EXPECT_FALSE(connection().inTransaction());
+    EXPECT_EQ(hospital.count("STATION..tbNurseDietOrder"), 1);  // stored, as the server would keep it
 }
 
 // Remarks filled by the patient's row or by a diet stay, and what the nurse
