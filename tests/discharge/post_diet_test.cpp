@@ -3,7 +3,6 @@
 #include "discharge_fixture.h"
 
 #include "discharge/post_diet_queries.h"
-#include "platform/db/sqlite/sqlite_backend.h"
 #include "platform/inhouse/code_search_window.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/msgbox.h"
@@ -152,14 +151,8 @@ TEST_F(PostDietTest, ASaveFailingAtAnyStatementLeavesNothingAndARetryPostsOnce) 
 // the rollback then finds no transaction. The nurse is told which procedure
 // ended it and to look before saving again, never the rollback's refusal.
 TEST_F(PostDietTest, AProcedureThatEndedTheSavesTransactionIsWhatTheNurseIsTold) {
-    db::Procedure committing = *db::ProcedureRegistry::instance().find(QStringLiteral("STATION"),
-                                                                       QStringLiteral("Nurse_AppendDiet"));
-    committing.body = [save = committing.body, this](db::ProcContext& context) {
-        db::ResultSet result = save(context);
-        dynamic_cast<db::SqliteBackend&>(connection().backend()).executeNative(QStringLiteral("COMMIT"));
-        return result;
-    };
-    const ReplacedProcedure installed(std::move(committing));
+    const ReplacedProcedure installed(
+        CommittingItsCaller(QStringLiteral("STATION"), QStringLiteral("Nurse_AppendDiet"), connection()));
     ui::Script boxes{
         validation(),
         {"Error While Saving New Diet  The hospital's procedure STATION..Nurse_AppendDiet ended "
