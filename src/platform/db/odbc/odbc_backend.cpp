@@ -210,7 +210,13 @@ void OdbcBackend::rollbackTransaction() {
             QStringLiteral("The ROLLBACK TRANSACTION request has no corresponding BEGIN TRANSACTION."));
     readOpenStreams();
     inTransaction_ = false;
-    run(QStringLiteral("ROLLBACK TRANSACTION"), {});
+    try {
+        run(QStringLiteral("ROLLBACK TRANSACTION"), {});
+    } catch (const Error& error) {
+        // Cut short (its time-out), it may have left the transaction open.
+        if (error.nativeCode() != kNoTransactionToRollBack) rollBackWhatIsOpen();
+        throw;
+    }
 }
 
 // Best effort, on a connection that may be failing: what is left open goes.
