@@ -127,59 +127,59 @@ bool frmFinal::Send_Requests() {
         // charging would send the orders without their charges.
         Get_ServerDate();
         Load_GatingSettings();
-        db.BeginTrans();
-        const chart::SendContext send{txtPno->text(),       txtId->text(),        ValidatedUserID,
-                                      RequestingDoctorCode, RequestingDoctorName, CurrentStationID,
-                                      TransplantID,         DialysisID,           ServerDate};
-        db.execute(OrdersQueries::clearStatRequests(ValidatedUserID));
-        db.execute(OrdersQueries::clearDepartmentCharging(ValidatedUserID));
+        db::atomically(db, [&] {
+            const chart::SendContext send{txtPno->text(),       txtId->text(),        ValidatedUserID,
+                                          RequestingDoctorCode, RequestingDoctorName, CurrentStationID,
+                                          TransplantID,         DialysisID,           ServerDate};
+            db.execute(OrdersQueries::clearStatRequests(ValidatedUserID));
+            db.execute(OrdersQueries::clearDepartmentCharging(ValidatedUserID));
 
-        QSet<QString> departmentsSent;
-        // Only the by-pass given for these orders: an approval some other
-        // action was given is never noted as one.
-        const Approval byPass = ordersByPass;
-        for (int row = 1; row < ordersPage->orderRows(); ++row) {
-            const chart::OrderLine line = ordersPage->orderAt(row);
-            const QString dept = ui::Trim(line.dept);
-            db.execute(OrdersQueries::appendLogBook(send, line));
-            if (dept == QLatin1String("LB")) {
-                db.execute(OrdersQueries::saveStatRequest(send, line));
-                laboratorySent = true;
+            QSet<QString> departmentsSent;
+            // Only the by-pass given for these orders: an approval some other
+            // action was given is never noted as one.
+            const Approval byPass = ordersByPass;
+            for (int row = 1; row < ordersPage->orderRows(); ++row) {
+                const chart::OrderLine line = ordersPage->orderAt(row);
+                const QString dept = ui::Trim(line.dept);
+                db.execute(OrdersQueries::appendLogBook(send, line));
+                if (dept == QLatin1String("LB")) {
+                    db.execute(OrdersQueries::saveStatRequest(send, line));
+                    laboratorySent = true;
+                }
+                departmentsSent.insert(dept);
+                if (byPass.given()) {
+                    db::Recordset request = db.execute(OrdersQueries::requestNumOfRow(txtId->text(), line));
+                    const QString requestNum =
+                        request.eof() ? QString() : ui::Nz(request[QStringLiteral("Requestnum")]);
+                    db.execute(OrdersQueries::byPassNote(txtId->text(), line, byPass.supervisorID, requestNum,
+                                                         byPass.remarks));
+                }
             }
-            departmentsSent.insert(dept);
-            if (byPass.given()) {
-                db::Recordset request = db.execute(OrdersQueries::requestNumOfRow(txtId->text(), line));
-                const QString requestNum =
-                    request.eof() ? QString() : ui::Nz(request[QStringLiteral("Requestnum")]);
-                db.execute(OrdersQueries::byPassNote(txtId->text(), line, byPass.supervisorID, requestNum,
-                                                     byPass.remarks));
-            }
-        }
 
-        if (IsLBDirectCharging) {
-            if (laboratorySent) {
-                db::Recordset numbers =
-                    db.execute(OrdersQueries::requestAndReference(txtId->text(), ValidatedUserID, {}, {}));
-                if (!numbers.eof()) LastRequestNum = ui::Nz(numbers[QStringLiteral("RequestNum")]);
-                db.execute(OrdersQueries::printToWard(ServerDate, CurrentStationID));
-                db.execute(OrdersQueries::laboratoryCharging(txtId->text()));
-                db::Recordset reference = db.execute(OrdersQueries::requestAndReference(
-                    txtId->text(), ValidatedUserID, LastRequestNum, QStringLiteral("X")));
-                if (!reference.eof()) LastReferenceNum = ui::Nz(reference[QStringLiteral("ReferenceNum")]);
+            if (IsLBDirectCharging) {
+                if (laboratorySent) {
+                    db::Recordset numbers = db.execute(
+                        OrdersQueries::requestAndReference(txtId->text(), ValidatedUserID, {}, {}));
+                    if (!numbers.eof()) LastRequestNum = ui::Nz(numbers[QStringLiteral("RequestNum")]);
+                    db.execute(OrdersQueries::printToWard(ServerDate, CurrentStationID));
+                    db.execute(OrdersQueries::laboratoryCharging(txtId->text()));
+                    db::Recordset reference = db.execute(OrdersQueries::requestAndReference(
+                        txtId->text(), ValidatedUserID, LastRequestNum, QStringLiteral("X")));
+                    if (!reference.eof())
+                        LastReferenceNum = ui::Nz(reference[QStringLiteral("ReferenceNum")]);
+                }
             }
-        }
-        const std::pair<const char*, bool> charging[] = {{"XR", IsXRDirectCharging},
-                                                         {"US", IsUSDirectCharging},
-                                                         {"CT", IsCTDirectCharging},
-                                                         {"HS", IsHSDirectCharging}};
-        for (const auto& [dept, on] : charging)
-            if (on && departmentsSent.contains(QLatin1String(dept)))
-                db.execute(
-                    OrdersQueries::departmentCharging(QLatin1String(dept), txtId->text(), ValidatedUserID));
-        db.CommitTrans();
+            const std::pair<const char*, bool> charging[] = {{"XR", IsXRDirectCharging},
+                                                             {"US", IsUSDirectCharging},
+                                                             {"CT", IsCTDirectCharging},
+                                                             {"HS", IsHSDirectCharging}};
+            for (const auto& [dept, on] : charging)
+                if (on && departmentsSent.contains(QLatin1String(dept)))
+                    db.execute(OrdersQueries::departmentCharging(QLatin1String(dept), txtId->text(),
+                                                                 ValidatedUserID));
+        });
     } catch (const std::exception& error) {
-        // Nothing else may run inside the failed transaction.
-        if (db.inTransaction()) db.RollbackTrans();
+        // Rolled back already (atomically): nothing else runs inside the failed transaction.
         ui::MsgBox(QStringLiteral("Error While Saving Request  ") + ErrorDescription(error));
         return false;
     }

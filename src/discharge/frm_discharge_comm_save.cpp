@@ -6,6 +6,7 @@
 #include "discharge/discharge_list_rules.h"
 #include "discharge/frm_discharge_comm.h"
 
+#include "platform/db/atomically.h"
 #include "platform/db/connection.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/inhouse/patient_search.h"
@@ -41,32 +42,6 @@ QString chosenCode(const QVector<QRadioButton*>& options) {
         if (options[i]->isChecked()) return QString::number(i + 1);
     return {};
 }
-
-// Rolls the save's transaction back unless it was committed.
-class SaveTransaction {
-public:
-    explicit SaveTransaction(db::Connection& connection) : connection_(connection) {
-        connection_.BeginTrans();
-    }
-    ~SaveTransaction() {
-        if (open_ && connection_.inTransaction()) {
-            try {
-                connection_.RollbackTrans();
-            } catch (...) {
-            }
-        }
-    }
-    SaveTransaction(const SaveTransaction&) = delete;
-    SaveTransaction& operator=(const SaveTransaction&) = delete;
-    void commit() {
-        connection_.CommitTrans();
-        open_ = false;
-    }
-
-private:
-    db::Connection& connection_;
-    bool open_ = true;
-};
 
 }  // namespace
 
@@ -194,8 +169,7 @@ void frmDischargeComm::saveWithoutDischarge() {
     db::Connection& connection = Database();
     const QString diagnosis = txtFinalDiagnosis->toPlainText();
     bool diagnosisStored = true;
-    {
-        SaveTransaction transaction(connection);
+    db::atomically(connection, [&] {
         diagnosisStored = writeFinalDiagnosis(diagnosis);
         connection.execute(DischargeListQueries::saveCodes(DcrIdNum, cdisposition, cresult));
         writeReasons();
@@ -204,8 +178,7 @@ void frmDischargeComm::saveWithoutDischarge() {
             discharge::DischargeLogRemark(cresult, diagnosis.trimmed(), diagnosisStored, cdisposition,
                                           txtReason->toPlainText(), txtTransferTo->text()),
             ValidatedUserID, CurrentStationID));
-        transaction.commit();
-    }
+    });
     afterSave(QStringLiteral("The information was saved"), QStringLiteral("Information successfully saved."),
               diagnosisStored);
 }
@@ -224,8 +197,7 @@ void frmDischargeComm::dischargePatient() {
     const QString diagnosis = txtFinalDiagnosis->toPlainText();
     bool discharged = false;
     bool diagnosisStored = true;
-    {
-        SaveTransaction transaction(connection);
+    db::atomically(connection, [&] {
         QString result = cresult, disposition = cdisposition, doctor = DcrDoctorCode;
         discharged = PatientSearch->Admission.DischargePatient(DcrIdNum, dischargeDate, result, disposition,
                                                                ValidatedUserID.trimmed(), DcrRoom, doctor);
@@ -239,8 +211,7 @@ void frmDischargeComm::dischargePatient() {
                                               txtReason->toPlainText(), txtTransferTo->text()),
                 ValidatedUserID, CurrentStationID));
         }
-        transaction.commit();
-    }
+    });
     if (!discharged) {
         Form_Load();
         return;

@@ -7,6 +7,7 @@
 #include "maintained_room_queries.h"
 
 #include "chart/frm_final.h"
+#include "platform/db/atomically.h"
 #include "platform/db/connection.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/inhouse/patient_search.h"
@@ -233,20 +234,20 @@ void frmDischargeMenu::saveDischarge() {
         // together: a room left held for a discharged patient, or a patient
         // half discharged, would each need Billing to mend by hand. The nurse
         // hears of the discharge only once both are committed.
-        connection.BeginTrans();
-        QString result = ResultCode, disposition = DispositionCode, doctor = AttendingDoctor1Code;
-        const bool discharged = PatientSearch->Admission.DischargePatient(
-            idNum(), dischargeDate, result, disposition, CurrentUser->EmployeeCode,
-            ChartText(&frmFinal::txtRoom), doctor);
-        if (discharged && !connection.execute(MaintainedRoomSql(idNum())).eof())
-            connection.execute(
-                ReleaseMaintainedRoomSql(idNum(), CurrentUser->EmployeeCode, QStringLiteral("D")));
-        connection.CommitTrans();
+        bool discharged = false;
+        db::atomically(connection, [&] {
+            QString result = ResultCode, disposition = DispositionCode, doctor = AttendingDoctor1Code;
+            discharged = PatientSearch->Admission.DischargePatient(idNum(), dischargeDate, result,
+                                                                   disposition, CurrentUser->EmployeeCode,
+                                                                   ChartText(&frmFinal::txtRoom), doctor);
+            if (discharged && !connection.execute(MaintainedRoomSql(idNum())).eof())
+                connection.execute(
+                    ReleaseMaintainedRoomSql(idNum(), CurrentUser->EmployeeCode, QStringLiteral("D")));
+        });
         if (discharged) ui::MsgBox(QStringLiteral("Patient Successfully Discharged ."));
         ui::Unload(this);
     } catch (const std::exception& error) {
-        // Rolled back before the box: the pollers run while it waits, on this connection.
-        if (connection.inTransaction()) connection.RollbackTrans();
+        // Rolled back before the box (atomically): the pollers run while it waits, on this connection.
         ui::MsgBox(QStringLiteral("Error While Discharging Patient  ") + ErrorDescription(error));
     }
 }

@@ -10,6 +10,7 @@
 #include "maintained_room_queries.h"
 
 #include "chart/frm_final.h"
+#include "platform/db/atomically.h"
 #include "platform/db/column_widths.h"
 #include "platform/db/connection.h"
 #include "platform/inhouse/current_user.h"
@@ -229,17 +230,12 @@ void frmDischargeMenu::saveNewRoom() {
                              ui::Format(JoinDateAndTime(ServerDate.date(), dtpTimeTransfer->time()),
                                         QStringLiteral(" hh:mm:ss AM/PM"));
         // The move and the release of the maintained room stand or fall together.
-        connection.BeginTrans();
-        try {
+        db::atomically(connection, [&] {
             connection.execute(RoomTransferSql(idNum(), room, when, CurrentUser->EmployeeCode, rate));
             if (!connection.execute(MaintainedRoomSql(idNum())).eof())
                 connection.execute(
                     ReleaseMaintainedRoomSql(idNum(), CurrentUser->EmployeeCode, QStringLiteral("R")));
-            connection.CommitTrans();
-        } catch (...) {
-            if (connection.inTransaction()) connection.RollbackTrans();
-            throw;
-        }
+        });
         moved = true;
     });
     if (!ran || !moved) return;

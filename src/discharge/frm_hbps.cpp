@@ -460,11 +460,8 @@ void frmHBPS::send(const QString& status) {
         notice.status = status;
         notice.patientName = ui::Trim(ChartText(&frmFinal::txtPatient));
         notice.patientType = SelectedPatient.PatientType;
-        connection.BeginTrans();
-        connection.execute(SendNoticeSql(notice));
-        connection.CommitTrans();
+        db::atomically(connection, [&] { connection.execute(SendNoticeSql(notice)); });
     } catch (const std::exception& error) {
-        if (connection.inTransaction()) connection.RollbackTrans();
         ui::MsgBox(QStringLiteral("Error While Saving Discharged Notice  ") + ErrorDescription(error));
         return;
     }

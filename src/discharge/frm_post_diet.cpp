@@ -5,6 +5,7 @@
 #include "post_diet_queries.h"
 
 #include "chart/frm_final.h"
+#include "platform/db/atomically.h"
 #include "platform/db/column_widths.h"
 #include "platform/db/connection.h"
 #include "platform/inhouse/code_search_kinds.h"
@@ -174,7 +175,6 @@ void frmPostDiet::Command1_Click(int index) {
 }
 
 void frmPostDiet::save() {
-    db::Connection* connection = nullptr;
     try {
         if (txtDietCode->text().isEmpty()) {
             searchDiet(QString());
@@ -183,7 +183,7 @@ void frmPostDiet::save() {
         ExtraMealFlag = chkExtraMeal->isChecked() ? QStringLiteral("Y") : QString();
         ui::showModal(*ui::forms().get<frmTransaction_UserValidation>());
         if (ui::Trim(ValidatedUserID).isEmpty()) return;
-        connection = &CurrentUser->sqlConnection();
+        db::Connection& connection = CurrentUser->sqlConnection();
         Get_ServerDate();
         DietOrder order;
         order.idNum = ChartText(&frmFinal::txtId);
@@ -193,11 +193,8 @@ void frmPostDiet::save() {
         order.remarks = txtRemarks->toPlainText();
         order.userName = ValidatedUserName;
         order.extraMeal = ExtraMealFlag;
-        connection->BeginTrans();
-        connection->execute(AppendDietSql(order));
-        connection->CommitTrans();
+        db::atomically(connection, [&] { connection.execute(AppendDietSql(order)); });
     } catch (const std::exception& error) {
-        if (connection && connection->inTransaction()) connection->RollbackTrans();
         ui::MsgBox(QStringLiteral("Error While Saving New Diet  ") + ErrorDescription(error));
         return;
     }

@@ -7,6 +7,7 @@
 #include "discharge/discharge_menu_rules.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/msgbox.h"
+#include "replaced_procedure.h"
 #include "unreadable_settings.h"
 
 #include <QCheckBox>
@@ -275,6 +276,30 @@ TEST_F(DischargeMenuTest, AMoveFailingAtAnyStatementLeavesNothingAndARetryMovesO
     click(ready(), moved);
     EXPECT_EQ(roomOf("A0001"), "201");
     EXPECT_EQ(hospital.count("PATIENT_DATA..tbRoom_Transfer_Communication"), 1);
+}
+
+// The hospital's transfer procedure commits the transaction it was called
+// in: the move is stored, the release of the maintained room is not, and
+// the nurse hears which procedure ended the transaction, never the refusal
+// of the rollback that then finds none.
+TEST_F(DischargeMenuTest, AProcedureThatEndedTheMovesTransactionIsWhatTheNurseIsTold) {
+    hospital.insert("STATION..tbNurseMaintainedRoom",
+                    {{"IDNum", "A0001"}, {"RoomID", "201"}, {"StationID", "SIC"}});
+    const ReplacedProcedure installed(CommittingItsCaller(
+        QStringLiteral("PATIENT_DATA"), QStringLiteral("sp_Adm_RoomTransfer"), connection()));
+    frmDischargeMenu& w = menu();
+    ASSERT_TRUE(enterRoom(w, "201"));
+    ui::Script boxes{question("201", ui::vbYes),
+                     {"The hospital's procedure PATIENT_DATA..sp_Adm_RoomTransfer ended this action's "
+                      "transaction itself, so what of it was stored cannot be told here. Please look at what "
+                      "was stored before you save again.\n\nPlease notify your IT department.",
+                      ui::vbInformation, "Notification"}};
+    w.cmdTransfer_Click(0);
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_FALSE(connection().inTransaction());
+    EXPECT_TRUE(ui::isLoaded<frmDischargeMenu>());
+    EXPECT_EQ(roomOf("A0001"), "201");  // stored, as the server would keep it
+    EXPECT_EQ(hospital.count("STATION..tbNurseMaintainedRoom", "ReleaseCode IS NULL"), 1);
 }
 
 TEST_F(DischargeMenuTest, ALookUpOfARoomTypedAndSavedAtOnceFailingStopsTheMove) {

@@ -6,6 +6,7 @@
 #include "platform/inhouse/code_search_window.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/msgbox.h"
+#include "replaced_procedure.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -143,6 +144,26 @@ TEST_F(PostDietTest, ASaveFailingAtAnyStatementLeavesNothingAndARetryPostsOnce) 
     }
     save(saved(), 0);
     EXPECT_EQ(hospital.count("STATION..tbNurseDietOrder"), 1);
+}
+
+// The hospital's procedure commits the transaction the diet was posted in:
+// the server refuses it as it returns, with the order already stored, and
+// the rollback then finds no transaction. The nurse is told which procedure
+// ended it and to look before saving again, never the rollback's refusal.
+TEST_F(PostDietTest, AProcedureThatEndedTheSavesTransactionIsWhatTheNurseIsTold) {
+    const ReplacedProcedure installed(
+        CommittingItsCaller(QStringLiteral("STATION"), QStringLiteral("Nurse_AppendDiet"), connection()));
+    ui::Script boxes{
+        validation(),
+        {"Error While Saving New Diet  The hospital's procedure STATION..Nurse_AppendDiet ended "
+         "this action's transaction itself, so what of it was stored cannot be told here. Please "
+         "look at what was stored before you save again.",
+         ui::vbOKOnly, ""}};
+    diet().Command1_Click(0);
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_TRUE(ui::isLoaded<frmPostDiet>());
+    EXPECT_FALSE(connection().inTransaction());
+    EXPECT_EQ(hospital.count("STATION..tbNurseDietOrder"), 1);  // stored, as the server would keep it
 }
 
 // Remarks filled by the patient's row or by a diet stay, and what the nurse

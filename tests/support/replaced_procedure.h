@@ -2,7 +2,9 @@
 // and the one it stood for put back after.
 #pragma once
 
+#include "platform/db/connection.h"
 #include "platform/db/sqlite/procedures.h"
+#include "platform/db/sqlite/sqlite_backend.h"
 
 #include <optional>
 
@@ -23,3 +25,17 @@ public:
 private:
     std::optional<db::Procedure> taken_;
 };
+
+// The procedure as it stands, ending with a COMMIT of the transaction it was
+// called in (a hospital procedure's "IF @@TRANCOUNT > 0 COMMIT"): the
+// server refuses it as it returns (266), what it and the action wrote stored.
+inline db::Procedure CommittingItsCaller(const QString& database, const QString& name,
+                                         db::Connection& connection) {
+    db::Procedure committing = *db::ProcedureRegistry::instance().find(database, name);
+    committing.body = [save = committing.body, &connection](db::ProcContext& context) {
+        db::ResultSet result = save(context);
+        dynamic_cast<db::SqliteBackend&>(connection.backend()).executeNative(QStringLiteral("COMMIT"));
+        return result;
+    };
+    return committing;
+}

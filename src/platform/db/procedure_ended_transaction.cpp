@@ -9,12 +9,27 @@ bool EndsTheCallersTransaction(int nativeCode) {
            nativeCode == kUncommittableAtBatchEnd;
 }
 
+namespace {
+QString cannotBeTold(const QString& howItEnded) {
+    return howItEnded + QStringLiteral(
+                            ", so what of it was stored cannot be told here. Please look at what was stored "
+                            "before you save again.");
+}
+}  // namespace
+
 QString ProcedureEndedTransaction(const QString& procedure) {
     const QString named = procedure.isEmpty() ? QString() : QLatin1Char(' ') + procedure;
-    return QStringLiteral(
-               "The hospital's procedure%1 ended this action's transaction itself, so what of it was "
-               "stored cannot be told here. Please look at what was stored before you save again.")
-        .arg(named);
+    return cannotBeTold(
+        QStringLiteral("The hospital's procedure%1 ended this action's transaction itself").arg(named));
+}
+
+QString TransactionEndedBeforeCommit() {
+    return cannotBeTold(QStringLiteral("The server ended this action's transaction before its commit"));
+}
+
+Error NoTransactionToRollBack() {
+    return Error(QStringLiteral("The ROLLBACK TRANSACTION request has no corresponding BEGIN TRANSACTION."),
+                 QStringLiteral("25000"), kNoTransactionToRollBack);
 }
 
 // Read as the embedded database reads a batch: the server's text may hold

@@ -15,12 +15,23 @@ namespace db {
 inline constexpr int kTransactionCountChanged = 266;
 inline constexpr int kTransactionUncommittable = 3930;
 inline constexpr int kUncommittableAtBatchEnd = 3998;
+// A COMMIT or a ROLLBACK the server refuses: it holds no transaction to end.
+inline constexpr int kNoTransactionToCommit = 3902;
+inline constexpr int kNoTransactionToRollBack = 3903;
 
 bool EndsTheCallersTransaction(int nativeCode);
 
 // The nurse's words for it; the procedure as the statement names it ("" when
 // it cannot be read).
 QString ProcedureEndedTransaction(const QString& procedure);
+
+// The nurse's words for a commit that found the transaction ended already
+// (by the server, or by a statement of the action itself): what of it was
+// stored cannot be told, never that nothing was written.
+QString TransactionEndedBeforeCommit();
+
+// The server's refusal of a rollback that found no transaction to end.
+Error NoTransactionToRollBack();
 
 // The procedure a batch calls first ("STATION..spX"), or "" when it calls none.
 QString CalledProcedure(const QString& sql, const QString& currentDatabase);

@@ -1,6 +1,7 @@
 #include "odbc_backend.h"
 
 #include "../lock_wait.h"
+#include "../procedure_ended_transaction.h"
 #include "../time_out.h"
 #include "connection_text.h"
 #include "diagnostics.h"
@@ -60,7 +61,8 @@ OdbcBackend::OdbcBackend(const QString& odbcConnectionString, int loginTimeoutSe
 OdbcBackend::~OdbcBackend() {
     while (!openStreams_.empty()) openStreams_.back()->abandon();
     if (!connected_) return;
-    if (inTransaction_) SQLEndTran(SQL_HANDLE_DBC, connection_.get(), SQL_ROLLBACK);
+    // A pooled connection must not go back with the shift's last save open.
+    if (inTransaction_) rollBackWhatIsOpen();
     SQLDisconnect(connection_.get());
 }
 
@@ -161,41 +163,70 @@ ResultSet OdbcBackend::run(const QString& sql, const std::vector<Parameter>& par
 
 // ---------------------------------------------------------------- transactions
 
+// Sent as T-SQL, the driver left in autocommit for the connection's whole
+// life: the server's @@TRANCOUNT is then the one truth. A driver's own
+// transactions rest on what it believes, and the server ends a transaction
+// without asking it (XACT_ABORT at any error, a deadlock, a procedure's own
+// COMMIT). FreeTDS keeps a flag of its own: once the server has ended a
+// transaction, its SQLEndTran and its return to autocommit are both refused
+// (no transaction to end), the flag stays "manual", and every later "begin"
+// sends nothing, so each statement of every later save would commit on its
+// own. Nothing of the driver's is asked here.
+
 void OdbcBackend::beginTransaction() {
     readOpenStreams();
     if (inTransaction_)
         throw Error(
             QStringLiteral("Cannot start a transaction while one is already open on this connection."));
-    check(SQLSetConnectAttr(connection_.get(), SQL_ATTR_AUTOCOMMIT, SQLPOINTER(SQL_AUTOCOMMIT_OFF), 0),
-          SQL_HANDLE_DBC, connection_.get());
+    run(QStringLiteral("BEGIN TRANSACTION"), {});
     inTransaction_ = true;
 }
 
 void OdbcBackend::commitTransaction() {
     if (!inTransaction_)
         throw Error(QStringLiteral("The COMMIT TRANSACTION request has no corresponding BEGIN TRANSACTION."));
-    endTransaction(SQL_COMMIT);
+    readOpenStreams();
+    // The program's transaction is over whatever the server answers.
+    inTransaction_ = false;
+    try {
+        run(QStringLiteral("COMMIT TRANSACTION"), {});
+    } catch (const Error& error) {
+        // A commit cut short (its time-out) may leave the transaction open:
+        // the next statement must not run inside it.
+        rollBackWhatIsOpen();
+        // The server had ended it before: what of the action it kept, and
+        // what its later statements stored on their own, cannot be told.
+        if (error.nativeCode() == kNoTransactionToCommit)
+            throw Error(TransactionEndedBeforeCommit(), error.sqlState(), error.nativeCode());
+        throw;
+    }
 }
 
+// Refused (3903) when the server had ended the transaction already, as the
+// server refuses it; either way nothing of it is open afterwards.
 void OdbcBackend::rollbackTransaction() {
     if (!inTransaction_)
         throw Error(
             QStringLiteral("The ROLLBACK TRANSACTION request has no corresponding BEGIN TRANSACTION."));
-    endTransaction(SQL_ROLLBACK);
+    readOpenStreams();
+    inTransaction_ = false;
+    try {
+        run(QStringLiteral("ROLLBACK TRANSACTION"), {});
+    } catch (const Error& error) {
+        // Cut short (its time-out), it may have left the transaction open.
+        if (error.nativeCode() != kNoTransactionToRollBack) rollBackWhatIsOpen();
+        throw;
+    }
 }
 
-void OdbcBackend::endTransaction(SQLSMALLINT completion) {
-    readOpenStreams();
-    SQLHDBC dbc = connection_.get();
-    // The transaction is over either way: a failed commit is rolled back by the server.
-    inTransaction_ = false;
-    const SQLRETURN ended = SQLEndTran(SQL_HANDLE_DBC, dbc, completion);
-    if (!SQL_SUCCEEDED(ended)) {
-        const Error error = odbc::errorFrom(odbc::diagnosticsOf(SQL_HANDLE_DBC, dbc), Stage::Statement);
-        SQLSetConnectAttr(dbc, SQL_ATTR_AUTOCOMMIT, SQLPOINTER(SQL_AUTOCOMMIT_ON), 0);
-        throw error;
+// Best effort, on a connection that may be failing: what is left open goes.
+void OdbcBackend::rollBackWhatIsOpen() noexcept {
+    try {
+        odbc::Statement statement(connection_.get(), timeoutSeconds_);
+        statement.execute(onSqlServer_ ? QByteArray("IF @@TRANCOUNT > 0 ROLLBACK TRANSACTION")
+                                       : QByteArray("ROLLBACK TRANSACTION"));
+    } catch (...) {
     }
-    check(SQLSetConnectAttr(dbc, SQL_ATTR_AUTOCOMMIT, SQLPOINTER(SQL_AUTOCOMMIT_ON), 0), SQL_HANDLE_DBC, dbc);
 }
 
 // ---------------------------------------------------------------- names

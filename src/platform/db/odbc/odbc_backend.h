@@ -52,7 +52,7 @@ private:
     int lockWaitMs_ = -1;
 
     ResultSet run(const QString& sql, const std::vector<Parameter>& parameters);
-    void endTransaction(SQLSMALLINT completion);
+    void rollBackWhatIsOpen() noexcept;
     void setSessionLockTimeout();
     void setSessionOptions();
     QString info(SQLUSMALLINT what) const;

@@ -245,8 +245,11 @@ ResultSet SqliteBackend::runProcedureBodyOnce(const Procedure& procedure, std::v
         if (inClientTransaction && sqlite3_get_autocommit(db_)) {
             // The body ended the program's transaction, which the server
             // refuses as it returns, the caller's writes committed or rolled
-            // back with its own: nothing is open any more.
-            transactionDepth_ = 0;
+            // back with its own. Nothing is open any more on the server, but
+            // the program's transaction stands until the program ends it,
+            // as over ODBC: its rollback then finds none, its commit cannot
+            // tell what was stored.
+            transactionEndedByCall_ = true;
             throw Error(QStringLiteral("Transaction count after EXECUTE indicates a mismatching number of "
                                        "BEGIN and COMMIT statements. Previous count = 1, current count = 0."),
                         QStringLiteral("25000"), kTransactionCountChanged);

@@ -4,6 +4,7 @@
 #include "../functions/server_dates.h"
 #include "../functions/tsql_functions.h"
 #include "../lock_wait.h"
+#include "../procedure_ended_transaction.h"
 #include "error_text.h"
 #include "procedures.h"
 #include "sqlite_row_stream.h"
@@ -479,6 +480,7 @@ void SqliteBackend::beginTransaction() {
                 QStringLiteral("Cannot start a transaction while one is already open on this connection."));
         // SQLite rolled the last one back by itself (full disk, I/O error, time-out).
         transactionDepth_ = 0;
+        transactionEndedByCall_ = false;
     }
     // A rollback would cut short a stream still reading; its rows are read first.
     readOpenStreams();
@@ -492,6 +494,8 @@ void SqliteBackend::commitTransaction() {
         throw Error(QStringLiteral("The COMMIT TRANSACTION request has no corresponding BEGIN TRANSACTION."));
     if (sqlite3_get_autocommit(db_)) {
         transactionDepth_ = 0;
+        if (std::exchange(transactionEndedByCall_, false))
+            throw Error(TransactionEndedBeforeCommit(), QStringLiteral("25000"), kNoTransactionToCommit);
         throw Error(kTransactionLost);
     }
     try {
@@ -505,13 +509,16 @@ void SqliteBackend::commitTransaction() {
     transactionDepth_ = 0;
 }
 
+// A transaction already ended (by SQLite after a severe error, or by a
+// procedure) is refused as the server refuses a ROLLBACK that finds none.
 void SqliteBackend::rollbackTransaction() {
     if (transactionDepth_ == 0)
         throw Error(
             QStringLiteral("The ROLLBACK TRANSACTION request has no corresponding BEGIN TRANSACTION."));
     transactionDepth_ = 0;
-    // SQLite may already have rolled back on its own after a severe error.
-    if (!sqlite3_get_autocommit(db_)) executeNativeStatement("ROLLBACK");
+    transactionEndedByCall_ = false;
+    if (sqlite3_get_autocommit(db_)) throw NoTransactionToRollBack();
+    executeNativeStatement("ROLLBACK");
 }
 
 // After SQLite ended the transaction by itself, a later statement of the same
@@ -520,8 +527,10 @@ void SqliteBackend::refuseInLostTransaction() const {
     if (transactionDepth_ > 0 && sqlite3_get_autocommit(db_)) throw Error(kTransactionLost);
 }
 
+// One a procedure ended stands until the program ends it, as over ODBC,
+// which cannot tell either; one SQLite ended by itself is over.
 bool SqliteBackend::inTransaction() const {
-    return transactionDepth_ > 0 && !sqlite3_get_autocommit(db_);
+    return transactionDepth_ > 0 && (transactionEndedByCall_ || !sqlite3_get_autocommit(db_));
 }
 
 void SqliteBackend::executeNativeStatement(const char* sql) {

@@ -142,6 +142,8 @@ private:
     qint64 lockWaitStartedMs_ = 0;
     qint64 deadlineMs_ = 0;
     int transactionDepth_ = 0;
+    // A procedure ended the program's transaction (the server's 266).
+    bool transactionEndedByCall_ = false;
     int procedureTablesGeneration_ = -1;
     int procedureDepth_ = 0;
     StatementHook procedureHook_;

@@ -1,5 +1,6 @@
 // A connection to the test driver that says it is SQL Server
-// (fake_sql_server_driver.cpp), and what the program sent it.
+// (fake_sql_server_driver.cpp), what the program sent it, and what its
+// server keeps.
 #pragma once
 
 #include "platform/db/connection.h"
@@ -15,17 +16,23 @@ public:
     std::unique_ptr<db::Connection> connect() const {
         return std::make_unique<db::Connection>(
             std::make_unique<db::OdbcBackend>(
-                QStringLiteral("Driver=%1;Log=%2").arg(QStringLiteral(WARD_FAKE_SQL_SERVER_DRIVER), log_)),
+                QStringLiteral("Driver=%1;Log=%2;Stored=%3")
+                    .arg(QStringLiteral(WARD_FAKE_SQL_SERVER_DRIVER), log_, stored_)),
             QStringLiteral("Provider=ODBC"));
     }
     // Each statement sent, and each change of autocommit and end of a transaction, in order.
-    QStringList linesSent() const {
-        QFile file(log_);
+    QStringList linesSent() const { return linesOf(log_); }
+    // Each statement the server keeps, in the order it was committed.
+    QStringList stored() const { return linesOf(stored_); }
+
+private:
+    static QStringList linesOf(const QString& path) {
+        QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) return {};
         return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
 
-private:
     QTemporaryDir folder_;
     QString log_ = folder_.filePath(QStringLiteral("sent.txt"));
+    QString stored_ = folder_.filePath(QStringLiteral("stored.txt"));
 };

@@ -1,9 +1,28 @@
-// An ODBC driver that says it is SQL Server and runs nothing: each statement
-// the program sends, and each end of a transaction, is written as one line to
-// the file the connection string names as Log. It shows what the program
-// sends to a SQL Server when no server is at hand. A statement that names a
-// procedure ending in EndsTransaction fails as the server fails a procedure
-// that met a lock, caught it, and committed its caller's transaction.
+// An ODBC driver that says it is SQL Server and keeps a server's transaction
+// state without running anything: each statement the program sends, and
+// each change of autocommit and end of a transaction, is written as one
+// line to the file the connection string names as Log; each statement the
+// server would keep, once it is committed, to the file it names as Stored.
+// It shows what the program sends to a SQL Server, and what stays, when no
+// server is at hand.
+//
+// The server: a statement inside a transaction is kept when the transaction
+// commits, one outside any commits on its own; BEGIN / COMMIT / ROLLBACK
+// TRANSACTION as T-SQL move its @@TRANCOUNT, and a COMMIT or ROLLBACK that
+// finds none is refused (3902, 3903). Statements that name a procedure
+// ending in
+//   EndsTransaction: it met a lock, caught it, and committed the transaction
+//     it was called in (the lock's 1222, then 266 as it returns);
+//   MeetsLock: a lock held past LOCK_TIMEOUT under XACT_ABORT, which rolls
+//     the whole transaction back (1222);
+//   CommitsQuietly: a batch that commits its caller's transaction itself,
+//     without an error.
+// The driver's own transactions are FreeTDS 1.3.17's (src/odbc/odbc.c
+// change_autocommit and change_transaction): a flag of its own, changed only
+// when the server accepts the transaction-manager request; autocommit off
+// begins a transaction, autocommit on rolls one back, and SQLEndTran in
+// manual mode commits or rolls back and begins the next; a request that
+// finds no transaction is refused and leaves the flag as it was.
 #include <sql.h>
 #include <sqlext.h>
 
@@ -12,30 +31,117 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
-struct Environment {};
-struct Link {
-    std::string logPath;
-    void write(std::string_view line) const { std::ofstream(logPath, std::ios::app) << line << '\n'; }
-};
-struct Statement {
-    Link* link;
-    bool failed = false;
+struct Record {
+    std::string state;
+    SQLINTEGER nativeCode;
+    std::string message;
 };
 
-struct Record {
-    const char* state;
-    SQLINTEGER nativeCode;
-    const char* message;
+const Record kLockTimeOut{"HY000", 1222, "[FreeTDS][SQL Server]Lock request time out period exceeded."};
+const Record kCountChanged{
+    "25000", 266,
+    "[FreeTDS][SQL Server]Transaction count after EXECUTE indicates a mismatching number of BEGIN and "
+    "COMMIT statements. Previous count = 1, current count = 0."};
+const Record kNoCommit{"25000", 3902,
+                       "[FreeTDS][SQL Server]The COMMIT TRANSACTION request has no corresponding BEGIN "
+                       "TRANSACTION."};
+const Record kNoRollback{"25000", 3903,
+                         "[FreeTDS][SQL Server]The ROLLBACK TRANSACTION request has no corresponding BEGIN "
+                         "TRANSACTION."};
+
+struct Environment {};
+
+// One connection: the driver's side and the server's session.
+struct Link {
+    std::string logPath;
+    std::string storedPath;
+    std::vector<Record> errors;  // of the last call on the connection itself
+    bool autocommit = true;      // FreeTDS's flag
+    int trancount = 0;           // the server's
+    std::vector<std::string> pending;
+
+    void write(std::string_view line) const { std::ofstream(logPath, std::ios::app) << line << '\n'; }
+    void keep(const std::string& statement) const {
+        if (!storedPath.empty()) std::ofstream(storedPath, std::ios::app) << statement << '\n';
+    }
+    void written(const std::string& statement) {
+        if (trancount > 0)
+            pending.push_back(statement);
+        else
+            keep(statement);
+    }
+    void begin() {
+        if (trancount++ == 0) pending.clear();
+    }
+    void commit() {
+        for (const std::string& statement : pending) keep(statement);
+        pending.clear();
+        trancount = 0;
+    }
+    void rollback() {
+        pending.clear();
+        trancount = 0;
+    }
+    // A transaction-manager request; false (its error kept) when the server refuses it.
+    bool request(bool commits, bool continues) {
+        if (trancount == 0) {
+            errors = {commits ? kNoCommit : kNoRollback};
+            return false;
+        }
+        commits ? commit() : rollback();
+        if (continues) begin();
+        return true;
+    }
 };
-constexpr Record kEndedTransaction[] = {
-    {"HY000", 1222, "[FreeTDS][SQL Server]Lock request time out period exceeded."},
-    {"25000", 266,
-     "[FreeTDS][SQL Server]Transaction count after EXECUTE indicates a mismatching number of BEGIN and "
-     "COMMIT statements. Previous count = 1, current count = 0."},
+
+struct Statement {
+    Link* link;
+    std::vector<Record> errors;
 };
+
+bool has(const std::string& text, std::string_view part) {
+    return text.find(part) != std::string::npos;
+}
+
+// What the server does with one statement; the errors it answers.
+std::vector<Record> serve(Link& link, const std::string& sql) {
+    if (sql.rfind("SET ", 0) == 0) return {};
+    if (sql == "BEGIN TRANSACTION") {
+        link.begin();
+        return {};
+    }
+    if (sql == "COMMIT TRANSACTION") {
+        if (link.trancount == 0) return {kNoCommit};
+        if (--link.trancount == 0) link.commit();
+        return {};
+    }
+    if (sql == "ROLLBACK TRANSACTION") {
+        if (link.trancount == 0) return {kNoRollback};
+        link.rollback();
+        return {};
+    }
+    if (sql == "IF @@TRANCOUNT > 0 ROLLBACK TRANSACTION") {
+        link.rollback();
+        return {};
+    }
+    link.written(sql);
+    const bool inTransaction = link.trancount > 0;
+    if (has(sql, "EndsTransaction")) {
+        link.commit();
+        if (inTransaction) return {kLockTimeOut, kCountChanged};
+        return {kLockTimeOut};
+    }
+    if (has(sql, "MeetsLock")) {
+        link.rollback();
+        return {kLockTimeOut};
+    }
+    if (has(sql, "CommitsQuietly")) link.commit();
+    return {};
+}
 
 std::string textOf(const SQLCHAR* text, SQLINTEGER length) {
     const char* chars = reinterpret_cast<const char*>(text);
@@ -43,8 +149,8 @@ std::string textOf(const SQLCHAR* text, SQLINTEGER length) {
 }
 
 // "Driver=...;Log=/path;..." -> "/path"
-std::string logAttribute(const std::string& connection) {
-    const std::string key = "Log=";
+std::string attribute(const std::string& connection, const std::string& name) {
+    const std::string key = name + "=";
     const std::size_t at = connection.find(key);
     if (at == std::string::npos) return {};
     const std::size_t end = connection.find(';', at);
@@ -60,6 +166,12 @@ void copyText(std::string_view text, SQLPOINTER into, SQLSMALLINT room, SQLSMALL
     static_cast<char*>(into)[copied] = '\0';
 }
 
+const std::vector<Record>* errorsOf(SQLSMALLINT type, SQLHANDLE handle) {
+    if (type == SQL_HANDLE_STMT) return &static_cast<Statement*>(handle)->errors;
+    if (type == SQL_HANDLE_DBC) return &static_cast<Link*>(handle)->errors;
+    return nullptr;
+}
+
 }  // namespace
 
 extern "C" {
@@ -73,7 +185,7 @@ SQLRETURN SQL_API SQLAllocHandle(SQLSMALLINT type, SQLHANDLE parent, SQLHANDLE* 
             *made = new Link;
             return SQL_SUCCESS;
         case SQL_HANDLE_STMT:
-            *made = new Statement{static_cast<Link*>(parent)};
+            *made = new Statement{static_cast<Link*>(parent), {}};
             return SQL_SUCCESS;
     }
     return SQL_ERROR;
@@ -101,7 +213,8 @@ SQLRETURN SQL_API SQLSetEnvAttr(SQLHENV, SQLINTEGER, SQLPOINTER, SQLINTEGER) {
 SQLRETURN SQL_API SQLDriverConnect(SQLHDBC dbc, SQLHWND, SQLCHAR* in, SQLSMALLINT inLength, SQLCHAR* out,
                                    SQLSMALLINT outRoom, SQLSMALLINT* outLength, SQLUSMALLINT) {
     const std::string connection = textOf(in, inLength);
-    static_cast<Link*>(dbc)->logPath = logAttribute(connection);
+    static_cast<Link*>(dbc)->logPath = attribute(connection, "Log");
+    static_cast<Link*>(dbc)->storedPath = attribute(connection, "Stored");
     copyText(connection, out, outRoom, outLength);
     return SQL_SUCCESS;
 }
@@ -111,9 +224,18 @@ SQLRETURN SQL_API SQLDisconnect(SQLHDBC) {
 }
 
 SQLRETURN SQL_API SQLSetConnectAttr(SQLHDBC dbc, SQLINTEGER attribute, SQLPOINTER value, SQLINTEGER) {
-    if (attribute == SQL_ATTR_AUTOCOMMIT)
-        static_cast<Link*>(dbc)->write(SQLULEN(value) == SQL_AUTOCOMMIT_OFF ? "-- autocommit off"
-                                                                            : "-- autocommit on");
+    Link& link = *static_cast<Link*>(dbc);
+    link.errors.clear();
+    if (attribute != SQL_ATTR_AUTOCOMMIT) return SQL_SUCCESS;
+    const bool on = SQLULEN(value) != SQL_AUTOCOMMIT_OFF;
+    link.write(on ? "-- autocommit on" : "-- autocommit off");
+    if (on == link.autocommit) return SQL_SUCCESS;  // nothing sent
+    if (on) {
+        if (!link.request(false, false)) return SQL_ERROR;
+    } else {
+        link.begin();
+    }
+    link.autocommit = on;
     return SQL_SUCCESS;
 }
 
@@ -132,8 +254,11 @@ SQLRETURN SQL_API SQLGetInfo(SQLHDBC, SQLUSMALLINT what, SQLPOINTER value, SQLSM
 }
 
 SQLRETURN SQL_API SQLEndTran(SQLSMALLINT, SQLHANDLE dbc, SQLSMALLINT completion) {
-    static_cast<Link*>(dbc)->write(completion == SQL_COMMIT ? "-- commit" : "-- rollback");
-    return SQL_SUCCESS;
+    Link& link = *static_cast<Link*>(dbc);
+    link.errors.clear();
+    link.write(completion == SQL_COMMIT ? "-- commit" : "-- rollback");
+    if (link.autocommit) return SQL_SUCCESS;
+    return link.request(completion == SQL_COMMIT, true) ? SQL_SUCCESS : SQL_ERROR;
 }
 
 SQLRETURN SQL_API SQLSetStmtAttr(SQLHSTMT, SQLINTEGER, SQLPOINTER, SQLINTEGER) {
@@ -144,8 +269,8 @@ SQLRETURN SQL_API SQLExecDirect(SQLHSTMT stmt, SQLCHAR* text, SQLINTEGER length)
     auto* statement = static_cast<Statement*>(stmt);
     const std::string sql = textOf(text, length);
     statement->link->write(sql);
-    statement->failed = sql.find("EndsTransaction") != std::string::npos;
-    return statement->failed ? SQL_ERROR : SQL_SUCCESS;
+    statement->errors = serve(*statement->link, sql);
+    return statement->errors.empty() ? SQL_SUCCESS : SQL_ERROR;
 }
 
 SQLRETURN SQL_API SQLNumResultCols(SQLHSTMT, SQLSMALLINT* count) {
@@ -174,20 +299,18 @@ SQLRETURN SQL_API SQLCancel(SQLHSTMT) {
 SQLRETURN SQL_API SQLGetDiagField(SQLSMALLINT type, SQLHANDLE handle, SQLSMALLINT number, SQLSMALLINT field,
                                   SQLPOINTER value, SQLSMALLINT, SQLSMALLINT*) {
     if (number != 0 || field != SQL_DIAG_NUMBER || !value) return SQL_NO_DATA;
-    const bool failed = type == SQL_HANDLE_STMT && static_cast<Statement*>(handle)->failed;
-    *static_cast<SQLINTEGER*>(value) = failed ? SQLINTEGER(std::size(kEndedTransaction)) : 0;
+    const std::vector<Record>* errors = errorsOf(type, handle);
+    *static_cast<SQLINTEGER*>(value) = errors ? SQLINTEGER(errors->size()) : 0;
     return SQL_SUCCESS;
 }
 
 SQLRETURN SQL_API SQLGetDiagRec(SQLSMALLINT type, SQLHANDLE handle, SQLSMALLINT number, SQLCHAR* state,
                                 SQLINTEGER* nativeCode, SQLCHAR* message, SQLSMALLINT room,
                                 SQLSMALLINT* length) {
-    constexpr SQLSMALLINT kRecords = SQLSMALLINT(std::size(kEndedTransaction));
-    if (type != SQL_HANDLE_STMT || !static_cast<Statement*>(handle)->failed || number < 1 ||
-        number > kRecords)
-        return SQL_NO_DATA;
-    const Record& record = kEndedTransaction[number - 1];
-    if (state) std::memcpy(state, record.state, 6);
+    const std::vector<Record>* errors = errorsOf(type, handle);
+    if (!errors || number < 1 || std::size_t(number) > errors->size()) return SQL_NO_DATA;
+    const Record& record = (*errors)[std::size_t(number - 1)];
+    if (state) std::memcpy(state, record.state.c_str(), 6);
     if (nativeCode) *nativeCode = record.nativeCode;
     copyText(record.message, message, room, length);
     return SQL_SUCCESS;

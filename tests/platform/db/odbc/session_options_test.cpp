@@ -19,10 +19,9 @@ TEST(SessionOptions, AreSetAsTheConnectionOpensAndNotAtTheFirstTransaction) {
                   QStringLiteral("SET XACT_ABORT ON; SET DATEFORMAT mdy; SET DATEFIRST 7"),
                   QStringLiteral("SET LOCK_TIMEOUT 5000"),
                   QStringLiteral("select 1"),
-                  QStringLiteral("-- autocommit off"),
+                  QStringLiteral("BEGIN TRANSACTION"),
                   QStringLiteral("exec STATION..sp_Write"),
-                  QStringLiteral("-- commit"),
-                  QStringLiteral("-- autocommit on"),
+                  QStringLiteral("COMMIT TRANSACTION"),
                   QStringLiteral("select 2"),
               }));
 }
