@@ -4,6 +4,7 @@
 
 #include "charges/charge_rules.h"
 #include "platform/db/atomically.h"
+#include "platform/db/lock_wait.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/ui/entry_grid/entry_grid.h"
 #include "platform/ui/entry_grid/entry_grid_view.h"
@@ -369,7 +370,9 @@ void AssessmentForm::cmdDelete_Click() {
 void AssessmentForm::Load_EntryList(OnFailedRead onFailure) {
     // The window reads the list again whenever it comes back to the front: a
     // line the nurse chose stays the current one, so a cancel never falls on
-    // another line. Until she chooses, line 1 is current.
+    // another line. Until she chooses, line 1 is current. It writes nothing:
+    // a lock held elsewhere only keeps it from being read now.
+    const db::AtStage reading(db::ActionStage::Reading);
     const QString query = statusQuery();
     bool none = true;
     const bool held = choice_->reread(query, [&] {

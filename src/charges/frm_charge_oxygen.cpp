@@ -10,7 +10,6 @@
 
 #include "platform/db/atomically.h"
 #include "platform/db/error.h"
-#include "platform/db/time_out.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/ui/entry_grid/entry_grid.h"
 #include "platform/ui/error_trap.h"
@@ -141,15 +140,9 @@ bool frmCharge::Check_TankClosed(const QString& slip, const QString& idNum, bool
         ui::PassingOverLocks(check);
         return closed;
     }
-    // The close the nurse asked for: a lock stops it here with words, before
-    // she is asked anything. Another failure is told and the close goes on,
-    // for it checks the tank again as it writes.
-    try {
-        check();
-    } catch (const std::exception& error) {
-        if (db::IsLockHeld(error)) throw;
-        ui::TellStandardError(error);
-    }
+    // The close the nurse asked for: whatever keeps the check from being read
+    // stops it here, before she is asked anything, and nothing is written.
+    check();
     if (closed) ui::MsgBox(QStringLiteral("Sorry, this tank is already closed."), ui::vbCritical, kWarning);
     return closed;
 }

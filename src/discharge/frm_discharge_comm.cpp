@@ -5,6 +5,7 @@
 #include "discharge/discharge_widgets.h"
 
 #include "platform/db/connection.h"
+#include "platform/db/lock_wait.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/inhouse/patient_search.h"
 #include "platform/ui/caption_buttons.h"
@@ -361,6 +362,9 @@ void frmDischargeComm::mshFlexDcrList_DblClick() {
 }
 
 void frmDischargeComm::loadRow(int row) {
+    // The patient's discharge data is read, nothing written: a lock held
+    // elsewhere only keeps it from being read now.
+    const db::AtStage reading(db::ActionStage::Reading);
     setSaveAvailable(false);
     try {
         readRow(row);

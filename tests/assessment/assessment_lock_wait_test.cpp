@@ -3,6 +3,7 @@
 // its reads, and tells her the server's words.
 #include "assessment_fixture.h"
 #include "charge_confirmation.h"
+#include "held_elsewhere.h"
 
 #include "assessment/frm_cash_assessment.h"
 #include "platform/db/lock_wait.h"
@@ -123,4 +124,14 @@ TEST_F(AssessmentLockTest, EachEnterOfTheLineWaitsAtMostOneTimeOut) {
             EXPECT_TRUE(boxes.shown().empty());
         release();
     }
+}
+
+// The list of the assessments entered, asked for while another station holds
+// it: a read that writes nothing, so it could not be read now.
+TEST_F(AssessmentLockTest, TheListOfAssessmentsEnteredHeldElsewhereCouldNotBeReadNow) {
+    hold();
+    ui::Script boxes{HeldForReading()};
+    window->Command1_Click(3);
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_EQ(waits(), 1);
 }

@@ -374,16 +374,24 @@ TEST_F(CloseTankTest, RefusalsChangeNothing) {
     EXPECT_EQ(pipeOxygenCharged(), 0);
 }
 
-// The check that the tank is still open, held by another station, stops the
-// close with the lock's words before the nurse is asked anything; she closes
-// it when she tries again.
-TEST_F(CloseTankTest, ACheckHeldElsewhereStopsTheCloseBeforeTheQuestion) {
-    connection().failStatement(1, HeldElsewhere());
-    ui::Script boxes{{db::LockHeldElsewhere(db::ActionStage::Writing), ui::vbInformation, "Notification"}};
-    window->cmdCloseTank_Click();
-    EXPECT_TRUE(boxes.allShown());
-    EXPECT_EQ(tank("Status"), "1");
-    EXPECT_EQ(pipeOxygenCharged(), 0);
+// The check that the tank is still open, failing (held by another station, or
+// any other failure), stops the close with the standard error before the
+// nurse is asked anything; she closes it when she tries again.
+TEST_F(CloseTankTest, ACheckThatFailsStopsTheCloseBeforeTheQuestion) {
+    const struct {
+        db::Error failure;
+        QString told;
+    } cases[] = {{HeldElsewhere(), db::LockHeldElsewhere(db::ActionStage::Writing)},
+                 {db::Error(kDiskFull), kDiskFull + "\n\nPlease notify your IT department."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.told.toStdString());
+        connection().failStatement(1, c.failure);
+        ui::Script boxes{{c.told, ui::vbInformation, "Notification"}};
+        window->cmdCloseTank_Click();
+        EXPECT_TRUE(boxes.allShown());
+        EXPECT_EQ(tank("Status"), "1");
+        EXPECT_EQ(pipeOxygenCharged(), 0);
+    }
     closeConfirmed();
 }
 
@@ -411,7 +419,7 @@ TEST_F(CloseTankTest, ATankClosedElsewhereMeanwhileIsNotClosedTwice) {
 }
 
 TEST_F(CloseTankTest, AClosingFailingAtAnyStatementLeavesTheTankOpenAndUncharged) {
-    // The first statement is the check, which tells of its failure and goes on.
+    // The first statement is the check, whose failure stops the close before the question.
     constexpr int kStatementsOfTheClosing = 8;
     for (int k = 2; k <= kStatementsOfTheClosing; ++k) {
         SCOPED_TRACE(k);

@@ -329,6 +329,40 @@ TEST_F(NursesNotesTest, DeleteRefusesAnEmptyListAndDoesNothingWithoutAValidatedU
     EXPECT_EQ(notes(), 1);
 }
 
+// A deleted note's line is gone and no other note is made current in its
+// place: Delete then finds no note, until the nurse moves onto a listed note,
+// which it then deletes once she is validated, in the same visit as after
+// entering the tab again.
+TEST_F(NursesNotesTest, AfterADeleteDeleteFindsTheListedNoteTheNurseMovesOnto) {
+    note("2026-12-12 07:00:00", "6AM-2PM", "Slept well.", "N0101");
+    note("2026-12-12 08:00:00", "6AM-2PM", "Refused breakfast.", "N0101");
+    note("2026-12-12 09:00:00", "6AM-2PM", "Up and walking.", "N0101");
+    chart::NursesNotesPage* page = enter();
+    const auto deleteNote = [page](ui::Script::Entry box) {
+        ui::Script boxes{std::move(box)};
+        page->cmdDeleteNote_Click();
+        EXPECT_TRUE(boxes.allShown());
+    };
+    const ui::Script::Entry noData{"Sorry, no data to delete.", ui::vbInformation, "Notification"};
+    choose(page, 1);
+    deleteNote(validation("N0101"));
+    EXPECT_EQ(notes(), 2);
+    deleteNote(noData);
+    EXPECT_EQ(notes(), 2);
+    EXPECT_FALSE(page->cmdNotesPrint->isEnabled()) << "no note is current to print";
+
+    page->mshflexPrevNotes->setRow(1);
+    deleteNote(validation("N0101"));
+    EXPECT_EQ(notes(), 1);
+
+    chart->tabSSTab1->setCurrentIndex(frmFinal::kSendRequests);
+    enter();
+    deleteNote(noData);
+    page->mshflexPrevNotes->setRow(1);
+    deleteNote(validation("N0101"));
+    EXPECT_EQ(notes(), 0);
+}
+
 TEST_F(NursesNotesTest, PrintSelectionPrintsTheChosenNoteOnTheNotesSheet) {
     note("2026-12-12 07:00:00", "6AM-2PM", "Slept well, no complaints of pain.", "N0101");
     note("2026-12-12 08:00:00", "6AM-2PM", "Refused breakfast.", "N0202");

@@ -133,6 +133,33 @@ TEST_F(RevokeTest, EveryPathThatWritesNothing) {
     }
 }
 
+// The revoked request's line is gone and no other request is made current in
+// its place: a double-click then revokes nothing (the lists are read again),
+// until the nurse moves onto a listed request, which it then revokes.
+TEST_F(RevokeTest, AfterARevokeADoubleClickRevokesOnlyTheRequestTheNurseMovesOnto) {
+    const auto revoke = [this] {
+        ui::Script boxes{kConfirm, validation("N0102")};
+        chart_->mshflexProcessed_DblClick(1);
+        EXPECT_TRUE(boxes.allShown());
+    };
+    revoke();
+    EXPECT_EQ(statusOf("N00000003"), "R");
+    EXPECT_EQ(chart_->mshflexProcessed[1]->Row(), 0);
+    connection().clearStatementLog();
+    {
+        ui::Script none;
+        chart_->mshflexProcessed_DblClick(1);
+        EXPECT_TRUE(none.shown().empty());
+    }
+    EXPECT_TRUE(sentRevokes().isEmpty());
+    EXPECT_EQ(sentReads().size(), 3) << "the lists read again";
+    EXPECT_EQ(statusOf("N00000004"), "");
+
+    chart_->mshflexProcessed[1]->setRow(1);
+    revoke();
+    EXPECT_EQ(statusOf("N00000004"), "R");
+}
+
 // On the processed, cancelled and vital-signs lists a double-click with the
 // right only reads the lists again.
 TEST_F(RevokeTest, ADoubleClickOnAnotherListOnlyRefreshes) {

@@ -355,6 +355,23 @@ TEST_F(HbpsTest, ASendFailingAtAnyStatementLeavesNothingAndARetrySendsOnce) {
     EXPECT_EQ(hospital.count("STATION..tbNurseDischargeNotice"), 1);
 }
 
+// A preliminary send reloads the stored notice and the window stays open on
+// it: sent again, it is that notice sent anew (with what the nurse changed),
+// never a second notice of the admission.
+TEST_F(HbpsTest, APreliminaryNoticeSentAgainStaysTheAdmissionsOneNotice) {
+    frmHBPS& w = order();
+    ui::Script none;
+    w.Command1_Click(0);
+    EXPECT_TRUE(w.NoticeFound);
+    EXPECT_EQ(noticeStatus(), "S");
+    w.txtRemarks->setPlainText(QStringLiteral("FOR HOME TOMORROW"));
+    w.Command1_Click(0);
+    EXPECT_TRUE(none.shown().empty());
+    EXPECT_EQ(hospital.count("STATION..tbNurseDischargeNotice", "IDNum = 'A0001'"), 1);
+    EXPECT_EQ(value("STATION..tbNurseDischargeNotice", "Remarks", "IDNum = 'A0001'"), "FOR HOME TOMORROW");
+    EXPECT_EQ(noticeStatus(), "S");
+}
+
 // The notice read again after a preliminary send, failing statement by
 // statement: the notice stays sent, and the nurse reads that it was saved,
 // never that the send failed.

@@ -2,6 +2,7 @@
 #include "patient_list_fixture.h"
 
 #include "held_elsewhere.h"
+#include "other_station.h"
 #include "platform/ui/units.h"
 #include "shared/patient_selection.h"
 #include "shell/patient_list/patient_list_rows.h"
@@ -303,4 +304,18 @@ TEST_F(PatientListTest, AListHeldByAnotherStationSaysItCouldNotBeReadNow) {
     ui::Script boxes{HeldForReading()};
     list.Command1_Click();
     EXPECT_TRUE(boxes.allShown());
+}
+
+// A patient chosen while another station holds her data: her details are
+// read, nothing is written, so the nurse reads that they could not be read
+// now, not that nothing was written.
+TEST_F(PatientListTest, APatientChosenWhileAnotherStationHoldsHerDataCouldNotBeReadNow) {
+    admit({"A1", "H1", "ALPHA"});
+    frmSearch& list = openList();
+    MoveHospitalToFiles(connection());
+    OtherStationLock lock(connection(), OtherStationLock::Hold::Throughout);
+    ui::Script boxes{HeldForReading()};
+    clickRow(list, 1);
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_GE(lock.met(), 1);
 }

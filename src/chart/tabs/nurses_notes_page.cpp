@@ -6,6 +6,7 @@
 #include "platform/inhouse/current_user.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/free_text.h"
+#include "platform/ui/keyed_list.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/units.h"
@@ -202,8 +203,8 @@ QWidget* NursesNotesPage::buildPastNotesPage() {
     h->addLayout(shown, 2);
 
     QObject::connect(mshflexPrevNotes, &ui::FlexGrid::Click, this, [this] { mshflexPrevNotes_Click(); });
-    // A note reached by the arrows is the nurse's choice again, as a clicked one is.
-    QObject::connect(mshflexPrevNotes, &ui::FlexGrid::RowColChange, this, [this] { choiceSpent_ = false; });
+    // A note reached by the arrows is the nurse's choice, as a clicked one is.
+    choice_ = &ui::KeyedList::attach(*mshflexPrevNotes, ui::ChosenLine::cellsOf({kTransNum}), {}, {});
     QObject::connect(cmdDeleteNote, &QPushButton::clicked, this, [this] { cmdDeleteNote_Click(); });
     QObject::connect(cmdPrintAll, &QPushButton::clicked, this, [this] { cmdPrintAll_Click(); });
     QObject::connect(cmdNotesPrint, &QPushButton::clicked, this, [this] { cmdNotesPrint_Click(); });
@@ -244,8 +245,12 @@ void NursesNotesPage::readNotes() {
     dtpNotes[1]->setTime(ServerDate.time());
     cmdSaveNotes[1]->setEnabled(false);
     cboShift[0]->setCurrentText(nurses_notes::shiftForHour(ServerDate.time().hour()));
-    layOutNotesList();
-    fillNotesList();
+    choice_->reread(header_.txtId->text(), [this] {
+        layOutNotesList();
+        fillNotesList();
+    });
+    // A note deleted leaves no note current: there is none to print.
+    if (mshflexPrevNotes->Row() < 1) cmdNotesPrint->setEnabled(false);
     txtNotesEntry->setFocus();
 }
 
@@ -310,7 +315,6 @@ QString NursesNotesPage::currentTransNum() const {
 
 void NursesNotesPage::mshflexPrevNotes_Click() {
     ensureBuilt();
-    choiceSpent_ = false;
     cmdSaveNotes[2]->setEnabled(false);
     if (mshflexPrevNotes->Rows() == 2 && mshflexPrevNotes->TextMatrix(1, kDateTime).isEmpty()) return;
     Trapped([this] {
@@ -334,7 +338,7 @@ void NursesNotesPage::mshflexPrevNotes_Click() {
 void NursesNotesPage::cmdDeleteNote_Click() {
     ensureBuilt();
     Trapped([this] {
-        const QString key = choiceSpent_ ? QString() : currentTransNum();
+        const QString key = currentTransNum();
         if (key.isEmpty()) {
             ui::MsgBox(QStringLiteral("Sorry, no data to delete."), ui::vbInformation,
                        QStringLiteral("Notification"));
@@ -342,6 +346,9 @@ void NursesNotesPage::cmdDeleteNote_Click() {
         }
         ui::showModal(*ui::forms().get<frmTransaction_UserValidation>());
         if (ui::Trim(ValidatedUserID).isEmpty()) return;
+        // The note deleted is the one she chose: read again, the list makes
+        // no other note current in its place.
+        choice_->choose();
         const qint32 transNum = ui::CLng(key);
         // The log keeps the deleted note's own text, whichever note the nurse last read.
         db::Recordset note = hospital().execute(NursesNotesQueries::note(transNum));
@@ -358,7 +365,6 @@ void NursesNotesPage::cmdDeleteNote_Click() {
                                                    nurses_notes::deletionRemark(deleted), ValidatedUserID,
                                                    CurrentStationID));
         });
-        choiceSpent_ = true;
         Set_NoteEditing(false);
         txtPrevNotes->clear();
         AfterSave(QStringLiteral("The note was deleted but the notes could not be read again"),

@@ -16,8 +16,9 @@ class QPushButton;
 class QTabWidget;
 
 namespace ui {
+class ChosenLine;
 class FlexGrid;
-}
+}  // namespace ui
 
 namespace chart {
 
@@ -65,9 +66,9 @@ private:
     QString currentTransNum() const;
 
     HeaderBoxes header_;
-    // Set once a delete is stored: the row left current is no note the nurse
-    // chose, until she chooses one, so Delete pressed again deletes nothing.
-    bool choiceSpent_ = false;
+    // The note the nurse chose (or deleted) through the list's re-reads: the
+    // list never makes another note current in its place.
+    ui::ChosenLine* choice_ = nullptr;
 };
 
 }  // namespace chart

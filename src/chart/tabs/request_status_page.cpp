@@ -9,6 +9,7 @@
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/form.h"
 #include "platform/ui/free_text.h"
+#include "platform/ui/keyed_list.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/units.h"
@@ -109,9 +110,11 @@ void RequestStatusPage::buildRequestGrids(QGridLayout* page) {
         connect(mshflexProcessed[i], &ui::FlexGrid::DblClick, this,
                 [this, i] { mshflexProcessed_DblClick(i); });
         if (i == 1) {
-            // A row the nurse clicks or reaches by the arrows is her choice again.
-            for (auto chosen : {&ui::FlexGrid::Click, &ui::FlexGrid::RowColChange})
-                connect(mshflexProcessed[i], chosen, this, [this] { choiceSpent_ = false; });
+            // A request is known by its number, the list's last column.
+            pendingChoice_ = &ui::KeyedList::attach(
+                *mshflexProcessed[i],
+                [](const ui::FlexGrid& list, int row) { return list.TextMatrix(row, list.Cols() - 1); }, {},
+                {});
         }
         auto* box = framed(titles[i], this);
         (new QVBoxLayout(box))->addWidget(mshflexProcessed[i]);
@@ -190,7 +193,6 @@ void RequestStatusPage::buildReports(QGridLayout* page) {
 }
 
 void RequestStatusPage::Get_CanPenProc() {
-    choiceSpent_ = false;
     readListsAgain();
 }
 
@@ -215,9 +217,13 @@ void RequestStatusPage::readReports() {
 }
 
 void RequestStatusPage::readLists() {
-    for (int i = 0; i < 3; ++i) layOutRequests(mshflexProcessed[i], i);
-    CurrentUser->sqlConnection().setCursorLocation(db::CursorLocation::Client);
-    readPending();
+    // The pending request chosen is placed again before the other lists are
+    // read: a failure there leaves no other request current in its place.
+    pendingChoice_->reread(chartIdNum_->text(), [this] {
+        for (int i = 0; i < 3; ++i) layOutRequests(mshflexProcessed[i], i);
+        CurrentUser->sqlConnection().setCursorLocation(db::CursorLocation::Client);
+        readPending();
+    });
     readClosed(mshflexProcessed[0], QStringLiteral("1"));
     readClosed(mshflexProcessed[2], QStringLiteral("3"));
     readAssessments();
@@ -308,9 +314,10 @@ void RequestStatusPage::mshflexProcessed_DblClick(int index) {
 // the check refuses or no user is validated.
 bool RequestStatusPage::revokePending() {
     ui::FlexGrid* pending = mshflexProcessed[1];
+    // No line current (the one revoked is gone), or a blank one: nothing to revoke.
+    if (pending->Row() < 1) return false;
     const QString requestNum = pending->TextMatrix(pending->Row(), pending->Cols() - 1);
-    // A blank row, or one left current after a revoke, is no request: nothing to revoke.
-    if (choiceSpent_ || ui::Trim(requestNum).isEmpty()) return false;
+    if (ui::Trim(requestNum).isEmpty()) return false;
     if (Check_RevokeRefused(requestNum)) return false;
     if (ui::MsgBox(QStringLiteral("Are you sure you want to Cancel this request?"),
                    ui::vbYesNo + ui::vbQuestion) == ui::vbNo)
@@ -320,10 +327,12 @@ bool RequestStatusPage::revokePending() {
         if (!ValidatedUserID.isEmpty()) {
             Get_ServerDate();
             db::Connection& connection = CurrentUser->sqlConnection();
+            // The request revoked is the one she chose: read again, the list
+            // makes no other request current in its place.
+            pendingChoice_->choose();
             db::atomically(connection, [&] {
                 connection.execute(request_status::revokeCall(requestNum, ValidatedUserID));
             });
-            choiceSpent_ = true;
             return true;
         }
         if (ui::MsgBox(QStringLiteral("Entered request(s) will not be save! \r\n"

@@ -16,8 +16,9 @@ class QPushButton;
 class QToolButton;
 
 namespace ui {
+class ChosenLine;
 class FlexGrid;
-}
+}  // namespace ui
 
 namespace chart {
 
@@ -77,10 +78,9 @@ private:
 
     QLineEdit* chartIdNum_;
     bool outOfDate_ = true;
-    // Set once a revoke is stored: the pending row left current is no request
-    // the nurse chose, until she chooses one or reads the lists herself, so a
-    // second double-click revokes nothing.
-    bool choiceSpent_ = false;
+    // The pending request the nurse chose (or revoked) through the lists'
+    // re-reads: the list never makes another request current in its place.
+    ui::ChosenLine* pendingChoice_ = nullptr;
 };
 
 }  // namespace chart

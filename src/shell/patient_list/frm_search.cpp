@@ -182,6 +182,9 @@ void frmSearch::mshflexList_EnterCell() {
 
 void frmSearch::mshflexList_Click() {
     Trapped([this] {
+        // The patient's details are read, nothing written: a lock held
+        // elsewhere only keeps them from being read now.
+        const db::AtStage reading(db::ActionStage::Reading);
         const int row = mshflexList->Row();
         if (!mshflexList->isEnabled() || row < 1) return;
         for (QLabel* link : lblProcedures) link->setEnabled(true);
