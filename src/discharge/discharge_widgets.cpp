@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QLabel>
+#include <QSignalBlocker>
+#include <QTabWidget>
 
 namespace discharge {
 
@@ -42,6 +44,17 @@ QHBoxLayout* closeAndSaveRow(ui::CaptionButtons& buttons, int captionWidth) {
 
 void tabInScreenOrder(const QVector<QLabel*>& captions) {
     QWidget::setTabOrder(captions[1], captions[0]);
+}
+
+void onBackToListTab(QTabWidget& tabs, std::function<void()> click) {
+    QObject::connect(&tabs, &QTabWidget::currentChanged, &tabs, [click = std::move(click)](int index) {
+        if (index == 0) click();
+    });
+}
+
+void showListTab(QTabWidget& tabs) {
+    const QSignalBlocker noClick(tabs);
+    tabs.setCurrentIndex(0);
 }
 
 }  // namespace discharge

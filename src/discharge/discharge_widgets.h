@@ -4,9 +4,11 @@
 #include <QString>
 #include <QStyle>
 #include <QVector>
+#include <functional>
 
 class QHBoxLayout;
 class QLabel;
+class QTabWidget;
 class QWidget;
 
 namespace ui {
@@ -26,5 +28,12 @@ QHBoxLayout* closeAndSaveRow(ui::CaptionButtons& buttons, int captionWidth);
 // The pair's captions, Tab stops of their own, in the order they stand:
 // save, then close.
 void tabInScreenOrder(const QVector<QLabel*>& captions);
+
+// The tab control's Click on going back to the list, tab 0: the nurse's
+// click on it or her keys alike (Ctrl+Tab, Ctrl+Shift+Tab, the arrows on
+// the tab bar) run `click`; the window's own return by showListTab does not.
+void onBackToListTab(QTabWidget& tabs, std::function<void()> click);
+// The window goes back to its list itself (its reset), with no Click.
+void showListTab(QTabWidget& tabs);
 
 }  // namespace discharge

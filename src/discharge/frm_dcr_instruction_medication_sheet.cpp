@@ -143,12 +143,7 @@ frmDCRInstructionMedicationSheet::frmDCRInstructionMedicationSheet(QWidget* pare
     listLayout->addLayout(legend);
     tabDcr->addTab(listPage, QStringLiteral("List of Patient for Discharge or Discharge Today"));
     tabDcr->addTab(buildEntry(), QStringLiteral("Discharge Instructions && Medications Sheet Entry"));
-    connect(tabDcr, &QTabWidget::tabBarClicked, this, [this](int index) {
-        if (index == 0 && tabDcr->currentIndex() != 0) {
-            tabDcr->setCurrentIndex(0);
-            tabDcr_Click();
-        }
-    });
+    discharge::onBackToListTab(*tabDcr, [this] { tabDcr_Click(); });
 
     auto* buttons = new ui::CaptionButtons(this, {QStringLiteral("Exit"), QStringLiteral("Save & Print")});
     imgOption = buttons->pictures();
@@ -252,7 +247,7 @@ void frmDCRInstructionMedicationSheet::clearEntry() {
 
 void frmDCRInstructionMedicationSheet::Form_Initialize() {
     clearEntry();
-    tabDcr->setCurrentIndex(0);
+    discharge::showListTab(*tabDcr);
     tabDcr->setTabEnabled(1, false);
     imgPatient->hide();
     lblPatient->hide();

@@ -99,19 +99,15 @@ frmDischargeComm::frmDischargeComm(QWidget* parent) : ui::DialogForm(parent) {
     mshFlexDcrList->setMinimumSize(ui::twipsToPixels(2800 + 3 * 2000) + 40, ui::twipsToPixels(4200));
     (new QVBoxLayout(listPage))->addWidget(mshFlexDcrList);
     connect(mshFlexDcrList, &ui::FlexGrid::DblClick, this, &frmDischargeComm::mshFlexDcrList_DblClick);
-    choice_ = &ui::KeyedList::attach(*mshFlexDcrList, ui::ChosenLine::cellsFrom(1), {},
-                                     [this] { mshFlexDcrList_DblClick(); });
+    // The list shows no patient chosen as it opens: the first Down chooses the first.
+    choice_ = &ui::KeyedList::attach(
+        *mshFlexDcrList, ui::ChosenLine::cellsFrom(1), {}, [this] { mshFlexDcrList_DblClick(); },
+        ui::KeyedList::FirstDown::FirstLine);
     tabDcr->addTab(listPage, QStringLiteral("List of Patients for Discharge"));
     auto* entryPage = new QWidget(tabDcr);
     buildEntry(entryPage);
     tabDcr->addTab(entryPage, QStringLiteral("Discharge Patient"));
-    connect(tabDcr, &QTabWidget::tabBarClicked, this, [this](int index) {
-        // A click on the closed tab changes nothing; the reset runs when tab 0 is chosen.
-        if (index == 0 && tabDcr->currentIndex() != 0) {
-            tabDcr->setCurrentIndex(0);
-            tabDcr_Click();
-        }
-    });
+    discharge::onBackToListTab(*tabDcr, [this] { tabDcr_Click(); });
 
     auto* buttons = new ui::CaptionButtons(this, {QStringLiteral("Close"), QStringLiteral("Discharge")});
     imgOption = buttons->pictures();
@@ -285,7 +281,7 @@ void frmDischargeComm::Form_Load() {
 void frmDischargeComm::resetWindow() {
     Load_HospitalSettings();
     forgetPatient();
-    tabDcr->setCurrentIndex(0);
+    discharge::showListTab(*tabDcr);
     tabDcr->setTabEnabled(1, false);
     clearOptions();
     cboDisposition->setCurrentIndex(-1);
@@ -411,7 +407,7 @@ void frmDischargeComm::dropPartialLoad() {
 void frmDischargeComm::forgetEntry() {
     forgetPatient();
     clearEntry();
-    tabDcr->setCurrentIndex(0);
+    discharge::showListTab(*tabDcr);
     tabDcr->setTabEnabled(1, false);
 }
 

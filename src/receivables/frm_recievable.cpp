@@ -229,6 +229,14 @@ void frmRecievable::showFromMenu() {
     if (txtEntry->isVisible()) txtEntry->setFocus();
 }
 
+bool frmRecievable::event(QEvent* event) {
+    // Back in front, from another window or another of the workspace's: the
+    // nurse chose among the lines before she turned away, and Enter on the
+    // list waits until she chooses again.
+    if (event->type() == QEvent::WindowActivate) choice_->end();
+    return ui::Form::event(event);
+}
+
 void frmRecievable::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F3) {
         Trapped([this] { entry().Form_KeyDown(ui::kKeyF3); });

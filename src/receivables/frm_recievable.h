@@ -102,6 +102,7 @@ public:
     void mshflexList_DblClick();
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

@@ -204,6 +204,9 @@ void frmAutoPrint::buildTab(List list, const QString& caption, const char* grid,
 void frmAutoPrint::Form_Load() {
     HasLabResults = HasXrayResults = HasCTResults = HasUltrasoundResults = false;
     Load_AllLists();
+    // The window opens on its list, not its tab bar: the arrows choose a result at once.
+    if (const int shown = tabViewResults->currentIndex(); shown >= 0 && !isUnloading())
+        tabs_[shown].grid->setFocus();
 }
 
 void frmAutoPrint::Load_AllLists() {

@@ -173,7 +173,8 @@ void frmReturn::Form_Load() {
         setWindowTitle(QStringLiteral("Post Returned ") + kindWord());
     else if (ReturnOrAdjustment == 2)
         setWindowTitle(QStringLiteral("Adjust Posted ") + kindWord());
-    cmdPosted->setText(QStringLiteral("List of Posted ") + kindWord());
+    // Its letter, L, is no other control's here: the nurse reaches the list from the keys too.
+    cmdPosted->setText(QStringLiteral("&List of Posted ") + kindWord());
     cmdReturnER->setText(QStringLiteral("Return ") + kindWord() + QStringLiteral("(from ER)"));
     exempt_ = {2, 3, 5, 6, 8, 9, 10, 11, 0};
     maxLength_ = QVector<qint16>(kReturnColumns, 0);

@@ -9,6 +9,7 @@
 #include "grid_fit.h"
 #include "keyboard.h"
 #include "renamed_columns.h"
+#include "workspace_front.h"
 
 #include "assessment/frm_cash_assessment.h"
 #include "platform/db/error.h"
@@ -214,6 +215,25 @@ TEST_F(CashAssessmentTest, TheLineChosenStaysCurrentThroughAReread) {
     window->mshflexList_DblClick();
     EXPECT_FALSE(connection().statementLog().join('\n').contains("Revoke"));
     EXPECT_EQ(lines("RecordStatus = 'R'"), 1);
+}
+
+// Back in front of the workspace's other window, whichever way the nurse
+// brings it (another program's window, Ctrl+Tab, a click), the window reads
+// its list again: another nurse's new line shows.
+TEST_F(CashAssessmentTest, EveryWayBackToTheFrontReadsTheListAgain) {
+    insertLine("NU01", "2026-12-12 08:00:00");
+    Workspace workspace;
+    ASSERT_NO_FATAL_FAILURE(workspace.open(window));
+    const char* added[] = {"NU11", "NU12", "NU13"};
+    int next = 0;
+    for (const BackToFront way : kWaysBackToFront) {
+        SCOPED_TRACE(nameOf(way));
+        const char* item = added[next++];
+        insertLine(item, "2026-12-12 09:00:00");
+        ASSERT_EQ(listRowOf(item), -1);
+        ASSERT_NO_FATAL_FAILURE(workspace.sendBackAndBringFront(window, way));
+        EXPECT_NE(listRowOf(item), -1);
+    }
 }
 
 // Coming back to the front while another station holds the assessments asks

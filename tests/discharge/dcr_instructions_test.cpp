@@ -2,6 +2,7 @@
 // a patient's sheet, the refusals, the save under validation and the sheet
 // printed.
 #include "after_commit_sweep.h"
+#include "back_to_list_keys.h"
 #include "discharge_list_fixture.h"
 #include "keyboard.h"
 
@@ -102,6 +103,23 @@ TEST_F(DcrInstructionsTest, OpeningAPatientFillsTheSheetAndGoingBackClearsIt) {
     EXPECT_FALSE(window.tabDcr->isTabEnabled(1));
     EXPECT_EQ(window.txtDCRInstructions->toPlainText(), "");
     EXPECT_EQ(window.TransNum(), 0);
+}
+
+// Back to the list by the keys gives up the sheet as the tab's click does.
+TEST_F(DcrInstructionsTest, TheKeysBackToTheListGiveUpTheSheetAsTheClickDoes) {
+    for (const BackToList& way : waysBackToList()) {
+        SCOPED_TRACE(way.name);
+        frmDCRInstructionMedicationSheet& window = openSheet("A0002");
+        ASSERT_EQ(window.tabDcr->currentIndex(), 1);
+        ASSERT_EQ(window.txtDCRInstructions->toPlainText(), "Rest at home.");
+        way.go(*window.tabDcr, window.txtCheckUp);
+        EXPECT_EQ(window.tabDcr->currentIndex(), 0);
+        EXPECT_FALSE(window.tabDcr->isTabEnabled(1));
+        EXPECT_EQ(window.txtDCRInstructions->toPlainText(), "");
+        EXPECT_EQ(window.txtCheckUp->text(), "");
+        EXPECT_EQ(window.TransNum(), 0);
+        EXPECT_TRUE(window.lblPatient->isHidden());
+    }
 }
 
 // The hospital's list procedure names its columns as it likes: the window reads their places.

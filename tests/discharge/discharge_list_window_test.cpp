@@ -2,6 +2,7 @@
 // its stored codes and reasons, and the result, disposition and reason entry.
 #include "discharge_list_fixture.h"
 
+#include "back_to_list_keys.h"
 #include "grid_fit.h"
 #include "keyboard.h"
 #include "platform/ui/units.h"
@@ -102,6 +103,23 @@ TEST_F(DischargeListTest, AStoredTransferFillsBothReasonBoxesWithoutPoppingTheFr
     EXPECT_TRUE(window.frReason->isHidden());
     EXPECT_FALSE(window.pctTransferred->isHidden());
     EXPECT_FALSE(window.LoadingDisposition);
+}
+
+// Back to the list by the keys drops the patient and reads the list again, as the tab's click does.
+TEST_F(DischargeListTest, TheKeysBackToTheListDropThePatientAsTheClickDoes) {
+    for (const BackToList& way : waysBackToList()) {
+        SCOPED_TRACE(way.name);
+        frmDischargeComm& window = loadPatient();
+        ASSERT_EQ(window.tabDcr->currentIndex(), 1);
+        ASSERT_EQ(window.DcrIdNum, "A0001");
+        connection().clearStatementLog();
+        way.go(*window.tabDcr, window.txtFinalDiagnosis);
+        EXPECT_EQ(window.tabDcr->currentIndex(), 0);
+        EXPECT_FALSE(window.tabDcr->isTabEnabled(1));
+        EXPECT_EQ(window.DcrIdNum, "");
+        EXPECT_TRUE(window.lblPatient->isHidden());
+        EXPECT_EQ(connection().statementLog().filter("sp_Nurse_Get_Patient_ForDischarge ").size(), 1);
+    }
 }
 
 TEST_F(DischargeListTest, ReturningToTheListDropsTheLoadedPatient) {
@@ -258,9 +276,10 @@ TEST_F(DischargeListTest, TheKeysOpenARowPressTheButtonsAndLeave) {
     EXPECT_FALSE(ui::isLoaded<frmDischargeComm>());
 }
 
-// The list opens on its first patient: Down moves to the next one and
-// chooses her, and Enter opens the one chosen.
-TEST_F(DischargeListTest, DownAsTheListOpensChoosesTheNextPatient) {
+// The list opens with no patient chosen: the first Down chooses the first
+// line, never skipping it, the next Down the one after, and Enter opens the
+// one chosen. Read again, the list starts from its top once more.
+TEST_F(DischargeListTest, DownAsTheListOpensChoosesItsFirstPatient) {
     hospital.insert("STATION..tbNurseDischargeNotice", {{"IDNum", "A0002"},
                                                         {"RecordStatus", "P"},
                                                         {"NoticeDate", "2026-12-12 07:00:00"},
@@ -271,11 +290,21 @@ TEST_F(DischargeListTest, DownAsTheListOpensChoosesTheNextPatient) {
     ASSERT_EQ(list.Rows(), 3);
     ASSERT_NO_FATAL_FAILURE(tabInto(&list));
     pressKey(Qt::Key_Down);
+    ASSERT_EQ(list.Row(), 1);
+    pressKey(Qt::Key_Return);
+    EXPECT_EQ(window.DcrIdNum, list.TextMatrix(1, 1));
+    EXPECT_EQ(window.tabDcr->currentIndex(), 1);
+
+    window.tabDcr->setCurrentIndex(0);
+    ASSERT_NO_FATAL_FAILURE(focusOn(&list));
+    list.setRow(2);  // the list's own current line, not her choice
+    pressKey(Qt::Key_Down);
+    ASSERT_EQ(list.Row(), 1);
+    pressKey(Qt::Key_Down);
     ASSERT_EQ(list.Row(), 2);
     const QString next = list.TextMatrix(2, 1);
     pressKey(Qt::Key_Return);
     EXPECT_EQ(window.DcrIdNum, next);
-    EXPECT_EQ(window.tabDcr->currentIndex(), 1);
 }
 
 // Every box of the entry is wide enough for what it holds, the receiving

@@ -3,6 +3,7 @@
 #include "charge_confirmation.h"
 #include "keyboard.h"
 #include "receivable_fixture.h"
+#include "workspace_front.h"
 
 #include "shared/dialogs/transaction_validation.h"
 
@@ -107,4 +108,28 @@ TEST_F(LateChargeListTest, AReadOfTheListEndsTheChoiceOfALateCharge) {
     }
     EXPECT_EQ(hospital.count("BILLING..tbBillDailyBill", "ItemID = 'SU01' AND Quantity < 0"), 1);
     EXPECT_EQ(hospital.count("BILLING..tbBillDailyBill", "ItemID = 'SU01' AND Quantity = -" + quantity), 1);
+}
+
+// The late charge chosen by the arrows is chosen no more once the window went
+// behind another and came to the front again, whichever way it came back:
+// Enter asks nothing until the nurse chooses a line again.
+TEST_F(LateChargeListTest, ComingBackToTheFrontEndsTheChoiceOfALateCharge) {
+    ASSERT_NO_FATAL_FAILURE(postThreeSlips());
+    Workspace workspace;
+    ASSERT_NO_FATAL_FAILURE(workspace.open(window));
+    ui::FlexGrid& list = *window->mshflexList;
+    for (const BackToFront way : kWaysBackToFront) {
+        SCOPED_TRACE(nameOf(way));
+        ASSERT_NO_FATAL_FAILURE(focusOn(&list));
+        list.setRow(1);
+        pressKey(Qt::Key_Down);
+        ASSERT_EQ(list.Row(), 2);
+        ASSERT_NO_FATAL_FAILURE(workspace.sendBackAndBringFront(window, way));
+        ASSERT_NO_FATAL_FAILURE(focusOn(&list));
+        ASSERT_EQ(list.Row(), 2);
+        ui::Script none;
+        pressKey(Qt::Key_Return);
+        EXPECT_TRUE(none.shown().empty());
+    }
+    EXPECT_EQ(hospital.count("BILLING..tbBillDailyBill", "ItemID = 'SU01' AND Quantity < 0"), 0);
 }

@@ -9,10 +9,13 @@
 #include "results/auto_print_queries.h"
 #include "results/frm_auto_print.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
+#include <functional>
 
 namespace {
 
@@ -323,6 +326,45 @@ TEST_F(AutoPrintTest, ALaboratoryPrintHeadsWithTheRowsPatientMarksItAndReadsEver
     EXPECT_EQ(sent("Station..sp_Nurse_Get_").size(), 4) << "every list read again";
     EXPECT_FALSE(w.cmdPrint->isEnabled());
     EXPECT_EQ(w.grdResults->TextMatrix(1, 5), "L2");
+}
+
+// The window opens with the focus in the list it shows, not on its tab bar:
+// the first Down already moves to the next result.
+TEST_F(AutoPrintTest, OpensWithTheFocusInTheListShownSoTheArrowsMoveAtOnce) {
+    struct Case {
+        const char* name;
+        std::function<void()> seed;
+        int tab;
+    };
+    const Case cases[] = {{"laboratory",
+                           [this] {
+                               labLine("L1", "A0002", "HEMOGLOBIN", "130", "2026-12-11 07:00:00");
+                               labLine("L2", "A0001", "PLATELET COUNT", "250", "2026-12-11 08:00:00");
+                           },
+                           0},
+                          {"ultrasound only",
+                           [this] {
+                               reading("Ul", "US1", "WHOLE ABDOMEN", "2026-12-11 15:04:05");
+                               reading("Ul", "US2", "PELVIS", "2026-12-11 16:04:05");
+                           },
+                           3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        connection().execute("DELETE FROM LABORATORY..tbLabResult");
+        c.seed();
+        frmAutoPrint& w = window();
+        ASSERT_EQ(w.tabViewResults->currentIndex(), c.tab);
+        ui::FlexGrid* list = c.tab == 0 ? w.grdResults : w.mshflexRadiology[c.tab - 1];
+        w.show();
+        QApplication::setActiveWindow(&w);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        EXPECT_EQ(QApplication::focusWidget(), list);
+        ASSERT_EQ(list->Row(), 1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        EXPECT_EQ(list->Row(), 2);
+        ui::Unload(&w);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // A row a request, its patient's details beside it, in the order its last

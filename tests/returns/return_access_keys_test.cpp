@@ -30,3 +30,23 @@ TEST_F(ReturnsTest, EachLetterOfTheReturnWindowsPressesOneButtonAndEscapeLeavesT
     EXPECT_TRUE(leftByEscape) << "Escape leaves them as Close does";
     EXPECT_TRUE(window->isVisible()) << "the return window stays";
 }
+
+// The list of what was posted has its letter, L, in either kind of return, and
+// no other control of the window offers it.
+TEST_F(ReturnsTest, AltLOpensTheListOfPostedItemsOfEitherKind) {
+    for (const bool supplies : {false, true}) {
+        SCOPED_TRACE(supplies ? "supplies" : "medicines");
+        open(supplies);
+        ASSERT_NO_FATAL_FAILURE(focusOn(window->cmdClose));
+        EXPECT_EQ(accessKeyClashes(window), QStringList());
+        EXPECT_EQ(accessKeysShown(window).value(QLatin1Char('L')), QStringList(window->cmdPosted->text()));
+        QString title;
+        ui::Script posted{ui::Script::dialog("frmListPosted", [&title](QDialog& dialog) {
+            title = dialog.windowTitle();
+            return int(QDialog::Rejected);
+        })};
+        pressAccessKey(Qt::Key_L);
+        EXPECT_TRUE(posted.allShown()) << "Alt+L opens the list of posted items";
+        EXPECT_EQ(title, supplies ? "List of Posted Supplies" : "List of Posted Medicines");
+    }
+}

@@ -28,7 +28,7 @@ TEST_F(ReturnsTest, ThePharmacyMenuOpensTheWindowOnItsPatient) {
         EXPECT_TRUE(returns.isCSRMode);
         EXPECT_EQ(returns.PatientID, "A0001");
         EXPECT_EQ(returns.windowTitle(), "Post Returned Supplies");
-        EXPECT_EQ(returns.cmdPosted->text(), "List of Posted Supplies");
+        EXPECT_EQ(returns.cmdPosted->text(), "&List of Posted Supplies");
         EXPECT_EQ(returns.lblPatInfo[5]->text(), " 500");
         EXPECT_EQ(returns.lblPatInfo[2]->text(), " DELA CRUZ, JUAN");
         EXPECT_EQ(returns.lblPatInfo[1]->text(), " TLM - THIRD FLOOR");

@@ -1,5 +1,6 @@
 // The return window shown and driven at the keyboard: Enter on the Code cell,
 // the pick, the quantity typed and Enter, the focus moving as the nurse sees it.
+#include "keyboard.h"
 #include "returns_fixture.h"
 
 #include <QApplication>
@@ -320,3 +321,30 @@ INSTANTIATE_TEST_SUITE_P(Corrections, RetypedQuantityTest,
                          [](const ::testing::TestParamInfo<RetypedQuantity>& info) {
                              return std::string(info.param.before) + "_retyped_" + info.param.typed;
                          });
+
+// Capitals typed with Shift, and a modifier key pressed alone, keep what the
+// box holds: the reason and the quantity grow by the letters typed.
+TEST_F(ShownReturnTest, ShiftAndTheOtherModifiersKeepWhatTheBoxHolds) {
+    click(1, 7);  // Remarks/Reason
+    ASSERT_TRUE(boxOn(1, 7));
+    typeWithShift(QStringLiteral("wrong"));
+    EXPECT_EQ(window->txtEntry->text(), "WRONG");
+    for (const Qt::Key modifier : kModifierKeys) {
+        pressAlone(modifier);
+        pressKey(Qt::Key_X);
+    }
+    EXPECT_EQ(window->txtEntry->text(), "WRONGXXXX");
+    ASSERT_TRUE(boxOn(1, 7));
+    pressKey(Qt::Key_Return);
+    EXPECT_EQ(cell(1, 7), "WRONGXXXX");
+
+    click(1, 4);  // Qty. Returned
+    ASSERT_TRUE(boxOn(1, 4));
+    pressKey(Qt::Key_1);
+    pressAlone(Qt::Key_Shift);
+    pressKey(Qt::Key_Period);
+    pressAlone(Qt::Key_CapsLock);
+    pressKey(Qt::Key_5);
+    EXPECT_EQ(window->txtEntry->text(), "1.5");
+    EXPECT_TRUE(boxOn(1, 4));
+}

@@ -53,3 +53,20 @@ inline int lineReachedByArrow(ui::FlexGrid& list, int from, Qt::Key arrow, QWidg
     pressKey(arrow);
     return list.Row();
 }
+
+// Letters typed with Shift held, as the window system sends them: Shift's
+// own key press first, then each letter with Shift down.
+inline void typeWithShift(const QString& letters) {
+    for (const QChar letter : letters) pressKey(Qt::Key(letter.toUpper().unicode()), Qt::ShiftModifier);
+}
+
+// A modifier key (Shift, Ctrl, Alt, Caps Lock) pressed and let go alone where the focus is.
+inline void pressAlone(Qt::Key modifier) {
+    if (QWidget* focused = QApplication::focusWidget()) {
+        QTest::keyPress(focused, modifier);
+        if (QWidget* still = QApplication::focusWidget()) QTest::keyRelease(still, modifier);
+    }
+}
+
+// The modifier keys that type nothing by themselves.
+inline const Qt::Key kModifierKeys[] = {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt, Qt::Key_CapsLock};

@@ -34,6 +34,10 @@ public:
     // She chose the current line (the list's own moves while it fills are none of hers).
     void choose();
     void forget() { chosen_ = kept_ = false; }
+    // The window went behind another and came to the front again: the line
+    // stays current (and is kept through a later read), but what acts only on
+    // a chosen line waits until she chooses again, as after a read.
+    void end() { chosen_ = false; }
 
     // Empties and fills the list again through fill. listOf names what the
     // list shows (its query, its patient): another list forgets the line.

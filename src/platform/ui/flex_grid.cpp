@@ -199,6 +199,14 @@ int FlexGrid::CellHeight() const {
 }
 
 void FlexGrid::keyPressEvent(QKeyEvent* event) {
+    // A key the box floating over a cell left unused (Shift alone, a function
+    // key) comes up to the grid; it was typed into the box, never into the
+    // grid, whose own key events would move or reopen that box.
+    if (const QWidget* focused = QApplication::focusWidget();
+        focused != nullptr && focused != this && isAncestorOf(focused)) {
+        event->ignore();
+        return;
+    }
     Q_EMIT KeyDown(event->key(), event->modifiers());
     QTableView::keyPressEvent(event);
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)

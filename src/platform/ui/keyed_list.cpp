@@ -4,18 +4,20 @@
 #include "key_filters.h"
 
 #include <QKeyEvent>
+#include <algorithm>
 #include <utility>
 
 namespace ui {
 
 KeyedList::KeyedList(FlexGrid& list, ChosenLine::Key key, std::function<void()> choose,
-                     std::function<void()> open)
+                     std::function<void()> open, FirstDown firstDown)
     : QObject(&list),
       list_(list),
       viewport_(list.viewport()),
       choice_(list, std::move(key)),
       choose_(std::move(choose)),
-      open_(std::move(open)) {
+      open_(std::move(open)),
+      firstDown_(firstDown) {
     list_.installEventFilter(this);
     viewport_->installEventFilter(this);
     connect(&list_, &FlexGrid::Click, this, [this] { choice_.choose(); });
@@ -28,8 +30,8 @@ KeyedList::KeyedList(FlexGrid& list, ChosenLine::Key key, std::function<void()> 
 }
 
 ChosenLine& KeyedList::attach(FlexGrid& list, ChosenLine::Key key, std::function<void()> choose,
-                              std::function<void()> open) {
-    return (new KeyedList(list, std::move(key), std::move(choose), std::move(open)))->choice();
+                              std::function<void()> open, FirstDown firstDown) {
+    return (new KeyedList(list, std::move(key), std::move(choose), std::move(open), firstDown))->choice();
 }
 
 bool KeyedList::movesTheLine(int key) {
@@ -67,12 +69,26 @@ void KeyedList::choseByKey() {
     if (choose_) choose_();
 }
 
+bool KeyedList::chooseFirstLine() {
+    const int first = std::max(1, list_.FixedRows());
+    if (firstDown_ != FirstDown::FirstLine || choice_.chosen() || !list_.isEnabled() || first >= list_.Rows())
+        return false;
+    list_.setRow(first);
+    onAShownCell();
+    choseByKey();
+    return true;
+}
+
 bool KeyedList::eventFilter(QObject* watched, QEvent* event) {
     if (watched != &list_ && watched != viewport_) return QObject::eventFilter(watched, event);
     switch (event->type()) {
         case QEvent::KeyPress: {
             if (watched != &list_) break;
             const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Down && chooseFirstLine()) {
+                pressed_ = Press::None;
+                return true;
+            }
             if (movesTheLine(key->key())) onAShownCell();
             pressed_ = movesTheLine(key->key()) ? Press::MovingKey : Press::None;
             if (!isEnterKey(key->key())) break;

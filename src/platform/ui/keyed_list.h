@@ -18,15 +18,22 @@ class FlexGrid;
 
 class KeyedList : public QObject {
 public:
+    // Where Down goes while the nurse has chosen no line since the list was read.
+    enum class FirstDown {
+        NextLine,   // the line after the current one, as on every later press
+        FirstLine,  // the list's first line: on a list that shows none chosen, she starts at its top
+    };
+
     // Owned by the list. `key` identifies a line through the list's re-reads
     // (see ChosenLine); `choose` is the list's click (may be empty), `open`
     // its double-click (may be empty: Enter then only chooses).
-    KeyedList(FlexGrid& list, ChosenLine::Key key, std::function<void()> choose, std::function<void()> open);
+    KeyedList(FlexGrid& list, ChosenLine::Key key, std::function<void()> choose, std::function<void()> open,
+              FirstDown firstDown = FirstDown::NextLine);
 
     // Made on the list and owned by it; its choice is the caller's to read
     // the list again through.
     static ChosenLine& attach(FlexGrid& list, ChosenLine::Key key, std::function<void()> choose,
-                              std::function<void()> open);
+                              std::function<void()> open, FirstDown firstDown = FirstDown::NextLine);
 
     ChosenLine& choice() { return choice_; }
 
@@ -44,6 +51,8 @@ private:
     void onAShownCell();
     // The nurse chose the current line by the keys: as her click.
     void choseByKey();
+    // Down with no line chosen on a list that starts her at its top: its first line, chosen.
+    bool chooseFirstLine();
 
     FlexGrid& list_;
     // Kept: the filter sees the list's last events while it is taken apart.
@@ -51,6 +60,7 @@ private:
     ChosenLine choice_;
     std::function<void()> choose_;
     std::function<void()> open_;
+    FirstDown firstDown_;
     // What is pressed on the list now: a line the list makes current
     // meanwhile is the nurse's doing. A moving key chooses once a press.
     enum class Press { None, MovingKey, Mouse } pressed_ = Press::None;

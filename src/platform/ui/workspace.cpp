@@ -3,6 +3,7 @@
 #include "focus_return.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -18,7 +19,8 @@ QMdiArea* mainWorkspace() {
 void showInWorkspace(QWidget* window, QMdiArea* area, Qt::WindowFlags frameFlags) {
     rememberFocusOnOpening(window);
     auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
-    if (frame == nullptr && area != nullptr) {
+    const bool framed = frame == nullptr && area != nullptr;
+    if (framed) {
         frame = area->addSubWindow(window, frameFlags);
         frame->setAttribute(Qt::WA_DeleteOnClose);
         // A window unloaded by code takes its frame with it.
@@ -47,6 +49,15 @@ void showInWorkspace(QWidget* window, QMdiArea* area, Qt::WindowFlags frameFlags
     frame->showMaximized();
     frame->raise();
     if (QMdiArea* own = frame->mdiArea()) own->setActiveSubWindow(frame);
+    // The window system tells a window of the workspace only when the whole
+    // main window comes back to the front. Coming to the front within the
+    // workspace (Ctrl+Tab, a click on it, the window before it closing) is
+    // its activation too, once it has opened.
+    if (framed)
+        QObject::connect(frame, &QMdiSubWindow::aboutToActivate, window, [window] {
+            QEvent activation(QEvent::WindowActivate);
+            QCoreApplication::sendEvent(window, &activation);
+        });
 }
 
 void hideFromWorkspace(QWidget* window) {

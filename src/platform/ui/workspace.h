@@ -14,7 +14,9 @@ QMdiArea* mainWorkspace();
 
 // Puts the window into the workspace once (in a frame that goes when the window goes) and shows
 // it maximised, in front and active; a window already there is only brought forward. With no
-// workspace the window shows on its own.
+// workspace the window shows on its own. Once open, the window is sent an activation
+// (QEvent::WindowActivate) each time it comes to the front within the workspace, as when
+// the main window comes back to the front.
 void showInWorkspace(QWidget* window, QMdiArea* area, Qt::WindowFlags frameFlags = {});
 
 // Hides the window's frame (when it has one); the window shown before it comes forward, maximised

@@ -1,5 +1,6 @@
 #include "platform/ui/entry_grid/entry_grid_view.h"
 #include "entry_grid_helpers.h"
+#include "keyboard.h"
 #include "painted_area.h"
 #include "platform/ui/flex_grid.h"
 
@@ -55,6 +56,22 @@ TEST_F(EntryGridViewTest, TheBoxFloatsOverTheCodeCellAndTakesCapitals) {
     EXPECT_EQ(lblMessage->text(), entry_grid_test::kCodeHint);
     QTest::keyClicks(box, "l'0019");
     EXPECT_EQ(box->text(), "L001");
+}
+
+// Every entry screen's box: capitals typed with Shift, and a modifier key
+// pressed alone, add to what it holds and never replace it.
+TEST_F(EntryGridViewTest, ShiftAndTheOtherModifiersKeepWhatTheBoxHolds) {
+    QLineEdit* box = view->txtEntry;
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    typeWithShift(QStringLiteral("l"));
+    const Qt::Key digits[] = {Qt::Key_0, Qt::Key_0, Qt::Key_1, Qt::Key_unknown};
+    for (int i = 0; i < 4; ++i) {
+        pressAlone(kModifierKeys[i]);
+        if (digits[i] != Qt::Key_unknown) pressKey(digits[i]);
+    }
+    EXPECT_EQ(box->text(), "L001");
+    pressKey(Qt::Key_Return);
+    EXPECT_EQ(view->mshflexEntry->TextMatrix(1, 1), "L001");
 }
 
 TEST_F(EntryGridViewTest, EnterCommitsAndMovesTheBox) {
