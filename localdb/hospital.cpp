@@ -3,6 +3,7 @@
 #include "demo/demo_hospital.h"
 #include "procedures/procedures.h"
 #include "schema.h"
+#include "ward_opening.h"
 
 #include "platform/db/server_clock.h"
 #include "platform/db/sqlite/sqlite_backend.h"
@@ -25,11 +26,12 @@ void sizeCaches(db::SqliteBackend& backend) {
         backend.executeNative(QStringLiteral("PRAGMA %1.cache_size = -32768").arg(QLatin1String(database)));
 }
 
+}  // namespace
+
 void openWard(db::SqliteBackend& backend) {
     sizeCaches(backend);
     ensureSchema(backend);
 }
-}  // namespace
 
 void install() {
     static std::once_flag once;

@@ -3,6 +3,7 @@
 // the toolbar. Nothing points the program at its files; it finds them as a
 // nurse's copy does.
 #include "app/embedded_hospital_start.h"
+#include "environment_variable.h"
 #include "localdb/hospital.h"
 #include "platform/db/sqlite/sqlite_backend.h"
 #include "platform/inhouse/login_window.h"
@@ -54,7 +55,7 @@ struct FolderNote {
 // note under it. Cancelled, the program closes, as when no one signs in.
 FolderNote StartOnAFolderItCannotOpen(const QString& folder, const QString& heading = {}) {
     QTemporaryDir settings;
-    qputenv("WARDSTATION_DATA", folder.toUtf8());
+    EnvironmentVariable named("WARDSTATION_DATA", folder.toUtf8());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     mdiOrMenu::setInstanceLockPath(settings.filePath(QStringLiteral("wardstation.lock")));
     EXPECT_NO_THROW(app::PrepareEmbeddedHospital());
@@ -83,7 +84,6 @@ FolderNote StartOnAFolderItCannotOpen(const QString& folder, const QString& head
         EXPECT_EQ(window.MDIForm_Load(), mdiOrMenu::Startup::Closed);
         EXPECT_TRUE(boxes.allShown());
     }
-    qunsetenv("WARDSTATION_DATA");
     mdiOrMenu::setInstanceLockPath(QString());
     return note;
 }
@@ -98,7 +98,7 @@ TEST(ProgramAsBuilt, RunsFromTheProgramsFolder) {
 TEST(ProgramAsBuilt, HeadNurseSignsInAndPrintsTheDietListFromTheToolbar) {
     QTemporaryDir data;
     QTemporaryDir settings;
-    qputenv("WARDSTATION_DATA", data.path().toUtf8());
+    EnvironmentVariable named("WARDSTATION_DATA", data.path().toUtf8());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     mdiOrMenu::setInstanceLockPath(data.filePath(QStringLiteral("wardstation.lock")));
     app::PrepareEmbeddedHospital();
@@ -121,7 +121,7 @@ TEST(ProgramAsBuilt, HeadNurseSignsInAndPrintsTheDietListFromTheToolbar) {
         EXPECT_TRUE(boxes.allShown());
         window.MDIForm_Unload();
     }
-    qunsetenv("WARDSTATION_DATA");
+    named.clear();
     mdiOrMenu::setInstanceLockPath(QString());
 
     EXPECT_EQ(caption, "Diet List");

@@ -2,6 +2,8 @@
 // all, even when the process dies in the middle of it.
 #include "open_folder.h"
 
+#include "localdb/ward_opening.h"
+
 #include "platform/db/connection.h"
 #include "platform/db/sqlite/sqlite_backend.h"
 
@@ -79,13 +81,15 @@ TEST(Durability, KilledTransactionLeavesNothingAndCommittedOneStaysWhole) {
         << "B's rows never reached the file, so nothing was put to the test";
 }
 
-// The child: posts one two-database transaction after another until it is killed.
-[[noreturn]] void postUntilKilled(const QString& folder, int run) {
+// The child: posts one two-database transaction after another until it is
+// killed, telling `posting` once it is about to post the first.
+[[noreturn]] void postUntilKilled(const QString& folder, int run, int posting) {
     try {
         auto connection = openFolder(folder);
         auto& backend = dynamic_cast<db::SqliteBackend&>(connection->backend());
         backend.executeNative(
             QStringLiteral("PRAGMA STATION.cache_size = 5; PRAGMA PATIENT_DATA.cache_size = 5"));
+        if (write(posting, "p", 1) != 1) _exit(4);
         for (int i = 0;; ++i) {
             connection->BeginTrans();
             writeRows(*connection, QStringLiteral("R%1-%2").arg(run).arg(i), 40);
@@ -95,6 +99,15 @@ TEST(Durability, KilledTransactionLeavesNothingAndCommittedOneStaysWhole) {
     }
     _exit(3);
 }
+
+// While it lives, a folder opens as it is, its schema not laid again.
+class SchemaAsMade {
+public:
+    SchemaAsMade() { db::SqliteBackend::setInitializer({}); }
+    ~SchemaAsMade() { db::SqliteBackend::setInitializer(&localdb::openWard); }
+    SchemaAsMade(const SchemaAsMade&) = delete;
+    SchemaAsMade& operator=(const SchemaAsMade&) = delete;
+};
 
 // Every transaction a killed station left is there whole or not at all: as
 // many notes as it wrote beside its patient row, or neither.
@@ -132,15 +145,30 @@ TEST(Durability, KillsThroughALinkedFolderLeaveEveryPostingWhole) {
     ASSERT_TRUE(QDir().mkpath(real));
     ASSERT_TRUE(QFile::link(real, linked));
     openFolder(linked);  // the schema is made once, before the kills start
+    // ...and not laid again at each opening: under the sanitizers on a busy
+    // machine that took seconds, and the station was killed before it posted.
+    const SchemaAsMade schemaAsMade;
 
     constexpr int kKills = 40;
     int partial = 0;
     int superJournalsMet = 0;
     for (int run = 0; run < kKills && partial == 0; ++run) {
+        int posting[2];
+        ASSERT_EQ(pipe(posting), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
-        if (child == 0) postUntilKilled(linked, run);
-        std::this_thread::sleep_for(std::chrono::milliseconds(QRandomGenerator::global()->bounded(150, 400)));
+        if (child == 0) {
+            close(posting[0]);
+            postUntilKilled(linked, run, posting[1]);
+        }
+        close(posting[1]);
+        // Killed a while into its posting, however long its start took.
+        char told = 0;
+        const bool started = read(posting[0], &told, 1) == 1;
+        close(posting[0]);
+        if (started)
+            std::this_thread::sleep_for(
+                std::chrono::milliseconds(QRandomGenerator::global()->bounded(150, 400)));
         kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);

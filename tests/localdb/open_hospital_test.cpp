@@ -1,3 +1,4 @@
+#include "environment_variable.h"
 #include "localdb/hospital.h"
 
 #include "platform/db/server_clock.h"
@@ -30,9 +31,9 @@ TEST_F(OpenHospital, NewFolderGetsTheDemoOnceAndKeepsChanges) {
 }
 
 TEST_F(OpenHospital, DataFolderComesFromTheEnvironmentWhenSet) {
-    qputenv("WARDSTATION_DATA", "/srv/ward/data");
+    EnvironmentVariable named("WARDSTATION_DATA", "/srv/ward/data");
     EXPECT_EQ(localdb::defaultDataFolder(), "/srv/ward/data");
-    qunsetenv("WARDSTATION_DATA");
+    named.clear();
     EXPECT_TRUE(localdb::defaultDataFolder().endsWith("/wardstation/hospital"))
         << localdb::defaultDataFolder().toStdString();
 }

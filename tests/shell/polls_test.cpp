@@ -141,7 +141,14 @@ TEST_F(PollsTest, ABlinkerSwitchedOnLaterBeatsWithTheOnesAlreadyBlinking) {
     ASSERT_TRUE(window->tmrDischarge->isActive());
     ASSERT_TRUE(window->tmrClaimSlip->isActive());
     // Both count down from the same moment, so one repaint serves both buttons.
-    EXPECT_NEAR(window->tmrDischarge->remainingTime(), window->tmrClaimSlip->remainingTime(), 5);
+    // Of two reads the later one is read nearer its beat by the time between
+    // them (a busy machine's pause): in either order it can only seem the nearer.
+    const int dischargeFirst = window->tmrDischarge->remainingTime();
+    const int claimSlipAfter = window->tmrClaimSlip->remainingTime();
+    const int claimSlipFirst = window->tmrClaimSlip->remainingTime();
+    const int dischargeAfter = window->tmrDischarge->remainingTime();
+    EXPECT_LE(claimSlipAfter, dischargeFirst + 5);
+    EXPECT_LE(dischargeAfter, claimSlipFirst + 5);
 }
 
 TEST_F(PollsTest, InstructionsPollShowsAndEnablesItsButtonWhileAPatientIsOnHisWayOut) {

@@ -40,6 +40,9 @@ void watchProcedureCalls() {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    // The latency log is the program's diagnostic, turned on by the environment
+    // the tests were started in: a test of it makes a log of its own.
+    qunsetenv("WARDSTATION_LATENCY_LOG");
     TestApplication app(argc, argv);
 #if !defined(WARD_TEST_CORE_APPLICATION)
     ui::applyProgramLook();

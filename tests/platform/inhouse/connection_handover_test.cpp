@@ -2,6 +2,7 @@
 // connection string: the same connection, not a second one.
 #include "platform/inhouse/current_user.h"
 #include "platform/inhouse/drug_objects.h"
+#include "platform/inhouse/embedded_hospital.h"
 #include "platform/inhouse/patient_lists.h"
 
 #include "hospital/hospital_fixture.h"
@@ -57,6 +58,10 @@ TEST_F(ConnectionHandover, AUserObjectThatLeavesTakesItsConnectionBack) {
     ASSERT_TRUE(afterOtherLeft.InitConnect(program));
     EXPECT_EQ(afterOtherLeft.taken(), &connection()) << "the signed-in user object is still there";
 
+    // Signed out with no hospital to open, whatever the user's settings, the
+    // environment or an earlier test's sign-in would name.
+    user.settings().backend = inhouse::DatabaseBackend::Embedded;
+    inhouse::setEmbeddedHospital({});
     user.logIn("N0103", "NOT HIS CODE");
     ASSERT_FALSE(user.Connected());
     InspectedDrug afterLogOut;

@@ -1,6 +1,7 @@
 // What the login says when the database cannot be opened: "Cannot reach the
 // database." only for a server that does not answer; otherwise the nurse and
 // the IT staff read what the server said.
+#include "environment_variable.h"
 #include "localdb/hospital.h"
 #include "platform/db/error.h"
 #include "platform/db/sqlite/sqlite_backend.h"
@@ -89,8 +90,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Opening>& info) { return std::string(info.param.label); });
 
 // The embedded hospital in a folder whose users are a view over a table that
-// is gone: the sign-in names what is missing.
+// is gone: the sign-in names what is missing. The folder is the one the
+// settings name, not one named for the run.
 TEST(ConnectionRefusals, AViewOverAMissingTableIsNamed) {
+    const EnvironmentVariable noFolderNamedForTheRun("WARDSTATION_DATA");
     QTemporaryDir settings, data;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     inhouse::setEmbeddedHospital(

@@ -1,6 +1,7 @@
 // The user object's login: who may sign in, what the window does with the
 // keys, what the user object holds afterwards, and the user-settings sign-in.
 #include "platform/inhouse/current_user.h"
+#include "environment_variable.h"
 #include "hospital/hospital_fixture.h"
 #include "localdb/hospital.h"
 #include "platform/db/error.h"
@@ -65,6 +66,8 @@ protected:
     }
 
     QTemporaryDir settingsDir;
+    // None unless a test names one: the sign-ins open the folder their settings name.
+    EnvironmentVariable folderNamedForTheRun{"WARDSTATION_DATA"};
 };
 
 struct SignInCase {
@@ -278,9 +281,9 @@ TEST_F(UserObjectTest, TheRememberedUserIsSelectedHoweverTheBoxIsEntered) {
 TEST_F(UserObjectTest, TheFolderNamedForTheRunWinsOverTheRememberedOne) {
     inhouse::UserSettings settings;
     settings.dataFolder = "/srv/hospital";
-    qputenv("WARDSTATION_DATA", "/srv/training");
+    folderNamedForTheRun.set("/srv/training");
     EXPECT_EQ(settings.effectiveDataFolder(), "/srv/training");
-    qunsetenv("WARDSTATION_DATA");
+    folderNamedForTheRun.clear();
     EXPECT_EQ(settings.effectiveDataFolder(), "/srv/hospital");
 }
 

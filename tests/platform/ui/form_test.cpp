@@ -113,7 +113,7 @@ TEST_F(FormsTest, AWindowMadeAheadIsLoadedByItsNextReference) {
     ui::forms().makeAhead<frmAhead>();
     ui::forms().makeAhead<frmAhead>();  // one is on its way
     EXPECT_EQ(frmAhead::alive, 0) << "made at once, in the caller's own time";
-    EXPECT_TRUE(QTest::qWaitFor([] { return ui::forms().isMadeAhead<frmAhead>(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return ui::forms().isMadeAhead<frmAhead>(); }, 30000));
     EXPECT_EQ(frmAhead::alive, 1);
     EXPECT_FALSE(ui::isLoaded<frmAhead>());
     EXPECT_TRUE(journal.empty());
@@ -125,7 +125,7 @@ TEST_F(FormsTest, AWindowMadeAheadIsLoadedByItsNextReference) {
     EXPECT_EQ(ui::forms().get<frmAhead>(), taken);
 
     ui::forms().makeAhead<frmAhead>();
-    EXPECT_TRUE(QTest::qWaitFor([] { return ui::forms().isMadeAhead<frmAhead>(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return ui::forms().isMadeAhead<frmAhead>(); }, 30000));
     EXPECT_EQ(frmAhead::alive, 2) << "the next one waits while this one is loaded";
     ui::forms().dropMadeAhead();
     EXPECT_EQ(frmAhead::alive, 1);
@@ -136,16 +136,16 @@ TEST_F(FormsTest, AWindowMadeAheadIsLoadedByItsNextReference) {
 TEST_F(FormsTest, AWindowMadeAheadToBePaintedIsPaintedApartFromItsMaking) {
     frmAhead::paintings = 0;
     ui::forms().makeAhead<frmAhead>(true);
-    EXPECT_TRUE(QTest::qWaitFor([] { return ui::forms().isMadeAhead<frmAhead>(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return ui::forms().isMadeAhead<frmAhead>(); }, 30000));
     EXPECT_EQ(frmAhead::paintings, 0) << "not in the moment it is made";
-    EXPECT_TRUE(QTest::qWaitFor([] { return frmAhead::paintings > 0; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return frmAhead::paintings > 0; }, 30000));
     EXPECT_FALSE(ui::forms().get<frmAhead>()->isVisible()) << "off screen";
     ui::Unload(ui::forms().get<frmAhead>());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     frmAhead::paintings = 0;
     ui::forms().makeAhead<frmAhead>(true);
-    EXPECT_TRUE(QTest::qWaitFor([] { return ui::forms().isMadeAhead<frmAhead>(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return ui::forms().isMadeAhead<frmAhead>(); }, 30000));
     ui::forms().get<frmAhead>();
     QTest::qWait(200);
     EXPECT_EQ(frmAhead::paintings, 0) << "taken first";

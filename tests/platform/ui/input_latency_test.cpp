@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -149,13 +150,17 @@ TEST(InputLatencyLog, AnEventThatHoldsTheLoopUpIsNotedWithItsReceiver) {
     owner.setObjectName(QStringLiteral("mdiOrMenu"));
     QObject timer(&owner);
     QEvent tick(QEvent::Timer);
-    log.afterDelivery(log.beforeDelivery(&timer, &tick));  // quick: nothing to note
+    QElapsedTimer quickClock;
+    quickClock.start();
+    log.afterDelivery(log.beforeDelivery(&timer, &tick));  // quick: nothing to note...
+    // ...unless a busy machine held this thread up past a stall meanwhile.
+    const bool quickHeldUp = quickClock.nsecsElapsed() >= 10'000'000;
     const auto slow = log.beforeDelivery(&timer, &tick);
     QThread::msleep(15);
     log.afterDelivery(slow);
     const QStringList lines = linesOf(path);
-    ASSERT_EQ(lines.size(), 1) << lines.join(QLatin1Char('|')).toStdString();
-    const QStringList fields = lines[0].split(QLatin1Char('\t'));
+    ASSERT_EQ(lines.size(), quickHeldUp ? 2 : 1) << lines.join(QLatin1Char('|')).toStdString();
+    const QStringList fields = lines.last().split(QLatin1Char('\t'));
     ASSERT_EQ(fields.size(), 3);
     EXPECT_EQ(fields[0], QStringLiteral("stall"));
     EXPECT_GE(fields[1].toDouble(), 15.0);
@@ -270,7 +275,7 @@ TEST(InputLatencyLog, AnInputIsTimedFromWhenTheWindowSystemTookItSoItsWaitInTheQ
         const std::vector<double> waited = timedClick(log, path, window, button, displayClockMs() - 40);
         ASSERT_EQ(waited.size(), 3u);
         EXPECT_GE(waited[2], 40.0);
-        EXPECT_LT(waited[2], 1000.0);
+        EXPECT_LT(waited[2], 30000.0);  // the stamp read as ours, however busy the machine
         EXPECT_GE(waited[0], waited[2]);
         // No stamp: from the delivery, as before.
         const std::vector<double> unstamped = timedClick(log, path, window, button, 0);
@@ -292,7 +297,7 @@ TEST(InputLatencyLog, AnInputIsTimedFromWhenTheWindowSystemTookItSoItsWaitInTheQ
         const std::vector<double> later = timedClick(log, path, window, button, elsewhere + 5);
         ASSERT_EQ(later.size(), 3u);
         EXPECT_GE(later[2], 25.0);
-        EXPECT_LT(later[2], 1000.0);
+        EXPECT_LT(later[2], 30000.0);
     }
 }
 

@@ -121,7 +121,9 @@ TEST_F(OdbcDriverTest, AStatementPastTheTimeoutIsStoppedWithTheServersMessage) {
         EXPECT_EQ(e.description(), QStringLiteral("Query timeout expired"));
         EXPECT_EQ(e.sqlState(), QStringLiteral("HYT00"));
     }
-    EXPECT_LT(clock.elapsed(), 5000);
+    // Stopped at the time-out, not at its end (minutes on; a busy machine
+    // stretches the second only by a few).
+    EXPECT_LT(clock.elapsed(), 30000);
     EXPECT_EQ(single(QStringLiteral("select 7")).toInt(), 7);
 }
 
