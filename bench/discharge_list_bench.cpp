@@ -166,9 +166,9 @@ void BM_DischargeInstructionsSave_HospitalSized(benchmark::State& state) {
             window->txtDCRMedications->setPlainText(QStringLiteral("CEFUROXIME 500MG TAB twice a day"));
             boxes = std::make_unique<ui::Script>(std::initializer_list<ui::Script::Entry>{
                 validation(),
-                {QStringLiteral("Data successfully saved."), ui::vbInformation, QStringLiteral("Message")},
                 ui::Script::dialog(QStringLiteral("frmReportMedicationsheet"),
-                                   [](QDialog&) { return int(QDialog::Rejected); })});
+                                   [](QDialog&) { return int(QDialog::Rejected); }),
+                {QStringLiteral("Data successfully saved."), ui::vbInformation, QStringLiteral("Message")}});
         },
         [&] { window->lblExit_Click(1); },
         [&] {

@@ -75,6 +75,7 @@ struct OpenFromChart : StationObjects {
         handOver.lblDeptCode = QStringLiteral("TLM");
         handOver.headerBoxes = {
             {"txtId", idNum}, {"txtPno", row["HospNum"].toString()}, {"txtRoom", row["RoomID"].toString()}};
+        ChartAdmission.HeaderReadFor = idNum;  // the chart hands its header over once read
         window->openFromChart(handOver);
     }
     ~OpenFromChart() {
