@@ -1,7 +1,5 @@
 #include "app/tuned_allocator.h"
 
-#include "platform/ui/idle_priority.h"
-
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -99,9 +97,13 @@ std::future<void> GrowHeapAhead() {
     askForLargePages(pieces);
     std::promise<void> done;
     std::future<void> ready = done.get_future();
+    // The thread keeps this thread's priority. Its faults and its frees take
+    // the locks of this heap, which the window thread's every allocation
+    // takes too; at idle priority (or nice 19) another program's busy thread
+    // on the same core leaves it next to nothing, and the window thread would
+    // wait as long for a lock it holds.
     try {
         std::thread([pieces, done = std::move(done)]() mutable {
-            ui::LowerThisThreadToIdle();
             touchAndFree(pieces);
             done.set_value();
         }).detach();
