@@ -97,11 +97,12 @@ std::future<void> GrowHeapAhead() {
     askForLargePages(pieces);
     std::promise<void> done;
     std::future<void> ready = done.get_future();
-    // The thread keeps this thread's priority. Its faults and its frees take
-    // the locks of this heap, which the window thread's every allocation
-    // takes too; at idle priority (or nice 19) another program's busy thread
-    // on the same core leaves it next to nothing, and the window thread would
-    // wait as long for a lock it holds.
+    // The thread keeps this thread's priority. Its frees take this heap's
+    // lock, which every allocation of the window thread takes too, and its
+    // page faults hold the memory map that the heap's growing changes; at
+    // idle priority (or nice 19) a busy thread of another program on the
+    // same core leaves it next to nothing, and the window thread would wait
+    // as long for what it holds.
     try {
         std::thread([pieces, done = std::move(done)]() mutable {
             touchAndFree(pieces);
