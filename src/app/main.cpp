@@ -25,11 +25,10 @@ int main(int argc, char** argv) {
     app::RegisterWindowOpeners();
 
     mdiOrMenu window;
-    // While the nurse types in the login window, and at idle priority, so
-    // that neither that window nor her Enter waits for it: what the Enter
-    // builds (the connection's caches, the main window) and then the first
-    // long list find their memory ready rather than asking the kernel for
-    // it a page at a time.
+    // While the nurse types in the login window, so that her Enter does not
+    // wait for it: what the Enter builds (the connection's caches, the main
+    // window) and then the first long list find their memory ready rather
+    // than asking the kernel for it a page at a time.
     app::GrowHeapAhead();
     switch (window.MDIForm_Load()) {
         case mdiOrMenu::Startup::Closed:

@@ -1,7 +1,5 @@
 #include "app/tuned_allocator.h"
 
-#include "platform/ui/idle_priority.h"
-
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -99,9 +97,14 @@ std::future<void> GrowHeapAhead() {
     askForLargePages(pieces);
     std::promise<void> done;
     std::future<void> ready = done.get_future();
+    // The thread keeps this thread's priority. Its frees take this heap's
+    // lock, which every allocation of the window thread takes too, and its
+    // page faults hold the memory map that the heap's growing changes; at
+    // idle priority (or nice 19) a busy thread of another program on the
+    // same core leaves it next to nothing, and the window thread would wait
+    // as long for what it holds.
     try {
         std::thread([pieces, done = std::move(done)]() mutable {
-            ui::LowerThisThreadToIdle();
             touchAndFree(pieces);
             done.set_value();
         }).detach();

@@ -17,11 +17,12 @@ namespace app {
 void TuneAllocator();
 
 // Grows the heap by what the sign-in and then "All Patients" fill at five
-// times a 300-bed hospital's size, asking the kernel for 2 MB pages for it, and has a thread
-// of its own take the memory page by page and give it back to the heap,
-// which keeps it, at idle priority: it takes the core only when the window
-// thread leaves it free. Returns at once; the future is ready once the memory
-// is in the heap. Does nothing where the allocator was not tuned.
+// times a 300-bed hospital's size, asking the kernel for 2 MB pages for it,
+// and has a thread of its own take the memory page by page and give it back
+// to the heap, which keeps it. The thread runs at the caller's priority: it
+// shares the core with the window thread for the few milliseconds it takes,
+// while the login window waits. Returns at once; the future is ready once the
+// memory is in the heap. Does nothing where the allocator was not tuned.
 std::future<void> GrowHeapAhead();
 
 }  // namespace app

@@ -194,4 +194,8 @@ void mdiOrMenu::MDIForm_Unload() {
     if (IsAgentLoaded) Agent1.Unload(QStringLiteral("Genie"));
     IsAgentLoaded = false;
     shell::ReleaseLeftoverObjects();
+    // The program ends after this: a new copy may start at once, without
+    // waiting for this one's window to go (with the background picture
+    // still being read, when the nurse quit at the login).
+    singleInstance_.reset();
 }

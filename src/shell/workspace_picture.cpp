@@ -1,6 +1,5 @@
 #include "shell/workspace_picture.h"
 
-#include "platform/ui/idle_priority.h"
 #include "shell/artwork.h"
 
 #include <QPainter>
@@ -19,12 +18,13 @@ QImage decoded(const QString& file) {
 }
 }  // namespace
 
+// The thread keeps the window thread's own priority: the window thread waits
+// for it at sign-in, and a thread at any lower one (idle, or nice 19) gets
+// next to nothing of a core that another program keeps busy, so the nurse
+// would wait seconds for what takes milliseconds.
 void WorkspacePicture::readAhead(const QString& file) {
     try {
-        reading_ = std::async(std::launch::async, [file] {
-            ui::LowerThisThreadToIdle();
-            return decoded(file);
-        });
+        reading_ = std::async(std::launch::async, [file] { return decoded(file); });
     } catch (const std::system_error&) {
         unread_ = file;  // no thread to spare: read when taken
     }

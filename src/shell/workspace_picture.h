@@ -1,6 +1,7 @@
 // The main window's background picture ("Main Menu1.jpg" in the program's
-// folder): read on a thread of its own while the nurse signs in, and painted
-// straight into the workspace, in its middle on the window's own blue.
+// folder): read on a thread of its own, at the window thread's priority,
+// while the nurse signs in, and painted straight into the workspace, in its
+// middle on the window's own blue.
 #pragma once
 
 #include <QImage>

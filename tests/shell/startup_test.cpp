@@ -101,6 +101,34 @@ TEST_F(MainWindowTest, TheLockIsFreeAgainOnceTheFirstCopyHasGone) {
     EXPECT_EQ(startup, mdiOrMenu::Startup::Running);
 }
 
+// A start-up that ends lets a new copy start before its window goes (which
+// waits for the background picture, when the nurse quit at the login).
+TEST_F(MainWindowTest, AStartUpThatEndsFreesTheLockBeforeItsWindowGoes) {
+    const QString failed = QStringLiteral("Invalid object name 'Build_file..tbCoStation'.");
+    struct Case {
+        bool loginAccepted;
+        ui::Script::Entry told;
+        mdiOrMenu::Startup expected;
+    };
+    for (const Case& c : {
+             Case{false, {"Connection Failed.", ui::vbCritical, "Notification"}, mdiOrMenu::Startup::Closed},
+             Case{true,
+                  {failed + "\n\nPlease notify your IT department.", ui::vbInformation, "Notification"},
+                  mdiOrMenu::Startup::Failed},
+         }) {
+        TestUser::accepts = c.loginAccepted;
+        if (c.loginAccepted) connection().failStatement(1, db::Error(failed));
+        ui::Script boxes{c.told};
+        start();
+        EXPECT_EQ(startup, c.expected);
+        EXPECT_TRUE(boxes.allShown());
+        EXPECT_TRUE(shell::SingleInstance(lockFolder.filePath("wardstation.lock")).isFirst())
+            << (c.loginAccepted ? "failing start-up" : "refused login");
+        window.reset();
+        flushUnloadedWindows();
+    }
+}
+
 TEST_F(MainWindowTest, FailingStartUpShowsTheStandardMessageAndClosesCleanly) {
     connection().failStatement(1, db::Error("Invalid object name 'Build_file..tbCoStation'."));
     ui::Script boxes{{"Invalid object name 'Build_file..tbCoStation'.\n\nPlease notify your IT department.",
