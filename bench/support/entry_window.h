@@ -75,7 +75,9 @@ struct OpenFromChart : StationObjects {
         handOver.lblDeptCode = QStringLiteral("TLM");
         handOver.headerBoxes = {
             {"txtId", idNum}, {"txtPno", row["HospNum"].toString()}, {"txtRoom", row["RoomID"].toString()}};
-        ChartAdmission.HeaderReadFor = idNum;  // the chart hands its header over once read
+        // The chart hands its header over once read: Post Charges asks the chart, an assessment its copy.
+        ChartAdmission.HeaderReadFor = idNum;
+        handOver.headerReadFor = idNum;
         window->openFromChart(handOver);
     }
     ~OpenFromChart() {

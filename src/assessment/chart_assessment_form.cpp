@@ -6,7 +6,6 @@
 #include "charges/cdf_balance.h"
 #include "charges/charge_queries.h"
 #include "charges/frm_cdf_viewing.h"
-#include "chart/chart_header_values.h"
 #include "chart/chart_windows.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/ui/entry_grid/entry_grid.h"
@@ -84,14 +83,8 @@ void ChartAssessmentForm::openFromChart(const chart::WindowHandOver& handOver) {
     for (const auto& [code, name] : handOver.departments) new QTreeWidgetItem(lvwDepartments, {code, name});
     lblDeptCode->setText(handOver.lblDeptCode);
     if (!handOver.caption.isEmpty()) setWindowTitle(handOver.caption);
-    for (const auto& [name, text] : handOver.headerBoxes)
-        if (auto* box = findChild<QLineEdit*>(name)) {
-            box->setText(text);
-            box->setCursorPosition(0);
-        }
-    // The chart's admission as the chart holds it now; the patient list may move on.
-    membership_ = Membership;
-    admType_ = ADMType;
+    // The chart's admission as the chart holds it now; the chart and the patient list may move on.
+    takeHeader(handOver);
     company_ = charges::AdmissionAccountCompany(txtId->text());
     cmdCDF->setEnabled(showsCdf() && Load_CDFBalance(txtId->text(), txtPno->text()));
     ui::showInWorkspace(this, ui::mainWorkspace());
@@ -99,8 +92,14 @@ void ChartAssessmentForm::openFromChart(const chart::WindowHandOver& handOver) {
     if (txtEntry->isVisible()) txtEntry->setFocus();
 }
 
+// The window saves and prints from its own copy of the header: only a copy
+// not read for its admission stops it, whatever the chart reads meanwhile.
 bool ChartAssessmentForm::readyToSave() {
-    return !RefuseUnreadChartHeader(txtId->text());
+    if (headerReadForItsAdmission()) return true;
+    ui::MsgBox(QStringLiteral("The patient's details could not be read when this window was opened. Open it "
+                              "again from the patient's chart and try again."),
+               ui::vbInformation, QStringLiteral("Message"));
+    return false;
 }
 
 bool ChartAssessmentForm::Check_DeptCode(const QString& code) const {
@@ -142,12 +141,12 @@ charges::ChargeSlipPatient ChartAssessmentForm::slipPatient() const {
     patient.hospNum = txtPno->text();
     patient.age = txtAge->text();
     patient.sex = txtSex->text();
-    patient.membership = membership_;
+    patient.membership = membership;
     patient.company = company_;
     patient.room = txtRoom->text();
     patient.idNum = txtId->text();
     patient.doctor = txtDoctor2->text();
-    patient.admType = admType_;
+    patient.admType = admType;
     return patient;
 }
 

@@ -64,7 +64,7 @@ protected:
     void printSlip(const QString& number, const AssessmentHeader& header, const QString& remarks) override;
     void reprintWithRemarks(const QString& remarksOfNumber);
     // The admission's values the chart held when it opened the window.
-    QString membership_, admType_, company_;
+    QString company_;
 
 private:
     void layOutChartParts();

@@ -1,5 +1,6 @@
 #include "chart_header.h"
 
+#include "chart/chart_windows.h"
 #include "platform/ui/free_text.h"
 
 #include <QGridLayout>
@@ -60,6 +61,25 @@ QGridLayout* ChartHeader::layOutHeader(QWidget* window) {
         ui::freeText(box);
     }
     return header;
+}
+
+void ChartHeader::takeHeader(const chart::WindowHandOver& handOver) {
+    for (QLineEdit* box :
+         {txtPatient, txtDoctor1, txtDoctor2, txtDoctor3, txtId, txtPno, txtDateAdmitted, txtDob, txtRoom,
+          txtDateDischarged, txtAge, txtSex, txtBloodType, txtStatus, txtAdiet, txtDiagnosis})
+        for (const auto& [name, text] : handOver.headerBoxes)
+            if (name == box->objectName()) {
+                box->setText(text);
+                box->setCursorPosition(0);  // a long name shows its beginning
+            }
+    membership = handOver.membership;
+    admType = handOver.admType;
+    readFor_ = handOver.headerReadFor.trimmed();
+}
+
+bool ChartHeader::headerReadForItsAdmission() const {
+    const QString idNum = txtId->text().trimmed();
+    return !idNum.isEmpty() && idNum.compare(readFor_, Qt::CaseInsensitive) == 0;
 }
 
 }  // namespace charges

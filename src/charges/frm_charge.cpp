@@ -222,11 +222,7 @@ void frmCharge::openFromChart(const chart::WindowHandOver& handOver) {
     for (const auto& [code, name] : handOver.departments) new QTreeWidgetItem(lvwDepartments, {code, name});
     lblDeptCode->setText(handOver.lblDeptCode);
     if (!handOver.caption.isEmpty()) setWindowTitle(handOver.caption);
-    for (const auto& [name, text] : handOver.headerBoxes)
-        if (auto* box = findChild<QLineEdit*>(name)) {
-            box->setText(text);
-            box->setCursorPosition(0);  // a long name shows its beginning
-        }
+    takeHeader(handOver);
     refreshCdfButton();
     ui::showInWorkspace(this, ui::mainWorkspace());
     Load_EntryList();

@@ -4,7 +4,6 @@
 #include "charge_slip_print.h"
 #include "frm_charge.h"
 
-#include "chart/chart_header_values.h"
 #include "platform/db/atomically.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/ui/flex_grid.h"
@@ -30,11 +29,11 @@ void frmCharge::cmdOption_Click(int index) {
     });
 }
 
-// The chart's admission, as the header shows it; the company is that
-// admission's, whoever is chosen in the patient list meanwhile.
+// The window's admission, as the chart's header was taken for it; the
+// company is that admission's, whoever the chart or the patient list shows meanwhile.
 charges::ChargeSlipPatient frmCharge::slipPatient() const {
-    return charges::SlipPatientOf(*this, Membership, charges::AdmissionAccountCompany(txtId->text()),
-                                  ADMType);
+    return charges::SlipPatientOf(*this, membership, charges::AdmissionAccountCompany(txtId->text()),
+                                  admType);
 }
 
 void frmCharge::Print_ChargeSlip(const QString& slipNumber) {

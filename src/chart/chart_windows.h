@@ -16,7 +16,7 @@ enum class ChartWindow {
     PharmacyRequest,              // frmPharmacyRequest, modal: IdNum, HospNum, SetRevenue
     PostDiet,                     // frmPostDiet, modal
     DischargeMenu,                // frmDischargeMenu, modal (F8 presets txtADMDate, txtADMTime)
-    Charge,                       // frmCharge, modeless: departments, lblDeptCode, caption, header boxes
+    Charge,                       // frmCharge, modeless: departments, lblDeptCode, caption, the header
     HBPS,                         // frmHBPS, modal
     CashAssessment,               // frmCashAssessment, modeless: as frmCharge
     NotificationForHemodialysis,  // frmNotificationforHemodialysis, modal: IdNum, HospNum
@@ -43,8 +43,13 @@ struct WindowHandOver {
     QVector<QPair<QString, QString>> departments;
     QString lblDeptCode;
     QString caption;  // empty: the window keeps its own
-    // The chart's sixteen header boxes, by name, text for text.
+    // The chart's header boxes, by name, text for text (a window takes those it has),
+    // the admission they were read for, whole (empty: not read), and what the
+    // header's load gave that admission besides.
     QVector<QPair<QString, QString>> headerBoxes;
+    QString headerReadFor;
+    QString membership;
+    QString admType;
 };
 
 // Shows the window; a modal one returns when it has closed.

@@ -74,12 +74,13 @@ frmFinal::frmFinal(QWidget* parent) : ui::Form(parent) {
 frmFinal::~frmFinal() = default;
 
 void frmFinal::Form_Load() {
+    // A chart window of its own: nothing is read for it until its own header's load ends whole.
+    forgetChartWindow();
     // A failure leaves the chart usable; F5 loads again.
     Trapped([&] {
         Form_Initialize();
         // The results page switches off its last four sub-tabs itself, when it is built.
         schedulePage->startCalendarOn(ServerDate.date());
-        Timer1->start();
         resultsPage->showViewButtons(IsNursePrint);
         setCaptionFromPackage(SelectedPatient.PatientIdNum);
     });
@@ -88,6 +89,12 @@ void frmFinal::Form_Load() {
 void frmFinal::Form_Unload(int& cancel) {
     (void)cancel;
     Timer1->stop();
+    forgetChartWindow();
+}
+
+void frmFinal::forgetChartWindow() {
+    ChartAdmission.HeaderReadFor.clear();
+    ChartAdmission.ChartOpenOn.clear();
 }
 
 bool frmFinal::OpenAdmission(const QString& hospNum, const QString& idNum, int tab) {
@@ -101,6 +108,7 @@ bool frmFinal::OpenAdmission(const QString& hospNum, const QString& idNum, int t
     }
     txtPno->setText(hospNum);
     txtId->setText(idNum);
+    ChartAdmission.ChartOpenOn = ui::Trim(idNum);
     forgetHeaderUnlessOf(idNum);
     if (anotherAdmission) {
         // The orders and the caption of the patient before must not carry over to this one.
@@ -114,7 +122,6 @@ bool frmFinal::OpenAdmission(const QString& hospNum, const QString& idNum, int t
     } else {
         tabSSTab1->setCurrentIndex(tab);
     }
-    askedTick_ = true;
     Timer1->start();
 
     ui::showInWorkspace(this, ui::mainWorkspace(),

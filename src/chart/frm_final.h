@@ -311,9 +311,16 @@ private:
     void setCaptionFromPackage(const QString& idNum);
     void setChartCaption(const QString& caption);
     void updateSelectedPatient(const QString& idNum);
+    // The boxes the header's load writes for the admission (all but its two numbers).
+    QVector<QLineEdit*> patientBoxes() const;
+    // Empties those boxes and the values the load gives the other windows.
+    void clearHeader();
     // Empties the header, the values its load gave the other windows and the
     // patient object, unless they are of idNum already.
     void forgetHeaderUnlessOf(const QString& idNum);
+    // The read mark and the admission of the chart window: a window opened
+    // (or closed) leaves nothing read for any admission.
+    static void forgetChartWindow();
     // The refusal of a window that copies the header while it is not read for this admission.
     bool refuseUnreadHeader() const;
 
@@ -335,7 +342,7 @@ private:
     bool refuseClearance();
     // The patient object re-read for this chart's admission; True when its account is closed.
     bool refreshedAccountClosed();
-    // The sixteen header boxes, and what a window charging by department is handed.
+    // Every box of the header, and what a window charging by department is handed.
     QVector<QPair<QString, QString>> headerBoxes() const;
     chart::WindowHandOver departmentsHandOver(const QString& departmentsQuery, const QString& caption) const;
 
@@ -350,7 +357,4 @@ private:
 
     QString baseCaption_;
     int previousTab_ = 0;
-    // The next tick of Timer1 is the nurse's own read (the opening, F5), not
-    // one nobody asked for (a room transfer's).
-    bool askedTick_ = false;
 };

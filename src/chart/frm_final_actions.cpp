@@ -5,6 +5,7 @@
 #include "chart_action_queries.h"
 #include "chart_action_rules.h"
 #include "chart_header_queries.h"
+#include "chart_header_values.h"
 #include "chart_windows.h"
 #include "frm_check_data.h"
 #include "frm_final.h"
@@ -289,14 +290,15 @@ chart::WindowHandOver frmFinal::departmentsHandOver(const QString& departmentsQu
     handOver.lblDeptCode = CurrentStationID;
     handOver.caption = caption;
     handOver.headerBoxes = headerBoxes();
+    handOver.headerReadFor = ChartAdmission.HeaderReadFor;
+    handOver.membership = Membership;
+    handOver.admType = ADMType;
     return handOver;
 }
 
 QVector<QPair<QString, QString>> frmFinal::headerBoxes() const {
     QVector<QPair<QString, QString>> boxes;
-    for (const QLineEdit* box :
-         {txtPatient, txtDoctor1, txtDoctor2, txtDoctor3, txtId, txtPno, txtDateAdmitted, txtDateDischarged,
-          txtDob, txtRoom, txtAge, txtSex, txtBloodType, txtStatus, txtAdiet})
+    for (const QLineEdit* box : QVector<QLineEdit*>{txtId, txtPno} + patientBoxes())
         boxes.append({box->objectName(), box->text()});
     boxes.append({txtDiagnosis->objectName(), txtDiagnosis->toPlainText()});
     return boxes;

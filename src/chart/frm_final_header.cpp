@@ -6,9 +6,9 @@
 #include "tabs/orders_page.h"
 #include "tabs/profile_page.h"
 
+#include "platform/db/lock_wait.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/inhouse/patient_search.h"
-#include "platform/ui/unasked.h"
 #include "platform/vb/vb.h"
 #include "shared/chart_header_read.h"
 #include "shared/dialogs/frm_requesting_doctor.h"
@@ -25,7 +25,6 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTimer>
-#include <utility>
 
 namespace {
 
@@ -39,17 +38,13 @@ QString dateTimeText(const QDateTime& when) {
 
 void frmFinal::Timer1_Timer() {
     Timer1->stop();
-    if (std::exchange(askedTick_, false)) {
-        // The opening of an admission and F5 are the nurse's own reads: they
-        // wait for another station's lock as hers do, and tell her when it
-        // outlasts the wait, for until then the chart has no patient to work on.
+    // Only the opening of an admission and F5 switch the tick on: the nurse's
+    // own reads, which wait for another station's lock as hers do and tell her
+    // when it outlasts the wait, for until then the chart has no patient to work on.
+    {
         const ui::OwnAction ownAction;
         const db::AtStage reading(db::ActionStage::Reading);
         Trapped([this] { Load_PatientHeader(); });
-    } else {
-        // A room transfer's tick (perhaps inside that save's box) asks for
-        // nothing: held elsewhere, the header keeps what it read until F5.
-        ui::Unasked(CurrentUser->sqlConnection(), [this] { Load_PatientHeader(); });
     }
     resultsPage->selectXray();
 }
@@ -58,12 +53,14 @@ bool frmFinal::refuseUnreadHeader() const {
     return RefuseUnreadChartHeader(txtId->text());
 }
 
-void frmFinal::forgetHeaderUnlessOf(const QString& idNum) {
-    if (ChartHeaderReadFor(idNum)) return;
-    ChartAdmission.HeaderReadFor.clear();
-    for (QLineEdit* box : {txtPatient, txtDoctor1, txtDoctor2, txtDoctor3, txtDateAdmitted, txtDateDischarged,
-                           txtDob, txtRoom, txtAge, txtSex, txtBloodType, txtStatus, txtAdiet, txtHt, txtWt})
-        box->clear();
+QVector<QLineEdit*> frmFinal::patientBoxes() const {
+    return {txtPatient,        txtDoctor1, txtDoctor2, txtDoctor3, txtDateAdmitted,
+            txtDateDischarged, txtDob,     txtRoom,    txtAge,     txtSex,
+            txtBloodType,      txtStatus,  txtAdiet,   txtHt,      txtWt};
+}
+
+void frmFinal::clearHeader() {
+    for (QLineEdit* box : patientBoxes()) box->clear();
     txtDiagnosis->clear();
     lblPhilhealth[1]->setText(QStringLiteral(" "));
     profilePage->showAdmitting({});
@@ -74,9 +71,16 @@ void frmFinal::forgetHeaderUnlessOf(const QString& idNum) {
     AdmittingDoctorCode.clear();
     Membership.clear();
     ADMType.clear();
+    // Without a status row of its own the admission must not show (or write back) the last patient's.
     TransplantDescription.clear();
     DialysisDescription.clear();
     TransplantID = DialysisID = QStringLiteral("0");
+}
+
+void frmFinal::forgetHeaderUnlessOf(const QString& idNum) {
+    if (ChartHeaderReadFor(idNum)) return;
+    ChartAdmission.HeaderReadFor.clear();
+    clearHeader();
     // The list may have pointed the object at this admission already.
     if (PatientSearch == nullptr) return;
     if (ui::Trim(PatientSearch->Admission.IDNumber).compare(ui::Trim(idNum), Qt::CaseInsensitive) != 0)
@@ -97,14 +101,12 @@ void frmFinal::Load_PatientHeader() {
     // Cleared only once the admission could be read: a read stopped by a lock
     // leaves the header and the values it gave the other screens as they were.
     const bool valid = PointPatientSearchAtChart();
-    // From here the values change: the windows that copy them wait for the whole load.
+    // From here the values change: the windows that copy them wait for the
+    // whole load, and nothing of what stood before outlives it.
     ChartAdmission.HeaderReadFor.clear();
-    DaysAdmitted = 0;
-    Membership.clear();
-    ADMType.clear();
-    QString phicStatus;
-    lblPhilhealth[1]->setText(QStringLiteral(" "));
+    clearHeader();
     if (!valid) return;
+    QString phicStatus;
     const inhouse::clsAdmission& admission = PatientSearch->Admission;
 
     const inhouse::PatientRecord& patient = admission.Patient;
@@ -170,10 +172,6 @@ void frmFinal::Load_PatientHeader() {
     Get_CanPenProc();
     pctMeter->hide();
 
-    // Without a status row of its own the admission must not show (or write back) the last patient's.
-    TransplantDescription.clear();
-    DialysisDescription.clear();
-    TransplantID = DialysisID = QStringLiteral("0");
     QString title = windowTitle();
     Show_PatientStatus(txtId->text(), title);
     setWindowTitle(title);

@@ -86,7 +86,6 @@ void frmFinal::Form_KeyDown(int& keyCode, int shift) {
     Trapped([&] {
         switch (keyCode) {
             case kF5:
-                askedTick_ = true;
                 Timer1->start();
                 break;
             case kF5 + 1:

@@ -1,5 +1,6 @@
 // The chart's widgets: header across the top, the tabs on the left, the
 // action buttons on the right, the function keys along the bottom.
+#include "chart_header_values.h"
 #include "frm_final.h"
 
 #include "tabs/clinical_summary_page.h"
@@ -168,8 +169,9 @@ void frmFinal::buildTabs() {
         {schedulePage, QStringLiteral("Schedule Operation")}};
     for (const auto& [page, text] : tabs) tabSSTab1->addTab(page, text);
     resultsPage->chartPatient = [this] {
-        return chart::ChartPatient{txtId->text(),  txtPno->text(),    txtPatient->text(), txtAge->text(),
-                                   txtSex->text(), txtStatus->text(), txtRoom->text(),    txtDoctor2->text()};
+        return chart::ChartPatient{txtId->text(),   txtPno->text(),     txtPatient->text(),
+                                   txtAge->text(),  txtSex->text(),     txtStatus->text(),
+                                   txtRoom->text(), txtDoctor2->text(), HeaderAddress};
     };
     // Whatever the chart's own button does, the result pages' Exit does.
     resultsPage->exitChart = [this] { cmdExit->click(); };

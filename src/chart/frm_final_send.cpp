@@ -229,6 +229,8 @@ void frmFinal::Print_LabRequestForm(const QString& stat, const QString& sectionI
 
 void frmFinal::cmdReprintLabForm_Click() {
     Trapped([this] {
+        // The form prints the header's patient: never blanks, nor the patient before.
+        if (refuseUnreadHeader()) return;
         // The form reads the admission's doctor and account from the patient object.
         if (!PointPatientSearchAtChart()) return;
         chart::WindowHandOver handOver;

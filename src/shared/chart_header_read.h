@@ -6,9 +6,12 @@
 
 #include <QString>
 
-// Whether the chart's header was last read, whole, for the admission idNum.
+// Whether the chart window open now last read its header, whole, for the
+// admission idNum.
 bool ChartHeaderReadFor(const QString& idNum);
 
 // Tells the nurse and answers True when it was not: the window does not open,
-// or does not save, until F5 has read the patient again.
+// or does not save, until the chart has read the patient again. The words
+// name what helps: F5 while the chart is on idNum, the patient's chart opened
+// again once it shows another patient or is closed.
 bool RefuseUnreadChartHeader(const QString& idNum);

@@ -34,10 +34,13 @@ struct ChartAdmissionHeader {
     QString DialysisID;             // "0" none, "1" pre-dialysis, "2" post-dialysis
     QString TransplantDescription;  // "Non_Transplant" or "Transplant"
     QString DialysisDescription;    // "None", "Pre-Dialysis" or "Post-Dialysis"
-    // The admission the header's values were last read for, whole; empty
-    // from the moment the chart is handed another admission until its header
-    // is read (shared/chart_header_read.h).
+    // The admission the header's values were last read for, whole, by the
+    // chart window open now; empty from the moment the chart is handed another
+    // admission until its header is read, and whenever no chart is open
+    // (shared/chart_header_read.h).
     QString HeaderReadFor;
+    // The admission the chart window open now was handed; empty without one.
+    QString ChartOpenOn;
 };
 
 inline StationValues Station;

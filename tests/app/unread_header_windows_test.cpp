@@ -55,6 +55,7 @@ TEST_F(UnreadHeaderWindowsTest, NoWindowThatCopiesTheHeaderOpensUntilItIsRead) {
         {"Discharge order", [&] { chart_->cmdNextPatient_Click(6); }},
         {"Cash assessment", [&] { chart_->cmdNextPatient_Click(7); }},
         {"Clinical assessment", [&] { chart_->cmdNextPatient_Click(11); }},
+        {"Re-print of a laboratory request form", [&] { chart_->cmdReprintLabForm_Click(); }},
         {"F6 medicines", [&] { press(117); }},
         {"F7 supplies", [&] { press(118); }},
         {"F8 discharge menu", [&] { press(119); }},

@@ -122,7 +122,10 @@ protected:
                                 {"OX", "OXYGEN"},
                                 {"LB", "LABORATORY"}};
         handOver.lblDeptCode = QStringLiteral("TLM");
-        ChartAdmission.HeaderReadFor = idNum;  // the chart hands its header over once read
+        // The chart hands its header over once read, with what its load gave the admission.
+        handOver.headerReadFor = idNum;
+        handOver.membership = Membership;
+        handOver.admType = ADMType;
         handOver.headerBoxes = {{"txtPatient", name},
                                 {"txtId", idNum},
                                 {"txtPno", "H0001"},

@@ -27,8 +27,9 @@ protected:
         window->txtAge->setText(QStringLiteral("45 "));
         window->txtSex->setText(QStringLiteral("M"));
         window->txtDoctor2->setText(QStringLiteral("DR. REYES, ANA"));
-        Membership = QStringLiteral("PHILHEALTH MEMBER");
-        ADMType = QStringLiteral("REGULAR");
+        // What the chart's header load gave the admission, as it hands it over.
+        window->membership = QStringLiteral("PHILHEALTH MEMBER");
+        window->admType = QStringLiteral("REGULAR");
     }
 
     void TearDown() override {

@@ -4,6 +4,8 @@
 // prices and prints by the chart's header, waits until F5 has read it.
 #include "../chart/unread_header.h"
 #include "charge_confirmation.h"
+#include "program_folder.h"
+#include "rendered_viewer.h"
 
 #include "charges/charge_windows.h"
 #include "charges/frm_charge.h"
@@ -92,7 +94,8 @@ TEST_F(ChartPatientChangeTest, PostChargesWaitsForTheHeaderOfItsAdmissionThenPri
 
     pointAtSantosUnderALock();
     {
-        ui::Script refused{UnreadChartHeader()};
+        // F5 would read SANTOS: the nurse is sent to DELA CRUZ's chart.
+        ui::Script refused{ChartNoLongerOnPatient()};
         window->Command1_Click(0);
         EXPECT_TRUE(refused.allShown());
     }
@@ -126,4 +129,58 @@ TEST_F(ChartPatientChangeTest, PostChargesWaitsForTheHeaderOfItsAdmissionThenPri
     EXPECT_TRUE(log.contains("'NEBULIZATION','I','D','415','TLM'"));
     EXPECT_EQ(hospital.count("BILLING..tbBillDailyBill", "IDNum = 'A0002' AND Amount = 100"), 1);
     EXPECT_EQ(hospital.count("BILLING..tbBillDailyBill"), 1);
+}
+
+// Post Charges stays open beside the chart, which reads another patient
+// whole: a slip of its own patient printed again is hers, membership and
+// type of admission too, never the chart's patient's now.
+TEST_F(ChartPatientChangeTest, ASlipPrintedAgainCarriesItsOwnPatientAfterTheChartReadAnother) {
+    report::Report::setReportsFolder(ProgramReportsFolder());
+    connection().execute(
+        QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET Membership = 'NON-MEMBER', AdmType = 'OPD' WHERE "
+                       "IDNum = 'A0002'"));
+    frmCharge* window = openPostCharges();
+    ASSERT_NE(window, nullptr);
+    typeNebulization(*window);
+    {
+        ui::Script boxes{chargeConfirmation(), validation("N0101")};
+        window->Command1_Click(0);
+        EXPECT_TRUE(boxes.allShown());
+    }
+    chart_->OpenAdmission(QStringLiteral("H0002"), QStringLiteral("A0002"), frmFinal::kSendRequests);
+    tick(chart_);
+    ASSERT_TRUE(ChartHeaderReadFor(QStringLiteral("A0002")));
+
+    connection().execute(QStringLiteral("DELETE FROM PATIENT_DATA..tbHospitalInfo"));
+    hospital.insert("PATIENT_DATA..tbHospitalInfo", {{"IsPrintChargeSlip", true}});
+    window->Load_EntryList();
+    window->mshflexList->setRow(1);
+    window->mshflexList_Click();
+    RenderedViewer viewer;
+    ui::Script boxes{{"Re-print Charge Slip! [YES] Pre-printed Form [NO] Blank Paper",
+                      ui::vbYesNo + ui::vbInformation + ui::vbDefaultButton2, "Message", ui::vbNo},
+                     viewer.entry()};
+    window->cmdOption_Click(0);
+    EXPECT_TRUE(boxes.allShown());
+    for (const char* text : {"DELA CRUZ", "A0001", "PENSIONER"})
+        EXPECT_TRUE(viewer.printed.contains(QLatin1String(text))) << text << "\n"
+                                                                  << viewer.printed.toStdString();
+    for (const char* text : {"SANTOS", "NON-MEMBER", "OPD"})
+        EXPECT_FALSE(viewer.printed.contains(QLatin1String(text))) << text;
+    CurrentReport.reset();
+    report::Report::setReportsFolder({});
+}
+
+// Once the chart shows another patient, F5 cannot help Post Charges of the
+// patient before: the words send the nurse to that patient's chart.
+TEST_F(ChartPatientChangeTest, PostChargesOfAPatientTheChartNoLongerShowsSendsTheNurseToHerChart) {
+    frmCharge* window = openPostCharges();
+    ASSERT_NE(window, nullptr);
+    typeNebulization(*window);
+    chart_->OpenAdmission(QStringLiteral("H0002"), QStringLiteral("A0002"), frmFinal::kSendRequests);
+    tick(chart_);
+    ui::Script refused{ChartNoLongerOnPatient()};
+    window->Command1_Click(0);
+    EXPECT_TRUE(refused.allShown());
+    EXPECT_EQ(hospital.count("BILLING..tbBillDailyBill"), 0);
 }

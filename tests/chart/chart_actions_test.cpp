@@ -322,10 +322,14 @@ TEST_F(ChartActionsTest, WindowsAreHandedTheChartsAdmission) {
     EXPECT_EQ(charges.lblDeptCode, "TLM");
     const QVector<QPair<QString, QString>> departments{{"MD", "MEDICAL SERVICES"}, {"OX", "OXYGEN"}};
     EXPECT_EQ(charges.departments, departments);
-    ASSERT_EQ(charges.headerBoxes.size(), 16);
-    EXPECT_EQ(charges.headerBoxes.front(), (QPair<QString, QString>{"txtPatient", "DELA CRUZ ,JUAN PEREZ"}));
-    EXPECT_EQ(charges.headerBoxes[4], (QPair<QString, QString>{"txtId", "A0001"}));
-    EXPECT_EQ(charges.headerBoxes.back(), (QPair<QString, QString>{"txtDiagnosis", "PNEUMONIA"}));
+    EXPECT_EQ(charges.headerBoxes.size(), 18) << "every box of the header";
+    for (const QPair<QString, QString>& box : {QPair<QString, QString>{"txtPatient", "DELA CRUZ ,JUAN PEREZ"},
+                                               {"txtId", "A0001"},
+                                               {"txtDiagnosis", "PNEUMONIA"}})
+        EXPECT_TRUE(charges.headerBoxes.contains(box)) << box.first.toStdString();
+    EXPECT_EQ(charges.headerReadFor, "A0001");
+    EXPECT_EQ(charges.membership, "PENSIONER");
+    EXPECT_EQ(charges.admType, "ER");
     EXPECT_EQ(windows.opened[3].handOver.departments, departments);
     EXPECT_EQ(windows.opened[4].window, ChartWindow::NotificationForHemodialysis);
     EXPECT_EQ(windows.opened[4].handOver.HospNum, "H0001");
@@ -356,7 +360,7 @@ TEST_F(ChartActionsTest, ClinicalAssessmentListsTheDepartmentsByTheHospitalsSett
         for (const auto& d : windows.opened[0].handOver.departments) ids << d.first;
         EXPECT_EQ(ids, listed);
         EXPECT_EQ(windows.opened[0].handOver.lblDeptCode, "TLM");
-        EXPECT_EQ(windows.opened[0].handOver.headerBoxes.size(), 16);
+        EXPECT_EQ(windows.opened[0].handOver.headerBoxes.size(), 18);
     }
 }
 

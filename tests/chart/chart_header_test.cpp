@@ -3,16 +3,15 @@
 #include "hospital_in_files.h"
 #include "locked_for_one_read.h"
 #include "unread_header.h"
-#include "unreadable_read.h"
 
 #include "chart/chart_header_values.h"
 #include "chart/frm_ht_wt.h"
-#include "platform/ui/error_trap.h"
 #include "shared/dialogs/frm_requesting_doctor.h"
 
 #include <QLabel>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <functional>
 
 using ChartHeaderTest = ChartTest;
 
@@ -142,42 +141,6 @@ TEST_F(ChartHeaderTest, ValuesGoIntoTheStatementsQuoted) {
         << "in-patients skip the PhilHealth query";
 }
 
-// A room transfer switches the tick on and then tells the nurse the room was
-// saved: a tick that runs inside that box is no part of the transfer, and its
-// failure is told as its own, never as what did not follow the save.
-TEST_F(ChartHeaderTest, ATickInsideASavesBoxIsAnActionOfItsOwn) {
-    frmFinal* chart = open("A0001", "H0001");
-    ui::Script boxes{StandardErrorOf(QStringLiteral("Disk is full."))};
-    ui::AfterSave(QStringLiteral("The room transfer was saved but the chart could not be read again"), [&] {
-        chart->Timer1->start();
-        connection().failStatement(1, db::Error(QStringLiteral("Disk is full.")));
-        tick(chart);
-    });
-    EXPECT_TRUE(boxes.allShown());
-}
-
-using LockedChartHeaderTest = HospitalInFiles<ChartTest>;
-
-// The header's tick asks for nothing: while another station holds the
-// admission it waits for nothing, says nothing, and the header and what it
-// gave the other screens stay as they were.
-TEST_F(LockedChartHeaderTest, ATickWhileTheAdmissionIsHeldElsewhereKeepsTheHeaderAndSaysNothing) {
-    frmFinal* chart = open("A0001", "H0001");
-    ui::Script boxes;
-    {
-        const LockedForOneRead lock(connection(), folder.path(), QStringLiteral("PATIENT_DATA"));
-        chart->Timer1->start();
-        tick(chart);
-        EXPECT_FALSE(lock.waited());
-    }
-    EXPECT_TRUE(boxes.shown().empty());
-    EXPECT_EQ(chart->txtPatient->text(), "DELA CRUZ ,JUAN PEREZ");
-    EXPECT_EQ(chart->lblPhilhealth[1]->text(), " PENSIONER");
-    EXPECT_EQ(Membership, "PENSIONER");
-    EXPECT_EQ(ADMType, "ER");
-    EXPECT_EQ(DaysAdmitted, 1);
-}
-
 // The opening of the chart and F5 are the nurse's own reads: another
 // station's lock that outlasts her wait is told, never passed over.
 TEST_F(UnreadHeaderTest, TheOpeningAndF5TellALockAndTheHeaderIsReadOnlyWhole) {
@@ -231,4 +194,40 @@ TEST_F(UnreadHeaderTest, TheOpeningAndF5TellALockAndTheHeaderIsReadOnlyWhole) {
     EXPECT_TRUE(ChartHeaderReadFor("A0002"));
     EXPECT_TRUE(none.allShown());
     ui::Unload(heightWeight);
+}
+
+// The read belongs to the chart window that made it: a chart closed (by its
+// Exit, or by a room transfer's unload) and opened again on the same patient
+// under another station's lock is unread, and what copies its header waits.
+TEST_F(UnreadHeaderTest, AChartOpenedAgainOnTheSamePatientIsUnreadUntilItsOwnLoad) {
+    const struct {
+        const char* how;
+        std::function<void(frmFinal&)> close;
+    } closings[] = {
+        {"Exit",
+         [](frmFinal& chart) {
+             ui::Script asked{{"Do you want to Exit?", ui::vbYesNo + ui::vbQuestion, "Message", ui::vbYes}};
+             chart.cmdExit->click();
+             EXPECT_TRUE(asked.allShown());
+         }},
+        {"room transfer", [](frmFinal& chart) { ui::Unload(&chart); }},
+    };
+    for (const auto& [how, close] : closings) {
+        SCOPED_TRACE(how);
+        close(*open("A0001", "H0001"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(ChartHeaderReadFor("A0001"));
+
+        frmFinal* chart = ui::forms().get<frmFinal>();
+        openAdmissionUnderALock(*chart, "H0001", "A0001");
+        EXPECT_EQ(chart->txtPatient->text(), "");
+        EXPECT_FALSE(ChartHeaderReadFor("A0001"));
+        EXPECT_EQ(Membership, "") << "nothing the window before read stands for this one";
+        ui::Script refused{UnreadChartHeader()};
+        chart->cmdNextPatient_Click(0);
+        EXPECT_TRUE(refused.allShown());
+        EXPECT_FALSE(ui::isLoaded<frmHtWt>());
+        ui::Unload(chart);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }

@@ -1,6 +1,7 @@
 // The heart-station result page: its list, and each exam printed on the forms
 // its letter names, a package exam by exam.
 #include "results_fixture.h"
+#include "unread_header.h"
 
 #include "chart/tabs/heart_results_page.h"
 #include "chart/tabs/heart_results_queries.h"
@@ -17,10 +18,10 @@ protected:
         ResultsTest::SetUp();
         hospital.insert("PATIENT_DATA..tbHospitalInfo", {{"Company", "VORNHALL GENERAL HOSPITAL"}});
     }
-    void exam(const QString& request, const QString& form, const QString& name,
-              const db::Value& package = {}) {
+    void exam(const QString& request, const QString& form, const QString& name, const db::Value& package = {},
+              const QString& idNum = QStringLiteral("A0001")) {
         hospital.insert("RADIOLOGY..tbHSResult", {{"Requestnum", request},
-                                                  {"IDNum", "A0001"},
+                                                  {"IDNum", idNum},
                                                   {"Examination", name},
                                                   {"FormType", form},
                                                   {"PackageRequest", package},
@@ -162,6 +163,33 @@ TEST_F(HeartResultsTest, APackagePrintsEachOfItsExamsTheEchoWithTheViewsParamete
     EXPECT_EQ(params[0][14].toString(), "HS6");
     EXPECT_TRUE(pages[0].contains("Findings of 2D ECHO"));
     EXPECT_EQ(params[1], ReportParamArray({db::Value("HS8")}));
+}
+
+// Handed another admission, the chart prints none of its results beside a
+// header not yet read for it (blanks, or the address of the patient before);
+// read, the form carries that patient, address and all.
+TEST_F(HeartResultsTest, AFormPrintsThePatientTheHeaderReadForTheChartsAdmission) {
+    exam("HS9", "A", "2D ECHO", {}, QStringLiteral("A0002"));
+    connection().execute(
+        "UPDATE PATIENT_DATA..tbMaster SET Address = '7 MABINI ST.' WHERE HospNum = 'H0002'");
+    frmFinal* chart = openResults();
+    chart->OpenAdmission("H0002", "A0002", frmFinal::kResults);  // its header's tick still to come
+    chart::HeartResultsPage& page = heart(chart);
+    page.cmdExitResultE[1]->click();
+    page.mshflexHeart->setRow(1);
+    page.mshflexHeart_Click();
+    {
+        ui::Script refused{UnreadChartHeader()};
+        page.cmdExitResultE[2]->click();
+        EXPECT_TRUE(refused.allShown());
+    }
+    tick(chart);
+    view(page, 1, 1);
+    ASSERT_EQ(params.size(), 1);
+    QStringList printed;
+    for (const db::Value& value : params[0]) printed << value.toString();
+    EXPECT_TRUE(printed.contains("SANTOS ,JUAN PEREZ")) << printed.join('|').toStdString();
+    EXPECT_TRUE(printed.contains("7 MABINI ST.")) << printed.join('|').toStdString();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The x-ray, ultrasound and CT result pages: lists, details and the printed result.
 #include "results_fixture.h"
+#include "unread_header.h"
 
 #include "chart/chart_header_values.h"
 #include "chart/tabs/radiology_results_queries.h"
@@ -182,6 +183,32 @@ TEST_F(RadiologyResultsTest, ThePrintIsOfTheChartsPatientWhateverTheListPointsAt
     EXPECT_EQ(CurrentReport, nullptr);
     EXPECT_EQ(hospital.value("RADIOLOGY..tbRadioResult", "HospNum").toString(), "H0001");
     EXPECT_EQ(hospital.value("RADIOLOGY..tbRadioResult", "Address").toString(), HeaderAddress);
+}
+
+// Handed another admission, the chart prints none of its results beside a
+// header not yet read for it; read, the result carries that patient and address.
+TEST_F(RadiologyResultsTest, AResultPrintsThePatientTheHeaderReadForTheChartsAdmission) {
+    reading("XR", "XR2", "CHEST PA", "2026-12-10 08:00:00", "Clear.", "A0002");
+    connection().execute(
+        "UPDATE PATIENT_DATA..tbMaster SET Address = '7 MABINI ST.' WHERE HospNum = 'H0002'");
+    frmFinal* chart = openResults();
+    chart->OpenAdmission("H0002", "A0002", frmFinal::kResults);  // its header's tick still to come
+    chart::RadiologyResultsPage& xray = page(chart, frmFinal::kXray);
+    xray.buttons[0]->click();
+    click(xray, 1);
+    {
+        ui::Script refused{UnreadChartHeader()};
+        xray.buttons[2]->click();
+        EXPECT_TRUE(refused.allShown());
+    }
+    EXPECT_EQ(hospital.count("RADIOLOGY..tbRadioResult"), 0);
+    tick(chart);
+    click(xray, 1);
+    ui::Script boxes{viewer()};
+    xray.buttons[2]->click();
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_TRUE(printed.contains("SANTOS")) << printed.toStdString();
+    EXPECT_EQ(hospital.value("RADIOLOGY..tbRadioResult", "Address").toString(), "7 MABINI ST.");
 }
 
 TEST_F(RadiologyResultsTest, PrintRightDecidesThePrintButtonAndEveryPressReadsIt) {

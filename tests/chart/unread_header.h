@@ -14,6 +14,13 @@ inline ui::Script::Entry UnreadChartHeader() {
             ui::vbInformation, QStringLiteral("Message")};
 }
 
+// The same refusal once the chart holds another admission, or none: F5 would not help.
+inline ui::Script::Entry ChartNoLongerOnPatient() {
+    return {QStringLiteral("The patient's chart is no longer open on this patient. Open this patient's chart "
+                           "from the patient list and try again."),
+            ui::vbInformation, QStringLiteral("Message")};
+}
+
 class UnreadHeaderTest : public HospitalInFiles<ChartTest> {
 protected:
     // What the list's double-click on another row does, the lock met by the

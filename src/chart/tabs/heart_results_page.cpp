@@ -5,12 +5,11 @@
 #include "result_lists.h"
 #include "results_page.h"
 
-#include "chart/chart_header_values.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/ui/flex_grid.h"
-#include "shared/report_printing.h"
 #include "shared/errors.h"
 #include "shared/globals.h"
+#include "shared/report_printing.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -113,31 +112,33 @@ void HeartResultsPage::cmdExitResultE_Click(int index) {
             results_.exitChart();
             return;
         }
+        const std::optional<ChartPatient> patient = results_.patientToPrint();
+        if (!patient) return;
         const int row = mshflexHeart->Row();
         const QString letter = mshflexHeart->TextMatrix(row, 5);
         const QString requestNumber = mshflexHeart->TextMatrix(row, 1).trimmed();
         if (letter.isEmpty())
-            Print_PackageExams(results_.chartPatient().idNum, requestNumber);
+            Print_PackageExams(*patient, requestNumber);
         else
-            printLetter(letter, requestNumber);
+            printLetter(*patient, letter, requestNumber);
         cmdExitResultE[2]->setEnabled(false);
     });
 }
 
-void HeartResultsPage::Print_PackageExams(const QString& idNum, const QString& requestNumber) {
+void HeartResultsPage::Print_PackageExams(const ChartPatient& patient, const QString& requestNumber) {
     Trapped([&] {
-        db::Recordset exams =
-            CurrentUser->sqlConnection().execute(HeartResultsQueries::packageExams(idNum, requestNumber));
+        db::Recordset exams = CurrentUser->sqlConnection().execute(
+            HeartResultsQueries::packageExams(patient.idNum, requestNumber));
         for (; !exams.eof(); exams.moveNext())
-            printLetter(exams[QStringLiteral("FormType")].toString().trimmed(),
+            printLetter(patient, exams[QStringLiteral("FormType")].toString().trimmed(),
                         exams[QStringLiteral("RequestNum")].toString().trimmed());
     });
 }
 
-void HeartResultsPage::printLetter(const QString& letter, const QString& requestNumber) {
-    const ChartPatient patient = results_.chartPatient();
+void HeartResultsPage::printLetter(const ChartPatient& patient, const QString& letter,
+                                   const QString& requestNumber) {
     const HeartPrintContext chart{
-        Address1,    patient.patientName, HeaderAddress,        patient.age,
+        Address1,    patient.patientName, patient.address,      patient.age,
         patient.sex, patient.room,        lblHEart[10]->text(), lblHEart[11]->text()};
     for (const HeartReport& form : HeartResultsQueries::reports(letter)) {
         ReportParams = HeartResultsQueries::parameters(letter, requestNumber, chart);

@@ -18,6 +18,7 @@ class FlexGrid;
 namespace chart {
 
 class ResultsPage;
+struct ChartPatient;
 
 class HeartResultsPage : public QWidget {
 public:
@@ -32,10 +33,10 @@ public:
     void Get_HeartResults();
     void mshflexHeart_Click();
     void cmdExitResultE_Click(int index);
-    void Print_PackageExams(const QString& idNum, const QString& requestNumber);
+    void Print_PackageExams(const ChartPatient& patient, const QString& requestNumber);
 
 private:
-    void printLetter(const QString& letter, const QString& requestNumber);
+    void printLetter(const ChartPatient& patient, const QString& letter, const QString& requestNumber);
 
     ResultsPage& results_;
 };

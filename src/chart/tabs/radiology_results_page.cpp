@@ -5,7 +5,6 @@
 #include "result_lists.h"
 #include "results_page.h"
 
-#include "chart/chart_header_values.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/inhouse/nursing_activity.h"
 #include "platform/inhouse/user_right_numbers.h"
@@ -255,9 +254,11 @@ void RadiologyResultsPage::button_Click(int index) {
 }
 
 void RadiologyResultsPage::printCurrentResult() {
-    const int row = grid->Row();
     // The chart's own patient throughout: the patient list may point at another one by now.
-    const ChartPatient patient = results_.chartPatient();
+    const std::optional<ChartPatient> read = results_.patientToPrint();
+    if (!read) return;
+    const ChartPatient& patient = *read;
+    const int row = grid->Row();
     const RadiologyPrintPatient printed{patient.patientName,
                                         patient.hospNum,
                                         patient.attendingDoctor,
@@ -271,7 +272,7 @@ void RadiologyResultsPage::printCurrentResult() {
                                         grid->TextMatrix(row, 5) + QStringLiteral(", ") +
                                             grid->TextMatrix(row, 6) + QLatin1Char(' ') +
                                             grid->TextMatrix(row, 7),
-                                        HeaderAddress};
+                                        patient.address};
     PrintRadiologyResult(
         grid->TextMatrix(row, 1), printed,
         {department_.printKind, department_.sectionTitle, department_.viewerCaption, false, false});

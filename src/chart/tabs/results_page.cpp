@@ -7,6 +7,7 @@
 #include "radiology_results_page.h"
 
 #include "platform/ui/flex_grid.h"
+#include "shared/chart_header_read.h"
 #include "shared/errors.h"
 #include "shared/reload_flags.h"
 
@@ -16,6 +17,13 @@
 #include <QVBoxLayout>
 
 namespace chart {
+
+std::optional<ChartPatient> ResultsPage::patientToPrint() const {
+    ChartPatient patient = chartPatient();
+    // A header forgotten for the admission handed over would print blanks beside its results.
+    if (RefuseUnreadChartHeader(patient.idNum)) return std::nullopt;
+    return patient;
+}
 
 void ResultsPage::build() {
     auto* v = new QVBoxLayout(this);

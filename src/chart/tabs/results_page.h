@@ -6,6 +6,7 @@
 
 #include <QVector>
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -34,6 +35,7 @@ struct ChartPatient {
     QString civilStatus;
     QString room;
     QString attendingDoctor;  // the first attending doctor
+    QString address;          // the patient's, as the header's load read it
 };
 
 class ResultsPage : public ChartPage {
@@ -56,6 +58,9 @@ public:
     // What the chart hands its result pages: its header and its back-to-patient-list action.
     std::function<ChartPatient()> chartPatient;
     std::function<void()> exitChart;
+    // The chart's patient for a printout; nothing, once the nurse is told,
+    // while the header is not read whole for the chart's admission.
+    std::optional<ChartPatient> patientToPrint() const;
 
     QTabWidget* tabSSTab2 = nullptr;
     RadiologyResultsPage* xrayPage = nullptr;
