@@ -55,11 +55,6 @@ const Diagnostic* setUpBrokeOff(const std::vector<Diagnostic>& records) {
     return failed;
 }
 
-bool isLostConnection(const QString& state) {
-    return state == QLatin1String("08S01") || state == QLatin1String("08003") ||
-           state == QLatin1String("08007");
-}
-
 QString describe(const Diagnostic& d, Stage stage) {
     const QString words = withoutDriverPrefixes(d.message);
     if (d.nativeCode == kLockTimeOutNumber) return LockMetNow();
@@ -76,6 +71,11 @@ QString describe(const Diagnostic& d, Stage stage) {
     return words;
 }
 }  // namespace
+
+bool isLostConnection(const QString& state) {
+    return state == QLatin1String("08S01") || state == QLatin1String("08003") ||
+           state == QLatin1String("08007");
+}
 
 QString withoutDriverPrefixes(const QString& message) {
     qsizetype start = 0;

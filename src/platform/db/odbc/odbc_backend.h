@@ -53,8 +53,11 @@ private:
 
     ResultSet run(const QString& sql, const std::vector<Parameter>& parameters);
     void rollBackWhatIsOpen() noexcept;
+    void keepNoTransactionOutsideTheProgramsAfter(const Error& error) noexcept;
+    static Error commitFailure(const Error& error);
     void setSessionLockTimeout();
     void setSessionOptions();
+    bool marsIsOn() const;
     QString info(SQLUSMALLINT what) const;
 
     odbc::EnvironmentHandle environment_;
