@@ -42,7 +42,8 @@ QString TransactionEndedBeforeCommit() {
 }
 
 QString CommitAnswerLost() {
-    return cannotBeTold(QStringLiteral("The server did not answer this action's commit in time"));
+    return cannotBeTold(
+        QStringLiteral("The server's answer to this action's commit did not reach the program"));
 }
 
 QString CommitAnswerLostWithConnection() {

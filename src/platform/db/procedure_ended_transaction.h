@@ -39,7 +39,8 @@ QString TransactionEndedBeforeCommit();
 
 // The nurse's words for a COMMIT sent whose answer never came: the server may
 // have committed the action before the connection went, or before the
-// time-out cut the wait short, or not at all.
+// time-out cut the wait short, or not at all; the second where the driver
+// says the connection is gone.
 QString CommitAnswerLost();
 QString CommitAnswerLostWithConnection();
 

@@ -78,7 +78,7 @@ OdbcBackend::~OdbcBackend() {
     while (!openStreams_.empty()) openStreams_.back()->abandon();
     if (!connected_) return;
     // A pooled connection must not go back with the shift's last save open.
-    if (inTransaction_ || onSqlServer_) rollBackWhatIsOpen();
+    if (inTransaction_) rollBackWhatIsOpen();
     SQLDisconnect(connection_.get());
 }
 
@@ -232,8 +232,13 @@ void OdbcBackend::commitTransaction() {
     // The program's transaction is over whatever the server answers.
     inTransaction_ = false;
     try {
-        // A setting that fails here fails before the COMMIT is sent: nothing is committed.
+        // Sent before the COMMIT: failing, it leaves nothing committed.
         setSessionLockTimeout();
+    } catch (const Error&) {
+        rollBackWhatIsOpen();
+        throw;
+    }
+    try {
         run(QStringLiteral("COMMIT TRANSACTION"), {});
     } catch (const Error& error) {
         // A commit cut short (its time-out) may leave the transaction open:
@@ -245,17 +250,18 @@ void OdbcBackend::commitTransaction() {
 
 // How a failed COMMIT is told. The server had ended the transaction before
 // it: what of the action it kept, and what its later statements stored on
-// their own, cannot be told. Its answer never came (the connection went, or
-// the time-out cut the wait short): the server may have committed the whole
+// their own, cannot be told. The server refused it with words of its own:
+// nothing was committed, and the rollback after it ended the rest. Anything
+// else is the driver's word that no answer came (the connection went, the
+// time-out cut the wait short): the server may have committed the whole
 // action before, and a nurse told it failed would store it twice.
 Error OdbcBackend::commitFailure(const Error& error) {
     if (error.nativeCode() == kNoTransactionToCommit)
         return Error(TransactionEndedBeforeCommit(), error.sqlState(), error.nativeCode());
+    if (odbc::isServerMessage(error.nativeCode())) return error;
     if (odbc::isLostConnection(error.sqlState()))
         return Error(CommitAnswerLostWithConnection(), error.sqlState(), error.nativeCode());
-    if (error.sqlState() == QLatin1String("HYT00"))
-        return Error(CommitAnswerLost(), error.sqlState(), error.nativeCode());
-    return error;
+    return Error(CommitAnswerLost(), error.sqlState(), error.nativeCode());
 }
 
 // Refused (3903) when the server had ended the transaction already, as the

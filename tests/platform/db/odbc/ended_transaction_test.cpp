@@ -160,8 +160,9 @@ TEST(EndedTransaction, ACommitWhoseAnswerIsLostSaysWhatWasStoredCannotBeTold) {
                         "before you save again."),
          "08S01"},
         {"the time-out cuts the wait", "STATION..sp_Nurse_TimesOutAtCommit 'A0001'",
-         QStringLiteral("The server did not answer this action's commit in time, so what of it was stored "
-                        "cannot be told here. Please look at what was stored before you save again."),
+         QStringLiteral(
+             "The server's answer to this action's commit did not reach the program, so what of it "
+             "was stored cannot be told here. Please look at what was stored before you save again."),
          "HYT00"},
     };
     for (const auto& c : cases) {
