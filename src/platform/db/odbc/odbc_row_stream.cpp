@@ -9,8 +9,7 @@
 
 namespace db {
 
-OdbcRowStream::OdbcRowStream(OdbcBackend& backend, std::unique_ptr<odbc::Statement> statement,
-                             Columns columns)
+OdbcRowStream::OdbcRowStream(OdbcBackend& backend, std::unique_ptr<odbc::Statement> statement, Columns columns)
     : backend_(&backend), statement_(std::move(statement)), columns_(std::move(columns)) {
     backend.openStreams_.push_back(this);
 }

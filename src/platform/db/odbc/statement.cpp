@@ -66,8 +66,9 @@ bool Statement::fetchRows(Rows& into, const Columns& columns, std::size_t rows) 
         const SQLRETURN rc = SQLFetch(stmt);
         if (rc == SQL_NO_DATA) return false;
         check(rc, SQL_HANDLE_STMT, stmt);
-        into.appendRow(columns.size(),
-                       [&](std::size_t c) { return readField(stmt, SQLUSMALLINT(c + 1), columns[c].kind); });
+        into.appendRow(columns.size(), [&](std::size_t c) {
+            return readField(stmt, SQLUSMALLINT(c + 1), columns[c].kind);
+        });
     }
     return true;
 }
