@@ -11,6 +11,8 @@
 
 #include <sqlext.h>
 
+#include <utility>
+
 // Text crosses the driver manager in its narrow (UTF-8) form: unixODBC turns
 // wide calls into the driver's narrow ones without UTF-8, which mangles
 // accents. FreeTDS takes UTF-8 with ClientCharset=UTF-8; field values are read
@@ -77,8 +79,9 @@ OdbcBackend::OdbcBackend(const QString& odbcConnectionString, int loginTimeoutSe
 OdbcBackend::~OdbcBackend() {
     while (!openStreams_.empty()) openStreams_.back()->abandon();
     if (!connected_) return;
-    // A pooled connection must not go back with the shift's last save open.
-    if (inTransaction_) rollBackWhatIsOpen();
+    // A pooled connection must not go back with the shift's last save open,
+    // nor with what a procedure left open.
+    if (inTransaction_ || leftOpen_) rollBackWhatIsOpen();
     SQLDisconnect(connection_.get());
 }
 
@@ -88,7 +91,18 @@ ResultSet OdbcBackend::execute(const QString& tsql) {
 
 std::unique_ptr<RowStream> OdbcBackend::stream(const QString& tsql) {
     readOpenStreams();
+    rollBackWhatWasLeftOpen();
     setSessionLockTimeout();
+    try {
+        return openStream(tsql);
+    } catch (const Error& error) {
+        noteWhatAFailureLeftOpen(error);
+        rollBackWhatWasLeftOpen();
+        throw;
+    }
+}
+
+std::unique_ptr<RowStream> OdbcBackend::openStream(const QString& tsql) {
     auto statement = std::make_unique<odbc::Statement>(connection_.get(), timeoutSeconds_);
     qint64 affected = -1;
     {
@@ -105,8 +119,7 @@ std::unique_ptr<RowStream> OdbcBackend::stream(const QString& tsql) {
                     return std::make_unique<WholeResult>(std::move(none));
                 }
             }
-        } catch (const Error& error) {
-            keepNoTransactionOutsideTheProgramsAfter(error);
+        } catch (const Error&) {
             if (watch.fired()) throw odbc::queryTimeoutError();
             throw;
         }
@@ -172,15 +185,26 @@ void OdbcBackend::setSessionOptions() {
 
 ResultSet OdbcBackend::run(const QString& sql, const std::vector<Parameter>& parameters) {
     readOpenStreams();
+    rollBackWhatWasLeftOpen();
     setSessionLockTimeout();
+    try {
+        return runAlone(sql, parameters);
+    } catch (const Error& error) {
+        noteWhatAFailureLeftOpen(error);
+        rollBackWhatWasLeftOpen();
+        throw;
+    }
+}
+
+// Its statement is freed as it returns, so that the connection can take the next one.
+ResultSet OdbcBackend::runAlone(const QString& sql, const std::vector<Parameter>& parameters) {
     odbc::Statement statement(connection_.get(), timeoutSeconds_);
     odbc::ParameterBinding binding(statement.get(), parameters);
     const auto watch = watchdog_.watch(statement.get(), timeoutSeconds_);
     try {
         statement.execute(sql.toUtf8());
         return odbc::readBatch(statement);
-    } catch (const Error& error) {
-        keepNoTransactionOutsideTheProgramsAfter(error);
+    } catch (const Error&) {
         // A cancelled statement fails with whatever the driver says of a cancel.
         if (watch.fired()) throw odbc::queryTimeoutError();
         throw;
@@ -192,10 +216,14 @@ ResultSet OdbcBackend::run(const QString& sql, const std::vector<Parameter>& par
 // told by the server as a count that changed (266), and nothing ends its
 // transaction: the next save's BEGIN would only nest in it, its COMMIT end
 // the inner one, and the save, told saved, would go at the next rollback or
-// when the connection closes.
-void OdbcBackend::keepNoTransactionOutsideTheProgramsAfter(const Error& error) noexcept {
-    if (!inTransaction_ && onSqlServer_ && EndsTheCallersTransaction(error.nativeCode()))
-        rollBackWhatIsOpen();
+// when the connection closes. It is rolled back once the failed statement
+// is freed; a stream's is, before the connection's next statement.
+void OdbcBackend::noteWhatAFailureLeftOpen(const Error& error) noexcept {
+    if (!inTransaction_ && onSqlServer_ && EndsTheCallersTransaction(error.nativeCode())) leftOpen_ = true;
+}
+
+void OdbcBackend::rollBackWhatWasLeftOpen() noexcept {
+    if (std::exchange(leftOpen_, false)) rollBackWhatIsOpen();
 }
 
 // ---------------------------------------------------------------- transactions
