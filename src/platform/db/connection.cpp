@@ -82,18 +82,26 @@ private:
     Error error_;
 };
 
-// The server's words for a procedure that ended the transaction it was
-// called in say only that counts differ: the nurse hears which procedure it
+// The server's words for a procedure or trigger that ended the transaction
+// it ran in say only that counts differ: the nurse hears which procedure it
 // was and that what was stored cannot be told, never that the action failed
-// clean. `procedure` names it, "" when the statement called none.
+// clean. `procedure` names it, "" when the statement called none. Outside
+// the program's transaction a count that changed went up: the procedure
+// left one of its own open, which the backend has rolled back.
 template <class Run>
-auto tellingAnEndedTransaction(Run&& run, const std::function<QString()>& procedure) -> decltype(run()) {
+auto tellingAnEndedTransaction(const Backend& backend, Run&& run, const std::function<QString()>& procedure)
+    -> decltype(run()) {
+    const bool inProgramTransaction = backend.inTransaction();
     try {
         return run();
     } catch (const Error& error) {
         if (!EndsTheCallersTransaction(error.nativeCode())) throw;
+        if (error.nativeCode() == kTransactionEndedInTrigger)
+            throw Error(TriggerEndedTransaction(), error.sqlState(), error.nativeCode());
         const QString name = procedure();
         if (name.isEmpty()) throw;
+        if (!inProgramTransaction && error.nativeCode() == kTransactionCountChanged)
+            throw Error(ProcedureLeftTransactionOpen(name), error.sqlState(), error.nativeCode());
         throw Error(ProcedureEndedTransaction(name), error.sqlState(), error.nativeCode());
     }
 }
@@ -214,8 +222,8 @@ Recordset Connection::execute(const QString& sql, LockType lock) {
         if (table.isEmpty())
             throw Error(QStringLiteral("Optimistic locking needs a SELECT of one table: %1").arg(sql));
     }
-    Recordset recordset(
-        tellingAnEndedTransaction([&] { return backend_->execute(sql); }, procedureCalledBy(sql, *this)));
+    Recordset recordset(tellingAnEndedTransaction(
+        *backend_, [&] { return backend_->execute(sql); }, procedureCalledBy(sql, *this)));
     if (lock == LockType::Optimistic && recordset.isOpen()) recordset.makeUpdatable(this, table);
     return recordset;
 }
@@ -223,16 +231,16 @@ Recordset Connection::execute(const QString& sql, LockType lock) {
 Recordset Connection::executeRepeating(const QString& sql) {
     countStatement(sql);
     if (std::optional<ResultSet> answer = plannedAnswer(sql)) return Recordset(std::move(*answer));
-    return Recordset(tellingAnEndedTransaction([&] { return backend_->executeRepeating(sql); },
-                                               procedureCalledBy(sql, *this)));
+    return Recordset(tellingAnEndedTransaction(
+        *backend_, [&] { return backend_->executeRepeating(sql); }, procedureCalledBy(sql, *this)));
 }
 
 std::unique_ptr<RowStream> Connection::stream(const QString& sql) {
     countStatement(sql);
     if (std::optional<ResultSet> answer = plannedAnswer(sql))
         return std::make_unique<WholeResult>(std::move(*answer));
-    std::unique_ptr<RowStream> rows =
-        tellingAnEndedTransaction([&] { return backend_->stream(sql); }, procedureCalledBy(sql, *this));
+    std::unique_ptr<RowStream> rows = tellingAnEndedTransaction(
+        *backend_, [&] { return backend_->stream(sql); }, procedureCalledBy(sql, *this));
     if (!streamFault_) return rows;
     const PlannedFault fault = *std::exchange(streamFault_, std::nullopt);
     return std::make_unique<FailingStream>(std::move(rows), std::size_t(fault.remaining), fault.error);
@@ -242,8 +250,8 @@ Recordset Connection::callProcedure(const QString& procedure, const std::vector<
     QStringList args;
     for (const Parameter& p : parameters) args << p.name + QLatin1Char('=') + sqlLiteral(p.value);
     countStatement(QStringLiteral("exec %1 %2").arg(procedure, args.join(QStringLiteral(", "))).trimmed());
-    return Recordset(tellingAnEndedTransaction([&] { return backend_->call(procedure, parameters); },
-                                               [&] { return procedure; }));
+    return Recordset(tellingAnEndedTransaction(
+        *backend_, [&] { return backend_->call(procedure, parameters); }, [&] { return procedure; }));
 }
 
 void Connection::BeginTrans() {

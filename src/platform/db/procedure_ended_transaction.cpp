@@ -6,25 +6,50 @@ namespace db {
 
 bool EndsTheCallersTransaction(int nativeCode) {
     return nativeCode == kTransactionCountChanged || nativeCode == kTransactionUncommittable ||
-           nativeCode == kUncommittableAtBatchEnd;
+           nativeCode == kUncommittableAtBatchEnd || nativeCode == kTransactionEndedInTrigger;
 }
 
 namespace {
-QString cannotBeTold(const QString& howItEnded) {
-    return howItEnded + QStringLiteral(
-                            ", so what of it was stored cannot be told here. Please look at what was stored "
-                            "before you save again.");
+QString cannotBeTold(const QString& howItEnded,
+                     const QString& whatNext = QStringLiteral("Please look at what was stored")) {
+    return howItEnded + QStringLiteral(", so what of it was stored cannot be told here. ") + whatNext +
+           QStringLiteral(" before you save again.");
+}
+
+QString named(const QString& procedure) {
+    return procedure.isEmpty() ? QString() : QLatin1Char(' ') + procedure;
 }
 }  // namespace
 
 QString ProcedureEndedTransaction(const QString& procedure) {
-    const QString named = procedure.isEmpty() ? QString() : QLatin1Char(' ') + procedure;
+    return cannotBeTold(QStringLiteral("The hospital's procedure%1 ended this action's transaction itself")
+                            .arg(named(procedure)));
+}
+
+QString TriggerEndedTransaction() {
     return cannotBeTold(
-        QStringLiteral("The hospital's procedure%1 ended this action's transaction itself").arg(named));
+        QStringLiteral("A trigger of the hospital's database ended this action's transaction itself"));
+}
+
+QString ProcedureLeftTransactionOpen(const QString& procedure) {
+    return cannotBeTold(QStringLiteral("The hospital's procedure%1 returned with a transaction of its own "
+                                       "still open, which was rolled back")
+                            .arg(named(procedure)));
 }
 
 QString TransactionEndedBeforeCommit() {
     return cannotBeTold(QStringLiteral("The server ended this action's transaction before its commit"));
+}
+
+QString CommitAnswerLost() {
+    return cannotBeTold(
+        QStringLiteral("The server's answer to this action's commit did not reach the program"));
+}
+
+QString CommitAnswerLostWithConnection() {
+    return cannotBeTold(
+        QStringLiteral("The connection to the database server was lost at this action's commit"),
+        QStringLiteral("Sign in again, then look at what was stored"));
 }
 
 Error NoTransactionToRollBack() {

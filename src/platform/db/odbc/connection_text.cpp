@@ -89,4 +89,14 @@ QString withoutPassword(const QString& text) {
     return joinAttributes(without(text, isPasswordKey));
 }
 
+bool turnsOnMars(const QString& text) {
+    static const QStringList marsKeys{QStringLiteral("mars_connection"),
+                                      QStringLiteral("multipleactiveresultsets")};
+    static const QStringList offValues{QStringLiteral("no"), QStringLiteral("false"), QStringLiteral("off"),
+                                       QStringLiteral("0")};
+    for (const auto& [key, value] : parseAttributes(text))
+        if (marsKeys.contains(key.toLower()) && !offValues.contains(value.trimmed().toLower())) return true;
+    return false;
+}
+
 }  // namespace db::odbc

@@ -22,5 +22,9 @@ QString attribute(const QString& text, const QString& key);
 QString driverPart(const QString& adoText);
 // The text with the password left out, as ADO keeps it once opened.
 QString withoutPassword(const QString& text);
+// Whether the text asks the driver for MARS (MARS_Connection, or ADO.NET's
+// MultipleActiveResultSets): any value but a plain no counts, as a value the
+// driver cannot read may still be taken for yes.
+bool turnsOnMars(const QString& text);
 
 }  // namespace db::odbc

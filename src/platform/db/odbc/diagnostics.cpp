@@ -13,12 +13,6 @@ bool isWarning(const QString& state) {
     return state.startsWith(QLatin1String("01"));
 }
 
-// A number the server gave, not the driver's own (FreeTDS numbers its own
-// failures from 20000).
-bool isServerMessage(const Diagnostic& d) {
-    return d.nativeCode > 0 && (d.nativeCode < 20000 || d.nativeCode >= 21000);
-}
-
 // The record that says what went wrong: warnings such as "Changed database
 // context" may come before it. At connecting, what the server said (a wrong
 // password, a database the login may not open) beats the driver's summary
@@ -32,7 +26,7 @@ const Diagnostic* mainRecord(const std::vector<Diagnostic>& records, Stage stage
         if (EndsTheCallersTransaction(d.nativeCode)) return &d;
     if (stage == Stage::Connect)
         for (const Diagnostic& d : records)
-            if (!isWarning(d.state) && isServerMessage(d)) return &d;
+            if (!isWarning(d.state) && isServerMessage(d.nativeCode)) return &d;
     for (const Diagnostic& d : records)
         if (!isWarning(d.state)) return &d;
     return records.empty() ? nullptr : &records.front();
@@ -55,11 +49,6 @@ const Diagnostic* setUpBrokeOff(const std::vector<Diagnostic>& records) {
     return failed;
 }
 
-bool isLostConnection(const QString& state) {
-    return state == QLatin1String("08S01") || state == QLatin1String("08003") ||
-           state == QLatin1String("08007");
-}
-
 QString describe(const Diagnostic& d, Stage stage) {
     const QString words = withoutDriverPrefixes(d.message);
     if (d.nativeCode == kLockTimeOutNumber) return LockMetNow();
@@ -76,6 +65,15 @@ QString describe(const Diagnostic& d, Stage stage) {
     return words;
 }
 }  // namespace
+
+bool isServerMessage(int nativeCode) {
+    return nativeCode > 0 && (nativeCode < 20000 || nativeCode >= 21000);
+}
+
+bool isLostConnection(const QString& state) {
+    return state == QLatin1String("08S01") || state == QLatin1String("08003") ||
+           state == QLatin1String("08007");
+}
 
 QString withoutDriverPrefixes(const QString& message) {
     qsizetype start = 0;

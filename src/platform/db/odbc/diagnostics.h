@@ -20,6 +20,12 @@ struct Diagnostic {
 
 enum class Stage { Connect, Statement };
 
+// A number the server gave, not the driver's own (FreeTDS numbers its own
+// failures from 20000; its lost connections and time-outs have none).
+bool isServerMessage(int nativeCode);
+// The SQLSTATEs of a connection gone (FreeTDS's 08S01 of a read or write
+// that failed, or of a statement on a connection already dead).
+bool isLostConnection(const QString& state);
 // "[unixODBC][FreeTDS][SQL Server]Invalid object name 'x'." -> "Invalid object name 'x'."
 QString withoutDriverPrefixes(const QString& message);
 std::vector<Diagnostic> diagnosticsOf(SQLSMALLINT handleType, SQLHANDLE handle);

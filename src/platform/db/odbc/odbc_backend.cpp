@@ -11,6 +11,8 @@
 
 #include <sqlext.h>
 
+#include <utility>
+
 // Text crosses the driver manager in its narrow (UTF-8) form: unixODBC turns
 // wide calls into the driver's narrow ones without UTF-8, which mangles
 // accents. FreeTDS takes UTF-8 with ClientCharset=UTF-8; field values are read
@@ -25,6 +27,19 @@ namespace {
 SQLPOINTER integerAttribute(int value) {
     return SQLPOINTER(SQLULEN(std::max(value, 0)));
 }
+
+// SQL Server's drivers' names for it (odbcss.h: SQL_COPT_SS_MARS_ENABLED, SQL_MARS_ENABLED_NO).
+constexpr SQLINTEGER kMarsEnabledAttribute = 1224;
+constexpr SQLUINTEGER kMarsEnabledNo = 0;
+
+// Under MARS SQL Server scopes a transaction begun by T-SQL to its batch and
+// rolls it back as the batch ends (3997): the program's BEGIN TRANSACTION,
+// a batch of its own, would take every save's statements back with it.
+QString MarsRefused() {
+    return QStringLiteral(
+        "The connection to the database server is set for Multiple Active Result Sets (MARS_Connection), "
+        "under which the server would roll back every save. Turn it off for this program (docs/SERVER.md).");
+}
 }  // namespace
 
 OdbcBackend::OdbcBackend(const QString& odbcConnectionString, int loginTimeoutSeconds)
@@ -38,6 +53,7 @@ OdbcBackend::OdbcBackend(const QString& odbcConnectionString, int loginTimeoutSe
     SQLHDBC dbc = connection_.get();
     // Either may be unsupported (a warning): the statement time-out still applies.
     SQLSetConnectAttr(dbc, SQL_ATTR_LOGIN_TIMEOUT, integerAttribute(loginTimeoutSeconds), 0);
+    if (odbc::turnsOnMars(odbcConnectionString)) throw Error(MarsRefused());
     const QByteArray text = odbcConnectionString.toUtf8();
     check(SQLDriverConnect(dbc, nullptr, reinterpret_cast<SQLCHAR*>(const_cast<char*>(text.constData())),
                            SQLSMALLINT(text.size()), nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT),
@@ -51,6 +67,8 @@ OdbcBackend::OdbcBackend(const QString& odbcConnectionString, int loginTimeoutSe
     onSqlServer_ = SQL_SUCCEEDED(SQLGetInfo(dbc, SQL_DBMS_NAME, dbms, sizeof dbms, &length)) &&
                    QString::fromUtf8(dbms).contains(QLatin1String("SQL Server"), Qt::CaseInsensitive);
     try {
+        // A data source (odbc.ini) may turn it on where the text does not.
+        if (onSqlServer_ && marsIsOn()) throw Error(MarsRefused());
         setSessionOptions();
     } catch (...) {
         SQLDisconnect(dbc);  // the destructor does not run for a backend not made
@@ -61,8 +79,9 @@ OdbcBackend::OdbcBackend(const QString& odbcConnectionString, int loginTimeoutSe
 OdbcBackend::~OdbcBackend() {
     while (!openStreams_.empty()) openStreams_.back()->abandon();
     if (!connected_) return;
-    // A pooled connection must not go back with the shift's last save open.
-    if (inTransaction_) rollBackWhatIsOpen();
+    // A pooled connection must not go back with the shift's last save open,
+    // nor with what a procedure left open.
+    if (inTransaction_ || leftOpen_) rollBackWhatIsOpen();
     SQLDisconnect(connection_.get());
 }
 
@@ -72,7 +91,18 @@ ResultSet OdbcBackend::execute(const QString& tsql) {
 
 std::unique_ptr<RowStream> OdbcBackend::stream(const QString& tsql) {
     readOpenStreams();
+    rollBackWhatWasLeftOpen();
     setSessionLockTimeout();
+    try {
+        return openStream(tsql);
+    } catch (const Error& error) {
+        noteWhatAFailureLeftOpen(error);
+        rollBackWhatWasLeftOpen();
+        throw;
+    }
+}
+
+std::unique_ptr<RowStream> OdbcBackend::openStream(const QString& tsql) {
     auto statement = std::make_unique<odbc::Statement>(connection_.get(), timeoutSeconds_);
     qint64 affected = -1;
     {
@@ -127,6 +157,14 @@ void OdbcBackend::setSessionLockTimeout() {
     }
 }
 
+// The driver's own word on the connection it opened; a driver that cannot
+// say has none (FreeTDS answers for every connection).
+bool OdbcBackend::marsIsOn() const {
+    SQLUINTEGER enabled = kMarsEnabledNo;
+    const SQLRETURN rc = SQLGetConnectAttr(connection_.get(), kMarsEnabledAttribute, &enabled, 0, nullptr);
+    return SQL_SUCCEEDED(rc) && enabled != kMarsEnabledNo;
+}
+
 // Set as the session opens, so that a statement runs under the same options
 // before the shift's first save as after it, inside a transaction or not.
 // XACT_ABORT: without it a statement the server stops (a lock held past
@@ -147,7 +185,19 @@ void OdbcBackend::setSessionOptions() {
 
 ResultSet OdbcBackend::run(const QString& sql, const std::vector<Parameter>& parameters) {
     readOpenStreams();
+    rollBackWhatWasLeftOpen();
     setSessionLockTimeout();
+    try {
+        return runAlone(sql, parameters);
+    } catch (const Error& error) {
+        noteWhatAFailureLeftOpen(error);
+        rollBackWhatWasLeftOpen();
+        throw;
+    }
+}
+
+// Its statement is freed as it returns, so that the connection can take the next one.
+ResultSet OdbcBackend::runAlone(const QString& sql, const std::vector<Parameter>& parameters) {
     odbc::Statement statement(connection_.get(), timeoutSeconds_);
     odbc::ParameterBinding binding(statement.get(), parameters);
     const auto watch = watchdog_.watch(statement.get(), timeoutSeconds_);
@@ -159,6 +209,21 @@ ResultSet OdbcBackend::run(const QString& sql, const std::vector<Parameter>& par
         if (watch.fired()) throw odbc::queryTimeoutError();
         throw;
     }
+}
+
+// A procedure called outside the program's transactions that returns with
+// one of its own open (a BEGIN TRANSACTION on a path that never commits) is
+// told by the server as a count that changed (266), and nothing ends its
+// transaction: the next save's BEGIN would only nest in it, its COMMIT end
+// the inner one, and the save, told saved, would go at the next rollback or
+// when the connection closes. It is rolled back once the failed statement
+// is freed; a stream's is, before the connection's next statement.
+void OdbcBackend::noteWhatAFailureLeftOpen(const Error& error) noexcept {
+    if (!inTransaction_ && onSqlServer_ && EndsTheCallersTransaction(error.nativeCode())) leftOpen_ = true;
+}
+
+void OdbcBackend::rollBackWhatWasLeftOpen() noexcept {
+    if (std::exchange(leftOpen_, false)) rollBackWhatIsOpen();
 }
 
 // ---------------------------------------------------------------- transactions
@@ -173,12 +238,18 @@ ResultSet OdbcBackend::run(const QString& sql, const std::vector<Parameter>& par
 // sends nothing, so each statement of every later save would commit on its
 // own. Nothing of the driver's is asked here.
 
+// Never nested in one the server holds open without the program's knowing
+// (a batch that began one and said nothing): the save's COMMIT would end
+// only the inner one. What such a leftover held was never the program's to
+// commit, and would go when the connection closes.
 void OdbcBackend::beginTransaction() {
     readOpenStreams();
     if (inTransaction_)
         throw Error(
             QStringLiteral("Cannot start a transaction while one is already open on this connection."));
-    run(QStringLiteral("BEGIN TRANSACTION"), {});
+    run(onSqlServer_ ? QStringLiteral("IF @@TRANCOUNT > 0 ROLLBACK TRANSACTION; BEGIN TRANSACTION")
+                     : QStringLiteral("BEGIN TRANSACTION"),
+        {});
     inTransaction_ = true;
 }
 
@@ -189,17 +260,36 @@ void OdbcBackend::commitTransaction() {
     // The program's transaction is over whatever the server answers.
     inTransaction_ = false;
     try {
+        // Sent before the COMMIT: failing, it leaves nothing committed.
+        setSessionLockTimeout();
+    } catch (const Error&) {
+        rollBackWhatIsOpen();
+        throw;
+    }
+    try {
         run(QStringLiteral("COMMIT TRANSACTION"), {});
     } catch (const Error& error) {
         // A commit cut short (its time-out) may leave the transaction open:
         // the next statement must not run inside it.
         rollBackWhatIsOpen();
-        // The server had ended it before: what of the action it kept, and
-        // what its later statements stored on their own, cannot be told.
-        if (error.nativeCode() == kNoTransactionToCommit)
-            throw Error(TransactionEndedBeforeCommit(), error.sqlState(), error.nativeCode());
-        throw;
+        throw commitFailure(error);
     }
+}
+
+// How a failed COMMIT is told. The server had ended the transaction before
+// it: what of the action it kept, and what its later statements stored on
+// their own, cannot be told. The server refused it with words of its own:
+// nothing was committed, and the rollback after it ended the rest. Anything
+// else is the driver's word that no answer came (the connection went, the
+// time-out cut the wait short): the server may have committed the whole
+// action before, and a nurse told it failed would store it twice.
+Error OdbcBackend::commitFailure(const Error& error) {
+    if (error.nativeCode() == kNoTransactionToCommit)
+        return Error(TransactionEndedBeforeCommit(), error.sqlState(), error.nativeCode());
+    if (odbc::isServerMessage(error.nativeCode())) return error;
+    if (odbc::isLostConnection(error.sqlState()))
+        return Error(CommitAnswerLostWithConnection(), error.sqlState(), error.nativeCode());
+    return Error(CommitAnswerLost(), error.sqlState(), error.nativeCode());
 }
 
 // Refused (3903) when the server had ended the transaction already, as the

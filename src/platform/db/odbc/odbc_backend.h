@@ -52,9 +52,15 @@ private:
     int lockWaitMs_ = -1;
 
     ResultSet run(const QString& sql, const std::vector<Parameter>& parameters);
+    ResultSet runAlone(const QString& sql, const std::vector<Parameter>& parameters);
+    std::unique_ptr<RowStream> openStream(const QString& tsql);
     void rollBackWhatIsOpen() noexcept;
+    void noteWhatAFailureLeftOpen(const Error& error) noexcept;
+    void rollBackWhatWasLeftOpen() noexcept;
+    static Error commitFailure(const Error& error);
     void setSessionLockTimeout();
     void setSessionOptions();
+    bool marsIsOn() const;
     QString info(SQLUSMALLINT what) const;
 
     odbc::EnvironmentHandle environment_;
@@ -63,6 +69,8 @@ private:
     QString server_;
     int timeoutSeconds_ = 30;
     bool inTransaction_ = false;
+    // A procedure called outside the program's transactions left one open.
+    bool leftOpen_ = false;
     // Only SQL Server takes SET LOCK_TIMEOUT (a test's SQLite driver does not).
     bool onSqlServer_ = false;
     odbc::SessionLockTimeout lockTimeout_;

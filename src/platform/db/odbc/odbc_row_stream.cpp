@@ -36,7 +36,9 @@ bool OdbcRowStream::step(Rows& into, std::size_t rows) {
             if (!more)
                 while (statement_->nextResult()) {
                 }
-        } catch (const Error&) {
+        } catch (const Error& error) {
+            // A procedure's 266 comes as it returns, after the rows it gave.
+            backend_->noteWhatAFailureLeftOpen(error);
             if (watch.fired()) throw odbc::queryTimeoutError();
             throw;
         }

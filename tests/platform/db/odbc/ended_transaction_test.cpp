@@ -1,8 +1,11 @@
 // The server ends a transaction without asking the driver: XACT_ABORT rolls
-// it back at a lock held past LOCK_TIMEOUT, a hospital procedure commits the
-// transaction it was called in. The action that met it is told so, and the
-// connection's next saves are whole transactions again, whatever the driver
-// believed (the test driver keeps FreeTDS's own transaction flag).
+// it back at a lock held past LOCK_TIMEOUT, a hospital procedure or trigger
+// commits the transaction it ran in. The action that met it is told so, and
+// the connection's next saves are whole transactions again, whatever the
+// driver believed (the test driver keeps FreeTDS's own transaction flag).
+// A COMMIT whose answer is lost may have stored the action: never told as a
+// plain failure. Outside the program's transactions the connection holds
+// none open.
 #include "fake_sql_server.h"
 
 #include "platform/db/atomically.h"
@@ -49,7 +52,8 @@ TEST(EndedTransaction, AProcedureThatEndedTheActionsTransactionIsNamedOverTheLoc
     EXPECT_FALSE(station->inTransaction());
     EXPECT_EQ(server.linesSent().mid(1), QStringList({
                                              QStringLiteral("SET LOCK_TIMEOUT 5000"),
-                                             QStringLiteral("BEGIN TRANSACTION"),
+                                             QStringLiteral("IF @@TRANCOUNT > 0 ROLLBACK "
+                                                            "TRANSACTION; BEGIN TRANSACTION"),
                                              QStringLiteral("STATION..sp_Nurse_EndsTransaction 'A0001'"),
                                              QStringLiteral("ROLLBACK TRANSACTION"),
                                          }));
@@ -105,4 +109,122 @@ TEST(EndedTransaction, ACommitThatFindsNoTransactionSaysWhatWasStoredCannotBeTol
     }
     EXPECT_EQ(server.stored(), QStringList({call, kFirst}));
     EXPECT_EQ(save(*station), QString());
+}
+
+// A trigger's COMMIT keeps what was written before it, its ROLLBACK nothing;
+// the server stops the batch alike (3609), so the nurse hears that what was
+// stored cannot be told, never that the save failed clean.
+TEST(EndedTransaction, ATriggerThatEndedTheActionsTransactionIsToldAsTheHospitalsObjectsEnd) {
+    const QString commits = QStringLiteral("INSERT INTO STATION..tbCommitsInTrigger (Note) VALUES ('x')");
+    const QString rollsBack = QStringLiteral("INSERT INTO STATION..tbRollsBackInTrigger (Note) VALUES ('x')");
+    const struct {
+        const char* road;
+        QString statement;
+        QStringList stored;
+    } cases[] = {
+        {"a trigger's COMMIT", commits, {kFirst, commits}},
+        {"a trigger's ROLLBACK", rollsBack, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.road);
+        const FakeSqlServer server;
+        const auto station = server.connect();
+        try {
+            db::atomically(*station, [&] {
+                station->execute(kFirst);
+                station->execute(c.statement);
+            });
+            ADD_FAILURE() << "the save was told saved";
+        } catch (const db::Error& error) {
+            EXPECT_EQ(error.description(),
+                      QStringLiteral("A trigger of the hospital's database ended this action's transaction "
+                                     "itself, so what of it was stored cannot be told here. Please look at "
+                                     "what was stored before you save again."));
+        }
+        EXPECT_EQ(server.stored(), c.stored);
+        EXPECT_FALSE(station->inTransaction());
+    }
+}
+
+// The server committed; its answer never came back.
+TEST(EndedTransaction, ACommitWhoseAnswerIsLostSaysWhatWasStoredCannotBeTold) {
+    const struct {
+        const char* road;
+        const char* call;
+        QString told;
+        const char* sqlState;
+    } cases[] = {
+        {"the connection drops", "STATION..sp_Nurse_DropsConnectionAtCommit 'A0001'",
+         QStringLiteral("The connection to the database server was lost at this action's commit, so what of "
+                        "it was stored cannot be told here. Sign in again, then look at what was stored "
+                        "before you save again."),
+         "08S01"},
+        {"the time-out cuts the wait", "STATION..sp_Nurse_TimesOutAtCommit 'A0001'",
+         QStringLiteral(
+             "The server's answer to this action's commit did not reach the program, so what of it "
+             "was stored cannot be told here. Please look at what was stored before you save again."),
+         "HYT00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.road);
+        const FakeSqlServer server;
+        const auto station = server.connect();
+        const QString call = QString::fromLatin1(c.call);
+        try {
+            db::atomically(*station, [&] {
+                station->execute(call);
+                station->execute(kFirst);
+            });
+            ADD_FAILURE() << "the save was told saved";
+        } catch (const db::Error& error) {
+            EXPECT_EQ(error.description(), c.told);
+            EXPECT_EQ(error.sqlState(), QString::fromLatin1(c.sqlState));
+        }
+        EXPECT_EQ(server.stored(), QStringList({call, kFirst}));
+    }
+}
+
+// A read procedure with a path that begins a transaction and never ends it,
+// called outside the program's transactions: the nurse hears it was the
+// procedure's doing, and the next save is kept, not nested in what it left.
+TEST(EndedTransaction, NoTransactionStaysOpenAfterAStatementOutsideTheProgramsTransactions) {
+    const struct {
+        const char* road;
+        const char* call;
+        QString told;  // "" when the server says nothing
+    } cases[] = {
+        {"a procedure, which the server tells (266)", "STATION..sp_Nurse_LeavesTransactionOpen 'A0001'",
+         QStringLiteral("The hospital's procedure STATION..sp_Nurse_LeavesTransactionOpen returned with a "
+                        "transaction of its own still open, which was rolled back, so what of it was stored "
+                        "cannot be told here. Please look at what was stored before you save again.")},
+        {"a batch, which it does not", "STATION..sp_Nurse_LeavesTransactionOpenQuietly 'A0001'", QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.road);
+        const FakeSqlServer server;
+        QStringList storedBefore;
+        {
+            const auto station = server.connect();
+            try {
+                station->execute(QString::fromLatin1(c.call));
+                EXPECT_EQ(QString(), c.told);
+            } catch (const db::Error& error) {
+                EXPECT_EQ(error.description(), c.told);
+            }
+            storedBefore = server.stored();
+            EXPECT_EQ(save(*station), QString());
+        }  // the connection closes
+        EXPECT_EQ(server.stored(), storedBefore + QStringList({kFirst, kSecond}));
+    }
+}
+
+// What the procedure left open goes as it returns: a statement on its own
+// after it is kept at once, not held in its transaction.
+TEST(EndedTransaction, ATransactionAProcedureLeftOpenIsRolledBackAsItReturns) {
+    const FakeSqlServer server;
+    const auto station = server.connect();
+    const QString call = QStringLiteral("STATION..sp_Nurse_LeavesTransactionOpen 'A0001'");
+    EXPECT_THROW(station->execute(call), db::Error);
+    station->execute(kFirst);
+    EXPECT_EQ(server.stored(), QStringList({call, kFirst}));
 }

@@ -13,12 +13,13 @@
 
 class FakeSqlServer {
 public:
-    std::unique_ptr<db::Connection> connect() const {
-        return std::make_unique<db::Connection>(
-            std::make_unique<db::OdbcBackend>(
-                QStringLiteral("Driver=%1;Log=%2;Stored=%3")
-                    .arg(QStringLiteral(WARD_FAKE_SQL_SERVER_DRIVER), log_, stored_)),
-            QStringLiteral("Provider=ODBC"));
+    // more: further attributes of the connection string ("A=1;B=2").
+    std::unique_ptr<db::Connection> connect(const QString& more = {}) const {
+        QString text = QStringLiteral("Driver=%1;Log=%2;Stored=%3")
+                           .arg(QStringLiteral(WARD_FAKE_SQL_SERVER_DRIVER), log_, stored_);
+        if (!more.isEmpty()) text += QLatin1Char(';') + more;
+        return std::make_unique<db::Connection>(std::make_unique<db::OdbcBackend>(text),
+                                                QStringLiteral("Provider=ODBC"));
     }
     // Each statement sent, and each change of autocommit and end of a transaction, in order.
     QStringList linesSent() const { return linesOf(log_); }

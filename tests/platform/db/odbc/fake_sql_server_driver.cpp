@@ -16,7 +16,18 @@
 //   MeetsLock: a lock held past LOCK_TIMEOUT under XACT_ABORT, which rolls
 //     the whole transaction back (1222);
 //   CommitsQuietly: a batch that commits its caller's transaction itself,
-//     without an error.
+//     without an error;
+//   CommitsInTrigger, RollsBackInTrigger: a trigger it fires ends the
+//     transaction (3609);
+//   LeavesTransactionOpen: it begins a transaction of its own and returns
+//     without ending it (266, the count one higher); LeavesTransactionOpenQuietly:
+//     a batch that does the same, which the server does not tell;
+//   DropsConnectionAtCommit, TimesOutAtCommit: the transaction's COMMIT is
+//     done on the server, and its answer is lost on the way: the connection
+//     drops (08S01, and every later statement finds it dead), or the driver's
+//     time-out gives up waiting (HYT00), as FreeTDS reports either.
+// A connection string with DataSourceMars=Yes stands for a data source
+// (odbc.ini) that turns MARS on: the driver then says so when asked.
 // The driver's own transactions are FreeTDS 1.3.17's (src/odbc/odbc.c
 // change_autocommit and change_transaction): a flag of its own, changed only
 // when the server accepts the transaction-manager request; autocommit off
@@ -31,6 +42,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -42,10 +54,19 @@ struct Record {
 };
 
 const Record kLockTimeOut{"HY000", 1222, "[FreeTDS][SQL Server]Lock request time out period exceeded."};
-const Record kCountChanged{
-    "25000", 266,
-    "[FreeTDS][SQL Server]Transaction count after EXECUTE indicates a mismatching number of BEGIN and "
-    "COMMIT statements. Previous count = 1, current count = 0."};
+Record countChanged(int before, int after) {
+    return {
+        "25000", 266,
+        "[FreeTDS][SQL Server]Transaction count after EXECUTE indicates a mismatching number of BEGIN and "
+        "COMMIT statements. Previous count = " +
+            std::to_string(before) + ", current count = " + std::to_string(after) + "."};
+}
+const Record kEndedInTrigger{"25000", 3609,
+                             "[FreeTDS][SQL Server]The transaction ended in the trigger. The batch has been "
+                             "aborted."};
+const Record kReadFailed{"08S01", 20004, "[FreeTDS][SQL Server]Read from the server failed"};
+const Record kLinkDead{"08S01", 0, "[FreeTDS][SQL Server]Communication link failure"};
+const Record kTimedOut{"HYT00", 0, "[FreeTDS][SQL Server]Timeout expired"};
 const Record kNoCommit{"25000", 3902,
                        "[FreeTDS][SQL Server]The COMMIT TRANSACTION request has no corresponding BEGIN "
                        "TRANSACTION."};
@@ -63,6 +84,9 @@ struct Link {
     bool autocommit = true;      // FreeTDS's flag
     int trancount = 0;           // the server's
     std::vector<std::string> pending;
+    bool mars = false;
+    bool dead = false;
+    const Record* commitAnswer = nullptr;  // the loss a committed COMMIT's answer meets
 
     void write(std::string_view line) const { std::ofstream(logPath, std::ios::app) << line << '\n'; }
     void keep(const std::string& statement) const {
@@ -109,15 +133,25 @@ bool has(const std::string& text, std::string_view part) {
 
 // What the server does with one statement; the errors it answers.
 std::vector<Record> serve(Link& link, const std::string& sql) {
+    if (link.dead) return {kLinkDead};
     if (sql.rfind("SET ", 0) == 0) return {};
     if (sql == "BEGIN TRANSACTION") {
         link.begin();
         return {};
     }
+    if (sql == "IF @@TRANCOUNT > 0 ROLLBACK TRANSACTION; BEGIN TRANSACTION") {
+        link.rollback();
+        link.begin();
+        return {};
+    }
     if (sql == "COMMIT TRANSACTION") {
         if (link.trancount == 0) return {kNoCommit};
-        if (--link.trancount == 0) link.commit();
-        return {};
+        if (--link.trancount > 0) return {};
+        link.commit();
+        const Record* lost = std::exchange(link.commitAnswer, nullptr);
+        if (!lost) return {};
+        if (lost == &kReadFailed) link.dead = true;
+        return {*lost};
     }
     if (sql == "ROLLBACK TRANSACTION") {
         if (link.trancount == 0) return {kNoRollback};
@@ -132,7 +166,7 @@ std::vector<Record> serve(Link& link, const std::string& sql) {
     const bool inTransaction = link.trancount > 0;
     if (has(sql, "EndsTransaction")) {
         link.commit();
-        if (inTransaction) return {kLockTimeOut, kCountChanged};
+        if (inTransaction) return {kLockTimeOut, countChanged(1, 0)};
         return {kLockTimeOut};
     }
     if (has(sql, "MeetsLock")) {
@@ -140,6 +174,17 @@ std::vector<Record> serve(Link& link, const std::string& sql) {
         return {kLockTimeOut};
     }
     if (has(sql, "CommitsQuietly")) link.commit();
+    if (has(sql, "CommitsInTrigger") || has(sql, "RollsBackInTrigger")) {
+        has(sql, "CommitsInTrigger") ? link.commit() : link.rollback();
+        return {kEndedInTrigger};
+    }
+    if (has(sql, "LeavesTransactionOpen")) {
+        const int before = link.trancount;
+        link.begin();
+        if (!has(sql, "Quietly")) return {countChanged(before, link.trancount)};
+    }
+    if (has(sql, "DropsConnectionAtCommit")) link.commitAnswer = &kReadFailed;
+    if (has(sql, "TimesOutAtCommit")) link.commitAnswer = &kTimedOut;
     return {};
 }
 
@@ -215,6 +260,7 @@ SQLRETURN SQL_API SQLDriverConnect(SQLHDBC dbc, SQLHWND, SQLCHAR* in, SQLSMALLIN
     const std::string connection = textOf(in, inLength);
     static_cast<Link*>(dbc)->logPath = attribute(connection, "Log");
     static_cast<Link*>(dbc)->storedPath = attribute(connection, "Stored");
+    static_cast<Link*>(dbc)->mars = attribute(connection, "DataSourceMars") == "Yes";
     copyText(connection, out, outRoom, outLength);
     return SQL_SUCCESS;
 }
@@ -236,6 +282,14 @@ SQLRETURN SQL_API SQLSetConnectAttr(SQLHDBC dbc, SQLINTEGER attribute, SQLPOINTE
         link.begin();
     }
     link.autocommit = on;
+    return SQL_SUCCESS;
+}
+
+SQLRETURN SQL_API SQLGetConnectAttr(SQLHDBC dbc, SQLINTEGER attribute, SQLPOINTER value, SQLINTEGER,
+                                    SQLINTEGER*) {
+    constexpr SQLINTEGER kMarsEnabled = 1224;  // SQL_COPT_SS_MARS_ENABLED
+    if (attribute != kMarsEnabled || !value) return SQL_ERROR;
+    *static_cast<SQLUINTEGER*>(value) = static_cast<Link*>(dbc)->mars ? 1 : 0;
     return SQL_SUCCESS;
 }
 
