@@ -52,7 +52,7 @@ QVector<db::Value> assignParameters(const QVector<ParameterField>& fields, const
 }
 
 QString bindQuery(const QString& sql, const QVector<ParameterField>& fields, const QVector<db::Value>& values,
-                  const QHash<QString, QString>& globals) {
+                  const QHash<QString, QString>& globals, const db::Value* piece) {
     QString bound;
     bound.reserve(sql.size());
     for (const Segment& s : compileText(sql).segments) {
@@ -67,6 +67,9 @@ QString bindQuery(const QString& sql, const QVector<ParameterField>& fields, con
             bound += db::sqlLiteral(values.value(index));
         } else if (s.kind == RefKind::Global) {
             bound += db::quote(globals.value(s.text.toLower()));
+        } else if (piece && s.kind == RefKind::Field && s.format.isEmpty() &&
+                   s.text.compare(QStringLiteral("Piece"), Qt::CaseInsensitive) == 0) {
+            bound += db::sqlLiteral(*piece);
         } else {
             throw db::Error(QStringLiteral("A report query may only name {?parameters} and {@globals}"));
         }
