@@ -67,9 +67,13 @@ QString bindQuery(const QString& sql, const QVector<ParameterField>& fields, con
             bound += db::sqlLiteral(values.value(index));
         } else if (s.kind == RefKind::Global) {
             bound += db::quote(globals.value(s.text.toLower()));
-        } else if (piece && s.kind == RefKind::Field && s.format.isEmpty() &&
+        } else if (piece && s.kind == RefKind::Field && !s.format.trimmed().isEmpty() &&
                    s.text.compare(QStringLiteral("Piece"), Qt::CaseInsensitive) == 0) {
-            bound += db::sqlLiteral(*piece);
+            // "=" finds a NULL piece's rows nowhere, and an OR of both forms
+            // would keep the database from seeking the piece in an index.
+            bound += piece->isNull()
+                         ? QStringLiteral("%1 IS NULL").arg(s.format.trimmed())
+                         : QStringLiteral("%1 = %2").arg(s.format.trimmed(), db::sqlLiteral(*piece));
         } else {
             throw db::Error(QStringLiteral("A report query may only name {?parameters} and {@globals}"));
         }

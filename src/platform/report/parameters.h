@@ -15,7 +15,8 @@ namespace report {
 QVector<db::Value> assignParameters(const QVector<ParameterField>& fields, const QVector<db::Value>& values);
 
 // The query text with {?Parameter} as a T-SQL literal and {@Global} as a
-// quoted text, and {Piece} as the literal of `piece` where one is given.
+// quoted text, and {Piece:Column} as the column's comparison with `piece`
+// where one is given (Column = 'value', or Column IS NULL).
 // Throws db::Error for a name the template does not declare.
 QString bindQuery(const QString& sql, const QVector<ParameterField>& fields, const QVector<db::Value>& values,
                   const QHash<QString, QString>& globals, const db::Value* piece = nullptr);

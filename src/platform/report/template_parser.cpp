@@ -258,8 +258,9 @@ private:
         if (sql.isEmpty()) at_.fail(QStringLiteral("an empty [pieces] query"));
         for (Query& q : t.queries)
             if (q.name.compare(queryName, Qt::CaseInsensitive) == 0) {
-                if (!q.sql.contains(QStringLiteral("{Piece}"), Qt::CaseInsensitive))
-                    at_.fail(QStringLiteral("the query %1 read in pieces names no {Piece}").arg(queryName));
+                if (!q.sql.contains(QStringLiteral("{Piece:"), Qt::CaseInsensitive))
+                    at_.fail(
+                        QStringLiteral("the query %1 read in pieces names no {Piece:Column}").arg(queryName));
                 q.piecesSql = sql;
                 return;
             }

@@ -33,7 +33,7 @@ text 0 0 100 5 : {Item}
 text 0 0 100 5 : In all {count}
 )";
 
-const char* kOnePiece = "\n  AND (Station = {Piece} OR (Station IS NULL AND {Piece} IS NULL))";
+const char* kOnePiece = "\n  AND {Piece:Station}";
 const char* kPieces =
     "[pieces main]\nSELECT DISTINCT Station FROM STATION..tbRequestLog WHERE Status IS NULL ORDER BY "
     "Station\n";
