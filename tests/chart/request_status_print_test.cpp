@@ -123,13 +123,13 @@ TEST_F(PendingListPlan, TheStationsComeFromTheIndexOfWaitingRequestsAndEachIsSor
             return report::bindQuery(sql, list.definition().parameters, list.parameters(), {}, piece);
         };
         const QString stations = plan(bound(query.piecesSql));
-        EXPECT_TRUE(stations.contains(QStringLiteral("USING COVERING INDEX IX_tbNurseLogBook_Pending")))
+        EXPECT_TRUE(stations.contains(QStringLiteral("USING COVERING INDEX IX_tbNurseLogBook_Waiting")))
             << stations.toStdString();
         EXPECT_FALSE(stations.contains(QStringLiteral("TEMP B-TREE"))) << stations.toStdString();
         for (const db::Value& piece : {db::Value(QStringLiteral("SIC")), db::Value()}) {
             SCOPED_TRACE(piece.toString().toStdString());
             const QString rows = plan(bound(query.sql, &piece));
-            EXPECT_TRUE(rows.contains(QStringLiteral("USING INDEX IX_tbNurseLogBook_Pending (StationID=?)")))
+            EXPECT_TRUE(rows.contains(QStringLiteral("USING INDEX IX_tbNurseLogBook_Waiting (StationID=?)")))
                 << rows.toStdString();
             EXPECT_FALSE(rows.contains(QStringLiteral("SCAN L"))) << rows.toStdString();
         }
