@@ -118,5 +118,24 @@ TEST_F(ListReadInPieces, ASaveBetweenPiecesGoesThroughAndIsListedWholeOrNotAtAll
             << item;
 }
 
+// A piece that cannot be read (the files held by another station past the
+// wait) ends the list there, cut short, never a list that looks whole.
+TEST_F(ListReadInPieces, APieceThatCannotBeReadCutsTheListShort) {
+    QTemporaryDir data;
+    auto reader = db::Connection::open(filesIn(data));
+    auto writer = db::Connection::open(filesIn(data));
+    reader->setLockWaitMs(0);
+    fill(*reader, 40);
+    Report::setRowsPerRead(60);
+    Document list = Report::load(QStringLiteral("Pieces.rpt")).begin(*reader);
+    ASSERT_FALSE(list.isComplete());
+    static_cast<db::SqliteBackend&>(writer->backend()).executeNative(QStringLiteral("BEGIN EXCLUSIVE"));
+    EXPECT_THROW(list.layOutAll(), db::Error);
+    static_cast<db::SqliteBackend&>(writer->backend()).executeNative(QStringLiteral("ROLLBACK"));
+    EXPECT_TRUE(list.wasStopped());
+    EXPECT_FALSE(list.cutNotice().isEmpty());
+    EXPECT_FALSE(lines(list).contains(QStringLiteral("In all 120")));
+}
+
 }  // namespace
 }  // namespace report::testing
