@@ -18,13 +18,14 @@
 #include "platform/db/lock_wait.h"
 #include "platform/db/sqlite/sqlite_backend.h"
 #include "platform/report/page_area.h"
-#include "platform/report/parameters.h"
+#include "platform/report/query_rows_reader.h"
 #include "platform/report/report.h"
 #include "platform/report/report_view.h"
 #include "support/sized_hospital.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <ctime>
 
@@ -35,6 +36,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -144,19 +146,21 @@ void showInTheViewer(report::ReportView& view, report::Document document) {
     QApplication::processEvents();
 }
 
-// The template's query alone, its rows read whole as the layout reads them.
+// The template's query alone, its rows read whole (a station at a time) as the layout reads them.
 void BM_PendingRowsRead(benchmark::State& state) {
     db::Connection& conn = logBook();
     const report::Report r = pendingList();
-    const QString sql =
-        report::bindQuery(r.definition().queries.front().sql, r.definition().parameters, r.parameters(), {});
     double held = 0;
     qint64 rows = 0;
     for (auto _ : state) {
         const double before = heapInUseMb();
-        const db::Recordset rs = conn.execute(sql);
+        const std::unique_ptr<db::RowStream> stream = report::openQueryRows(
+            conn, r.definition().queries.front(), r.definition().parameters, r.parameters(), {});
+        std::vector<db::Rows> read(1);
+        while (stream->fetch(read.back(), std::size_t(report::Report::rowsPerRead()))) read.emplace_back();
         held = heapInUseMb() - before;
-        rows = qint64(rs.result().rows.size());
+        rows = 0;
+        for (const db::Rows& batch : read) rows += qint64(batch.size());
     }
     state.counters["rows"] = double(rows);
     state.counters["held_mb"] = held;
@@ -310,22 +314,49 @@ void BM_PendingExportFromTheViewer_HospitalSized(benchmark::State& state) {
 }
 BENCHMARK(BM_PendingExportFromTheViewer_HospitalSized)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The longest a statement of the connection held the files while it is
+// watched: SQLite's own time from a statement's first step to its end (a
+// list's statement holds its read lock that long, its pauses included).
+class LongestHold {
+public:
+    explicit LongestHold(db::Connection& connection)
+        : db_(static_cast<db::SqliteBackend&>(connection.backend()).handle()) {
+        sqlite3_trace_v2(db_, SQLITE_TRACE_PROFILE, &LongestHold::profiled, this);
+    }
+    ~LongestHold() { sqlite3_trace_v2(db_, 0, nullptr, nullptr); }
+    LongestHold(const LongestHold&) = delete;
+    LongestHold& operator=(const LongestHold&) = delete;
+    double ms() const { return double(longestNs_) / 1e6; }
+
+private:
+    static int profiled(unsigned, void* self, void*, void* ns) {
+        auto* hold = static_cast<LongestHold*>(self);
+        hold->longestNs_ = std::max(hold->longestNs_, *static_cast<sqlite3_int64*>(ns));
+        return 0;
+    }
+    sqlite3* db_;
+    sqlite3_int64 longestNs_ = 0;
+};
+
 // Another station saves a request (the log book written in a transaction)
 // while the list is in the viewer: on a connection of its own, in a thread
 // of its own, as soon as the first page is shown, waiting for the list's
 // read lock as a nurse's action waits (5 s, then refused).
 // "save_waited_min_ms" and "_max_ms" are how long the saves took, "stored"
-// and "refused" what became of them.
+// and "refused" what became of them; "longest_hold_ms" the longest the
+// list held the files at a time (one statement: a station's rows, or the
+// list of stations).
 void saveDuringTheList(benchmark::State& state, db::Connection& reader, const QString& folder) {
     const report::Report r = pendingList();
     auto station = db::Connection::open(embeddedAt(folder));
     station->setLockWaitMs(db::kActionLockWaitMs);
     int saves = 0, stored = 0, refused = 0, pages = 0;
     std::vector<double> waited;
-    double longest = 0, longestCpu = 0;
+    double longest = 0, longestCpu = 0, longestHold = 0;
     for (auto _ : state) {
         const QString number = QStringLiteral("SAVE%1").arg(++saves);
         report::ReportView view;
+        std::optional<LongestHold> watched(std::in_place, reader);
         showInTheViewer(view, r.begin(reader));
         QString refusal;
         std::thread save([&] {
@@ -349,6 +380,8 @@ void saveDuringTheList(benchmark::State& state, db::Connection& reader, const QS
         });
         layOutTheRest(view, longest, longestCpu);
         save.join();
+        longestHold = std::max(longestHold, watched->ms());
+        watched.reset();
         pages = view.pageCount();
         state.PauseTiming();
         const int found = reader
@@ -371,6 +404,7 @@ void saveDuringTheList(benchmark::State& state, db::Connection& reader, const QS
     state.counters["save_waited_max_ms"] = waited.empty() ? 0 : waited.back();
     state.counters["stored"] = stored;
     state.counters["refused"] = refused;
+    state.counters["longest_hold_ms"] = longestHold;
     state.counters["longest_turn_ms"] = longest;
     state.counters["longest_turn_cpu_ms"] = longestCpu;
 }

@@ -171,10 +171,11 @@ CREATE INDEX IX_tbNurseLogBook_IdNum ON tbNurseLogBook (IdNum);
 CREATE INDEX IX_tbNurseLogBook_RequestNum ON tbNurseLogBook (RequestNum);
 CREATE INDEX IX_tbNurseLogBook_ReferenceNum ON tbNurseLogBook (ReferenceNum);
 -- The requests still waiting, in the order the pending-requests list prints
--- them: the list is read from here as it is laid out, never sorted whole.
--- Its condition is the embedded database's own text, word for word as the
--- list's condition comes out of the T-SQL layer, or SQLite would not use it.
-CREATE INDEX IX_tbNurseLogBook_Pending ON tbNurseLogBook (StationID, IdNum, RequestDate, RequestNum)
+-- them: the list is read from here a station at a time, never sorted whole,
+-- and its stations are listed from here alone (the status it tests is here
+-- too). Its condition is the embedded database's own text, word for word as
+-- the list's condition comes out of the T-SQL layer, or SQLite would not use it.
+CREATE INDEX IX_tbNurseLogBook_Waiting ON tbNurseLogBook (StationID, IdNum, RequestDate, RequestNum, RecordStatus)
     WHERE coalesce(RecordStatus, '') NOT IN ('X' COLLATE TSQL, 'R' COLLATE TSQL, 'C' COLLATE TSQL);
 
 -- Requests as the departments receive them.

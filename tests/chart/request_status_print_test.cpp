@@ -44,6 +44,10 @@ TEST_F(PendingPrintTest, TheStationsLinkPrintsOnlyTheStationsPendingRequests) {
 }
 
 TEST_F(PendingPrintTest, TheAllStationsLinkPassesAnEmptyStationAndPrintsEveryStation) {
+    // A request the log book keeps without a station is listed first.
+    request("N00000010", "A0002", "L001", "LB", "URINALYSIS", "2026-12-12 06:20:00", "", "");
+    connection().execute(
+        "UPDATE STATION..tbNurseLogBook SET StationID = NULL WHERE RequestNum = 'N00000010'");
     ui::Script boxes{viewer()};
     chart_->requestStatusPage->lblPendingRequest[1]->linkActivated(QStringLiteral("print"));
     ASSERT_TRUE(boxes.allShown());
@@ -53,7 +57,8 @@ TEST_F(PendingPrintTest, TheAllStationsLinkPassesAnEmptyStationAndPrintsEverySta
     EXPECT_TRUE(printed.contains("Station: TOLM WARD"));
     EXPECT_TRUE(printed.contains("N00000008"));
     EXPECT_TRUE(printed.contains("STAT"));
-    EXPECT_TRUE(printed.contains("Total pending requests: 4"));
+    EXPECT_LT(printed.indexOf("N00000010"), printed.indexOf("Station: SICU")) << printed.toStdString();
+    EXPECT_TRUE(printed.contains("Total pending requests: 5"));
 }
 
 // A ward finds a patient on paper by name: each station's patients by last
@@ -85,38 +90,49 @@ TEST_F(PendingPrintTest, AFailedPrintEndsInTheStandardMessage) {
     EXPECT_TRUE(boxes.allShown());
 }
 
-// However many requests wait, the list is read in the order of the log
-// book's index of waiting requests as it is laid out: never a scan of every
-// request ever made, never a sort of the whole list before its first page.
-// The stations come from the index; only one station's rows at a time are
-// sorted by the patients' names.
-TEST_F(PendingPrintTest, TheListIsReadThroughTheIndexOfWaitingRequestsUnsorted) {
-    report::Report list =
-        report::Report::load(QStringLiteral("List_Of_All_PendingRequest_ByAll_Station.Rpt"));
-    for (const QString& station : {QString(), QStringLiteral("TLM")}) {
-        SCOPED_TRACE(station.toStdString());
-        list.setParameters({db::Value(station)});
-        const QString tsql = report::bindQuery(list.definition().queries.front().sql,
-                                               list.definition().parameters, list.parameters(), {});
+// However many requests wait, the list is read a station at a time: the
+// stations from the log book's index of waiting requests, never a scan of
+// every request ever made nor a sort; each station's requests found through
+// that index, only that station's rows sorted by the patients' names.
+class PendingListPlan : public PendingPrintTest {
+protected:
+    QString plan(const QString& tsql) {
         const std::vector<db::tsql::Statement> statements = db::tsql::translate(tsql, {});
-        ASSERT_EQ(statements.size(), 1u);
+        if (statements.size() != 1u) return QStringLiteral("%1 statements").arg(statements.size());
         auto& native = static_cast<db::SqliteBackend&>(connection().backend());
         const std::string explain = "EXPLAIN QUERY PLAN " + statements.front().sql;
         sqlite3_stmt* stmt = nullptr;
-        ASSERT_EQ(sqlite3_prepare_v2(native.handle(), explain.c_str(), -1, &stmt, nullptr), SQLITE_OK)
-            << sqlite3_errmsg(native.handle());
-        QString plan;
+        if (sqlite3_prepare_v2(native.handle(), explain.c_str(), -1, &stmt, nullptr) != SQLITE_OK)
+            return QString::fromUtf8(sqlite3_errmsg(native.handle()));
+        QString lines;
         while (sqlite3_step(stmt) == SQLITE_ROW)
-            plan += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 3))) + u'\n';
+            lines += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 3))) + u'\n';
         sqlite3_finalize(stmt);
-        EXPECT_TRUE(plan.contains(QStringLiteral("SCAN L USING INDEX IX_tbNurseLogBook_Pending")))
-            << plan.toStdString();
-        EXPECT_TRUE(plan.contains(QStringLiteral("USE TEMP B-TREE FOR RIGHT PART OF ORDER BY")))
-            << plan.toStdString();
-        for (const QString& line : plan.split(u'\n'))
-            if (line.contains(QStringLiteral("TEMP B-TREE")))
-                EXPECT_EQ(line, QStringLiteral("USE TEMP B-TREE FOR RIGHT PART OF ORDER BY"))
-                    << plan.toStdString();
+        return lines;
+    }
+};
+
+TEST_F(PendingListPlan, TheStationsComeFromTheIndexOfWaitingRequestsAndEachIsSortedAlone) {
+    report::Report list =
+        report::Report::load(QStringLiteral("List_Of_All_PendingRequest_ByAll_Station.Rpt"));
+    const report::Query& query = list.definition().queries.front();
+    for (const QString& station : {QString(), QStringLiteral("TLM")}) {
+        SCOPED_TRACE(station.toStdString());
+        list.setParameters({db::Value(station)});
+        const auto bound = [&](const QString& sql, const db::Value* piece = nullptr) {
+            return report::bindQuery(sql, list.definition().parameters, list.parameters(), {}, piece);
+        };
+        const QString stations = plan(bound(query.piecesSql));
+        EXPECT_TRUE(stations.contains(QStringLiteral("USING COVERING INDEX IX_tbNurseLogBook_Waiting")))
+            << stations.toStdString();
+        EXPECT_FALSE(stations.contains(QStringLiteral("TEMP B-TREE"))) << stations.toStdString();
+        for (const db::Value& piece : {db::Value(QStringLiteral("SIC")), db::Value()}) {
+            SCOPED_TRACE(piece.toString().toStdString());
+            const QString rows = plan(bound(query.sql, &piece));
+            EXPECT_TRUE(rows.contains(QStringLiteral("USING INDEX IX_tbNurseLogBook_Waiting (StationID=?)")))
+                << rows.toStdString();
+            EXPECT_FALSE(rows.contains(QStringLiteral("SCAN L"))) << rows.toStdString();
+        }
     }
 }
 

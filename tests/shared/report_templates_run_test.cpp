@@ -37,7 +37,13 @@ void runQueries(db::Connection& connection, const report::Template& t, int& run)
     for (const report::Query& query : t.queries) {
         SCOPED_TRACE(query.name.toStdString());
         try {
-            connection.execute(report::bindQuery(query.sql, t.parameters, valuesFor(t.parameters), {}));
+            // A query read in pieces runs for a piece its pieces' query gives.
+            const db::Value piece(QStringLiteral("A0001"));
+            if (!query.piecesSql.isEmpty())
+                connection.execute(
+                    report::bindQuery(query.piecesSql, t.parameters, valuesFor(t.parameters), {}));
+            connection.execute(report::bindQuery(query.sql, t.parameters, valuesFor(t.parameters), {},
+                                                 query.piecesSql.isEmpty() ? nullptr : &piece));
             ++run;
         } catch (const db::Error& error) {
             ADD_FAILURE() << error.description().toStdString();

@@ -52,7 +52,7 @@ QVector<db::Value> assignParameters(const QVector<ParameterField>& fields, const
 }
 
 QString bindQuery(const QString& sql, const QVector<ParameterField>& fields, const QVector<db::Value>& values,
-                  const QHash<QString, QString>& globals) {
+                  const QHash<QString, QString>& globals, const db::Value* piece) {
     QString bound;
     bound.reserve(sql.size());
     for (const Segment& s : compileText(sql).segments) {
@@ -67,6 +67,13 @@ QString bindQuery(const QString& sql, const QVector<ParameterField>& fields, con
             bound += db::sqlLiteral(values.value(index));
         } else if (s.kind == RefKind::Global) {
             bound += db::quote(globals.value(s.text.toLower()));
+        } else if (piece && s.kind == RefKind::Field && !s.format.trimmed().isEmpty() &&
+                   s.text.compare(QStringLiteral("Piece"), Qt::CaseInsensitive) == 0) {
+            // "=" finds a NULL piece's rows nowhere, and an OR of both forms
+            // would keep the database from seeking the piece in an index.
+            bound += piece->isNull()
+                         ? QStringLiteral("%1 IS NULL").arg(s.format.trimmed())
+                         : QStringLiteral("%1 = %2").arg(s.format.trimmed(), db::sqlLiteral(*piece));
         } else {
             throw db::Error(QStringLiteral("A report query may only name {?parameters} and {@globals}"));
         }

@@ -15,8 +15,10 @@ namespace report {
 QVector<db::Value> assignParameters(const QVector<ParameterField>& fields, const QVector<db::Value>& values);
 
 // The query text with {?Parameter} as a T-SQL literal and {@Global} as a
-// quoted text. Throws db::Error for a name the template does not declare.
+// quoted text, and {Piece:Column} as the column's comparison with `piece`
+// where one is given (Column = 'value', or Column IS NULL).
+// Throws db::Error for a name the template does not declare.
 QString bindQuery(const QString& sql, const QVector<ParameterField>& fields, const QVector<db::Value>& values,
-                  const QHash<QString, QString>& globals);
+                  const QHash<QString, QString>& globals, const db::Value* piece = nullptr);
 
 }  // namespace report

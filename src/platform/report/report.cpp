@@ -6,6 +6,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "platform/ui/fonts.h"
+#include "query_rows_reader.h"
 #include "template_parser.h"
 
 #include <QCoreApplication>
@@ -44,13 +45,23 @@ std::vector<QueryData> runQueries(const Template& t, const QVector<db::Value>& p
                                   std::unique_ptr<db::RowStream>* firstRows = nullptr) {
     std::vector<QueryData> out;
     for (const Query& q : t.queries) {
-        const QString sql = bindQuery(q.sql, t.parameters, parameters, globals);
         if (firstRows && out.empty()) {
-            *firstRows = connection.stream(sql);
+            *firstRows = openQueryRows(connection, q, t.parameters, parameters, globals);
             out.push_back(queryData(q.name, (*firstRows)->columns()));
             continue;
         }
-        db::Recordset rs = connection.execute(sql);
+        if (!q.piecesSql.isEmpty()) {
+            const std::unique_ptr<db::RowStream> pieces =
+                openQueryRows(connection, q, t.parameters, parameters, globals);
+            out.push_back(queryData(q.name, pieces->columns()));
+            for (bool more = true; more;) {
+                db::Rows batch;
+                more = pieces->fetch(batch, std::size_t(Report::rowsPerRead()));
+                out.back().rows.append(std::move(batch));
+            }
+            continue;
+        }
+        db::Recordset rs = connection.execute(bindQuery(q.sql, t.parameters, parameters, globals));
         if (!rs.isOpen()) {
             out.push_back(queryData(q.name, {}));
             continue;

@@ -20,7 +20,10 @@ struct ParameterField {
 
 struct Query {
     QString name;
-    QString sql;  // T-SQL with {?Param} and {@Global} placeholders
+    QString sql;  // T-SQL with {?Param} and {@Global} placeholders, and {Piece:Column} where read in pieces
+    // The pieces its rows are read in, in order (the first column of each
+    // row, compared where the query names {Piece:Column}); empty: read in one statement.
+    QString piecesSql;
 };
 
 struct FontSpec {

@@ -252,6 +252,21 @@ private:
         return b;
     }
 
+    // The pieces of a query named before them.
+    void pieces(Template& t, const QString& queryName) {
+        const QString sql = body(true).join(u'\n').trimmed();
+        if (sql.isEmpty()) at_.fail(QStringLiteral("an empty [pieces] query"));
+        for (Query& q : t.queries)
+            if (q.name.compare(queryName, Qt::CaseInsensitive) == 0) {
+                if (!q.sql.contains(QStringLiteral("{Piece:"), Qt::CaseInsensitive))
+                    at_.fail(
+                        QStringLiteral("the query %1 read in pieces names no {Piece:Column}").arg(queryName));
+                q.piecesSql = sql;
+                return;
+            }
+        at_.fail(QStringLiteral("[pieces] names no [query] before it: %1").arg(queryName));
+    }
+
     Group& group(Template& t, const QString& name) {
         for (Group& g : t.groups)
             if (g.name.compare(name, Qt::CaseInsensitive) == 0) return g;
@@ -269,7 +284,9 @@ private:
         else if (kind == u"query") {
             const QString sql = body(true).join(u'\n').trimmed();
             if (sql.isEmpty()) at_.fail(QStringLiteral("an empty query"));
-            t.queries << Query{words.value(0, QStringLiteral("main")), sql};
+            t.queries << Query{words.value(0, QStringLiteral("main")), sql, {}};
+        } else if (kind == u"pieces") {
+            pieces(t, words.value(0, QStringLiteral("main")));
         } else if (kind == u"report-header")
             t.reportHeader = band(options, t.font);
         else if (kind == u"page-header")
