@@ -353,4 +353,7 @@ private:
     // The next tick of Timer1 is the nurse's own read (the opening, F5), not
     // one nobody asked for (a room transfer's).
     bool askedTick_ = false;
+    // The opening that asked for the tick met another station's lock and told
+    // the nurse so: the tick's read gives up at once on it, without a word.
+    bool openingMetLock_ = false;
 };

@@ -39,7 +39,7 @@ QString dateTimeText(const QDateTime& when) {
 
 void frmFinal::Timer1_Timer() {
     Timer1->stop();
-    if (std::exchange(askedTick_, false)) {
+    if (std::exchange(askedTick_, false) && !std::exchange(openingMetLock_, false)) {
         // The opening of an admission and F5 are the nurse's own reads: they
         // wait for another station's lock as hers do, and tell her when it
         // outlasts the wait, for until then the chart has no patient to work on.
@@ -48,7 +48,8 @@ void frmFinal::Timer1_Timer() {
         Trapped([this] { Load_PatientHeader(); });
     } else {
         // A room transfer's tick (perhaps inside that save's box) asks for
-        // nothing: held elsewhere, the header keeps what it read until F5.
+        // nothing, and an opening told of a lock has said all there is to say:
+        // held elsewhere, the header keeps what it read until F5.
         ui::Unasked(CurrentUser->sqlConnection(), [this] { Load_PatientHeader(); });
     }
     resultsPage->selectXray();
