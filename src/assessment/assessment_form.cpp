@@ -380,9 +380,15 @@ void AssessmentForm::Load_EntryList(OnFailedRead onFailure) {
         // after the nurse's own save or revoke they are out of date, and go.
         db::Recordset lines;
         if (onFailure == OnFailedRead::KeepShown) lines = hospital_query::Ask(query);
+        // The headings last read stay over a list emptied for a read that may
+        // fail: the columns keep saying what they hold.
+        QStringList headings;
+        for (int col = 0; col < mshflexList->Cols(); ++col) headings << mshflexList->TextMatrix(0, col);
         mshflexList->grid().Clear();
         mshflexList->setRows(2);
         mshflexList->setCols(listColumns());
+        for (int col = 0; col < headings.size() && col < mshflexList->Cols(); ++col)
+            mshflexList->setTextMatrix(0, col, headings[col]);
         if (!lines.isOpen()) lines = hospital_query::Ask(query);
         none = lines.eof();
         if (!none) mshflexList->bindRecordset(lines);
@@ -401,6 +407,11 @@ void AssessmentForm::Load_EntryList(OnFailedRead onFailure) {
     if (none) return;
     cmdOption[1]->setVisible(true);
     if (!held) mshflexList->setRow(1);
+}
+
+void AssessmentForm::readSettingsForChosenLine() {
+    const db::AtStage reading(db::ActionStage::Reading);
+    Load_HospitalSettings();
 }
 
 void AssessmentForm::revokeCurrentLine() {

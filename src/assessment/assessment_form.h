@@ -137,6 +137,9 @@ protected:
     // After the commit: the slip of the number saved.
     virtual void printSlip(const QString& number, const AssessmentHeader& header, const QString& remarks) = 0;
     virtual void reprint() = 0;
+    // The settings a line chosen on the list shows its buttons by: a read the
+    // nurse asked for, so a lock held elsewhere only keeps them from being read now.
+    static void readSettingsForChosenLine();
     // A re-print's print rows of the slip, written again from its lines as they stand.
     void rewriteSlipPrintRows(const QString& number);
     // The empty box, where the blank-save refusal sends the nurse.

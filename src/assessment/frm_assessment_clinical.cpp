@@ -65,7 +65,7 @@ bool frmAssessmentClinical::completeRow(int row) const {
 }
 
 void frmAssessmentClinical::mshflexList_Click() {
-    Load_HospitalSettings();
+    readSettingsForChosenLine();
     cmdOption[0]->setEnabled(IsPrintChargeSlip);
     cmdOption[1]->setEnabled(true);
 }

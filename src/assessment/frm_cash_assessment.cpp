@@ -66,7 +66,7 @@ bool frmCashAssessment::completeRow(int row) const {
 }
 
 void frmCashAssessment::mshflexList_Click() {
-    Load_HospitalSettings();
+    readSettingsForChosenLine();
     cmdOption[0]->setEnabled(IsPrintChargeSlip);
     cmdOption[1]->setEnabled(true);
     cmdOption[1]->setVisible(true);

@@ -181,10 +181,11 @@ void frmCharge::cmdCloseTank_Click() {
             Load_EntryList();
             return;
         }
-        ui::MsgBox(QStringLiteral("Tank successfully closed."), ui::vbInformation, kNotification);
         cmdCloseTank->setEnabled(false);
-        AfterSave(QStringLiteral("The tank was closed but the list could not be read again"),
-                  [this] { Load_EntryList(); });
+        // One box: that it was closed, or that it was and what failed after it.
+        if (AfterSave(QStringLiteral("The tank was closed but the list could not be read again"),
+                      [this] { Load_EntryList(); }))
+            ui::MsgBox(QStringLiteral("Tank successfully closed."), ui::vbInformation, kNotification);
     });
 }
 

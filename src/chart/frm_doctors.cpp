@@ -326,10 +326,12 @@ void frmDoctors::cmdOption_Click(int index) {
         saved = true;
     });
     if (!saved) return;  // the window stays with the nurse's rows
-    ui::MsgBox(QStringLiteral("Successfully updated patient's doctors."), ui::vbInformation,
-               QStringLiteral("Notification"));
-    AfterSave(QStringLiteral("The patient's doctors were saved but the admission could not be read again"),
-              [] { PatientSearch->Admission.Refresh(); });
+    // One box: that they were saved, or that they were and what failed after it.
+    if (AfterSave(
+            QStringLiteral("The patient's doctors were saved but the admission could not be read again"),
+            [] { PatientSearch->Admission.Refresh(); }))
+        ui::MsgBox(QStringLiteral("Successfully updated patient's doctors."), ui::vbInformation,
+                   QStringLiteral("Notification"));
     ui::Unload(this);
 }
 

@@ -3,6 +3,7 @@
 
 #include "tabs/schedule_page.h"
 
+#include "platform/db/lock_wait.h"
 #include "platform/ui/free_text.h"
 #include "platform/ui/key_filters.h"
 #include "platform/ui/workspace.h"
@@ -76,7 +77,10 @@ frmFinal::~frmFinal() = default;
 void frmFinal::Form_Load() {
     // A chart window of its own: nothing is read for it until its own header's load ends whole.
     forgetChartWindow();
-    // A failure leaves the chart usable; F5 loads again.
+    // A failure leaves the chart usable; F5 loads again. The chart's lists and
+    // settings are read, nothing written: a lock held elsewhere only keeps them
+    // from being read now.
+    const db::AtStage reading(db::ActionStage::Reading);
     Trapped([&] {
         Form_Initialize();
         // The results page switches off its last four sub-tabs itself, when it is built.
@@ -103,9 +107,15 @@ bool frmFinal::OpenAdmission(const QString& hospNum, const QString& idNum, int t
         !previousId.isEmpty() && ui::Trim(previousId).compare(ui::Trim(idNum), Qt::CaseInsensitive) != 0;
     if (anotherAdmission && holdsUnsentOrders()) {
         bool leaving = false;
-        Trapped([&] { leaving = confirmLeaving(); });
+        Trapped([&] {
+            // Sending the orders first is an action of its own, no part of the opening's read.
+            const db::AtStage sending(db::ActionStage::Writing);
+            leaving = confirmLeaving();
+        });
         if (!leaving) return false;
     }
+    // From here the opening only reads (the lists, the caption, the tab's data).
+    const db::AtStage reading(db::ActionStage::Reading);
     txtPno->setText(hospNum);
     txtId->setText(idNum);
     ChartAdmission.ChartOpenOn = ui::Trim(idNum);
@@ -122,6 +132,7 @@ bool frmFinal::OpenAdmission(const QString& hospNum, const QString& idNum, int t
     } else {
         tabSSTab1->setCurrentIndex(tab);
     }
+    openingMetLock_ = db::LockMetInRead();
     Timer1->start();
 
     ui::showInWorkspace(this, ui::mainWorkspace(),

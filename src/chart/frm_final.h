@@ -357,4 +357,7 @@ private:
 
     QString baseCaption_;
     int previousTab_ = 0;
+    // The opening that asked for the tick met another station's lock and told
+    // the nurse so: the tick's read gives up at once on it, without a word.
+    bool openingMetLock_ = false;
 };

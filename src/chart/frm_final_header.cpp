@@ -38,13 +38,17 @@ QString dateTimeText(const QDateTime& when) {
 
 void frmFinal::Timer1_Timer() {
     Timer1->stop();
-    // Only the opening of an admission and F5 switch the tick on: the nurse's
-    // own reads, which wait for another station's lock as hers do and tell her
-    // when it outlasts the wait, for until then the chart has no patient to work on.
-    {
+    if (!std::exchange(openingMetLock_, false)) {
+        // Only the opening of an admission and F5 switch the tick on: the nurse's
+        // own reads, which wait for another station's lock as hers do and tell her
+        // when it outlasts the wait, for until then the chart has no patient to work on.
         const ui::OwnAction ownAction;
         const db::AtStage reading(db::ActionStage::Reading);
         Trapped([this] { Load_PatientHeader(); });
+    } else {
+        // An opening told of a lock has said all there is to say: held
+        // elsewhere, the header keeps what it read until F5.
+        ui::Unasked(CurrentUser->sqlConnection(), [this] { Load_PatientHeader(); });
     }
     resultsPage->selectXray();
 }

@@ -86,6 +86,7 @@ void frmFinal::Form_KeyDown(int& keyCode, int shift) {
     Trapped([&] {
         switch (keyCode) {
             case kF5:
+                openingMetLock_ = false;
                 Timer1->start();
                 break;
             case kF5 + 1:
@@ -175,7 +176,7 @@ bool frmFinal::confirmLeaving() {
                     .compare(ui::Trim(txtId->text()), Qt::CaseInsensitive) != 0)
                 PointPatientSearchAtChart();
             tabSSTab1->setCurrentIndex(kSendRequests);
-            cmdSave->click();  // as if the nurse pressed "&Save" on the orders tab
+            cmdSave->click();  // as if the nurse pressed "S&ave" on the orders tab
         }
         question = QStringLiteral("Do you want to exit?");
     }

@@ -246,7 +246,7 @@ void frmFinal::reachPageControls() {
 void frmFinal::buildActionButtons() {
     const QStringList captions{QStringLiteral("Height and Weight"),
                                QStringLiteral("&Pharmacy"),
-                               QStringLiteral("&Central Supply"),
+                               QStringLiteral("Cen&tral Supply"),
                                QStringLiteral("Change &Diet"),
                                QStringLiteral("Discharge Patient / Room Transfer"),
                                QStringLiteral("Post Charges"),

@@ -2,6 +2,7 @@
 // one-shot reload flag; the loads themselves belong to the pages.
 #include "frm_final.h"
 
+#include "platform/db/lock_wait.h"
 #include "platform/ui/msgbox.h"
 #include "shared/errors.h"
 #include "shared/exam_checks.h"
@@ -49,6 +50,9 @@ void frmFinal::tabSSTab1_Click(int previousTab) {
     const int tab = tabSSTab1->currentIndex();
     if (tab < 0 || tab >= int(std::size(kTabSwitches))) return;
     const TabSwitch& on = kTabSwitches[tab];
+    // A tab's load reads what it shows, nothing written: a lock held elsewhere
+    // only keeps it from being read now.
+    const db::AtStage reading(db::ActionStage::Reading);
     Trapped([&] {
         if (on.right != nullptr && !Check_UserRight(*on.right)) {
             ui::MsgBox(QLatin1String(on.refusal), ui::vbInformation, QStringLiteral("Message"));

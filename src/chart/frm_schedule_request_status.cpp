@@ -144,7 +144,9 @@ void frmScheduleRequestStatus::revokeCurrent() {
                           ScheduleQueries::revokeRequest(mshflexPending->TextMatrix(row, kFirstKeyCol),
                                                          mshflexPending->TextMatrix(row, kSecondKeyCol),
                                                          CurrentUser->EmployeeCode));
-    ui::MsgBox(QStringLiteral("Data Successfully Revoked."), ui::vbExclamation, QStringLiteral("Message"));
-    AfterSave(QStringLiteral("The request was revoked but the list could not be read again"),
-              [this] { loadRequests(); });
+    // One box: that it was revoked, or that it was and what failed after it.
+    if (AfterSave(QStringLiteral("The request was revoked but the list could not be read again"),
+                  [this] { loadRequests(); }))
+        ui::MsgBox(QStringLiteral("Data Successfully Revoked."), ui::vbExclamation,
+                   QStringLiteral("Message"));
 }

@@ -57,4 +57,8 @@ void showListTab(QTabWidget& tabs) {
     tabs.setCurrentIndex(0);
 }
 
+void focusTheList(QWidget& list) {
+    if (list.isEnabled()) list.setFocus();
+}
+
 }  // namespace discharge

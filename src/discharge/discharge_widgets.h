@@ -35,5 +35,9 @@ void tabInScreenOrder(const QVector<QLabel*>& captions);
 void onBackToListTab(QTabWidget& tabs, std::function<void()> click);
 // The window goes back to its list itself (its reset), with no Click.
 void showListTab(QTabWidget& tabs);
+// The list a window opens in (and comes back to) takes the focus, not the
+// tab bar above it, so the arrows choose a patient at once; an empty list,
+// switched off, leaves it where it is.
+void focusTheList(QWidget& list);
 
 }  // namespace discharge

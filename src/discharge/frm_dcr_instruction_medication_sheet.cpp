@@ -4,6 +4,7 @@
 
 #include "platform/db/atomically.h"
 #include "platform/db/connection.h"
+#include "platform/db/lock_wait.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/ui/caption_buttons.h"
 #include "platform/ui/flex_grid.h"
@@ -225,7 +226,11 @@ QWidget* frmDCRInstructionMedicationSheet::buildEntry() {
 }
 
 void frmDCRInstructionMedicationSheet::Form_Load() {
+    // The list is read, nothing written: a lock held elsewhere only keeps it
+    // from being read now.
+    const db::AtStage reading(db::ActionStage::Reading);
     Trapped([this] { loadWindow(); });
+    discharge::focusTheList(*mshFlexDcrList);
 }
 
 void frmDCRInstructionMedicationSheet::loadWindow() {
@@ -307,6 +312,8 @@ void frmDCRInstructionMedicationSheet::cmdRefreshList_Click() {
 }
 
 void frmDCRInstructionMedicationSheet::mshFlexDcrList_DblClick() {
+    // The patient's sheet is read, nothing written.
+    const db::AtStage reading(db::ActionStage::Reading);
     Trapped([this] {
         const int row = mshFlexDcrList->Row();
         // A line without a patient (a list never read) opens no empty sheet.

@@ -275,7 +275,11 @@ void frmDischargeComm::buildEntry(QWidget* page) {
 // ---- the reset and the list ----------------------------------------------
 
 void frmDischargeComm::Form_Load() {
+    // The list and its settings are read, nothing written: a lock held
+    // elsewhere only keeps them from being read now.
+    const db::AtStage reading(db::ActionStage::Reading);
     Trapped([this] { resetWindow(); });
+    discharge::focusTheList(*mshFlexDcrList);
 }
 
 void frmDischargeComm::resetWindow() {

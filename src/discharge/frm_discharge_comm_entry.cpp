@@ -243,7 +243,7 @@ void frmDischargeComm::cmdCloseHama_Click() {
 }
 
 void frmDischargeComm::cmdSearchHosp_Click() {
-    Trapped([this] {
+    TrappedRead([this] {
         if (!searcher_) searcher_.emplace();
         if (searcher_->SearchHospital(txtTransferTo->text()))
             txtTransferTo->setText(searcher_->Description());

@@ -53,9 +53,14 @@ bool frmDischargeComm::Check_DischargeDate(const QDateTime& dischargeDate) {
 void frmDischargeComm::save() {
     // F2 reaches the save past the button.
     if (!saveAvailable_) return;
+    // With nobody chosen (as a save leaves the window) nothing can be stored:
+    // the answer is the window's own checks, with nothing read for it, so a
+    // lock held elsewhere keeps the nurse waiting for nothing.
+    const bool nobodyChosen = DcrIdNum.trimmed().isEmpty();
     // Unread, the PhilHealth stay and the reasons would not be asked.
-    Require_GatingSettings();
-    if (discharge::IsStayAsked(PHICOneDay, AllowPHICOverride,
+    if (!nobodyChosen) Require_GatingSettings();
+    if (!nobodyChosen &&
+        discharge::IsStayAsked(PHICOneDay, AllowPHICOverride,
                                {optResults[3]->isChecked(), optDisposition[1]->isChecked(),
                                 optDisposition[2]->isChecked(), optDisposition[4]->isChecked()}) &&
         Check_ValidPHIC(DcrIdNum) && !Check_StayedOneDay(DcrIdNum))
@@ -72,7 +77,7 @@ void frmDischargeComm::save() {
         if (!DcrDiagnosis.trimmed().isEmpty()) txtFinalDiagnosis->setPlainText(DcrDiagnosis);
         return;
     }
-    if (!settleCodes() || !checkReasons()) return;
+    if (nobodyChosen || !settleCodes() || !checkReasons()) return;
     if (saveOnly)
         saveWithoutDischarge();
     else

@@ -457,9 +457,10 @@ void frmNotificationforHemodialysis::mshflexLsitHemodialysis_DblClick() {
                        ui::vbYesNo + ui::vbQuestion, QStringLiteral("Message")) != ui::vbYes)
             return;
         db::executeAtomically(Database(), HemodialysisQueries::revoke(grid.TextMatrix(grid.Row(), 2)));
-        ui::MsgBox(QStringLiteral("Request Successfully Revoked."), ui::vbOKOnly);
-        AfterSave(QStringLiteral("The request was revoked but the list could not be read again"),
-                  [this] { Load_HemodialysisRequests(); });
+        // One box: that it was revoked, or that it was and what failed after it.
+        if (AfterSave(QStringLiteral("The request was revoked but the list could not be read again"),
+                      [this] { Load_HemodialysisRequests(); }))
+            ui::MsgBox(QStringLiteral("Request Successfully Revoked."), ui::vbOKOnly);
     });
 }
 

@@ -141,11 +141,11 @@ void frmPostDiet::separateFromFilledRemarks() {
 }
 
 void frmPostDiet::cmdSearchDiet_Click() {
-    Trapped([this] { searchDiet(QString()); });
+    TrappedRead([this] { searchDiet(QString()); });
 }
 
 void frmPostDiet::txtNewDiet_Validate() {
-    Trapped([this] { searchDiet(txtNewDiet->text()); });
+    TrappedRead([this] { searchDiet(txtNewDiet->text()); });
 }
 
 // Enter in the new diet, and leaving it for another box of the window, ask

@@ -199,14 +199,15 @@ void frmProcessNotification::confirm() {
         CurrentUser->sqlConnection(),
         UpdateNotificationSql(txtInfo[1]->text(), txtInfo[2]->text(), ValidatedUserID, txtInfo[3]->text(),
                               txtInfo[5]->text(), detailsTransNum_, kConfirmTransfer));
-    ui::MsgBox(QStringLiteral("Patient Successfully Transfered to ") + txtInfo[5]->text(), ui::vbOKOnly,
-               QStringLiteral("MESSAGE"));
+    const QString transferred = QStringLiteral("Patient Successfully Transfered to ") + txtInfo[5]->text();
     clearDetails();
     pctDetails->setVisible(false);
     cmdConfirm->setEnabled(false);
     cmdOption[0]->setEnabled(false);
-    AfterSave(QStringLiteral("The room transfer was confirmed but the list could not be read again"),
-              [this] { loadList(); });
+    // One box: that it was confirmed, or that it was and what failed after it.
+    if (AfterSave(QStringLiteral("The room transfer was confirmed but the list could not be read again"),
+                  [this] { loadList(); }))
+        ui::MsgBox(transferred, ui::vbOKOnly, QStringLiteral("MESSAGE"));
 }
 
 void frmProcessNotification::cmdOption_Click(int index) {
@@ -230,10 +231,10 @@ void frmProcessNotification::revoke() {
             CurrentUser->sqlConnection(),
             UpdateNotificationSql(ui::Trim(cell(2)), ui::Trim(cell(3)), ValidatedUserID, ui::Trim(cell(5)),
                                   ui::Trim(cell(6)), ui::Trim(cell(kTransNumCol)), kRevokeTransfer));
-        ui::MsgBox(QStringLiteral("Successfully revoked the room transfer of ") + name, ui::vbInformation,
-                   QStringLiteral("Notification"));
-        AfterSave(QStringLiteral("The room transfer was revoked but the list could not be read again"),
-                  [this] { loadList(); });
+        if (AfterSave(QStringLiteral("The room transfer was revoked but the list could not be read again"),
+                      [this] { loadList(); }))
+            ui::MsgBox(QStringLiteral("Successfully revoked the room transfer of ") + name, ui::vbInformation,
+                       QStringLiteral("Notification"));
     } else {
         loadList();
     }

@@ -327,9 +327,10 @@ void frmAdministeredMeds::saveDose() {
         Form_Load();
         return;
     }
-    ui::MsgBox(QStringLiteral("Data successfully saved."), ui::vbInformation);
-    AfterSave(QStringLiteral("The dose was saved but the medicines could not be read again"),
-              [this] { reload(); });
+    // One box: that it was saved, or that it was and what failed after it.
+    if (AfterSave(QStringLiteral("The dose was saved but the medicines could not be read again"),
+                  [this] { reload(); }))
+        ui::MsgBox(QStringLiteral("Data successfully saved."), ui::vbInformation);
 }
 
 bool frmAdministeredMeds::validated(const QString& notSavedQuestion) {
@@ -365,11 +366,12 @@ void frmAdministeredMeds::cmdUpdate_Click() {
         const QString statement = AdministeredMedsQueries::updateMedicine(
             requestNum, ui::Val(txtRecievedFromPx->text()), orderDate, ValidatedUserID);
         db::atomically(db, [&] { db.execute(statement); });
-        ui::MsgBox(QStringLiteral("Medicine : ") + ui::Trim(lblMed[5]->text()) +
-                   QStringLiteral(" Successfully Updated."));
+        const QString updated = QStringLiteral("Medicine : ") + ui::Trim(lblMed[5]->text()) +
+                                QStringLiteral(" Successfully Updated.");
         cmdUpdate->setEnabled(false);
-        AfterSave(QStringLiteral("The medicine was updated but the medicines could not be read again"),
-                  [this] { reload(); });
+        if (AfterSave(QStringLiteral("The medicine was updated but the medicines could not be read again"),
+                      [this] { reload(); }))
+            ui::MsgBox(updated);
     });
 }
 

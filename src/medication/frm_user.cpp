@@ -103,7 +103,7 @@ void frmUser::reject() {
 }
 
 void frmUser::cmdSearch_Click() {
-    Trapped([this] { SearchNurseUsers(*grdUsers, *fmeUsers, txtEmployeeID->text()); });
+    TrappedRead([this] { SearchNurseUsers(*grdUsers, *fmeUsers, txtEmployeeID->text()); });
 }
 
 void frmUser::txtEmployeeID_KeyDown(int key) {

@@ -150,7 +150,7 @@ void frmPendingReturnedItems::Color_PendingList() {
 }
 
 void frmPendingReturnedItems::cmdRefresh_Click() {
-    Load_PendingList();
+    TrappedRead([this] { Load_PendingList(); });
 }
 
 void frmPendingReturnedItems::cmdRevoke_Click() {
@@ -193,10 +193,11 @@ void frmPendingReturnedItems::cmdRevoke_Click() {
         Load_PendingList();
         return;
     }
-    ui::MsgBox(QStringLiteral("You have successfully revoked ") + description + QStringLiteral("."),
-               ui::vbInformation, kNotification);
-    AfterSave(QStringLiteral("The item was revoked but the list could not be read again"),
-              [this] { Load_PendingList(); });
+    // One box: that it was revoked, or that it was and what failed after it.
+    if (AfterSave(QStringLiteral("The item was revoked but the list could not be read again"),
+                  [this] { Load_PendingList(); }))
+        ui::MsgBox(QStringLiteral("You have successfully revoked ") + description + QStringLiteral("."),
+                   ui::vbInformation, kNotification);
 }
 
 void frmPendingReturnedItems::cmdClose_Click() {

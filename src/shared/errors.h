@@ -10,6 +10,7 @@
 // Runs a handler's body inside the standard error trap (catch, Show_Error,
 // return): every handler a nurse can trigger goes through it.
 using ui::Trapped;
+using ui::TrappedRead;
 // What follows a save that has committed: its failure is told as such
 // ("The note was saved but the notes could not be read again: ...").
 using ui::AfterSave;

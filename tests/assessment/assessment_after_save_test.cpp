@@ -23,7 +23,8 @@ protected:
 
 TEST_F(AssessmentAfterSaveTest, AListThatFailsAfterTheSaveSaysTheAssessmentWasPosted) {
     const ui::Script::Entry posted{
-        "The assessment was posted but the list could not be read again: Disk is full.", ui::vbOKOnly};
+        "The assessment was posted but the list could not be read again: Disk is full.", ui::vbInformation,
+        "Notification"};
     for (const AssessmentKind* kind : {&kCash, &kClinical}) {
         SCOPED_TRACE(kind->name);
         open(*kind);
@@ -78,7 +79,7 @@ TEST_F(AssessmentAfterSaveTest, ASlipThatFailsToPrintAfterTheSaveSaysTheAssessme
                            "printed: Disk is full.\n\nTo print it, click the assessment in "
                            "the List of Assessment Entered and press Re-print Assessment Slip.")
                 .arg(number),
-            ui::vbOKOnly};
+            ui::vbInformation, "Notification"};
     };
     for (const AssessmentKind* kind : {&kCash, &kClinical, &kWalkIn}) {
         SCOPED_TRACE(kind->name);
@@ -128,7 +129,8 @@ TEST_F(AssessmentAfterSaveTest, ASlipThatFailsToPrintAfterTheSaveSaysTheAssessme
 // failed.
 TEST_F(AssessmentAfterSaveTest, AListThatFailsAfterARevokeSaysTheAssessmentWasRevoked) {
     const ui::Script::Entry revoked{
-        "The assessment was revoked but the list could not be read again: Disk is full.", ui::vbOKOnly};
+        "The assessment was revoked but the list could not be read again: Disk is full.", ui::vbInformation,
+        "Notification"};
     for (const AssessmentKind* kind : {&kCash, &kClinical, &kWalkIn}) {
         SCOPED_TRACE(kind->name);
         open(*kind);

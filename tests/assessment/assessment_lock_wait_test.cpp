@@ -8,9 +8,11 @@
 #include "assessment/frm_cash_assessment.h"
 #include "platform/db/lock_wait.h"
 #include "platform/db/sqlite/sqlite_backend.h"
+#include "platform/ui/flex_grid.h"
 
 #include <sqlite3.h>
 #include <QTemporaryDir>
+#include <QTest>
 #include <memory>
 
 using assessment::AssessmentForm;
@@ -132,6 +134,30 @@ TEST_F(AssessmentLockTest, TheListOfAssessmentsEnteredHeldElsewhereCouldNotBeRea
     hold();
     ui::Script boxes{HeldForReading()};
     window->Command1_Click(3);
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_EQ(waits(), 1);
+}
+
+// A line chosen on the list with the nurse's click reads the settings its
+// buttons follow: held elsewhere, they could not be read now, and nothing
+// says that nothing was written.
+TEST_F(AssessmentLockTest, ALineClickedWhileTheSettingsAreHeldCouldNotBeReadNow) {
+    hospital.insert("BILLING..tbCashAssessment", {{"Refnum", "SU3"},
+                                                  {"IDNum", "A0001"},
+                                                  {"HospNum", "H0001"},
+                                                  {"RevenueID", "NU"},
+                                                  {"ItemID", "NU01"},
+                                                  {"Quantity", 1},
+                                                  {"Amount", 150},
+                                                  {"TransDate", "2026-12-12 08:00:00"},
+                                                  {"UserID", "N0200"}});
+    window->Load_EntryList();
+    ui::FlexGrid& list = *window->mshflexList;
+    window->show();
+    const QModelIndex line = list.grid().index(1 - list.FixedRows(), AssessmentForm::kListName);
+    hold();
+    ui::Script boxes{HeldForReading()};
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(line).center());
     EXPECT_TRUE(boxes.allShown());
     EXPECT_EQ(waits(), 1);
 }

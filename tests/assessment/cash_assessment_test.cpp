@@ -543,7 +543,7 @@ TEST_F(CashAssessmentTest, ASlipWhoseSettingCannotBeReadIsPostedAndToldHowToPrin
                 {"The assessment was posted but assessment slip " + number +
                      " was not printed: Connection lost\n\nTo print it, click the assessment in the List of "
                      "Assessment Entered and press Re-print Assessment Slip.",
-                 ui::vbOKOnly}};
+                 ui::vbInformation, "Notification"}};
             window->Command1_Click(0);
             EXPECT_TRUE(boxes.allShown());
         }
@@ -634,4 +634,25 @@ TEST_F(CashAssessmentTest, AMedicineIsPricedByThePatientType) {
         EXPECT_EQ(cell(1, AssessmentForm::kUnitPrice), c.price);
         EXPECT_EQ(cell(1, AssessmentForm::kAmount), QString::number(2 * QString(c.price).toInt()));
     }
+}
+
+// A list that cannot be read is emptied, its columns still headed as last read.
+TEST_F(CashAssessmentTest, AListThatCannotBeReadKeepsItsHeadings) {
+    insertLine("NU01", "2026-12-12 08:00:00");
+    window->Load_EntryList();
+    const auto headings = [this] {
+        QStringList texts;
+        for (int col = 0; col < window->mshflexList->Cols(); ++col)
+            texts << window->mshflexList->TextMatrix(0, col);
+        return texts;
+    };
+    const QStringList read = headings();
+    ASSERT_TRUE(read.contains("ASSESSMENT #"));
+    connection().failStatement(1, db::Error(QStringLiteral("Connection lost")));
+    ui::Script boxes{
+        {"Connection lost\n\nPlease notify your IT department.", ui::vbInformation, "Notification"}};
+    window->Command1_Click(3);
+    EXPECT_TRUE(boxes.allShown());
+    EXPECT_EQ(headings(), read);
+    EXPECT_EQ(window->mshflexList->TextMatrix(1, AssessmentForm::kListNumber), "");
 }

@@ -327,10 +327,10 @@ TEST_F(ChargeCancelTest, AListThatFailsAfterTheCancelSaysTheChargeWasCanceled) {
 
     choose(kService);
     connection().failStatement(whole - list + 1, db::Error(QStringLiteral("Disk is full.")));
-    ui::Script boxes{
-        cancelQuestion(),
-        validated(0),
-        {"The charge was canceled but the list could not be read again: Disk is full.", ui::vbOKOnly}};
+    ui::Script boxes{cancelQuestion(),
+                     validated(0),
+                     {"The charge was canceled but the list could not be read again: Disk is full.",
+                      ui::vbInformation, "Notification"}};
     window->mshflexList_DblClick();
     EXPECT_TRUE(boxes.allShown());
     EXPECT_EQ(billRows(), before + 1);

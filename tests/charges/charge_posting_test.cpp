@@ -122,7 +122,7 @@ TEST_F(ChargePostingTest, ASaveFailingAtAnyStatementLeavesNothingAndARetryPostsO
                               "Notification"});
             else  // the settings read again after the commit: told, never passed over in silence
                 boxes.expect({"The charges were posted but the lists could not be read again: Disk is full.",
-                              ui::vbOKOnly});
+                              ui::vbInformation, "Notification"});
             window->Command1_Click(0);
             EXPECT_TRUE(boxes.allShown());
         }
@@ -160,10 +160,10 @@ TEST_F(ChargePostingTest, AListThatFailsAfterThePostingSaysTheChargesWerePosted)
     }
     connection().failStatement(save - list - number + 1, db::Error(QStringLiteral("Disk is full.")));
     {
-        ui::Script boxes{
-            confirmation(),
-            validatedAs("N0101"),
-            {"The charges were posted but the lists could not be read again: Disk is full.", ui::vbOKOnly}};
+        ui::Script boxes{confirmation(),
+                         validatedAs("N0101"),
+                         {"The charges were posted but the lists could not be read again: Disk is full.",
+                          ui::vbInformation, "Notification"}};
         window->Command1_Click(0);
         EXPECT_TRUE(boxes.allShown());
     }

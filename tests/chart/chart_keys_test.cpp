@@ -78,7 +78,7 @@ TEST_F(ChartKeysTest, F8AndF9RefuseAsTheirButtonsDoWithoutTheRight) {
     EXPECT_TRUE(boxes.allShown());
 }
 
-// F6 and F7 stand for "&Pharmacy" and "&Central Supply": without the right
+// F6 and F7 stand for "&Pharmacy" and "Cen&tral Supply": without the right
 // those buttons check they are refused in the buttons' words; with it they
 // open past the departments' clearance, which only the buttons check.
 TEST_F(ChartKeysTest, F6AndF7RefuseAsTheirButtonsDoWithoutTheRight) {

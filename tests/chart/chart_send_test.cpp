@@ -264,7 +264,7 @@ TEST_F(ChartSendTest, AFormThatFailsAfterTheCommitSaysTheRequestsWereSent) {
         validation("N0101"),
         doctor([this] { connection().failStatement(25, db::Error(QStringLiteral("Lab offline"))); }),
         {"The request(s) were sent but the laboratory request form could not be saved: Lab offline",
-         ui::vbOKOnly}};
+         ui::vbInformation, "Notification"}};
     chart_->cmdSave_Click();
     EXPECT_TRUE(boxes.allShown());
     EXPECT_EQ(hospital.count("STATION..tbNurseLogBook"), 1);
@@ -299,10 +299,10 @@ TEST_F(ChartSendTest, ListsThatFailAfterTheSendEndTheBatchAndSayTheOrdersWereSen
     pickWithByPass("X2");
     {
         connection().failStatement(whole - after + 1, db::Error(QStringLiteral("Disk full")));
-        ui::Script boxes{
-            validation("N0101"),
-            doctor(),
-            {"The request(s) were sent but the lists could not be read again: Disk full", ui::vbOKOnly}};
+        ui::Script boxes{validation("N0101"),
+                         doctor(),
+                         {"The request(s) were sent but the lists could not be read again: Disk full",
+                          ui::vbInformation, "Notification"}};
         chart_->cmdSave_Click();
         EXPECT_TRUE(boxes.allShown());
     }

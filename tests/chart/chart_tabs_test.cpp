@@ -1,4 +1,6 @@
+#include "access_keys.h"
 #include "chart_fixture.h"
+#include "keyboard.h"
 
 #include "shared/report_printing.h"
 
@@ -133,4 +135,21 @@ TEST_F(ChartTabsTest, ScheduleCalendarStartsOnTheServerDate) {
     ServerDate = QDateTime(QDate(2027, 1, 20), QTime(14, 0));
     frmFinal* chart = ui::forms().get<frmFinal>();
     EXPECT_EQ(chart->MonthView1->selectedDate(), QDate(2027, 1, 20));
+}
+
+// Whichever tab is in front, each letter the chart shows with Alt presses one
+// control only: Alt+C brings the Clinical Summary, and Central Supply answers
+// to a letter of its own.
+TEST_F(ChartTabsTest, EachAccessKeyOfTheChartPressesOneControlOnly) {
+    grantRights("|10|11|12");
+    frmFinal* chart = open("A0001", "H0001");
+    chart->show();
+    for (int tab = 0; tab < chart->tabSSTab1->count(); ++tab) {
+        chart->tabSSTab1->setCurrentIndex(tab);
+        EXPECT_EQ(accessKeyClashes(chart), QStringList()) << chart->tabSSTab1->tabText(tab).toStdString();
+    }
+    chart->tabSSTab1->setCurrentIndex(frmFinal::kSendRequests);
+    ASSERT_NO_FATAL_FAILURE(focusOn(chart->txtPatient));
+    pressAccessKey(Qt::Key_C);
+    EXPECT_EQ(chart->tabSSTab1->currentIndex(), frmFinal::kClinicalSummary);
 }

@@ -283,9 +283,9 @@ TEST_F(NursesNotesTest, AListThatFailsAfterASaveOrADeleteSaysWhatWasDone) {
     type(page, "Due meds given at 9.");
     connection().failStatement(save - reload + 1, db::Error("Connection lost."));
     {
-        ui::Script boxes{
-            validation("N0101"),
-            {"The note was saved but the notes could not be read again: Connection lost.", ui::vbOKOnly}};
+        ui::Script boxes{validation("N0101"),
+                         {"The note was saved but the notes could not be read again: Connection lost.",
+                          ui::vbInformation, "Notification"}};
         page->cmdSaveNotes_Click(0);
         EXPECT_TRUE(boxes.allShown());
     }
@@ -303,9 +303,9 @@ TEST_F(NursesNotesTest, AListThatFailsAfterASaveOrADeleteSaysWhatWasDone) {
     choose(page, 1);
     connection().failStatement(remove - reload + 1, db::Error("Connection lost."));
     {
-        ui::Script boxes{
-            validation("N0101"),
-            {"The note was deleted but the notes could not be read again: Connection lost.", ui::vbOKOnly}};
+        ui::Script boxes{validation("N0101"),
+                         {"The note was deleted but the notes could not be read again: Connection lost.",
+                          ui::vbInformation, "Notification"}};
         page->cmdDeleteNote_Click();
         EXPECT_TRUE(boxes.allShown());
     }

@@ -184,7 +184,8 @@ TEST_F(RevokeTest, ListsThatFailAfterTheRevokeSayTheRequestWasCanceled) {
         validation(
             "N0102",
             [this] { connection().failStatement(kFirstRead, db::Error(QStringLiteral("Disk full"))); }),
-        {"The request was canceled but the lists could not be read again: Disk full", ui::vbOKOnly}};
+        {"The request was canceled but the lists could not be read again: Disk full", ui::vbInformation,
+         "Notification"}};
     chart_->mshflexProcessed_DblClick(1);
     EXPECT_TRUE(boxes.allShown());
     EXPECT_EQ(statusOf("N00000004"), "R");

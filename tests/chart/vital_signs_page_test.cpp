@@ -208,7 +208,7 @@ TEST_F(VitalSignsTest, ReadingsThatFailAfterTheSaveSayTheReadingWasSaved) {
     fill(page, "118", "76", "37.0");
     connection().failStatement(save - reload + 1, db::Error("Connection lost."));
     ui::Script boxes{{"The vital signs were saved but the readings could not be read again: Connection lost.",
-                      ui::vbOKOnly}};
+                      ui::vbInformation, "Notification"}};
     page->cmdSaveVitalSign_Click();
     EXPECT_TRUE(boxes.allShown());
     EXPECT_EQ(readings(), 2);

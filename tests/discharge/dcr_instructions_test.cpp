@@ -360,7 +360,7 @@ TEST_F(DcrInstructionsTest, APrintOrListFailingAfterTheSaveSaysTheSheetWasSaved)
                           : QStringLiteral("The discharge instructions were saved but the sheet could not be "
                                            "printed: Connection lost\n\nTo print it, double-click the "
                                            "patient in the list and press Save & Print."),
-                      ui::vbOKOnly});
+                      ui::vbInformation, "Notification"});
         connection().failStatement(k, db::Error(QStringLiteral("Connection lost")));
         window->lblExit_Click(1);
         EXPECT_TRUE(boxes.allShown());
@@ -425,7 +425,7 @@ TEST_F(DcrInstructionsTest, AListThatCannotBeReadAgainAfterTheSaveLeavesTheWindo
                 {QStringLiteral(
                      "The discharge instructions were saved but the list could not be read again: ") +
                      failure.told,
-                 ui::vbOKOnly}};
+                 ui::vbInformation, "Notification"}};
             window->lblExit_Click(1);
             EXPECT_TRUE(boxes.allShown());
         }

@@ -3,11 +3,13 @@
 #include "discharge_list_fixture.h"
 
 #include "back_to_list_keys.h"
+#include "discharge/frm_dcr_instruction_medication_sheet.h"
 #include "grid_fit.h"
 #include "keyboard.h"
 #include "platform/ui/units.h"
 #include "renamed_columns.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -16,6 +18,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
 
 namespace {
 
@@ -339,6 +342,24 @@ TEST_F(DischargeListTest, EveryFreeTextBoxHoldsNoMoreThanItsColumn) {
     EXPECT_EQ(window.txtTransferTo->text().size(), 100);
     window.txtReason->setPlainText(tooLong);
     EXPECT_EQ(window.txtReason->toPlainText().size(), 200);
+}
+
+// Both discharge lists open with the focus in the list, where the arrows
+// choose a patient, not on the tab bar above it.
+TEST_F(DischargeListTest, BothDischargeListsOpenWithTheFocusInTheList) {
+    const std::function<ui::FlexGrid*()> opened[] = {
+        [] { return ui::forms().get<frmDischargeComm>()->mshFlexDcrList; },
+        [] { return ui::forms().get<frmDCRInstructionMedicationSheet>()->mshFlexDcrList; }};
+    for (const auto& open : opened) {
+        ui::FlexGrid* list = open();
+        QWidget* window = list->window();
+        SCOPED_TRACE(window->objectName().toStdString());
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        EXPECT_EQ(QApplication::focusWidget(), list);
+        ui::UnloadAllForms();
+    }
 }
 
 }  // namespace

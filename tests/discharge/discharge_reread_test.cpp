@@ -5,11 +5,13 @@
 // one box.
 #include "discharge_list_fixture.h"
 #include "held_elsewhere.h"
+#include "other_station.h"
 #include "statement_count.h"
 
 #include <QRadioButton>
 #include <QTabWidget>
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -153,6 +155,28 @@ TEST_F(DischargeRereadTest, TheLastPatientStoredLeavesAnEmptyListWhenItCannotBeR
     window->mshFlexDcrList_DblClick();
     EXPECT_FALSE(window->tabDcr->isTabEnabled(1));
     EXPECT_EQ(window->DcrIdNum, "");
+}
+
+// Save pressed again with nobody chosen while another station still holds the
+// data it took as the discharge committed: it answers as after a whole save,
+// reading nothing, so it neither waits nor says that nothing was written.
+TEST_F(DischargeRereadTest, SavePressedAgainWithNobodyChosenUnderALockReadsNothing) {
+    MoveHospitalToFiles(connection());
+    frmDischargeComm* window = &ready();
+    const int start = connection().statementsCounted();
+    pressSave(*window, false);
+    const int commit = connection().statementsAtLastCommit() - start;
+    const QStringList nobodyChosen = pressSave(*window, false);
+
+    window = &ready();
+    std::optional<OtherStationLock> lock;
+    connection().beforeStatement(commit + 1,
+                                 [&] { lock.emplace(connection(), OtherStationLock::Hold::Throughout); });
+    pressSave(*window, false);
+    ASSERT_TRUE(lock.has_value());
+    const int met = lock->met();
+    EXPECT_EQ(pressSave(*window, false), nobodyChosen);
+    EXPECT_EQ(lock->met(), met);
 }
 
 }  // namespace

@@ -721,7 +721,7 @@ TEST_F(DischargeSaveTest, AListFailingAfterTheDischargeSaysThePatientWasDischarg
         ui::Script boxes{yes(kWarning, ui::vbYesNo + ui::vbCritical, "WARNING"),
                          validation(),
                          {"The patient was discharged but the list could not be read again: Connection lost",
-                          ui::vbOKOnly}};
+                          ui::vbInformation, "Notification"}};
         connection().failStatement(k, db::Error(QStringLiteral("Connection lost")));
         window.lblExit_Click(1);
         EXPECT_TRUE(boxes.allShown());

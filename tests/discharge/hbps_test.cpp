@@ -389,7 +389,7 @@ TEST_F(HbpsTest, ANoticeFailingToBeReadAgainAfterTheSendSaysItWasSaved) {
         sql("UPDATE STATION..tbNurseDischargeNotice SET RecordStatus = 'R'");
         w.Form_Load();
         ui::Script boxes{{"The discharge notice was saved but the notice could not be read again: " + kLost,
-                          ui::vbOKOnly}};
+                          ui::vbInformation, "Notification"}};
         connection().failStatement(k, db::Error(kLost));
         w.Command1_Click(0);
         EXPECT_TRUE(boxes.allShown());

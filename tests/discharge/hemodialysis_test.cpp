@@ -205,9 +205,8 @@ TEST_F(HemodialysisTest, AListFailingAfterTheRevokeSaysTheRequestWasRevoked) {
             window.Load_HemodialysisRequests();
             window.mshflexLsitHemodialysis->setRow(1);
             ui::Script boxes{question,
-                             revoked,
                              {"The request was revoked but the list could not be read again: Connection lost",
-                              ui::vbOKOnly}};
+                              ui::vbInformation, "Notification"}};
             connection().failStatement(k, db::Error(QStringLiteral("Connection lost")));
             window.mshflexLsitHemodialysis_DblClick();
             EXPECT_TRUE(boxes.allShown());

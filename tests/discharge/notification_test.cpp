@@ -92,7 +92,7 @@ TEST_F(NotificationTest, AMoveFromAnotherStationIsConfirmedHere) {
 }
 
 // The list read again after a confirmation, failing statement by statement:
-// the transfer stays confirmed, and the nurse reads that it was.
+// the transfer stays confirmed, and the nurse reads, in one box, that it was.
 TEST_F(NotificationTest, AListFailingAfterTheConfirmationSaysTheTransferWasConfirmed) {
     movedInBySic("A0002", "302");
     frmProcessNotification& w = notices();
@@ -103,9 +103,10 @@ TEST_F(NotificationTest, AListFailingAfterTheConfirmationSaysTheTransferWasConfi
         w.cmdConfirm_Click();
         ui::Script boxes{validation(),
                          {"Are you sure you want to Confirm this transfer?", ui::vbQuestion + ui::vbYesNo,
-                          "MESSAGE", ui::vbYes},
-                         {"Patient Successfully Transfered to 302", ui::vbOKOnly, "MESSAGE"}};
-        if (after) boxes.expect(*after);
+                          "MESSAGE", ui::vbYes}};
+        // One box after the commit: that it was confirmed, or what failed after it.
+        boxes.expect(after.value_or(
+            ui::Script::Entry{"Patient Successfully Transfered to 302", ui::vbOKOnly, "MESSAGE"}));
         confirm();
         EXPECT_TRUE(boxes.allShown());
     };
@@ -125,14 +126,14 @@ TEST_F(NotificationTest, AListFailingAfterTheConfirmationSaysTheTransferWasConfi
             },
             ui::Script::Entry{
                 "The room transfer was confirmed but the list could not be read again: Connection lost",
-                ui::vbOKOnly});
+                ui::vbInformation, "Notification"});
         EXPECT_FALSE(SpendArmedFault(connection(), whole));
         EXPECT_EQ(value("PATIENT_DATA..tbRoom_Transfer_Communication", "RecordStatus", "TransNum = 1"), "C");
     }
 }
 
 // The list read again after a revoke, failing statement by statement: the
-// notice stays revoked, and the nurse reads that it was.
+// notice stays revoked, and the nurse reads, in one box, that it was.
 TEST_F(NotificationTest, AListFailingAfterTheRevokeSaysTheTransferWasRevoked) {
     movedInBySic("A0002", "302");
     frmProcessNotification& w = notices();
@@ -140,12 +141,12 @@ TEST_F(NotificationTest, AListFailingAfterTheRevokeSaysTheTransferWasRevoked) {
                                     std::optional<ui::Script::Entry> after = std::nullopt) {
         click(w, 1);
         const QString name = w.mshflexnotification->TextMatrix(1, 1).trimmed();
-        ui::Script boxes{
-            validation(),
-            {"Are you sure you want to Revoke this notification?", ui::vbQuestion + ui::vbYesNo, "MESSAGE",
-             ui::vbYes},
-            {"Successfully revoked the room transfer of " + name, ui::vbInformation, "Notification"}};
-        if (after) boxes.expect(*after);
+        ui::Script boxes{validation(),
+                         {"Are you sure you want to Revoke this notification?", ui::vbQuestion + ui::vbYesNo,
+                          "MESSAGE", ui::vbYes}};
+        // One box after the commit: that it was revoked, or what failed after it.
+        boxes.expect(after.value_or(ui::Script::Entry{"Successfully revoked the room transfer of " + name,
+                                                      ui::vbInformation, "Notification"}));
         revoke();
         EXPECT_TRUE(boxes.allShown());
     };
@@ -165,7 +166,7 @@ TEST_F(NotificationTest, AListFailingAfterTheRevokeSaysTheTransferWasRevoked) {
             },
             ui::Script::Entry{
                 "The room transfer was revoked but the list could not be read again: Connection lost",
-                ui::vbOKOnly});
+                ui::vbInformation, "Notification"});
         EXPECT_FALSE(SpendArmedFault(connection(), whole));
         EXPECT_NE(value("PATIENT_DATA..tbRoom_Transfer_Communication", "RecordStatus", "TransNum = 1"), "");
     }

@@ -282,10 +282,10 @@ TEST_F(LateChargeCancelTest, AListFailingAfterTheCancelSaysTheChargeWasCanceled)
         SCOPED_TRACE(k);
         const QString slip = QStringLiteral("C%1B").arg(501 + k - (whole - list + 1));
         postServiceAndClickIt(slip);
-        ui::Script boxes{
-            cancelQuestion(),
-            cancelValidatedAs("N0200"),
-            {"The charge was canceled but the list could not be read again: Disk is full.", ui::vbOKOnly}};
+        ui::Script boxes{cancelQuestion(),
+                         cancelValidatedAs("N0200"),
+                         {"The charge was canceled but the list could not be read again: Disk is full.",
+                          ui::vbInformation, "Notification"}};
         connection().failStatement(k, db::Error(QStringLiteral("Disk is full.")));
         window->cmdOption_Click(1);
         EXPECT_TRUE(boxes.allShown());

@@ -280,7 +280,7 @@ TEST_F(LateChargePostingTest, ASlipWhoseSettingCannotBeReadIsPostedAndToldHowToP
                                   " was not printed: " + error.description() +
                                   "\n\nTo print it, click the charge in the List of Charges Entered and "
                                   "press Re-print ChargeSlip.",
-                              ui::vbOKOnly}};
+                              ui::vbInformation, "Notification"}};
             connection().failStatement(slipReads + read, error);
             window->Command1_Click(0);
             EXPECT_TRUE(boxes.allShown());
@@ -343,7 +343,7 @@ TEST_F(LateChargePostingTest, ASlipOrListFailingAfterThePostingSaysTheChargesWer
                                        "click the charge in the List of Charges Entered and press "
                                        "Re-print ChargeSlip.")
                             .arg(500 + 2 + (k - (whole - list - report + 1)))),
-             ui::vbOKOnly});
+             ui::vbInformation, "Notification"});
         connection().failStatement(k, db::Error(QStringLiteral("Disk is full.")));
         window->Command1_Click(0);
         EXPECT_TRUE(boxes.allShown());

@@ -299,7 +299,7 @@ TEST_F(LabFormWindowsTest, WithNoPrinterTheNurseIsToldAndTheSavedLinesStay) {
     ui::Script boxes{
         {"The laboratory request form was saved but could not be printed: No printer is installed. "
          "Add a printer to this computer to print the report.",
-         ui::vbOKOnly}};
+         ui::vbInformation, "Notification"}};
     window->cmdOption_Click(frmReprintLabForm::kReprint);
     EXPECT_TRUE(boxes.allShown());
     EXPECT_EQ(hospital.count("LABORATORY..tbLabRequestForm", "UserID = 'N0101'"), 3);

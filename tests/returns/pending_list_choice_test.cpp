@@ -130,10 +130,9 @@ TEST_F(PendingListChoiceTest, AListFailingAfterTheRevokeSaysTheItemWasRevoked) {
             QStringLiteral("UPDATE INVENTORY..TBPHARMACOMMUNICATION SET RecordStatus = NULL"));
         list->cmdRefresh->click();
         click(rowOf("CS0001"));
-        ui::Script boxes{
-            validatedAs("N0101", "WRONG PATIENT"),
-            revoked,
-            {"The item was revoked but the list could not be read again: Connection lost", ui::vbOKOnly}};
+        ui::Script boxes{validatedAs("N0101", "WRONG PATIENT"),
+                         {"The item was revoked but the list could not be read again: Connection lost",
+                          ui::vbInformation, "Notification"}};
         connection().failStatement(k, db::Error(QStringLiteral("Connection lost")));
         list->cmdRevoke_Click();
         EXPECT_TRUE(boxes.allShown());

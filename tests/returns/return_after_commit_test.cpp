@@ -73,7 +73,7 @@ TEST_F(ReturnsTest, AMemoThatDidNotPrintNamesWhereToPrintItAgain) {
                  QStringLiteral(" was posted but could not be printed: Disk is full.\n\nTo print it, "
                                 "click its returned line in the List of Posted ") +
                  (supplies ? "Supplies" : "Medicines") + QStringLiteral(" and press Reprint CM."),
-             ui::vbOKOnly}};
+             ui::vbInformation, "Notification"}};
         window->cmdPrintSave->click();
         EXPECT_TRUE(boxes.allShown());
         EXPECT_FALSE(SpendArmedFault(connection(), whole));

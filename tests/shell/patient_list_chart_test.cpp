@@ -4,16 +4,20 @@
 
 #include "chart/frm_final.h"
 #include "chart/frm_message.h"
+#include "held_elsewhere.h"
+#include "other_station.h"
 #include "platform/inhouse/patient_search.h"
 #include "platform/ui/flex_grid.h"
 #include "shell/patient_list/patient_list_rows.h"
 #include "shell/patient_list/room_transfer_confirmation.h"
 
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 using namespace patient_list;
 
@@ -311,6 +315,28 @@ TEST_F(ChartFromListTest, OpeningAnotherPatientAsksAboutTheOrdersNotSent) {
     ui::Script none;
     doubleClickRow(list, 1);
     EXPECT_EQ(chart().txtId->text(), "A1");
+}
+
+// A link only opens the chart, a read: with another station holding the
+// patients' data the nurse reads once that it could not be read now, never
+// that nothing was written, on whichever link she follows.
+TEST_F(ChartFromListTest, ALinkWhileAnotherStationHoldsThePatientsDataCouldNotBeReadNow) {
+    frmSearch& list = openList();
+    list.show();
+    MoveHospitalToFiles(connection());
+    for (int link = 0; link < 3; ++link) {
+        SCOPED_TRACE(link);
+        list.Command1_Click();
+        clickRow(list, 1);
+        OtherStationLock lock(connection(), OtherStationLock::Hold::Throughout);
+        ui::Script boxes{HeldForReading()};
+        list.lblProcedures_Click(link);
+        ASSERT_TRUE(chartOpen());
+        for (QDeadlineTimer limit(30000); chart().Timer1->isActive() && !limit.hasExpired();)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        EXPECT_TRUE(boxes.allShown());
+        EXPECT_GE(lock.met(), 1);
+    }
 }
 
 }  // namespace

@@ -14,10 +14,12 @@
 #include "platform/db/fault_seam.h"
 #include "platform/db/lock_wait.h"
 #include "platform/db/time_out.h"
+#include "platform/ui/msgbox.h"
 #include "platform/ui/script.h"
 #include "statement_count.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -45,6 +47,15 @@ inline QStringList PromptsOf(const ui::Script& boxes) {
     for (const ui::ShownWindow& shown : boxes.shown())
         if (shown.kind == ui::ShownWindow::Kind::MessageBox) prompts << shown.prompt;
     return prompts;
+}
+
+// The message boxes that only tell, with OK alone: what a save says it did
+// or what failed, not a question it asks.
+inline int ToldBoxesOf(const ui::Script& boxes) {
+    int told = 0;
+    for (const ui::ShownWindow& shown : boxes.shown())
+        if (shown.kind == ui::ShownWindow::Kind::MessageBox && (shown.style & 0xF) == ui::vbOKOnly) ++told;
+    return told;
 }
 
 // What the sweep holds a save to beyond its failures after the commit: the
@@ -80,6 +91,7 @@ struct SweepRun {
     const SaveAfterCommit& save;
     SweepOptions options;
     QStringList prompts;
+    int toldBoxes = 0;  // the boxes that only tell (OK alone), not ask
     qint64 storedBefore = 0;
     qint64 numbersBefore = 0;
     int statements = 0;
@@ -98,6 +110,7 @@ struct SweepRun {
         save.save();
         statements = connection.statementsCounted() - start;
         prompts = PromptsOf(boxes);
+        toldBoxes = ToldBoxesOf(boxes);
         return SpendArmedFault(connection, upTo);
     }
     qint64 stored() const { return save.stored() - storedBefore; }
@@ -124,6 +137,13 @@ inline int TellingsAfterSave(const QStringList& prompts, const QString& told, co
     return tellings;
 }
 
+// One box per action: what failed after the commit is told instead of the
+// words a whole save tells ("successfully saved"), never beside them.
+inline void ExpectToldInsteadOfTheWholeSavesWords(const SweepRun& run, int wholeToldBoxes) {
+    EXPECT_LE(run.toldBoxes, std::max(wholeToldBoxes, 1))
+        << run.prompts.join(QLatin1String(" | ")).toStdString();
+}
+
 inline bool AnySaysLockHeld(const QStringList& prompts) {
     for (const QString& prompt : prompts)
         if (prompt.contains(QLatin1String("Another station or job is working on this data right now")))
@@ -142,6 +162,7 @@ inline void SweepAfterCommit(db::Connection& connection, const SaveAfterCommit& 
     int commit = 0;
     int whole = 0;
     QStringList wholePrompts;
+    int wholeToldBoxes = 0;
     for (int time = 0; time < 2; ++time) {
         run.begin();
         const int start = connection.statementsCounted();
@@ -149,6 +170,7 @@ inline void SweepAfterCommit(db::Connection& connection, const SaveAfterCommit& 
         commit = connection.statementsAtLastCommit() - start;
         whole = run.statements;
         wholePrompts = run.prompts;
+        wholeToldBoxes = run.toldBoxes;
         ASSERT_GT(commit, 0) << "the save did not commit: " << wholePrompts.join('|').toStdString();
     }
     const qint64 each = run.stored();
@@ -181,6 +203,7 @@ inline void SweepAfterCommit(db::Connection& connection, const SaveAfterCommit& 
                 PassedOverByDesign(db::LastFaultedStatement()))
                 continue;
             EXPECT_EQ(tellings, 1) << run.prompts.join(QLatin1String(" | ")).toStdString();
+            ExpectToldInsteadOfTheWholeSavesWords(run, wholeToldBoxes);
         }
     }
     // Another station's lock, met at every statement in turn, before the commit too.
@@ -213,6 +236,7 @@ inline void SweepAfterCommit(db::Connection& connection, const SaveAfterCommit& 
                                         db::LockHeldElsewhere(db::ActionStage::AfterCommit)),
                       1)
                 << "a lock met after the commit must be told: " << prompts.toStdString();
+            ExpectToldInsteadOfTheWholeSavesWords(run, wholeToldBoxes);
         } else {
             EXPECT_EQ(run.stored(), 0) << prompts.toStdString();
             EXPECT_TRUE(AnySaysLockHeld(run.prompts)) << "a lock met must be told: " << prompts.toStdString();

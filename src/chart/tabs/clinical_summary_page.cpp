@@ -79,7 +79,7 @@ void ClinicalSummaryPage::build() {
     (new QVBoxLayout(Frame4))->addWidget(mshflexClin);
     connect(mshflexClin, &ui::FlexGrid::Click, this, [this] { mshflexClin_Click(); });
 
-    cmdClinical = new QPushButton(QStringLiteral("&View"), this);
+    cmdClinical = new QPushButton(QStringLiteral("V&iew"), this);
     cmdClinical->setObjectName(QStringLiteral("cmdClinical"));
     cmdClinicalOption = {new QPushButton(QStringLiteral("Refresh"), this),
                          new QPushButton(QStringLiteral("Print"), this)};

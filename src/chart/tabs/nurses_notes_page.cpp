@@ -142,7 +142,7 @@ QWidget* NursesNotesPage::buildEntryPage() {
 QWidget* NursesNotesPage::buildPastNotesPage() {
     auto* page = new QWidget(SSNotebookNotes);
     mshflexPrevNotes = grid(page, QStringLiteral("mshflexPrevNotes"));
-    cmdDeleteNote = button(QStringLiteral("&Delete Selection"), page, QStringLiteral("cmdDeleteNote"));
+    cmdDeleteNote = button(QStringLiteral("D&elete Selection"), page, QStringLiteral("cmdDeleteNote"));
     cmdPrintAll = button(QStringLiteral("Print &All Notes"), page, QStringLiteral("cmdPrintAll"));
     dtpNotes[2] = picker(new ShownNotePicker(page), QStringLiteral("MM/dd/yyyy"), false);
     dtpNotes[3] = picker(new ShownNotePicker(page), QStringLiteral("hh:mm:ss AP"), false);

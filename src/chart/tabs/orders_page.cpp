@@ -59,9 +59,9 @@ void OrdersPage::build() {
     mshflexProfileList = grid(this, QStringLiteral("mshflexProfileList"));
     mshflexProfileList->hide();
 
-    cmdSave = new QPushButton(QStringLiteral("&Save"), frame2);
-    cmdDelete = new QPushButton(QStringLiteral("&Delete"), frame2);
-    cmdReprintLabForm = new QPushButton(QStringLiteral("Re-print &Lab Request Form"), frame2);
+    cmdSave = new QPushButton(QStringLiteral("S&ave"), frame2);
+    cmdDelete = new QPushButton(QStringLiteral("D&elete"), frame2);
+    cmdReprintLabForm = new QPushButton(QStringLiteral("Re-print Lab &Request Form"), frame2);
     cmdReprintLabForm->setObjectName(QStringLiteral("cmdReprintLabForm"));
     cmdReprintLabForm->setVisible(chart::hasWindowOpener(chart::ChartWindow::ReprintLabForm));
     auto* buttons = new QHBoxLayout;

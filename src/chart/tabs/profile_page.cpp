@@ -73,7 +73,7 @@ void ProfilePage::build() {
 
     cmdProfileRefresh = button(QStringLiteral("Refresh"), QStringLiteral("cmdProfileRefresh"), this);
     cmdUpdate = button(QStringLiteral("&Edit"), QStringLiteral("cmdUpdate"), this);
-    cmdSaveprofile = button(QStringLiteral("&Save"), QStringLiteral("cmdSaveprofile"), this);
+    cmdSaveprofile = button(QStringLiteral("S&ave"), QStringLiteral("cmdSaveprofile"), this);
     cmdViewSummary = button(QStringLiteral("View Clinical Summary"), QStringLiteral("cmdViewSummary"), this);
     cmdSaveprofile->setEnabled(false);
     auto* buttons = new QHBoxLayout;
@@ -300,7 +300,7 @@ void ProfilePage::Load_PatientProfile() {
 }
 
 void ProfilePage::cmdProfileRefresh_Click() {
-    Trapped([this] { Load_PatientProfile(); });
+    TrappedRead([this] { Load_PatientProfile(); });
 }
 
 void ProfilePage::cmdViewSummary_Click() {
@@ -386,18 +386,19 @@ void ProfilePage::cmdSaveprofile_Click() {
     try {
         saveEntry(profile);
     } catch (const std::exception& error) {
-        // Nothing of the save is kept, and "&Save" stays for another try.
+        // Nothing of the save is kept, and "S&ave" stays for another try.
         ui::MsgBox(QStringLiteral("Error While Saving Patient Profile  ") + ErrorDescription(error));
         return;
     }
     cmdSaveprofile->setEnabled(false);
     lockEditing();
-    // Said once the profile is committed, so no poll runs inside the save while the box waits.
-    ui::MsgBox(QStringLiteral("Patient Profile Successfully Updated."), ui::vbInformation,
-               QStringLiteral("Message"));
-    if (reloadHeader_)
+    // Said once the profile is committed, so no poll runs inside the save while
+    // the box waits; one box: that it was saved, or that it was and what failed after it.
+    if (!reloadHeader_ ||
         AfterSave(QStringLiteral("The patient profile was saved but the chart could not be read again"),
-                  reloadHeader_);
+                  reloadHeader_))
+        ui::MsgBox(QStringLiteral("Patient Profile Successfully Updated."), ui::vbInformation,
+                   QStringLiteral("Message"));
 }
 
 void ProfilePage::saveEntry(const ProfileEntry& profile) {

@@ -289,7 +289,7 @@ void RequestStatusPage::readAssessments() {
 }
 
 void RequestStatusPage::cmdView_Click() {
-    Trapped([this] { Get_CanPenProc(); });
+    TrappedRead([this] { Get_CanPenProc(); });
 }
 
 void RequestStatusPage::mshflexProcessed_DblClick(int index) {

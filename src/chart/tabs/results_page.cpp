@@ -6,6 +6,7 @@
 #include "page_widgets.h"
 #include "radiology_results_page.h"
 
+#include "platform/db/lock_wait.h"
 #include "platform/ui/flex_grid.h"
 #include "shared/chart_header_read.h"
 #include "shared/errors.h"
@@ -48,7 +49,7 @@ void ResultsPage::build() {
     tabSSTab2->addTab(xrayPage, QStringLiteral("&X-ray"));
     tabSSTab2->addTab(ultrasoundPage, QStringLiteral("&Ultrasound"));
     tabSSTab2->addTab(ctPage, QStringLiteral("CT-Scan"));
-    tabSSTab2->addTab(laboratoryPage, QStringLiteral("&Laboratory"));
+    tabSSTab2->addTab(laboratoryPage, QStringLiteral("L&aboratory"));
     tabSSTab2->addTab(heartPage, QStringLiteral("Heart Station"));
     rehabPage = new RehabResultsPage(*this, tabSSTab2);
     nuclearPage = new ReadingResultsPage(ReadingResultsPage::kNuclear, *this, tabSSTab2);
@@ -103,6 +104,9 @@ void ResultsPage::tabSSTab2_Click() {
     if (tab <= kXray || tab > kNeurology) return;
     const SubTab& sub = kSubTabs[tab];
     if (!*sub.flag) return;
+    // The results are read, nothing written: a lock held elsewhere only keeps
+    // them from being read now.
+    const db::AtStage reading(db::ActionStage::Reading);
     Trapped([&] {
         (this->*sub.load)();
         *sub.flag = false;

@@ -344,14 +344,15 @@ void SchedulePage::saveRequest() {
     request.stationID = CurrentStationID;
     request.remarks = txtScheduleRemarks->toPlainText();
     db::executeAtomically(connection, ScheduleQueries::saveRequest(request));
-    ui::MsgBox(QStringLiteral("Schedule Data Successfully Saved."), ui::vbOKOnly);
     // Emptied before the list is read again, so a failed read leaves nothing to save twice.
     for (QLineEdit* edit : {txtOperation[1], txtSurgeon[1], txtAnesthesiologist[1], txtOperation[0],
                             txtSurgeon[0], txtAnesthesiologist[0]})
         edit->clear();
     txtScheduleRemarks->clear();
-    AfterSave(QStringLiteral("The schedule was saved but the schedules could not be read again"),
-              [this] { Reset_ORScheduleEntry(); });
+    // One box: that it was saved, or that it was and what failed after it.
+    if (AfterSave(QStringLiteral("The schedule was saved but the schedules could not be read again"),
+                  [this] { Reset_ORScheduleEntry(); }))
+        ui::MsgBox(QStringLiteral("Schedule Data Successfully Saved."), ui::vbOKOnly);
 }
 
 bool SchedulePage::searchProcedure() {

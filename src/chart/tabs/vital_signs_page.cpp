@@ -131,10 +131,10 @@ QWidget* VitalSignsPage::buildEntry() {
     p->addWidget(cmbProfile);
     p->addStretch();
 
-    cmdSaveVitalSign = button(QStringLiteral("&Save"), row, QStringLiteral("cmdSaveVitalSign"));
+    cmdSaveVitalSign = button(QStringLiteral("S&ave"), row, QStringLiteral("cmdSaveVitalSign"));
     cmdVitalExit = button(QStringLiteral("&Refresh"), row, QStringLiteral("cmdVitalExit"));
     cmdPrintVitalSigns =
-        button(QStringLiteral("Print &Vital Signs"), row, QStringLiteral("cmdPrintVitalSigns"));
+        button(QStringLiteral("Print V&ital Signs"), row, QStringLiteral("cmdPrintVitalSigns"));
     cmdPrintVitalSigns->setEnabled(false);
     auto* buttons = new QVBoxLayout;
     for (QPushButton* b : {cmdSaveVitalSign, cmdVitalExit, cmdPrintVitalSigns}) buttons->addWidget(b);
@@ -194,7 +194,7 @@ void VitalSignsPage::Get_VitalSigns() {
 }
 
 void VitalSignsPage::cmdVitalExit_Click() {
-    Trapped([this] { Get_VitalSigns(); });
+    TrappedRead([this] { Get_VitalSigns(); });
 }
 
 void VitalSignsPage::cmdSaveVitalSign_Click() {

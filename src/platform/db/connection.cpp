@@ -278,10 +278,11 @@ void Connection::setLockWaitMs(int ms) {
     applyLockWait();
 }
 
-// A lock met after an action's commit is most likely met again by what
-// follows it: the rest of that action gives up at once rather than wait again.
+// A lock met after an action's commit, or by a piece of a read, is most
+// likely met again by what follows it: the rest of that action gives up at
+// once rather than wait again.
 void Connection::applyLockWait() {
-    const int now = LockMetAfterCommit() ? 0 : lockWaitMs_;
+    const int now = LockMetAfterCommit() || LockMetInRead() ? 0 : lockWaitMs_;
     if (now == lockWaitAppliedMs_) return;
     lockWaitAppliedMs_ = now;
     backend_->setLockWaitMs(now);

@@ -2,6 +2,8 @@
 
 #include "connection.h"
 
+#include <utility>
+
 namespace db {
 
 namespace {
@@ -44,6 +46,22 @@ AtStage::~AtStage() {
     if (before_.afterCommit && lockMet) standing().lockMetAfterCommit = true;
 }
 
+OneRead::OneRead() : reading_(ActionStage::Reading) {
+    // Restored with the stage as reading_ ends.
+    if (standing().readInPieces == nullptr && standing().afterCommit == nullptr)
+        standing().readInPieces = &pieces_;
+}
+
+bool LockMetInRead() {
+    return standing().readInPieces != nullptr && standing().readInPieces->lockMet;
+}
+
+bool FirstTellingOfLock() {
+    AtStage::ReadInPieces* read = standing().readInPieces;
+    if (read == nullptr) return true;
+    return !std::exchange(read->lockTold, true);
+}
+
 ActionStage CurrentStage() {
     if (standing().afterCommit) return ActionStage::AfterCommit;
     return standing().reading ? ActionStage::Reading : ActionStage::Writing;
@@ -60,6 +78,7 @@ bool LockMetAfterCommit() {
 QString LockMetNow() {
     const ActionStage stage = CurrentStage();
     if (stage == ActionStage::AfterCommit) standing().lockMetAfterCommit = true;
+    if (standing().readInPieces != nullptr) standing().readInPieces->lockMet = true;
     return LockHeldElsewhere(stage);
 }
 

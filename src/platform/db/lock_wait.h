@@ -44,16 +44,44 @@ public:
     AtStage(const AtStage&) = delete;
     AtStage& operator=(const AtStage&) = delete;
 
+    // What a read made of several pieces has met so far (OneRead).
+    struct ReadInPieces {
+        bool lockMet = false;
+        bool lockTold = false;
+    };
     struct Standing {
         CommitFollower* afterCommit = nullptr;  // set: the save has committed
         bool reading = false;
         bool lockMetAfterCommit = false;
+        ReadInPieces* readInPieces = nullptr;  // set: the read is one of pieces
     };
 
 private:
     Standing before_;
     bool ownAction_ = false;
 };
+// While it lives, the nurse's read is one action though it runs in pieces,
+// each trapped on its own (a chart's opening: its settings and lists, its
+// tab, the patient list read again): once a piece meets a lock, the pieces
+// after it give up at once rather than wait for it again, and the lock is
+// told once (FirstTellingOfLock). One made inside another joins it; an
+// action of its own (AtStage Writing) inside it is no part of it.
+class OneRead {
+public:
+    OneRead();
+    OneRead(const OneRead&) = delete;
+    OneRead& operator=(const OneRead&) = delete;
+
+private:
+    AtStage::ReadInPieces pieces_;
+    AtStage reading_;
+};
+// Whether the read the action is part of has met a lock.
+bool LockMetInRead();
+// Whether a lock met now is to be told: false when the read the action is
+// part of has told one already. Marks it told.
+bool FirstTellingOfLock();
+
 ActionStage CurrentStage();
 // The innermost follower of the action's commit, or none before it.
 CommitFollower* CurrentCommitFollower();

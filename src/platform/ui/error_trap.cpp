@@ -5,14 +5,24 @@
 
 namespace ui {
 
+namespace {
+// What failed after a commit is told as the window's failures are: the same
+// icon and title as the standard message it stands in for.
+void tellAsTheWindowsMessage(const QString& text) {
+    MsgBox(text, vbInformation, QStringLiteral("Notification"));
+}
+}  // namespace
+
 void ShowStandardError(const QString& description) {
     if (AfterCommit* afterCommit = AfterCommit::current()) {
         afterCommit->tell(description);
         return;
     }
-    const QString toIT =
-        db::SaysLockHeld(description) ? QString() : QStringLiteral("\n\nPlease notify your IT department.");
-    MsgBox(description + toIT, vbInformation, QStringLiteral("Notification"));
+    const bool lock = db::SaysLockHeld(description);
+    // A read in pieces tells its lock once: the nurse has been told to try again.
+    if (lock && !db::FirstTellingOfLock()) return;
+    const QString toIT = lock ? QString() : QStringLiteral("\n\nPlease notify your IT department.");
+    tellAsTheWindowsMessage(description + toIT);
 }
 
 void ShowAfterSaveError(const QString& whatStands, const QString& description, const QString& whatNext) {
@@ -70,8 +80,9 @@ void AfterCommit::tell(const QString& description) {
         to->collect(whatStands_, description, whatNext_);
         return;
     }
-    MsgBox(whatStands_ + QStringLiteral(": ") +
-           (whatNext_.isEmpty() ? description : description + QStringLiteral("\n\n") + whatNext_));
+    tellAsTheWindowsMessage(
+        whatStands_ + QStringLiteral(": ") +
+        (whatNext_.isEmpty() ? description : description + QStringLiteral("\n\n") + whatNext_));
 }
 
 QString But(const QString& whatStands, const QString& whatFailed) {
@@ -100,7 +111,7 @@ void AfterCommit::showCollected() {
     if (!failed.isEmpty()) text = But(text, listed(failed));
     text += QStringLiteral(": ") + descriptions.join(QLatin1Char('\n'));
     if (!next.isEmpty()) text += QStringLiteral("\n\n") + next.join(QLatin1Char('\n'));
-    MsgBox(text);
+    tellAsTheWindowsMessage(text);
 }
 
 OwnAction::OwnAction() : stage_(db::ActionStage::Writing) {}

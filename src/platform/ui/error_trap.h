@@ -32,6 +32,14 @@ bool Trapped(Body&& body) {
     }
 }
 
+// The same for a handler that only reads (a list read again, a search): a
+// lock held elsewhere only keeps it from being read now.
+template <class Body>
+bool TrappedRead(Body&& body) {
+    const db::AtStage reading(db::ActionStage::Reading);
+    return Trapped(std::forward<Body>(body));
+}
+
 // What follows a save that has committed (the lists read again, the form reset, a
 // form or slip written). A failure there cannot undo the save, so the nurse is
 // told what stands, "<what was saved> but <what failed>: <error>", never the

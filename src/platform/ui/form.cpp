@@ -1,6 +1,7 @@
 #include "form.h"
 
 #include "focus_return.h"
+#include "platform/db/lock_wait.h"
 #include "workspace.h"
 
 #include <QCloseEvent>
@@ -31,6 +32,13 @@ FormBase* Forms::find(std::type_index type) const {
     for (const Loaded& entry : loaded_)
         if (entry.type == type) return entry.form;
     return nullptr;
+}
+
+void Forms::load(FormBase& form) {
+    // A window's load reads what it shows and writes nothing: a lock held
+    // elsewhere only keeps it from being read now.
+    const db::AtStage reading(db::ActionStage::Reading);
+    form.Form_Load();
 }
 
 void Forms::add(std::type_index type, FormBase* form) {

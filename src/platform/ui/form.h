@@ -62,7 +62,7 @@ public:
         FormBase* ahead = takeMadeAhead(typeid(T));
         T* form = ahead != nullptr ? static_cast<T*>(ahead) : new T();
         add(typeid(T), form);
-        form->Form_Load();
+        load(*form);
         return form;
     }
 
@@ -107,6 +107,7 @@ private:
     };
     FormBase* find(std::type_index type) const;
     void add(std::type_index type, FormBase* form);
+    static void load(FormBase& form);
     void makeAhead(std::type_index type, std::function<FormBase*()> make, bool painted);
     FormBase* madeAhead(std::type_index type) const;
     FormBase* takeMadeAhead(std::type_index type);

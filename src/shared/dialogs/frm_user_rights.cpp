@@ -165,7 +165,7 @@ void frmUserRights::Load_RightsList() {
 }
 
 void frmUserRights::cmdSearch_Click() {
-    Trapped([this] {
+    TrappedRead([this] {
         fmeUsers->setVisible(true);
         Search_NurseUsers();
     });

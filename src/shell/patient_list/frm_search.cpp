@@ -276,6 +276,9 @@ bool frmSearch::Confirm_RoomTransfer() {
 
 void frmSearch::lblProcedures_Click(int index) {
     if (!lblProcedures[index]->isEnabled()) return;
+    // A link only opens the chart and lists the patients again: one read, so
+    // a lock held elsewhere is told once, as could not be read now.
+    const db::OneRead reading;
     Trapped([this, index] {
         RequestChartReload(false);
         openChart(mshflexList->Row(), kLinkTabs[index]);
@@ -288,6 +291,8 @@ void frmSearch::openChart(int row, int tab) {
     const QString idNum = mshflexList->TextMatrix(row, kIdNum);
     // A chart shows only the admission it is handed: with nobody listed there is none.
     if (!mshflexList->isEnabled() || idNum.trimmed().isEmpty()) return;
+    // The chart's load, its tab and its header are one read of the nurse's.
+    const db::OneRead opening;
     frmFinal* chart = ui::forms().get<frmFinal>();
     connect(chart, &frmFinal::backToPatientList, this, &frmSearch::ChartClosed, Qt::UniqueConnection);
     chart->OpenAdmission(hospNum, idNum, tab);

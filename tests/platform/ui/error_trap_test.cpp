@@ -108,7 +108,7 @@ TEST(ErrorTrap, AfterACommitEveryTrapTellsWhatStandsAndWhatFailed) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ui::Script boxes{{c.told, ui::vbOKOnly}};
+        ui::Script boxes{{c.told, ui::vbInformation, QStringLiteral("Notification")}};
         EXPECT_FALSE(ui::AfterSave(stands, c.body));
         EXPECT_TRUE(boxes.allShown());
     }
