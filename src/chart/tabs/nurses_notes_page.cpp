@@ -327,12 +327,12 @@ void NursesNotesPage::mshflexPrevNotes_Click() {
     if (mshflexPrevNotes->Rows() == 2 && mshflexPrevNotes->TextMatrix(1, kDateTime).isEmpty()) return;
     const int row = mshflexPrevNotes->Row();
     if (row < 1 || row >= mshflexPrevNotes->Rows()) return;
-    // What Delete and Print Selection act on from now: the note she chose,
-    // whatever line the list later makes current.
-    chosenNote_ = ui::Trim(mshflexPrevNotes->TextMatrix(row, kTransNum));
-    Trapped([this, row] {
+    const QString key = ui::Trim(mshflexPrevNotes->TextMatrix(row, kTransNum));
+    // Until her note shows, none is there for Delete or Print Selection to act on.
+    chosenNote_.clear();
+    Trapped([this, row, &key] {
         lblInfo[13]->setText(QLatin1Char(' ') + ui::Trim(mshflexPrevNotes->TextMatrix(row, kAuthor)));
-        db::Recordset note = hospital().execute(NursesNotesQueries::note(ui::CLng(chosenNote_)));
+        db::Recordset note = hospital().execute(NursesNotesQueries::note(ui::CLng(key)));
         if (note.eof()) {
             cmdNotesPrint->setEnabled(false);
             return;
@@ -343,6 +343,9 @@ void NursesNotesPage::mshflexPrevNotes_Click() {
             static_cast<ShownNotePicker*>(shown)->showValue(written);
         cboShift[1]->setCurrentText(ui::Nz(note[QStringLiteral("Dayshift")]));
         txtPrevNotes->setPlainText(ui::Nz(note[QStringLiteral("Notes")]));
+        // What Delete and Print Selection act on from now: the note shown,
+        // whatever line the list later makes current.
+        chosenNote_ = key;
         cmdNotesPrint->setEnabled(true);
     });
 }

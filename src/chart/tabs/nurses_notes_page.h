@@ -71,7 +71,7 @@ private:
     // list never makes another note current in its place.
     ui::ChosenLine* choice_ = nullptr;
     // The transaction number of the note the nurse chose (by a click or the
-    // arrows) since the list was last read; empty when none.
+    // arrows) and reads beside the list since it was last read; empty when none.
     QString chosenNote_;
 };
 
