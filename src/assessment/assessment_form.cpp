@@ -57,6 +57,9 @@ AssessmentForm::AssessmentForm(const QString& objectName, int cols, const std::m
     choice_ = &ui::KeyedList::attach(
         *mshflexList, ui::ChosenLine::cellsOf({kListLine}),
         [this] { Trapped([this] { mshflexList_Click(); }); }, [this] { mshflexList_DblClick(); });
+    choice_->whenChoiceEnds([this] {
+        for (QPushButton* actsOnTheLine : cmdOption) actsOnTheLine->setEnabled(false);
+    });
 }
 
 ui::EntryGrid& AssessmentForm::entry() {

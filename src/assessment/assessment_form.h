@@ -197,6 +197,10 @@ protected:
     // The number, remarks and rows of the last save, for the slip.
     QString writeLines(const QVector<int>& rows, const AssessmentHeader& header, QString& remarks);
 
+    // The line the nurse chose on the list of slips: the window tells it when
+    // it goes behind another and comes to the front again.
+    ui::ChosenLine& listChoice() { return *choice_; }
+
     QVBoxLayout* leftColumn_;
     QHBoxLayout* whole_;
     QVBoxLayout* buttonColumn_;

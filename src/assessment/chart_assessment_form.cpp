@@ -8,6 +8,7 @@
 #include "charges/frm_cdf_viewing.h"
 #include "chart/chart_windows.h"
 #include "platform/inhouse/current_user.h"
+#include "platform/ui/chosen_line.h"
 #include "platform/ui/entry_grid/entry_grid.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/form.h"
@@ -65,8 +66,12 @@ void ChartAssessmentForm::layOutChartParts() {
 
 bool ChartAssessmentForm::event(QEvent* event) {
     const bool handled = AssessmentForm::event(event);
-    if (event->type() == QEvent::WindowActivate)
+    if (event->type() == QEvent::WindowDeactivate) listChoice().wentBehind();
+    if (event->type() == QEvent::WindowActivate) {
         ui::Unasked(CurrentUser->sqlConnection(), [this] { Form_Activate(); });
+        // Read or not (held elsewhere), the nurse chose among the lines before she turned away.
+        listChoice().end();
+    }
     return handled;
 }
 

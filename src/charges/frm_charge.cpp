@@ -62,6 +62,9 @@ frmCharge::frmCharge(QWidget* parent) : ui::Form(parent) {
     choice_ = &ui::KeyedList::attach(
         *mshflexList, ui::ChosenLine::cellsFrom(1), [this] { mshflexList_Click(); },
         [this] { mshflexList_DblClick(); });
+    choice_->whenChoiceEnds([this] {
+        for (QPushButton* actsOnTheLine : cmdOption) actsOnTheLine->setEnabled(false);
+    });
 }
 
 ui::EntryGrid& frmCharge::entry() {
@@ -204,8 +207,12 @@ void frmCharge::setColumnWidths() {
 
 bool frmCharge::event(QEvent* event) {
     const bool handled = ui::Form::event(event);
-    if (event->type() == QEvent::WindowActivate)
+    if (event->type() == QEvent::WindowDeactivate) choice_->wentBehind();
+    if (event->type() == QEvent::WindowActivate) {
         ui::Unasked(CurrentUser->sqlConnection(), [this] { Form_Activate(); });
+        // Read or not (held elsewhere), the nurse chose among the lines before she turned away.
+        choice_->end();
+    }
     return handled;
 }
 

@@ -73,6 +73,9 @@ frmRecievable::frmRecievable(QWidget* parent) : ui::Form(parent) {
     choice_ = &ui::KeyedList::attach(
         *mshflexList, ui::ChosenLine::cellsFrom(1), [this] { Trapped([this] { mshflexList_Click(); }); },
         [this] { mshflexList_DblClick(); });
+    choice_->whenChoiceEnds([this] {
+        for (QPushButton* actsOnTheLine : cmdOption) actsOnTheLine->setEnabled(false);
+    });
     for (int i = 0; i < Command1.size(); ++i)
         connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
     for (int i = 0; i < cmdOption.size(); ++i)
@@ -232,7 +235,8 @@ void frmRecievable::showFromMenu() {
 bool frmRecievable::event(QEvent* event) {
     // Back in front, from another window or another of the workspace's: the
     // nurse chose among the lines before she turned away, and Enter on the
-    // list waits until she chooses again.
+    // list and the buttons that act on a line wait until she chooses again.
+    if (event->type() == QEvent::WindowDeactivate) choice_->wentBehind();
     if (event->type() == QEvent::WindowActivate) choice_->end();
     return ui::Form::event(event);
 }

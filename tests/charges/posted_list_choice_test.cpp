@@ -46,8 +46,11 @@ protected:
         QEvent activation(QEvent::WindowActivate);
         QCoreApplication::sendEvent(window, &activation);
     }
-    // The nurse's click on a line, the window's activation arriving as given.
+    // The nurse's click on a line of the window behind another, its
+    // activation arriving as given.
     void clickLine(int row, Arrival arrival) {
+        QEvent behind(QEvent::WindowDeactivate);
+        QCoreApplication::sendEvent(window, &behind);
         if (arrival == Arrival::ActivationBeforeClick) activate();
         ui::FlexGrid& list = *window->mshflexList;
         const QModelIndex cell = list.grid().index(row - list.FixedRows(), 3);

@@ -2,6 +2,7 @@
 // validated user, showing, deleting and printing a note.
 #include "bedside_fixture.h"
 #include "free_text_cases.h"
+#include "keyboard.h"
 #include "statement_count.h"
 
 #include "chart/tabs/nurses_notes_page.h"
@@ -10,11 +11,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -231,7 +235,9 @@ TEST_F(NursesNotesTest, ThePastNoteReadsBlankUntilANoteIsChosen) {
     EXPECT_EQ(page->cboShift[1]->currentText(), "10PM-6AM");
 }
 
-TEST_F(NursesNotesTest, DeletingLogsTheDeletedNotesOwnTextNotTheOneOnScreen) {
+// The note deleted is the one the nurse chose and reads beside the list, not
+// a line the list made current since; the log keeps that note's own text.
+TEST_F(NursesNotesTest, DeletingDeletesTheNoteShownAndLogsItsOwnText) {
     note("2026-12-12 07:00:00", "6AM-2PM", "Slept well.", "N0101");
     note("2026-12-12 08:00:00", "6AM-2PM", "Refused breakfast.", "N0101");
     chart::NursesNotesPage* page = enter();
@@ -242,11 +248,11 @@ TEST_F(NursesNotesTest, DeletingLogsTheDeletedNotesOwnTextNotTheOneOnScreen) {
     page->cmdDeleteNote_Click();
     EXPECT_TRUE(boxes.allShown());
 
-    EXPECT_TRUE(sentSince(mark).contains("DELETE Station..tbNurseNotes WHERE TransNum = '1'"));
-    EXPECT_EQ(hospital.count("STATION..tbNurseNotes", "TransNum = 1"), 0);
+    EXPECT_TRUE(sentSince(mark).contains("DELETE Station..tbNurseNotes WHERE TransNum = '2'"));
+    EXPECT_EQ(hospital.count("STATION..tbNurseNotes", "TransNum = 2"), 0);
     EXPECT_EQ(notes(), 1);
     EXPECT_EQ(hospital.value("STATION..tbStationLogs", "Remarks").toString(),
-              "DELETED NURSE NOTES: Slept well.");
+              "DELETED NURSE NOTES: Refused breakfast.");
     EXPECT_EQ(hospital.value("STATION..tbStationLogs", "UserID").toString(), "N0202");
     EXPECT_EQ(page->mshflexPrevNotes->Rows(), 2) << "the list reloaded";
     EXPECT_TRUE(page->txtPrevNotes->toPlainText().isEmpty());
@@ -257,6 +263,7 @@ TEST_F(NursesNotesTest, DeletingLogsTheDeletedNotesOwnTextNotTheOneOnScreen) {
 TEST_F(NursesNotesTest, ADeleteFailingAtAnyStatementKeepsTheNoteAndTellsTheNurse) {
     note("2026-12-12 07:00:00", "6AM-2PM", "Slept well.", "N0101");
     chart::NursesNotesPage* page = enter();
+    choose(page, 1);
     for (int k = 1; k <= 3; ++k) {  // the note read, the delete, its log row
         connection().failStatement(k, db::Error("Deadlock victim."));
         ui::Script boxes{validation("N0101"), standardError("Deadlock victim.")};
@@ -323,6 +330,7 @@ TEST_F(NursesNotesTest, DeleteRefusesAnEmptyListAndDoesNothingWithoutAValidatedU
     note("2026-12-12 07:00:00", "6AM-2PM", "Slept well.", "N0101");
     chart->tabSSTab1->setCurrentIndex(frmFinal::kSendRequests);
     enter();
+    choose(page, 1);
     ui::Script boxes{validation("")};
     page->cmdDeleteNote_Click();
     EXPECT_TRUE(boxes.allShown());
@@ -330,7 +338,7 @@ TEST_F(NursesNotesTest, DeleteRefusesAnEmptyListAndDoesNothingWithoutAValidatedU
 }
 
 // A deleted note's line is gone and no other note is made current in its
-// place: Delete then finds no note, until the nurse moves onto a listed note,
+// place: Delete then finds no note, until the nurse chooses a listed note,
 // which it then deletes once she is validated, in the same visit as after
 // entering the tab again.
 TEST_F(NursesNotesTest, AfterADeleteDeleteFindsTheListedNoteTheNurseMovesOnto) {
@@ -351,16 +359,88 @@ TEST_F(NursesNotesTest, AfterADeleteDeleteFindsTheListedNoteTheNurseMovesOnto) {
     EXPECT_EQ(notes(), 2);
     EXPECT_FALSE(page->cmdNotesPrint->isEnabled()) << "no note is current to print";
 
-    page->mshflexPrevNotes->setRow(1);
+    choose(page, 1);
     deleteNote(validation("N0101"));
     EXPECT_EQ(notes(), 1);
 
     chart->tabSSTab1->setCurrentIndex(frmFinal::kSendRequests);
     enter();
     deleteNote(noData);
-    page->mshflexPrevNotes->setRow(1);
+    choose(page, 1);
     deleteNote(validation("N0101"));
     EXPECT_EQ(notes(), 0);
+}
+
+// The list's lines show only when, which shift and who, often alike: the
+// nurse goes by the note shown beside them. Delete deletes that note, chosen
+// by a click or the arrows, and nothing when she chose none since the list
+// was read (the list taking the focus back, a click on its heading).
+TEST_F(NursesNotesTest, DeleteDeletesOnlyTheNoteTheNurseChoseAndSees) {
+    using Page = chart::NursesNotesPage;
+    const ui::Script::Entry noData{"Sorry, no data to delete.", ui::vbInformation, "Notification"};
+    const struct {
+        const char* road;
+        std::function<void(Page*)> choose;
+        const char* deleted;  // the note's text; none: nothing is deleted
+    } roads[] = {
+        {"nothing chosen, the list takes the focus",
+         [](Page* page) { page->mshflexPrevNotes->setFocus(Qt::ActiveWindowFocusReason); }, nullptr},
+        {"a note deleted, then the list takes the focus back",
+         [this](Page* page) {
+             clickLine(*page->mshflexPrevNotes, 2);
+             ui::Script signed_{validation("N0101")};
+             page->cmdDeleteNote->click();
+             EXPECT_TRUE(signed_.allShown());
+             EXPECT_EQ(notes(), 3);
+             page->mshflexPrevNotes->setFocus(Qt::ActiveWindowFocusReason);
+         },
+         nullptr},
+        {"a click on the heading",
+         [](Page* page) {
+             QHeaderView* heading = page->mshflexPrevNotes->horizontalHeader();
+             QTest::mouseClick(heading->viewport(), Qt::LeftButton, {},
+                               QPoint(heading->sectionViewportPosition(1) + 5, heading->height() / 2));
+         },
+         nullptr},
+        {"line 3 clicked, then Down",
+         [](Page* page) {
+             clickLine(*page->mshflexPrevNotes, 3);
+             EXPECT_EQ(page->txtPrevNotes->toPlainText(), "Note of line 3");
+             pressKey(Qt::Key_Down);
+             EXPECT_EQ(page->txtPrevNotes->toPlainText(), "Note of line 4") << "the note chosen is shown";
+         },
+         "Note of line 4"},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        connection().execute("DELETE FROM STATION..tbNurseNotes");
+        connection().execute("DELETE FROM STATION..tbStationLogs");
+        for (const char* when : {"09", "08", "07", "06"})
+            note(qPrintable(QStringLiteral("2026-12-12 %1:00:00").arg(when)), "6AM-2PM",
+                 qPrintable(QStringLiteral("Note of line %1").arg(10 - QString(when).toInt())), "N0101");
+        chart->tabSSTab1->setCurrentIndex(frmFinal::kSendRequests);
+        Page* page = enter();
+        page->SSNotebookNotes->setCurrentIndex(1);
+        ASSERT_NO_FATAL_FAILURE(focusOn(page->cmdPrintAll));
+        road.choose(page);
+        const qint64 before = notes();
+        const QString shown = page->txtPrevNotes->toPlainText();
+        {
+            ui::Script boxes{road.deleted ? validation("N0101") : noData};
+            page->cmdDeleteNote->click();
+            EXPECT_TRUE(boxes.allShown());
+        }
+        if (road.deleted == nullptr) {
+            EXPECT_EQ(notes(), before);
+            EXPECT_TRUE(shown.isEmpty()) << "no note shown to delete";
+            continue;
+        }
+        EXPECT_EQ(notes(), before - 1);
+        EXPECT_EQ(hospital.count("STATION..tbNurseNotes", QStringLiteral("Notes = '%1'").arg(road.deleted)),
+                  0);
+        EXPECT_EQ(hospital.value("STATION..tbStationLogs", "Remarks").toString(),
+                  QStringLiteral("DELETED NURSE NOTES: ") + road.deleted);
+    }
 }
 
 TEST_F(NursesNotesTest, PrintSelectionPrintsTheChosenNoteOnTheNotesSheet) {

@@ -332,7 +332,8 @@ TEST_F(NotificationTest, BeforeARowIsClickedTheWindowStillCloses) {
     QApplication::setActiveWindow(&w);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     QWidget* page = w.mshflexnotification->viewport();
-    const QRect row = w.mshflexnotification->visualRect(w.mshflexnotification->model()->index(1, 1));
+    // The first line (the view's row 0; the grid's row 1).
+    const QRect row = w.mshflexnotification->visualRect(w.mshflexnotification->model()->index(0, 1));
     QTest::mouseClick(page, Qt::LeftButton, {}, row.center());
     for (QPushButton* button : {w.cmdConfirm, w.cmdOption[0], w.cmdOption[1]})
         EXPECT_TRUE(button->isEnabled());

@@ -133,3 +133,28 @@ TEST_F(LateChargeListTest, ComingBackToTheFrontEndsTheChoiceOfALateCharge) {
     }
     EXPECT_EQ(hospital.count("BILLING..tbBillDailyBill", "ItemID = 'SU01' AND Quantity < 0"), 0);
 }
+
+// Back in front, the late charge clicked before stays highlighted but is no
+// longer chosen: Re-print ChargeSlip and Cancel Charges wait for a new
+// choice, as Enter does, and a click chooses again.
+TEST_F(LateChargeListTest, ComingBackToTheFrontLeavesTheLateChargeButtonsWaitingForAChoice) {
+    ASSERT_NO_FATAL_FAILURE(postThreeSlips());
+    Workspace workspace;
+    ASSERT_NO_FATAL_FAILURE(workspace.open(window));
+    ui::FlexGrid& list = *window->mshflexList;
+    for (const BackToFront way : kWaysBackToFront) {
+        SCOPED_TRACE(nameOf(way));
+        clickLine(list, 2);
+        ASSERT_TRUE(window->cmdOption[1]->isEnabled());
+        ASSERT_NO_FATAL_FAILURE(workspace.sendBackAndBringFront(window, way));
+        ASSERT_EQ(list.Row(), 2);
+        EXPECT_FALSE(window->cmdOption[0]->isEnabled());
+        EXPECT_FALSE(window->cmdOption[1]->isEnabled());
+        ui::Script none;
+        window->cmdOption[1]->click();
+        EXPECT_TRUE(none.shown().empty());
+    }
+    EXPECT_EQ(hospital.count("BILLING..tbBillDailyBill", "ItemID = 'SU01' AND Quantity < 0"), 0);
+    clickLine(list, 2);
+    EXPECT_TRUE(window->cmdOption[1]->isEnabled());
+}

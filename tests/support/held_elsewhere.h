@@ -26,7 +26,8 @@ inline ui::Script::Entry HeldForReading() {
 
 // A keyed list's window brought back to the front while another station holds
 // what it lists: no box, and the lines and the one the nurse chose (at
-// `chosenRow()`) as they were, its Revoke still on.
+// `chosenRow()`) as they were; she chose it before she turned away, so Revoke
+// waits for her to choose again, as after a read.
 template <class Connection, class Window>
 void ExpectAnActivationHeldElsewhereKeepsTheList(Connection& connection, Window& window,
                                                  const std::function<void()>& activate,
@@ -41,5 +42,5 @@ void ExpectAnActivationHeldElsewhereKeepsTheList(Connection& connection, Window&
     EXPECT_EQ(window.mshflexList->Rows(), rows);
     EXPECT_EQ(chosenRow(), chosen);
     EXPECT_EQ(window.mshflexList->Row(), chosen);
-    EXPECT_TRUE(window.cmdOption[1]->isEnabled());
+    EXPECT_FALSE(window.cmdOption[1]->isEnabled());
 }

@@ -70,3 +70,11 @@ inline void pressAlone(Qt::Key modifier) {
 
 // The modifier keys that type nothing by themselves.
 inline const Qt::Key kModifierKeys[] = {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt, Qt::Key_CapsLock};
+
+// The nurse clicks the list's line `row`, on its first shown cell.
+inline void clickLine(ui::FlexGrid& list, int row) {
+    int col = list.FixedCols();
+    while (col < list.Cols() - 1 && list.isColumnHidden(col)) ++col;
+    const QModelIndex cell = list.grid().index(row - list.FixedRows(), col);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(cell).center());
+}

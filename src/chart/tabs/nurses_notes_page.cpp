@@ -203,8 +203,12 @@ QWidget* NursesNotesPage::buildPastNotesPage() {
     h->addLayout(shown, 2);
 
     QObject::connect(mshflexPrevNotes, &ui::FlexGrid::Click, this, [this] { mshflexPrevNotes_Click(); });
-    // A note reached by the arrows is the nurse's choice, as a clicked one is.
-    choice_ = &ui::KeyedList::attach(*mshflexPrevNotes, ui::ChosenLine::cellsOf({kTransNum}), {}, {});
+    // A note reached by the arrows is the nurse's choice, as a clicked one is,
+    // and shows beside the list: its lines alone (often alike) tell no note apart.
+    choice_ = &ui::KeyedList::attach(*mshflexPrevNotes, ui::ChosenLine::cellsOf({kTransNum}),
+                                     [this] { mshflexPrevNotes_Click(); }, {});
+    // The list read again is another list: the note shown goes with the choice.
+    choice_->whenChoiceEnds([this] { showNoNote(); });
     QObject::connect(cmdDeleteNote, &QPushButton::clicked, this, [this] { cmdDeleteNote_Click(); });
     QObject::connect(cmdPrintAll, &QPushButton::clicked, this, [this] { cmdPrintAll_Click(); });
     QObject::connect(cmdNotesPrint, &QPushButton::clicked, this, [this] { cmdNotesPrint_Click(); });
@@ -249,8 +253,6 @@ void NursesNotesPage::readNotes() {
         layOutNotesList();
         fillNotesList();
     });
-    // A note deleted leaves no note current: there is none to print.
-    if (mshflexPrevNotes->Row() < 1) cmdNotesPrint->setEnabled(false);
     txtNotesEntry->setFocus();
 }
 
@@ -309,18 +311,28 @@ void NursesNotesPage::saveNewNote() {
               [this] { readNotes(); });
 }
 
-QString NursesNotesPage::currentTransNum() const {
-    return ui::Trim(mshflexPrevNotes->TextMatrix(mshflexPrevNotes->Row(), kTransNum));
+void NursesNotesPage::showNoNote() {
+    chosenNote_.clear();
+    for (QDateTimeEdit* shown : {dtpNotes[2], dtpNotes[3]})
+        static_cast<ShownNotePicker*>(shown)->showValue(QDateTime());
+    cboShift[1]->setCurrentIndex(-1);
+    txtPrevNotes->clear();
+    lblInfo[13]->clear();
+    cmdNotesPrint->setEnabled(false);
 }
 
 void NursesNotesPage::mshflexPrevNotes_Click() {
     ensureBuilt();
     cmdSaveNotes[2]->setEnabled(false);
     if (mshflexPrevNotes->Rows() == 2 && mshflexPrevNotes->TextMatrix(1, kDateTime).isEmpty()) return;
-    Trapped([this] {
-        lblInfo[13]->setText(QLatin1Char(' ') +
-                             ui::Trim(mshflexPrevNotes->TextMatrix(mshflexPrevNotes->Row(), kAuthor)));
-        db::Recordset note = hospital().execute(NursesNotesQueries::note(ui::CLng(currentTransNum())));
+    const int row = mshflexPrevNotes->Row();
+    if (row < 1 || row >= mshflexPrevNotes->Rows()) return;
+    const QString key = ui::Trim(mshflexPrevNotes->TextMatrix(row, kTransNum));
+    // Until her note shows, none is there for Delete or Print Selection to act on.
+    chosenNote_.clear();
+    Trapped([this, row, &key] {
+        lblInfo[13]->setText(QLatin1Char(' ') + ui::Trim(mshflexPrevNotes->TextMatrix(row, kAuthor)));
+        db::Recordset note = hospital().execute(NursesNotesQueries::note(ui::CLng(key)));
         if (note.eof()) {
             cmdNotesPrint->setEnabled(false);
             return;
@@ -331,6 +343,9 @@ void NursesNotesPage::mshflexPrevNotes_Click() {
             static_cast<ShownNotePicker*>(shown)->showValue(written);
         cboShift[1]->setCurrentText(ui::Nz(note[QStringLiteral("Dayshift")]));
         txtPrevNotes->setPlainText(ui::Nz(note[QStringLiteral("Notes")]));
+        // What Delete and Print Selection act on from now: the note shown,
+        // whatever line the list later makes current.
+        chosenNote_ = key;
         cmdNotesPrint->setEnabled(true);
     });
 }
@@ -338,7 +353,7 @@ void NursesNotesPage::mshflexPrevNotes_Click() {
 void NursesNotesPage::cmdDeleteNote_Click() {
     ensureBuilt();
     Trapped([this] {
-        const QString key = currentTransNum();
+        const QString key = chosenNote_;
         if (key.isEmpty()) {
             ui::MsgBox(QStringLiteral("Sorry, no data to delete."), ui::vbInformation,
                        QStringLiteral("Notification"));
@@ -381,9 +396,9 @@ void NursesNotesPage::Set_NoteEditing(bool enabled) {
 
 void NursesNotesPage::cmdNotesPrint_Click() {
     ensureBuilt();
+    if (chosenNote_.isEmpty()) return;
     Trapped([this] {
-        ReportParams = {db::Value(ui::Trim(header_.txtId->text())),
-                        db::Value(ui::CLng(mshflexPrevNotes->TextMatrix(mshflexPrevNotes->Row(), kTransNum))),
+        ReportParams = {db::Value(ui::Trim(header_.txtId->text())), db::Value(ui::CLng(chosenNote_)),
                         db::Value(Address1)};
         Load_Report(reportPath(QStringLiteral("NursesNotes.rpt")), ReportParams);
         Show_Report(false, QStringLiteral("Nurses Notes"), false, false);

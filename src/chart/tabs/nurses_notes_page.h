@@ -63,12 +63,16 @@ private:
     // gives up the save; false when she gave up.
     bool validatedForSaving();
     void saveNewNote();
-    QString currentTransNum() const;
+    // The shown note's boxes blank, and no note chosen to delete or print.
+    void showNoNote();
 
     HeaderBoxes header_;
     // The note the nurse chose (or deleted) through the list's re-reads: the
     // list never makes another note current in its place.
     ui::ChosenLine* choice_ = nullptr;
+    // The transaction number of the note the nurse chose (by a click or the
+    // arrows) and reads beside the list since it was last read; empty when none.
+    QString chosenNote_;
 };
 
 }  // namespace chart

@@ -20,7 +20,25 @@ constexpr QChar kBetweenCells(0x1F);
 ChosenLine::ChosenLine(FlexGrid& list, Key key) : list_(list), key_(std::move(key)) {}
 
 void ChosenLine::choose() {
-    if (!filling_) chosen_ = kept_ = true;
+    if (filling_) return;
+    chosen_ = kept_ = true;
+    chosenBehind_ = behind_;
+}
+
+void ChosenLine::forget() {
+    kept_ = false;
+    ended();
+}
+
+void ChosenLine::end() {
+    const bool byTheClickBringingItFront = chosen_ && chosenBehind_;
+    behind_ = chosenBehind_ = false;
+    if (!byTheClickBringingItFront) ended();
+}
+
+void ChosenLine::ended() {
+    chosen_ = false;
+    if (waitForChoice_) waitForChoice_();
 }
 
 ChosenLine::Key ChosenLine::cellsOf(QVector<int> columns) {
@@ -42,6 +60,7 @@ ChosenLine::Key ChosenLine::cellsFrom(int firstColumn) {
 bool ChosenLine::reread(const QString& listOf, const std::function<void()>& fill) {
     if (listOf != listOf_) kept_ = false;
     const bool held = kept_;
+    const bool byTheClickBringingItFront = chosen_ && chosenBehind_;
     const int current = list_.Row();
     const bool onALine = current >= list_.FixedRows() && current >= 1 && current < list_.Rows();
     const QString wanted = held && onALine ? key_(list_, current) : QString();
@@ -50,16 +69,22 @@ bool ChosenLine::reread(const QString& listOf, const std::function<void()>& fill
         fill();
     }
     listOf_ = listOf;
-    chosen_ = false;
-    if (!held) return false;
+    if (!held) {
+        ended();
+        return false;
+    }
     if (!wanted.isEmpty())
         for (int row = std::max(1, list_.FixedRows()); row < list_.Rows(); ++row)
             if (key_(list_, row) == wanted) {
-                const QScopedValueRollback<bool> placing(filling_, true);
-                list_.setRow(row);
+                {
+                    const QScopedValueRollback<bool> placing(filling_, true);
+                    list_.setRow(row);
+                }
+                if (!byTheClickBringingItFront) ended();
                 return true;
             }
     // Gone, or none was current: none is current until she picks one.
+    ended();
     list_.setRow(0);
     list_.selectionModel()->clear();
     return true;

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QVector>
 #include <functional>
+#include <utility>
 
 namespace ui {
 
@@ -33,17 +34,27 @@ public:
     bool chosen() const { return chosen_; }
     // She chose the current line (the list's own moves while it fills are none of hers).
     void choose();
-    void forget() { chosen_ = kept_ = false; }
-    // The window went behind another and came to the front again: the line
-    // stays current (and is kept through a later read), but what acts only on
-    // a chosen line waits until she chooses again, as after a read.
-    void end() { chosen_ = false; }
+    void forget();
+    // The window went behind another. A line she chooses from now until it is
+    // in front again was chosen by the click that brings it there, which the
+    // window system may tell before the window's activation.
+    void wentBehind() { behind_ = true; }
+    // The window came to the front again: the line stays current (and is
+    // kept through a later read), but what acts only on a chosen line waits
+    // until she chooses again, as after a read; a line chosen by the click
+    // that brought the window to the front stays chosen.
+    void end();
+    // Told each time the choice ends (a read, end, forget): the buttons that
+    // act on the chosen line wait for her next choice, as Enter does. A line
+    // still highlighted is not one she chose among the lines she sees now.
+    void whenChoiceEnds(std::function<void()> waitForChoice) { waitForChoice_ = std::move(waitForChoice); }
 
     // Empties and fills the list again through fill. listOf names what the
     // list shows (its query, its patient): another list forgets the line.
     // True when the nurse had picked a line (it is current again, or none is
     // when it is gone); false when she had not, and the caller's fill decides
-    // which line is current. Either way no line is chosen afterwards.
+    // which line is current. No line is chosen afterwards, but the one chosen
+    // by the click that brings the window to the front, found again.
     bool reread(const QString& listOf, const std::function<void()>& fill);
 
 private:
@@ -55,6 +66,11 @@ private:
     // Picked in this list at some time: kept current through the reads.
     bool kept_ = false;
     bool filling_ = false;
+    // Behind another window since end(); the choice was made meanwhile.
+    bool behind_ = false;
+    bool chosenBehind_ = false;
+    std::function<void()> waitForChoice_;
+    void ended();
 };
 
 }  // namespace ui

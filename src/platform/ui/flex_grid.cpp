@@ -62,10 +62,11 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent) {
         model_.setColSel(colSel);
         syncing_ = false;
     });
+    // A heading is no line: its click leaves the current line where it was,
+    // and the windows' Click handlers act on the current line.
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
         mouseRow_ = 0;
         mouseCol_ = section;
-        Q_EMIT Click();
     });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &FlexGrid::Scroll);
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &FlexGrid::Scroll);
@@ -219,22 +220,32 @@ void FlexGrid::keyPressEvent(QKeyEvent* event) {
         Q_EMIT KeyPress(event->text().at(0).unicode());
 }
 
-void FlexGrid::mousePressEvent(QMouseEvent* event) {
+bool FlexGrid::mouseOnALine(const QMouseEvent* event) {
     const QModelIndex at = indexAt(event->position().toPoint());
     mouseRow_ = at.isValid() ? at.row() + model_.FixedRows() : -1;
     mouseCol_ = at.isValid() ? at.column() : -1;
+    return at.isValid();
+}
+
+void FlexGrid::mousePressEvent(QMouseEvent* event) {
+    pressedOnALine_ = mouseOnALine(event);
     QTableView::mousePressEvent(event);
 }
 
+// Click and DblClick only for a press on a line: on the blank space under
+// the last line the current line stays where it was, and the windows'
+// handlers would act on it though the nurse never pointed at it.
 void FlexGrid::mouseReleaseEvent(QMouseEvent* event) {
     QTableView::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton) Q_EMIT Click();
+    if (event->button() == Qt::LeftButton && pressedOnALine_) Q_EMIT Click();
     if (event->button() == Qt::RightButton) Q_EMIT RightClick(event->globalPosition().toPoint());
+    pressedOnALine_ = false;
 }
 
 void FlexGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+    pressedOnALine_ = mouseOnALine(event);
     QTableView::mouseDoubleClickEvent(event);
-    if (event->button() == Qt::LeftButton) Q_EMIT DblClick();
+    if (event->button() == Qt::LeftButton && pressedOnALine_) Q_EMIT DblClick();
 }
 
 // Focus changes only the frame and the current cell's focus mark, where the
@@ -257,8 +268,16 @@ void FlexGrid::repaintFocusMarks() {
 }
 
 void FlexGrid::focusInEvent(QFocusEvent* event) {
-    // Without a current cell the item view's handler may choose one.
-    if (!currentIndex().isValid() || !focusLeavesCellColours()) {
+    // Without a current cell the item view's handler would make the first one
+    // current: a list that takes the focus chooses no line, so that a window
+    // acting on "the current line" never acts on one nobody pointed at.
+    if (!currentIndex().isValid()) {
+        QAbstractScrollArea::focusInEvent(event);
+        setAttribute(Qt::WA_InputMethodEnabled, false);
+        viewport()->update();
+        return;
+    }
+    if (!focusLeavesCellColours()) {
         QTableView::focusInEvent(event);
         return;
     }

@@ -118,6 +118,8 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // Where the mouse is, kept as MouseRow/MouseCol: true on a cell of a line.
+    bool mouseOnALine(const QMouseEvent* event);
     void applyColumnWidth(int col);
     void applyAllColumns();
     // A cell's text's width, measured once for the font the cells are drawn in.
@@ -135,6 +137,7 @@ private:
     std::optional<QFontMetrics> cellMetrics_;
     bool syncing_ = false;
     int mouseRow_ = -1, mouseCol_ = -1;
+    bool pressedOnALine_ = false;
 };
 
 }  // namespace ui

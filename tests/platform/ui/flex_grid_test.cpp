@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QStyledItemDelegate>
+#include <QTest>
 
 namespace {
 
@@ -60,6 +61,67 @@ TEST_F(FlexGridTest, ClickMovesTheCurrentCellBeforeClickFires) {
     EXPECT_EQ(grid.Col(), 2);
     EXPECT_EQ(grid.MouseRow(), 3);
     EXPECT_EQ(enterCells, 1);
+}
+
+// A window's Click and DblClick act on the current line: a click on a
+// heading, or a double-click on the blank space under the last line, leaves
+// the current line where it was and must choose nothing.
+TEST_F(FlexGridTest, ClickAndDoubleClickFireOnlyOnALine) {
+    grid.setRow(1);
+    const QRect lastLine = grid.visualRect(grid.grid().index(2, 1));
+    const struct {
+        const char* where;
+        QWidget* target;
+        QPoint at;
+        int clicks, doubleClicks;
+    } cases[] = {
+        {"a line", grid.viewport(), grid.visualRect(grid.grid().index(1, 1)).center(), 2, 1},
+        {"the blank space under the last line", grid.viewport(), lastLine.center() + QPoint(0, 80), 0, 0},
+        {"a heading", grid.horizontalHeader()->viewport(),
+         QPoint(grid.columnViewportPosition(1) + 5, grid.horizontalHeader()->height() / 2), 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        int clicks = 0, doubleClicks = 0;
+        const QMetaObject::Connection click =
+            QObject::connect(&grid, &ui::FlexGrid::Click, [&] { ++clicks; });
+        const QMetaObject::Connection doubleClick =
+            QObject::connect(&grid, &ui::FlexGrid::DblClick, [&] { ++doubleClicks; });
+        // As the window system sends a double-click: press, release, double-click, release.
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                        QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+            const bool down = type != QEvent::MouseButtonRelease;
+            QMouseEvent event(type, c.at, c.target->mapToGlobal(c.at), Qt::LeftButton,
+                              down ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(c.target, &event);
+        }
+        QObject::disconnect(click);
+        QObject::disconnect(doubleClick);
+        EXPECT_EQ(clicks, c.clicks);
+        EXPECT_EQ(doubleClicks, c.doubleClicks);
+    }
+}
+
+// A list that takes the focus with no line current leaves none current:
+// the first line is the nurse's to reach by the arrows or a click.
+TEST(FlexGridFocus, TakingTheFocusMakesNoLineCurrent) {
+    QWidget window;
+    window.resize(600, 400);
+    ui::FlexGrid list(&window);
+    list.setFormatString("|<Code|>Amount");
+    list.setRows(3);
+    for (int r = 1; r < 3; ++r) list.setTextMatrix(r, 1, QStringLiteral("C%1").arg(r));
+    list.setRow(0);
+    list.selectionModel()->clear();
+    window.show();
+    window.activateWindow();
+    list.setFocus(Qt::ActiveWindowFocusReason);
+    QApplication::processEvents();
+    ASSERT_TRUE(list.hasFocus());
+    EXPECT_EQ(list.Row(), 0);
+    EXPECT_FALSE(list.currentIndex().isValid());
+    QTest::keyClick(&list, Qt::Key_Down);
+    EXPECT_EQ(list.Row(), 1) << "Down reaches the first line";
 }
 
 TEST_F(FlexGridTest, RightClickIsItsOwnSignal) {
