@@ -9,6 +9,7 @@
 #include "platform/db/lock_wait.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/inhouse/patient_search.h"
+#include "platform/ui/unasked.h"
 #include "platform/vb/vb.h"
 #include "shared/chart_header_read.h"
 #include "shared/dialogs/frm_requesting_doctor.h"
