@@ -64,6 +64,7 @@ frmCharge::frmCharge(QWidget* parent) : ui::Form(parent) {
         [this] { mshflexList_DblClick(); });
     choice_->whenChoiceEnds([this] {
         for (QPushButton* actsOnTheLine : cmdOption) actsOnTheLine->setEnabled(false);
+        cmdCloseTank->setEnabled(false);
     });
 }
 
@@ -192,8 +193,8 @@ void frmCharge::Form_Load() {
     mshflexList->setEnabled(false);
     cmdOption[0]->setEnabled(false);
     cmdOption[1]->setEnabled(false);
-    // Close Tank is armed from the start; it refuses a line that is not a tank.
-    cmdCloseTank->setEnabled(true);
+    // Close Tank waits for the nurse to choose a tank line, as Revoke waits for a line.
+    cmdCloseTank->setEnabled(false);
     const bool tanks = clsParameters::instance().AllowOpenCloseTank();
     frOxLegend->setVisible(tanks);
     cmdCloseTank->setVisible(tanks);

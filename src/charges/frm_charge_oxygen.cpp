@@ -11,6 +11,7 @@
 #include "platform/db/atomically.h"
 #include "platform/db/error.h"
 #include "platform/inhouse/current_user.h"
+#include "platform/ui/chosen_line.h"
 #include "platform/ui/entry_grid/entry_grid.h"
 #include "platform/ui/error_trap.h"
 #include "platform/ui/flex_grid.h"
@@ -151,8 +152,11 @@ bool frmCharge::Check_TankClosed(const QString& slip, const QString& idNum, bool
 
 void frmCharge::cmdCloseTank_Click() {
     Trapped([this] {
+        // Only the tank line the nurse chose among the lines she sees: the
+        // line kept current through a re-read is no choice of hers.
         const int row = mshflexList->Row();
-        if (!charges::tankItemLine(mshflexList->TextMatrix(row, 1), mshflexList->TextMatrix(row, 2),
+        if (!choice_->chosen() ||
+            !charges::tankItemLine(mshflexList->TextMatrix(row, 1), mshflexList->TextMatrix(row, 2),
                                    clsParameters::instance().OXTankItemCode())) {
             ui::MsgBox(QStringLiteral("Please select oxygen tank to close."), ui::vbInformation,
                        kNotification);

@@ -6,6 +6,7 @@
 #include "platform/db/atomically.h"
 #include "platform/inhouse/current_user.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/keyed_list.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/units.h"
 #include "shared/globals.h"
@@ -58,6 +59,10 @@ frmScheduleRequestStatus::frmScheduleRequestStatus(QWidget* parent) : ui::Dialog
     }
     cmdPending[1]->setEnabled(false);
     connect(mshflexPending, &ui::FlexGrid::Click, this, [this] { mshflexPending_Click(); });
+    // A request reached by the arrow keys is chosen as a click chooses it; a
+    // line is the request Revoke reads of it.
+    choice_ = &ui::KeyedList::attach(*mshflexPending, ui::ChosenLine::cellsOf({kFirstKeyCol, kSecondKeyCol}),
+                                     [this] { mshflexPending_Click(); }, {});
     connect(mshflexPending, &ui::FlexGrid::EnterCell, this, [this] { mshflexPending_EnterCell(); });
 
     auto* foot = new QHBoxLayout;
@@ -88,6 +93,8 @@ void frmScheduleRequestStatus::loadRequests() {
     grid->setRows(2);
     const int widths[10] = {1, 2500, 2500, 2500, 2500, 1800, 1000, 1000, 1000, 5000};
     for (int col = 0; col < 10; ++col) grid->setColWidth(col, widths[col]);
+    // The requests listed afresh: none is chosen until the nurse picks one.
+    choice_->forget();
     cmdPending[1]->setEnabled(false);
 
     db::Recordset requests =

@@ -11,8 +11,9 @@ class QLabel;
 class QPushButton;
 
 namespace ui {
+class ChosenLine;
 class FlexGrid;
-}
+}  // namespace ui
 
 class frmScheduleRequestStatus : public ui::DialogForm {
     Q_OBJECT
@@ -35,4 +36,5 @@ public:
 private:
     void loadRequests();
     void revokeCurrent();
+    ui::ChosenLine* choice_;
 };

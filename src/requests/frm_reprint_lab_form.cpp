@@ -6,6 +6,7 @@
 #include "chart/frm_final.h"
 
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/keyed_list.h"
 #include "platform/ui/units.h"
 #include "platform/vb/vb.h"
 #include "shared/errors.h"
@@ -39,6 +40,10 @@ frmReprintLabForm::frmReprintLabForm(QWidget* parent) : ui::DialogForm(parent) {
     mshflexLabList->setSelectionByRow(true);
     mshflexLabList->setFixedSize(ui::twipsToPixels(11295), ui::twipsToPixels(5535));
     connect(mshflexLabList, &ui::FlexGrid::Click, this, [this] { mshflexLabList_Click(); });
+    // An exam reached by the arrow keys is chosen as a click chooses it; a
+    // line is the charge slip whose form is printed again.
+    ui::KeyedList::attach(*mshflexLabList, ui::ChosenLine::cellsOf({kChargeSlip}),
+                          [this] { mshflexLabList_Click(); }, {});
 
     cmdOption = {new QPushButton(QStringLiteral("Re-print Request Form"), this),
                  new QPushButton(QStringLiteral("Exit"), this)};

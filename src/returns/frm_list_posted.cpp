@@ -9,6 +9,7 @@
 #include "platform/inhouse/patient_lists.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/free_text.h"
+#include "platform/ui/keyed_list.h"
 #include "platform/ui/msgbox.h"
 #include "platform/ui/units.h"
 #include "platform/vb/vb.h"
@@ -121,6 +122,11 @@ frmListPosted::frmListPosted(QWidget* parent) : ui::DialogForm(parent) {
     connect(cmdDrugProfile, &QPushButton::clicked, this,
             [this] { Trapped([&] { cmdDrugProfile_Click(); }); });
     connect(flexMSHList, &ui::FlexGrid::Click, this, [this] { Trapped([&] { flexMSHList_Click(); }); });
+    // A line reached by the arrow keys is chosen as a click chooses it; a line
+    // is the transaction Reprint CM reads of it.
+    choice_ = &ui::KeyedList::attach(*flexMSHList, ui::ChosenLine::cellsOf({kRefNum, kTransaction}),
+                                     [this] { Trapped([&] { flexMSHList_Click(); }); }, {});
+    choice_->whenChoiceEnds([this] { cmdPrint->setEnabled(false); });
     connect(flexMSHList, &ui::FlexGrid::EnterCell, this, [this] { Set_ListHighlight(true); });
     connect(flexMSHList, &ui::FlexGrid::LeaveCell, this, [this] { Set_ListHighlight(false); });
     // The tip follows the mouse, whichever row is current.
@@ -201,6 +207,8 @@ void frmListPosted::cmdFind_Click() {
     lblPatInfo[6]->setText(blank(ui::Left(PatientInfo->Sex, 1)));
     lblPatInfo[7]->setText(blank(PatientInfo->AdmissionNumber));
     cmdFind->setEnabled(false);
+    // Another admission's lines, or the same read again: Reprint CM waits for her choice.
+    choice_->forget();
     const QString admission = ui::Trim(txtFind->text());
     list_ = isCSRMode ? DrugClass->ListPostedCSR(admission, 2) : DrugClass->ListPostedDrugs(admission, 2);
     if (list_.eof()) {

@@ -14,8 +14,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 namespace ui {
+class ChosenLine;
 class FlexGrid;
-}
+}  // namespace ui
 
 class frmListPosted : public ui::DialogForm {
     Q_OBJECT
@@ -66,4 +67,5 @@ private:
     void Compute_PostedTotals();
     void Set_ListHighlight(bool focused);
     db::Recordset list_;
+    ui::ChosenLine* choice_;
 };

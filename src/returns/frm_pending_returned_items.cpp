@@ -6,6 +6,7 @@
 #include "platform/db/column_widths.h"
 #include "platform/db/connection.h"
 #include "platform/inhouse/current_user.h"
+#include "platform/ui/chosen_line.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/keyed_list.h"
 #include "platform/ui/modal.h"
@@ -78,9 +79,15 @@ frmPendingReturnedItems::frmPendingReturnedItems(QWidget* parent) : ui::DialogFo
     connect(cmdRefresh, &QPushButton::clicked, this, [this] { Trapped([&] { cmdRefresh_Click(); }); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { Trapped([&] { cmdClose_Click(); }); });
     // A request is what Revoke reads of it: its reference, item and credit memo.
-    // Enter revokes the request the nurse chose; the button, the current one.
+    // Revoke, by the button or by Enter, acts only on the request the nurse
+    // chose since the list was read: the last line, current as it opens or
+    // kept through a revoke, is no choice of hers.
+    const auto chooseRequest = [this] { cmdRevoke->setEnabled(true); };
+    connect(grdPending, &ui::FlexGrid::Click, this, chooseRequest);
     choice_ = &ui::KeyedList::attach(*grdPending, ui::ChosenLine::cellsOf({kRefNo, kItemCode, kCreditMemo}),
-                                     {}, [this] { Trapped([&] { cmdRevoke_Click(); }); });
+                                     chooseRequest, [this] { Trapped([&] { cmdRevoke_Click(); }); });
+    choice_->whenChoiceEnds([this] { cmdRevoke->setEnabled(false); });
+    cmdRevoke->setEnabled(false);
 }
 
 void frmPendingReturnedItems::setIdNum(const QString& idNum) {
@@ -121,7 +128,7 @@ void frmPendingReturnedItems::LayOut_PendingList() {
 }
 
 // Read again after a revoke or a refresh: the request the nurse chose stays
-// current, so a second Revoke never falls on another one.
+// current, and Revoke waits until she chooses it (or another) again.
 void frmPendingReturnedItems::Load_PendingList() {
     choice_->reread(idNum_, [this] {
         Clear_PendingList();
@@ -136,8 +143,8 @@ void frmPendingReturnedItems::Load_PendingList() {
     });
 }
 
-// Each row is selected across the grid as it is coloured: the last one, which
-// Revoke acts on until the nurse picks another, then shows whole as chosen.
+// Each row is selected across the grid as it is coloured: the last one then
+// shows whole, current but not chosen until the nurse picks it.
 void frmPendingReturnedItems::Color_PendingList() {
     for (int row = 1; row < grdPending->Rows(); ++row) {
         grdPending->setRow(row);
@@ -155,7 +162,7 @@ void frmPendingReturnedItems::cmdRefresh_Click() {
 
 void frmPendingReturnedItems::cmdRevoke_Click() {
     const int row = grdPending->Row();
-    if (row < 1 || ui::Trim(grdPending->TextMatrix(row, kRefNo)).isEmpty()) {
+    if (!choice_->chosen() || row < 1 || ui::Trim(grdPending->TextMatrix(row, kRefNo)).isEmpty()) {
         ui::MsgBox(QStringLiteral("Please select item to revoke."), ui::vbInformation, kNotification);
         return;
     }

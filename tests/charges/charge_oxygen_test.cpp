@@ -4,6 +4,7 @@
 #include "after_commit_sweep.h"
 #include "charge_fixture.h"
 #include "held_elsewhere.h"
+#include "keyboard.h"
 #include "psi_readings.h"
 #include "unreadable_settings.h"
 
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include <functional>
 #include <optional>
 
 namespace {
@@ -298,10 +300,11 @@ protected:
                                                      {"Amount", 120},
                                                      {"StationID", "TLM"}});
         window->Load_EntryList();
-        window->mshflexList->setRow(listRowOf("OX02"));
-        window->mshflexList_Click();
+        chooseTank();
         connection().clearStatementLog();
     }
+    // The nurse clicks the tank line: Close Tank acts only on a line she chose.
+    void chooseTank() { clickLine(*window->mshflexList, listRowOf("OX02")); }
     static ui::Script::Entry confirmClose(int answer = ui::vbYes) {
         return {"Are you sure you want to close this tank?",
                 ui::vbYesNo + ui::vbInformation + ui::vbDefaultButton2, "Confirmation", answer};
@@ -374,6 +377,40 @@ TEST_F(CloseTankTest, RefusalsChangeNothing) {
     EXPECT_EQ(pipeOxygenCharged(), 0);
 }
 
+// The tank line stays current when the list is read again (the window back
+// at the front, a refresh) or the window is loaded afresh, but the nurse
+// chose it among lines she no longer sees: Close Tank waits for her choice
+// and, pressed meanwhile, tells her to choose a tank.
+TEST_F(CloseTankTest, CloseTankActsOnlyOnATankLineChosenSinceTheListWasRead) {
+    const struct {
+        const char* ending;
+        std::function<void()> endChoice;
+    } cases[] = {{"the list read again", [this] { window->Load_EntryList(); }},
+                 {"the window back at the front",
+                  [this] {
+                      QEvent activation(QEvent::WindowActivate);
+                      QCoreApplication::sendEvent(window, &activation);
+                  }},
+                 {"the window loaded afresh", [this] {
+                      window->Form_Load();
+                      window->Load_EntryList();
+                      window->mshflexList->setRow(listRowOf("OX02"));
+                  }}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ending);
+        chooseTank();
+        ASSERT_TRUE(window->cmdCloseTank->isEnabled());
+        c.endChoice();
+        ASSERT_EQ(window->mshflexList->Row(), listRowOf("OX02"));
+        EXPECT_FALSE(window->cmdCloseTank->isEnabled());
+        ui::Script boxes{{"Please select oxygen tank to close.", ui::vbInformation, "Notification"}};
+        window->cmdCloseTank_Click();
+        EXPECT_TRUE(boxes.allShown());
+        EXPECT_EQ(tank("Status"), "1");
+        EXPECT_EQ(pipeOxygenCharged(), 0);
+    }
+}
+
 // The check that the tank is still open, failing (held by another station, or
 // any other failure), stops the close with the standard error before the
 // nurse is asked anything; she closes it when she tries again.
@@ -413,6 +450,7 @@ TEST_F(CloseTankTest, ATankClosedElsewhereMeanwhileIsNotClosedTwice) {
     EXPECT_EQ(tank("CloseBy"), "N0999");
     EXPECT_EQ(pipeOxygenCharged(), 0);
 
+    chooseTank();
     ui::Script again{alreadyClosed()};
     window->cmdCloseTank_Click();
     EXPECT_TRUE(again.allShown());
@@ -450,8 +488,7 @@ TEST_F(CloseTankTest, EveryStatementAfterTheCommitFailingOrLockedIsToldAsClosed)
              connection().execute("DELETE FROM STATION..tbNurseLogBook WHERE RequestBy = 'AUTO'");
              connection().execute("UPDATE STATION..tbOpenCloseTank SET Status = 1, CloseBy = NULL");
              window->Load_EntryList();
-             window->mshflexList->setRow(listRowOf("OX02"));
-             window->mshflexList_Click();
+             chooseTank();
          },
          [this] { window->cmdCloseTank_Click(); },
          [this] { return pipeOxygenCharged(); },

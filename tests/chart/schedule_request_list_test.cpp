@@ -1,6 +1,7 @@
 // "List of Request Entered": the station's operating-room requests and the
 // revoke of one still pending, reached from the schedule tab as the nurse does.
 #include "after_commit_sweep.h"
+#include "keyboard.h"
 #include "schedule_fixture.h"
 
 #include "chart/frm_schedule_request_status.h"
@@ -80,6 +81,23 @@ TEST_F(RequestListTest, TheCounterFollowsTheRowAndRevokeWaitsForAClick) {
         EXPECT_TRUE(w.cmdPending[1]->isEnabled());
         const int widths[10] = {1, 2500, 2500, 2500, 2500, 1800, 1000, 1000, 1000, 5000};
         for (int col = 1; col < 10; ++col) EXPECT_EQ(w.mshflexPending->ColWidth(col), widths[col]) << col;
+    });
+}
+
+// By the keys alone: the request reached by an arrow key is chosen as a
+// click chooses it, and Revoke, on with it, acts on that request.
+TEST_F(RequestListTest, ARequestReachedByTheArrowKeysIsChosenForTheRevoke) {
+    request("A0001", "H0001", "2026-12-13 08:00:00", "Pending");
+    request("A0002", "H0002", "2026-12-14 09:00:00", "Confirmed");
+    chart::SchedulePage& page = openSchedule();
+    openList(page, [&](frmScheduleRequestStatus& w) {
+        ASSERT_EQ(w.mshflexPending->TextMatrix(1, 8), "Confirmed");
+        ASSERT_EQ(lineReachedByArrow(*w.mshflexPending, 2, Qt::Key_Up, w.cmdPending[1]), 1);
+        ASSERT_TRUE(w.cmdPending[1]->isEnabled());
+        ui::Script told{
+            {"Can't revoke this request. It is already been CONFIRMED.", ui::vbExclamation, "Notification"}};
+        w.cmdPending[1]->click();
+        EXPECT_TRUE(told.allShown());
     });
 }
 

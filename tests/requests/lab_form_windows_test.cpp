@@ -4,6 +4,7 @@
 #include "../chart/chart_orders_fixture.h"
 
 #include "after_commit_sweep.h"
+#include "keyboard.h"
 #include "program_folder.h"
 
 #include "chart/chart_windows.h"
@@ -188,6 +189,23 @@ TEST_F(LabFormWindowsTest, TheListShowsThePostedExamsOfTheStationAndReprintsTheS
     EXPECT_EQ(savedStats(), "N");
     window->cmdOption_Click(frmReprintLabForm::kExit);
     EXPECT_FALSE(ui::isLoaded<frmReprintLabForm>());
+}
+
+// The list worked by the keys: the exam reached by an arrow key is chosen as
+// a click chooses it, Re-print with it, and its slip's form is the one printed.
+TEST_F(LabFormWindowsTest, AnExamReachedByTheArrowKeysIsChosenForTheReprint) {
+    frmReprintLabForm* window = ui::forms().get<frmReprintLabForm>();
+    ui::FlexGrid& list = *window->mshflexLabList;
+    ASSERT_EQ(list.TextMatrix(1, frmReprintLabForm::kChargeSlip), "LB00000003");
+    ASSERT_EQ(lineReachedByArrow(list, 2, Qt::Key_Up, window->cmdOption[frmReprintLabForm::kReprint]), 1);
+    ASSERT_TRUE(window->cmdOption[frmReprintLabForm::kReprint]->isEnabled());
+    connection().clearStatementLog();
+    {
+        ui::Script none;  // straight to the printer: no viewer, no box
+        window->cmdOption[frmReprintLabForm::kReprint]->click();
+    }
+    EXPECT_EQ(connection().statementLog().value(0),
+              "STATION..sp_Nurse_Get_LaboratoryExamPosted 'A0001','TLM','LB00000003','1'");
 }
 
 TEST_F(LabFormWindowsTest, AnAdmissionWithNothingPostedShowsOneBlankRowThatCannotBeClicked) {

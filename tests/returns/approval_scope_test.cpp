@@ -4,6 +4,7 @@
 // a plain laboratory order sent from the chart is stored without a by-pass
 // note in the supervisor's name; a by-pass a supervisor did give for a STAT
 // order is still noted.
+#include "pending_request_choice.h"
 #include "returns_fixture.h"
 
 #include "charge_confirmation.h"
@@ -137,7 +138,7 @@ public:
         frmPendingReturnedItems& list = *ui::forms().get<frmPendingReturnedItems>();
         list.setIdNum("A0001");
         list.Form_Show();
-        list.grdPending->setRow(1);
+        chooseRequest(list, 1);
         ui::Script boxes{
             reasonGiven("N0101", "WRONG ITEM"),
             {"You have successfully revoked PARACETAMOL 500MG TAB.", ui::vbInformation, "Notification"}};

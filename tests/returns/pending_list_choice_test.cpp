@@ -1,6 +1,6 @@
 // The pending requests are read again after a revoke and on Refresh: the
-// request the nurse clicked stays the current one, so a second Revoke acts on
-// it (refused, it is no longer pending) and never on the last request listed.
+// request the nurse clicked stays the current one, and Revoke acts only on a
+// request she chose since the list was read, never on the last one listed.
 #include "after_commit_sweep.h"
 #include "keyboard.h"
 #include "returns_fixture.h"
@@ -61,6 +61,7 @@ TEST_F(PendingListChoiceTest, TheRequestClickedStaysCurrentThroughARevokeAndARef
     }
     EXPECT_EQ(status("CS0001"), "R");
     EXPECT_EQ(list->grdPending->Row(), rowOf("CS0001"));
+    click(rowOf("CS0001"));
     {
         ui::Script again{{"Sorry, you can't revoke this item. It's no longer pending.", ui::vbInformation,
                           "Notification"}};
@@ -75,6 +76,37 @@ TEST_F(PendingListChoiceTest, TheRequestClickedStaysCurrentThroughARevokeAndARef
     // A new opening starts from the last request again.
     list->Form_Show();
     EXPECT_EQ(list->grdPending->Row(), rowOf("CS0003"));
+}
+
+// The last request is current and highlighted as the list opens, and the
+// request clicked stays current through a revoke or a refresh: none of them
+// is the nurse's choice among the lines read since, so Revoke waits for one
+// and, pressed meanwhile, tells her to choose.
+TEST_F(PendingListChoiceTest, RevokeActsOnlyOnARequestChosenSinceTheListWasRead) {
+    const auto revokesNothing = [&](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_FALSE(list->cmdRevoke->isEnabled());
+        ui::Script told{{"Please select item to revoke.", ui::vbInformation, "Notification"}};
+        list->cmdRevoke_Click();
+        EXPECT_TRUE(told.allShown());
+        for (const char* slip : {"CS0002", "CS0003"}) EXPECT_EQ(status(slip), "") << slip;
+    };
+    ASSERT_EQ(list->grdPending->Row(), rowOf("CS0003"));
+    revokesNothing("as the list opens");
+    click(rowOf("CS0001"));
+    EXPECT_TRUE(list->cmdRevoke->isEnabled());
+    {
+        ui::Script revoke{
+            validatedAs("N0101", "WRONG PATIENT"),
+            {"You have successfully revoked IV CANNULA G18.", ui::vbInformation, "Notification"}};
+        list->cmdRevoke->click();
+        EXPECT_TRUE(revoke.allShown());
+    }
+    revokesNothing("after the revoke");
+    click(rowOf("CS0002"));
+    list->cmdRefresh->click();
+    ASSERT_EQ(list->grdPending->Row(), rowOf("CS0002"));
+    revokesNothing("after a refresh");
 }
 
 // Enter revokes the request the nurse chose by the keys, as the other keyed

@@ -1,6 +1,7 @@
 // The posted items list: its credit memo printed again with each item named
 // as the pharmacy names it, and its tool tip following the mouse.
 #include "grid_fit.h"
+#include "keyboard.h"
 #include "returns_fixture.h"
 
 #include "returns/frm_list_posted.h"
@@ -87,6 +88,26 @@ TEST_F(PostedListTest, TheCreditMemoNamesTheGenericTheBrandAndAnImportedClass) {
                                   "TRAMADOL 50MG CAP (DOLOTRAM)"}));
     EXPECT_TRUE(viewer.printed.contains("CEFTRIAXONE 1G VIAL (ROCEPHIN) (IMPORTED)"))
         << viewer.printed.toStdString();
+}
+
+// By the keys alone: a return reached by an arrow key is chosen as a click
+// chooses it, Reprint CM with it.
+TEST_F(PostedListTest, AReturnReachedByTheArrowKeysIsChosenForTheReprint) {
+    const int returned = rowOf("Returned", "1002");
+    ASSERT_GT(returned, 1);
+    ASSERT_EQ(lineReachedByArrow(*list->flexMSHList, returned - 1, Qt::Key_Down, list->cmdPrint), returned);
+    EXPECT_TRUE(list->cmdPrint->isEnabled());
+}
+
+// The list read again (the admission found again, or another): the return
+// chosen is no longer one the nurse chose among the lines she sees, so
+// Reprint CM waits for her next choice.
+TEST_F(PostedListTest, ReprintWaitsForAReturnChosenSinceTheListWasRead) {
+    list->show();
+    clickLine(*list->flexMSHList, rowOf("Returned", "1002"));
+    ASSERT_TRUE(list->cmdPrint->isEnabled());
+    list->cmdFind_Click();
+    EXPECT_FALSE(list->cmdPrint->isEnabled());
 }
 
 TEST_F(PostedListTest, TheToolTipIsTheRowUnderTheMouseNotTheCurrentRow) {

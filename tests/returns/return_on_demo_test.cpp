@@ -1,6 +1,7 @@
 // A return on the demo hospital as a nurse meets it: what the pharmacy issued
 // is on the patient's bill, so sending part of it back leaves the bill with
 // what is still kept, never below nothing.
+#include "pending_request_choice.h"
 #include "returns_fixture.h"
 
 #include "localdb/demo/demo_hospital.h"
@@ -93,6 +94,7 @@ TEST_F(ReturnOnTheDemo, ThePendingReturnRequestIsListedAndRevoked) {
             ui::Script revoke{
                 validatedAs("N0101", "PATIENT STILL USING"),
                 {"You have successfully revoked SYRINGE 5CC .", ui::vbInformation, "Notification"}};
+            chooseRequest(list, 1);
             list.cmdRevoke_Click();
             EXPECT_TRUE(revoke.allShown());
             EXPECT_EQ(pendingRows(list), QStringList{"CS900001 CS0002 REVOKED 500000"});

@@ -1,5 +1,6 @@
 // The post of returned items under one credit memo, its printout, and the
 // posted and pending lists that show it afterwards.
+#include "pending_request_choice.h"
 #include "returns_fixture.h"
 
 #include "platform/db/error.h"
@@ -196,6 +197,7 @@ TEST_F(ReturnPostingTest, ASupplyPostsAsCentralSupplyAndShowsInThePostedAndPendi
         ui::Script revoke{
             validatedAs("N0101", "WRONG PATIENT"),
             {"You have successfully revoked IV CANNULA G18.", ui::vbInformation, "Notification"}};
+        chooseRequest(list, 1);
         list.cmdRevoke_Click();
         EXPECT_TRUE(revoke.allShown());
         EXPECT_EQ(list.grdPending->TextMatrix(1, 7), "REVOKED");
@@ -203,6 +205,7 @@ TEST_F(ReturnPostingTest, ASupplyPostsAsCentralSupplyAndShowsInThePostedAndPendi
                   "REVOKED POST RETURN REQUEST:CS0001:CS01:500:WRONG PATIENT");
         ui::Script again{{"Sorry, you can't revoke this item. It's no longer pending.", ui::vbInformation,
                           "Notification"}};
+        chooseRequest(list, 1);
         list.cmdRevoke_Click();
         EXPECT_TRUE(again.allShown());
         return int(QDialog::Rejected);
@@ -224,6 +227,7 @@ TEST_F(ReturnPostingTest, ARevokeThatChangesNoRowSaysSo) {
     ui::Script boxes{validatedAs("N0101"),
                      {"Nothing was revoked: the request was changed at another station.", ui::vbInformation,
                       "Notification"}};
+    chooseRequest(list, 1);
     list.cmdRevoke_Click();
     EXPECT_TRUE(boxes.allShown());
     EXPECT_EQ(hospital.count("STATION..tbStationLogs"), 0);
