@@ -72,6 +72,21 @@ protected:
     static QString filesIn(const QTemporaryDir& data) {
         return QStringLiteral("Provider=Embedded;Data Source=%1").arg(data.path());
     }
+
+    // Two stations on the same files.
+    struct SharedFiles {
+        QTemporaryDir data;
+        std::unique_ptr<db::Connection> reader = db::Connection::open(filesIn(data));
+        std::unique_ptr<db::Connection> writer = db::Connection::open(filesIn(data));
+    };
+    // The list begun on the reader's files: a batch reads a piece whole, so
+    // the first page is laid out from the station-less request and S0's,
+    // and the files are let go of.
+    static Document beginAfterTheFirstPieces(db::Connection& reader) {
+        fill(reader, 40);
+        Report::setRowsPerRead(60);
+        return Report::load(QStringLiteral("Pieces.rpt")).begin(reader);
+    }
 };
 
 TEST_F(ListReadInPieces, LaysOutTheSameLinesAsTheListReadInOneStatement) {
@@ -89,15 +104,10 @@ TEST_F(ListReadInPieces, LaysOutTheSameLinesAsTheListReadInOneStatement) {
 }
 
 TEST_F(ListReadInPieces, ASaveBetweenPiecesGoesThroughAndIsListedWholeOrNotAtAll) {
-    QTemporaryDir data;
-    auto reader = db::Connection::open(filesIn(data));
-    auto writer = db::Connection::open(filesIn(data));
+    SharedFiles files;
+    db::Connection* writer = files.writer.get();
     writer->setLockWaitMs(0);
-    fill(*reader, 40);
-    // A batch reads a piece whole: the first page is laid out from the
-    // station-less request and S0's, and the files are let go of.
-    Report::setRowsPerRead(60);
-    Document list = Report::load(QStringLiteral("Pieces.rpt")).begin(*reader);
+    Document list = beginAfterTheFirstPieces(*files.reader);
     ASSERT_FALSE(list.isComplete());
     writer->BeginTrans();
     for (const char* station : {"S0", "S2", "S2"})
@@ -121,17 +131,14 @@ TEST_F(ListReadInPieces, ASaveBetweenPiecesGoesThroughAndIsListedWholeOrNotAtAll
 // A piece that cannot be read (the files held by another station past the
 // wait) ends the list there, cut short, never a list that looks whole.
 TEST_F(ListReadInPieces, APieceThatCannotBeReadCutsTheListShort) {
-    QTemporaryDir data;
-    auto reader = db::Connection::open(filesIn(data));
-    auto writer = db::Connection::open(filesIn(data));
-    reader->setLockWaitMs(0);
-    fill(*reader, 40);
-    Report::setRowsPerRead(60);
-    Document list = Report::load(QStringLiteral("Pieces.rpt")).begin(*reader);
+    SharedFiles files;
+    files.reader->setLockWaitMs(0);
+    Document list = beginAfterTheFirstPieces(*files.reader);
     ASSERT_FALSE(list.isComplete());
-    static_cast<db::SqliteBackend&>(writer->backend()).executeNative(QStringLiteral("BEGIN EXCLUSIVE"));
+    auto& writer = static_cast<db::SqliteBackend&>(files.writer->backend());
+    writer.executeNative(QStringLiteral("BEGIN EXCLUSIVE"));
     EXPECT_THROW(list.layOutAll(), db::Error);
-    static_cast<db::SqliteBackend&>(writer->backend()).executeNative(QStringLiteral("ROLLBACK"));
+    writer.executeNative(QStringLiteral("ROLLBACK"));
     EXPECT_TRUE(list.wasStopped());
     EXPECT_FALSE(list.cutNotice().isEmpty());
     EXPECT_FALSE(lines(list).contains(QStringLiteral("In all 120")));
